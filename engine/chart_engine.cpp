@@ -1,0 +1,82 @@
+#include "engine/chart_engine.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vantaro {
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kRad = kPi / 180.0;
+constexpr double kHalfArcSecondDeg = 1.0 / 7200.0;
+
+int32_t TruncToInt(double x) { return static_cast<int32_t>(x); }
+}  // namespace
+
+double Ascendant(double thetaDeg, double epsilonDeg, double phiDeg) {
+    const double theta = thetaDeg * kRad;
+    const double eps = epsilonDeg * kRad;
+    const double phi = phiDeg * kRad;
+    double lambda = std::atan2(std::cos(theta),
+                               -(std::sin(theta) * std::cos(eps) + std::tan(phi) * std::sin(eps)));
+    if (lambda < 0.0) lambda += kPi;
+    if (std::cos(theta) < 0.0) lambda += kPi;
+    return lambda / kRad;
+}
+
+double Midheaven(double thetaDeg, double epsilonDeg) {
+    const double theta = thetaDeg * kRad;
+    double m = std::atan(std::tan(theta) / std::cos(epsilonDeg * kRad));
+    if (m < 0.0) m += kPi;
+    if (std::sin(theta) < 0.0) m += kPi;
+    return m / kRad;
+}
+
+void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude,
+                                   int32_t latitude, int32_t positions[10], int32_t motions[10]) {
+    // Greenwich mean sidereal time at 0h UT of J2000.0 (6.697374558 h) plus
+    // 240 h; T already holds the time of day, so the hours of the day enter
+    // without the sidereal-rate factor.
+    double theta = (246.697374558 + 2400.0513 * T + utSeconds / 3600.0) * 15.0 - longitude / 60.0;
+    if (theta > 360.0) theta -= 360.0;
+    if (theta < 0.0) theta += 360.0;
+    ramc = theta * kRad;
+
+    const double epsDeg = 23.439291 - 0.0130042 * T - 1.639e-07 * T * T;
+    obliquity = epsDeg * kRad;
+
+    const double A = AyanamshaDegrees(T, kind);
+    const double ascendant = Ascendant(theta, epsDeg, latitude / 60.0);
+    siderealMC = NormaliseDegrees(Midheaven(theta, epsDeg) + A);
+
+    double B1[10];
+    double B2[10];
+    B1[0] = ascendant;
+    B2[0] = ascendant;
+    ApparentBodies(*this, T, B1);
+    ApparentBodies(*this, T - kOneHourCenturies, B2);
+
+    for (int i = 0; i < 10; ++i) {
+        const int32_t x = TruncToInt(std::fmod(A + B1[i] + kHalfArcSecondDeg, 360.0) * 3600.0);
+        int32_t p = x < 0 ? x + kCircleArcSeconds : x;
+        positions[i] = p % kCircleArcSeconds;
+    }
+    for (int i = 1; i < 10; ++i) {
+        double d = B1[i] - B2[i];
+        if (d > 180.0) d -= 360.0;
+        else if (d <= -180.0) d += 360.0;
+        const double v = 24.0 * d;
+        motions[i] = TruncToInt((v + kHalfArcSecondDeg) * 3600.0);
+    }
+    motions[0] = TruncToInt(std::fmod(A + kHalfArcSecondDeg, 360.0) * 3600.0);
+}
+
+void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {
+    const double A = AyanamshaDegrees(T, kind);
+    double lambda[10];
+    ApparentBodies(*this, T, lambda);
+    for (int i = 1; i <= 8; ++i) out[i] = TruncToInt(NormaliseDegrees(lambda[i] + A) * 3600.0);
+    out[9] = TruncToInt(NormaliseDegrees(NormaliseDegrees(lambda[8] + A) + 180.0) * 3600.0);
+    out[0] = 0;
+}
+
+}  // namespace vantaro

@@ -1,0 +1,75 @@
+#pragma once
+
+// The engine's face to the rest of the program: a small value object that
+// carries the ayanamsha kind and the node choice and turns a moment and a
+// place into integer sidereal longitudes and daily motions.
+
+#include <cstdint>
+
+#include "engine/ayanamsha.h"
+#include "engine/calendar.h"
+#include "engine/moon.h"
+#include "engine/nutation.h"
+#include "engine/planets.h"
+#include "engine/process_settings.h"
+
+namespace vantaro {
+
+// Body indices; every per-body array uses this order.
+enum Body : int {
+    kAscendant = 0,
+    kSun = 1,
+    kMoon = 2,
+    kMars = 3,
+    kMercury = 4,
+    kJupiter = 5,
+    kVenus = 6,
+    kSaturn = 7,
+    kRahu = 8,
+    kKetu = 9,
+};
+inline constexpr int kBodyCount = 10;
+
+inline constexpr int32_t kCircleArcSeconds = 1296000;
+inline constexpr int32_t kCircleArcMinutes = 21600;
+
+struct ChartEngine {
+    int32_t kind = kLahiri;   // ayanamsha kind 1..7
+    bool meanNode = false;    // true: Rahu is the mean node; false: the true node
+    double ramc = 0.0;        // right ascension of the meridian, radians, of the last ComputePositions
+    double obliquity = 0.0;   // mean obliquity of the ecliptic, radians, of the last ComputePositions
+    double siderealMC = 0.0;  // sidereal Midheaven, degrees, of the last ComputePositions
+
+    void SetAyanamshaKind(int32_t ayanamshaKind) { kind = ayanamshaKind; }
+    void SetMeanNode(bool flag) { meanNode = flag; }
+
+    // Sidereal positions and daily motions of a moment at a place.
+    //   T          Julian centuries from J2000.0 of the moment (UT)
+    //   utSeconds  seconds of UT from 0h UT of the day on which T was built
+    //   longitude  arc-minutes, west positive
+    //   latitude   arc-minutes, north positive
+    //   positions  out: Ascendant and bodies 1..9, arc-seconds 0..1295999,
+    //              rounded to the nearest arc-second
+    //   motions    out: [0] the ayanamsha negated, arc-seconds; [1..9] daily
+    //              motions, arc-seconds per day, negative when retrograde
+    // Sets ramc, obliquity and siderealMC.
+    void ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude,
+                          int32_t positions[10], int32_t motions[10]);
+
+    // Sidereal longitudes of bodies 1..9, arc-seconds truncated (not rounded),
+    // at T Julian centuries from J2000.0; out[0] = 0.
+    void SiderealBodies(double T, int32_t out[10]) const;
+
+    // Sidereal Midheaven of the last ComputePositions, degrees.
+    double SiderealMC() const { return siderealMC; }
+};
+
+// Tropical Ascendant, degrees in [0, 360), from the local sidereal time theta,
+// the obliquity epsilon and the latitude phi, all in degrees.
+double Ascendant(double thetaDeg, double epsilonDeg, double phiDeg);
+
+// Tropical Midheaven, degrees in [0, 360), from theta and epsilon in degrees;
+// it lies in the same half of the circle as theta.
+double Midheaven(double thetaDeg, double epsilonDeg);
+
+}  // namespace vantaro

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantaro {
+
+// Nutation in longitude, degrees, at T Julian centuries from J2000.0: the 63
+// longitude terms of the 1980 IAU theory of nutation.
+double NutationLongitude(double T);
+
+}  // namespace vantaro

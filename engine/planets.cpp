@@ -1,0 +1,120 @@
+#include "engine/planets.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/chart_engine.h"
+#include "engine/moon.h"
+#include "engine/nutation.h"
+
+namespace vantaro {
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kDegPerRad = 57.29577951308232;
+
+// Apparent-place correction, units of 1e-7 radian: k + sum of a cos(p + f U),
+// U in units of 10 000 Julian years.  It stands for aberration and light time.
+struct CorrectionTerm {
+    double a, p, f;
+};
+struct Correction {
+    double k;
+    int count;
+    CorrectionTerm terms[4];
+};
+
+constexpr Correction kMercuryCorrection = {
+    -1261, 3, {{1485, 2.649, 198048.273}, {305, 5.71, 458927.03}, {230, 5.3, 396096.55}, {}}};
+constexpr Correction kVenusCorrection = {
+    -1304, 3, {{1016, 1.423, 39302.097}, {224, 2.85, 78604.19}, {98, 4.27, 117906.29}, {}}};
+constexpr Correction kMarsCorrection = {
+    -1052, 3, {{877, 1.834, 29424.634}, {187, 3.67, 58849.27}, {84, 3.49, 33405.34}, {}}};
+constexpr Correction kJupiterCorrection = {
+    -527, 4,
+    {{978, 1.154, 57533.849}, {89, 2.3, 115067.7}, {46, 4.64, 62830.76}, {45, 0.76, 52236.94}}};
+constexpr Correction kSaturnCorrection = {
+    -373, 4,
+    {{986, 0.88, 60697.768}, {54, 3.31, 62830.76}, {52, 1.59, 58564.78}, {51, 1.76, 121395.54}}};
+
+double CorrectionValue(const Correction& c, double U) {
+    double value = c.k;
+    for (int i = 0; i < c.count; ++i) value += c.terms[i].a * std::cos(c.terms[i].p + c.terms[i].f * U);
+    return value;
+}
+
+struct PlanetEntry {
+    const VsopBody* series;
+    const Correction* correction;
+    int entry;  // index in the body order
+};
+
+// Order of evaluation: Mercury, Venus, Mars, Jupiter, Saturn.
+const PlanetEntry kPlanets[5] = {
+    {&kMercurySeries, &kMercuryCorrection, 4}, {&kVenusSeries, &kVenusCorrection, 6},
+    {&kMarsSeries, &kMarsCorrection, 3},       {&kJupiterSeries, &kJupiterCorrection, 5},
+    {&kSaturnSeries, &kSaturnCorrection, 7},
+};
+
+double Coordinate(const VsopSeries (&powers)[6], double tau) {
+    double value = 0.0;
+    double tauPower = 1.0;
+    for (int alpha = 0; alpha < 6; ++alpha) {
+        value += SeriesValue(powers[alpha].terms, powers[alpha].count, tau) * tauPower;
+        tauPower *= tau;
+    }
+    return value;
+}
+
+}  // namespace
+
+double SeriesValue(const VsopTerm* terms, int count, double x) {
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) sum += terms[i].A * std::cos(terms[i].B + terms[i].C * x);
+    return sum;
+}
+
+HelioLBR HeliocentricLBR(const VsopBody& body, double T) {
+    const double tau = T * 0.1;
+    HelioLBR lbr;
+    lbr.L = Coordinate(body.series[0], tau);
+    lbr.B = Coordinate(body.series[1], tau);
+    lbr.R = Coordinate(body.series[2], tau);
+    return lbr;
+}
+
+double GeocentricLongitude(const HelioLBR& p, const HelioLBR& e) {
+    const double y = p.R * std::cos(p.B) * std::sin(p.L) - e.R * std::cos(e.B) * std::sin(e.L);
+    const double x = p.R * std::cos(p.B) * std::cos(p.L) - e.R * std::cos(e.B) * std::cos(e.L);
+    double lambda = std::atan2(y, x);
+    if (lambda < 0.0) lambda += kTwoPi;
+    return lambda;
+}
+
+void ApparentBodies(const ChartEngine& engine, double T, double out[10]) {
+    const double U = T * 0.01;
+    const double dpsi = NutationLongitude(T) * std::numbers::pi / 180.0;
+
+    const HelioLBR earth = HeliocentricLBR(kEarthSeries, T);
+    double Lp = std::fmod(earth.L, kTwoPi);
+    if (Lp < 0.0) Lp += kTwoPi;
+    if (Lp < 0.0) Lp += kTwoPi;
+
+    // The Sun is the Earth seen from the other side.
+    double sun = ((17.0 * std::cos(3.1 + 62830.14 * U) - 993.0) * 1e-7 + Lp + dpsi) * kDegPerRad + 180.0;
+    out[1] = NormaliseDegrees(std::fmod(sun, 360.0));
+
+    out[2] = NormaliseDegrees(MoonLongitude(T) + dpsi * kDegPerRad);
+
+    for (const PlanetEntry& planet : kPlanets) {
+        const double lambda = GeocentricLongitude(HeliocentricLBR(*planet.series, T), earth);
+        out[planet.entry] = NormaliseDegrees(
+            (lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
+    }
+
+    const LunarNodes nodes = TrueNode(T);
+    out[8] = NormaliseDegrees(engine.meanNode ? nodes.meanNode : nodes.trueNode);
+    out[9] = NormaliseDegrees(out[8] + 180.0);
+}
+
+}  // namespace vantaro

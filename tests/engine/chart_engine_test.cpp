@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/chart_engine.h"
+
+namespace vantaro {
+namespace {
+
+TEST(ChartEngineTest, AscendantAndMidheavenFormulas) {
+    // At theta = 0 the Midheaven is 0 Aries and the Ascendant, on the
+    // equator, is 90 degrees.
+    EXPECT_NEAR(Midheaven(0.0, 23.44), 0.0, 1e-9);
+    EXPECT_NEAR(Ascendant(0.0, 23.44, 0.0), 90.0, 1e-9);
+    // theta = 90: MC at 90, Ascendant at 180 on the equator.
+    EXPECT_NEAR(Midheaven(90.0 - 1e-9, 23.44), 90.0, 1e-6);
+    EXPECT_NEAR(Ascendant(90.0, 23.44, 0.0), 180.0, 1e-9);
+    // The Midheaven stays in the half of the circle of theta.
+    for (double theta = 1.0; theta < 360.0; theta += 7.0) {
+        const double mc = Midheaven(theta, 23.44);
+        EXPECT_LT(std::fabs(mc - theta), 90.0) << theta;
+        const double asc = Ascendant(theta, 23.44, 40.0);
+        EXPECT_GE(asc, 0.0);
+        EXPECT_LT(asc, 360.0);
+    }
+    // Meeus-style check: theta = 100, eps = 23.44, latitude 52 N.
+    const double t = 100.0 * M_PI / 180.0;
+    const double e = 23.44 * M_PI / 180.0;
+    const double p = 52.0 * M_PI / 180.0;
+    double expected = std::atan2(-std::cos(t), std::sin(t) * std::cos(e) + std::tan(p) * std::sin(e)) * 180.0 / M_PI + 180.0;
+    expected = std::fmod(expected + 360.0, 360.0);
+    EXPECT_NEAR(Ascendant(100.0, 23.44, 52.0), expected, 1e-9);
+}
+
+TEST(ChartEngineTest, LahiriPositionsAtJ2000) {
+    ChartEngine engine;
+    int32_t positions[10];
+    int32_t motions[10];
+    engine.ComputePositions(0.0, 43200, 0, 0, positions, motions);
+    EXPECT_EQ(motions[0], -85885);
+    // The Sun: 280.37 tropical less 23.857 of Lahiri.
+    EXPECT_NEAR(positions[kSun] / 3600.0, 280.37 - 23.857, 0.01);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GE(positions[i], 0);
+        EXPECT_LT(positions[i], kCircleArcSeconds);
+    }
+    EXPECT_NEAR(engine.obliquity * 180.0 / M_PI, 23.439291, 1e-9);
+}
+
+TEST(ChartEngineTest, TropicalKindGivesTropicalPositions) {
+    ChartEngine engine;
+    engine.SetAyanamshaKind(kTropical);
+    int32_t positions[10];
+    int32_t motions[10];
+    engine.ComputePositions(0.0, 43200, 0, 0, positions, motions);
+    EXPECT_EQ(motions[0], 0);
+    double tropical[10] = {};
+    ApparentBodies(engine, 0.0, tropical);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(positions[i], static_cast<int32_t>((tropical[i] + 1.0 / 7200.0) * 3600.0) % kCircleArcSeconds) << i;
+    }
+}
+
+TEST(ChartEngineTest, DailyMotions) {
+    ChartEngine engine;
+    engine.SetMeanNode(true);
+    for (double T = -3.5; T <= 3.5; T += 0.37) {
+        int32_t positions[10];
+        int32_t motions[10];
+        engine.ComputePositions(T, 0, 0, 0, positions, motions);
+        EXPECT_GE(motions[kSun], 3420) << T;   // 0.95 degree a day
+        EXPECT_LE(motions[kSun], 3672) << T;   // 1.02 degree a day
+        EXPECT_GE(motions[kMoon], 11 * 3600) << T;
+        EXPECT_LE(motions[kMoon], 16 * 3600) << T;
+        EXPECT_NEAR(motions[kRahu], -190, 2) << T;
+        EXPECT_EQ(motions[kKetu], motions[kRahu]) << T;
+    }
+}
+
+TEST(ChartEngineTest, MoonCrossingAriesKeepsAPositiveMotion) {
+    // Find a moment when the Moon has just crossed 0 Aries tropical, and check
+    // that its motion is the short arc forward.
+    ChartEngine engine;
+    engine.SetAyanamshaKind(kTropical);
+    double T = 0.0;
+    for (int step = 0; step < 30 * 24 * 4; ++step) {
+        const double a = MoonLongitude(T);
+        const double b = MoonLongitude(T - kOneHourCenturies);
+        if (a < 5.0 && b > 355.0) break;
+        T += kOneHourCenturies / 4.0;
+    }
+    int32_t positions[10];
+    int32_t motions[10];
+    engine.ComputePositions(T, 0, 0, 0, positions, motions);
+    EXPECT_GT(motions[kMoon], 11 * 3600);
+    EXPECT_LT(motions[kMoon], 16 * 3600);
+}
+
+TEST(ChartEngineTest, SiderealBodiesTruncateInsteadOfRounding) {
+    ChartEngine engine;
+    int32_t positions[10];
+    int32_t motions[10];
+    int32_t bodies[10];
+    for (double T : {-2.0, 0.0, 0.26, 3.0}) {
+        engine.ComputePositions(T, 0, 0, 0, positions, motions);
+        engine.SiderealBodies(T, bodies);
+        EXPECT_EQ(bodies[0], 0);
+        for (int i = 1; i < 10; ++i) {
+            const int32_t diff = (positions[i] - bodies[i] + kCircleArcSeconds) % kCircleArcSeconds;
+            EXPECT_TRUE(diff == 0 || diff == 1) << i << " T=" << T << " diff " << diff;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantaro
