@@ -32,7 +32,8 @@ double Midheaven(double thetaDeg, double epsilonDeg) {
 }
 
 void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude,
-                                   int32_t latitude, int32_t positions[10], int32_t motions[10]) {
+                                   int32_t latitude, int32_t positions[10], int32_t motions[10],
+                                   double tropical[10]) {
     // Greenwich mean sidereal time at 0h UT of J2000.0 (6.697374558 h) plus
     // 240 h; T already holds the time of day, so the hours of the day enter
     // without the sidereal-rate factor.
@@ -68,6 +69,9 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
         motions[i] = TruncToInt((v + kHalfArcSecondDeg) * 3600.0);
     }
     motions[0] = TruncToInt(std::fmod(A + kHalfArcSecondDeg, 360.0) * 3600.0);
+    if (tropical != nullptr) {
+        for (int i = 0; i < 10; ++i) tropical[i] = B1[i];
+    }
 }
 
 void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {

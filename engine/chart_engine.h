@@ -52,9 +52,12 @@ struct ChartEngine {
     //              rounded to the nearest arc-second
     //   motions    out: [0] the ayanamsha negated, arc-seconds; [1..9] daily
     //              motions, arc-seconds per day, negative when retrograde
+    //   tropical   optional out: [0] the tropical Ascendant, [1..9] the
+    //              apparent tropical longitudes of the moment, degrees
     // Sets ramc, obliquity and siderealMC.
     void ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude,
-                          int32_t positions[10], int32_t motions[10]);
+                          int32_t positions[10], int32_t motions[10],
+                          double tropical[10] = nullptr);
 
     // Sidereal longitudes of bodies 1..9, arc-seconds truncated (not rounded),
     // at T Julian centuries from J2000.0; out[0] = 0.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "chart/chart_record.h"
+
+namespace vantaro {
+
+// Fills every computed field of the chart record from its birth data, its
+// settings and its default location, in a fixed order of steps; the current
+// transit chart is cast for `now` (the computer's local clock) at the
+// default location.  Keeps no state between calls except the process-wide
+// custom ayanamsha, which each run sets again.
+void ComputeChart(ChartRecord& chart, const PresentMoment& now);
+
+// The individual steps, for callers that recast part of a chart.
+
+// Internet time (0..999 beats, counted from midnight of UT+1) of a moment
+// given as seconds of UT from 0h UT.
+int32_t InternetBeats(int32_t utSeconds);
+
+// Body indices 0..9 ordered by increasing longitude (arc-minutes); an insertion
+// sort, so equal longitudes keep their index order.
+BodyArray SortBodies(const BodyArray& positionsArcMin);
+
+// Bodies 0..9 per whole-sign house counted from the sign of positions[0].
+SignArray HouseOccupancy(const BodyArray& positionsArcMin);
+
+}  // namespace vantaro
