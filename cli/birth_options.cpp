@@ -1,0 +1,227 @@
+#include "cli/birth_options.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
+#include "cli/present_moment.h"
+#include "engine/chart_engine.h"
+
+namespace vantaro::cli {
+namespace {
+
+// Degrees, a hemisphere letter, arc-minutes ("77E13"); or decimal degrees.
+// `positiveLetter` gives the sign of the decimal form's positive direction.
+bool ParseAngle(const std::string& text, char plusLetter, char minusLetter, int maxDegrees,
+                int& arcMinutes, bool decimalPositiveIsPlus) {
+    static const std::regex lettered(R"(^(\d{1,3})([A-Za-z])(\d{1,2})$)");
+    static const std::regex decimal(R"(^[+-]?(\d{1,3})(\.\d+)?$)");
+    std::smatch m;
+    if (std::regex_match(text, m, lettered)) {
+        const int degrees = std::atoi(m[1].str().c_str());
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(m[2].str()[0])));
+        const int minutes = std::atoi(m[3].str().c_str());
+        if (minutes > 59 || degrees > maxDegrees || (degrees == maxDegrees && minutes > 0)) return false;
+        if (letter != plusLetter && letter != minusLetter) return false;
+        const int magnitude = degrees * 60 + minutes;
+        arcMinutes = letter == plusLetter ? magnitude : -magnitude;
+        return true;
+    }
+    if (std::regex_match(text, m, decimal)) {
+        const double value = std::strtod(text.c_str(), nullptr);
+        if (std::fabs(value) > maxDegrees) return false;
+        const int magnitude = static_cast<int>(std::lround(value * 60.0));
+        arcMinutes = decimalPositiveIsPlus ? magnitude : -magnitude;
+        return true;
+    }
+    return false;
+}
+
+int AyanamshaKindOf(const std::string& text) {
+    static const char* kNames[7] = {"lahiri", "fagan-bradley", "kp", "raman", "yukteswar", "tropical", "custom"};
+    for (int i = 0; i < 7; ++i) {
+        if (text == kNames[i] || text == std::to_string(i + 1)) return i + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool ParseDate(const std::string& text, int& year, int& month, int& day) {
+    static const std::regex form(R"(^(-?\d{1,4})-(\d{2})-(\d{2})$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return false;
+    year = std::atoi(m[1].str().c_str());
+    month = std::atoi(m[2].str().c_str());
+    day = std::atoi(m[3].str().c_str());
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(month, year);
+}
+
+bool ParseClock(const std::string& text, int& hour, int& minute, int& second) {
+    static const std::regex form(R"(^(\d{1,2}):(\d{2})(?::(\d{2}))?$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return false;
+    hour = std::atoi(m[1].str().c_str());
+    minute = std::atoi(m[2].str().c_str());
+    second = m[3].matched ? std::atoi(m[3].str().c_str()) : 0;
+    return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+bool ParseUtcOffset(const std::string& text, int& zoneWestMinutes) {
+    static const std::regex form(R"(^([+-])(\d{2}):?(\d{2})?$)");
+    std::smatch m;
+    if (text == "Z") {
+        zoneWestMinutes = 0;
+        return true;
+    }
+    if (!std::regex_match(text, m, form)) return false;
+    const int hours = std::atoi(m[2].str().c_str());
+    const int minutes = m[3].matched ? std::atoi(m[3].str().c_str()) : 0;
+    if (hours > 14 || minutes > 59) return false;
+    const int east = hours * 60 + minutes;
+    zoneWestMinutes = m[1].str() == "+" ? -east : east;
+    return true;
+}
+
+bool ParseLongitude(const std::string& text, int& arcMinutesWest) {
+    // West positive in the record: "122W03" is +7323; decimal degrees are
+    // east positive, so they change sign.
+    return ParseAngle(text, 'W', 'E', 180, arcMinutesWest, false);
+}
+
+bool ParseLatitude(const std::string& text, int& arcMinutesNorth) {
+    return ParseAngle(text, 'N', 'S', 90, arcMinutesNorth, true);
+}
+
+bool ParseDateTime(const std::string& text, PresentMoment& moment) {
+    const auto t = text.find('T');
+    if (t == std::string::npos) return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ParseDate(text.substr(0, t), year, month, day)) return false;
+    if (!ParseClock(text.substr(t + 1), hour, minute, second)) return false;
+    moment.valid = true;
+    moment.year = year;
+    moment.month = month;
+    moment.day = day;
+    moment.hour = hour;
+    moment.minute = minute;
+    moment.second = second;
+    return true;
+}
+
+void AddChartOptions(CLI::App& app, ChartOptions& o) {
+    app.add_option("--name", o.name, "Chart name");
+    app.add_option("--place", o.place, "Place name");
+    app.add_option("--date", o.date, "Civil date of the birth, YYYY-MM-DD (1600..2400)");
+    app.add_option("--time", o.time, "Local clock time, HH:MM[:SS]");
+    app.add_option("--utc-offset", o.utcOffset, "Zone as an ISO 8601 offset, east positive (+05:30)");
+    app.add_option("--zone-west-minutes", o.zoneWestMinutes, "Zone in minutes, west positive (-330)");
+    app.add_option("--zone-name", o.zoneName, "Zone abbreviation (EST)");
+    app.add_option("--lon", o.lon, "Longitude: 77E13 / 122W03, or decimal degrees east positive");
+    app.add_option("--lat", o.lat, "Latitude: 28N40 / 37S54, or decimal degrees north positive");
+    app.add_option("--ayanamsha", o.ayanamsha,
+                   "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or 1..7");
+    app.add_option("--ayanamsha-offset", o.ayanamshaOffset, "Custom ayanamsha, arc-seconds 0..108000");
+    app.add_option("--node", o.node, "true|mean");
+    app.add_option("--year-days", o.yearDays, "Dasha year length: 365.25|360");
+    app.add_option("--node7th", o.node7th, "Nodes cast a 7th-house aspect: on|off");
+    app.add_flag("--parivritti-hora", o.parivrittiHora, "Parivritti variant of the hora chart");
+    app.add_flag("--iyer", o.iyer, "Iyer variant of the divisional charts");
+    app.add_option("--language", o.language, "english|sanskrit");
+    app.add_option("--now", o.now, "Present moment on the local clock, YYYY-MM-DDTHH:MM:SS");
+    app.add_option("--default-lon", o.defaultLon, "Default location longitude (as --lon)");
+    app.add_option("--default-lat", o.defaultLat, "Default location latitude (as --lat)");
+    app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)");
+    app.add_option("--default-place", o.defaultPlace, "Default location place name");
+    app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation");
+}
+
+std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart,
+                                             bool birthChart) {
+    chart.name = o.name;
+    chart.place = o.place;
+    chart.zoneName = o.zoneName;
+    if (!o.date.empty()) {
+        if (!ParseDate(o.date, chart.year, chart.month, chart.day)) {
+            return OptionError{"--date: '" + o.date + "' is not a date; expected YYYY-MM-DD, a day that exists"};
+        }
+        if (birthChart && (chart.year < 1600 || chart.year > 2400)) {
+            return OptionError{"--date: year " + std::to_string(chart.year) +
+                               " is outside 1600..2400; expected YYYY-MM-DD"};
+        }
+    }
+    if (!o.time.empty() && !ParseClock(o.time, chart.hour, chart.minute, chart.second)) {
+        return OptionError{"--time: '" + o.time + "' is not a clock time; expected HH:MM or HH:MM:SS"};
+    }
+    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
+    if (!o.utcOffset.empty() && o.zoneWestMinutes) {
+        return OptionError{"--utc-offset and --zone-west-minutes: give only one of them"};
+    }
+    if (!o.utcOffset.empty() && !ParseUtcOffset(o.utcOffset, chart.zoneOffset)) {
+        return OptionError{"--utc-offset: '" + o.utcOffset + "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
+    }
+    if (o.zoneWestMinutes) {
+        if (*o.zoneWestMinutes < -1440 || *o.zoneWestMinutes > 1440) {
+            return OptionError{"--zone-west-minutes: expected minutes west of Greenwich, -1440..1440"};
+        }
+        chart.zoneOffset = *o.zoneWestMinutes;
+    }
+    chart.zoneHours = chart.zoneOffset / 60;
+    chart.zoneMinutes = chart.zoneOffset % 60;
+    if (!o.lon.empty() && !ParseLongitude(o.lon, chart.longitude)) {
+        return OptionError{"--lon: '" + o.lon + "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
+    }
+    if (!o.lat.empty() && !ParseLatitude(o.lat, chart.latitude)) {
+        return OptionError{"--lat: '" + o.lat + "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
+    }
+
+    chart.ayanamsha = AyanamshaKindOf(o.ayanamsha);
+    if (chart.ayanamsha == 0) {
+        return OptionError{"--ayanamsha: '" + o.ayanamsha +
+                           "' is unknown; expected lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or 1..7"};
+    }
+    if (o.ayanamshaOffset < 0 || o.ayanamshaOffset > 108000) {
+        return OptionError{"--ayanamsha-offset: expected arc-seconds 0..108000"};
+    }
+    chart.ayanamshaOffset = o.ayanamshaOffset;
+    if (o.node != "true" && o.node != "mean") return OptionError{"--node: expected true or mean"};
+    chart.meanNode = o.node == "mean";
+    if (o.node7th != "on" && o.node7th != "off") return OptionError{"--node7th: expected on or off"};
+    chart.node7thAspect = o.node7th == "on";
+    if (o.language != "english" && o.language != "sanskrit") {
+        return OptionError{"--language: expected english or sanskrit"};
+    }
+    chart.language = o.language == "english" ? 1 : 2;
+    if (o.yearDays != "365.25" && o.yearDays != "360") return OptionError{"--year-days: expected 365.25 or 360"};
+
+    ProcessSettings& shared = MutableProcessSettings();
+    shared.dashaYearDays = o.yearDays == "360" ? 360.0 : 365.25;
+    shared.parivrittiHora = o.parivrittiHora;
+    shared.iyerDivisionals = o.iyer;
+
+    chart.defaultPlace = o.defaultPlace;
+    chart.defaultZoneName = o.defaultZoneName;
+    if (!ParseLongitude(o.defaultLon, chart.defaultLongitude)) {
+        return OptionError{"--default-lon: '" + o.defaultLon + "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
+    }
+    if (!ParseLatitude(o.defaultLat, chart.defaultLatitude)) {
+        return OptionError{"--default-lat: '" + o.defaultLat + "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
+    }
+    if (!ParseUtcOffset(o.defaultUtcOffset, chart.defaultZoneOffset)) {
+        return OptionError{"--default-utc-offset: '" + o.defaultUtcOffset + "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
+    }
+    return std::nullopt;
+}
+
+std::optional<OptionError> ResolvePresentMoment(const ChartOptions& o, PresentMoment& now) {
+    if (o.now.empty()) {
+        now = ClockMoment();
+    } else if (!ParseDateTime(o.now, now)) {
+        return OptionError{"--now: '" + o.now + "' is not a moment; expected YYYY-MM-DDTHH:MM:SS"};
+    }
+    now.text = LocaleMomentText(now);
+    return std::nullopt;
+}
+
+}  // namespace vantaro::cli

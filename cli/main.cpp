@@ -1,0 +1,26 @@
+// vantaro-cli: the chart computations and exports of the main program, run
+// from the command line.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"vantaro-cli: Vedic charts from the command line"};
+    app.require_subcommand(0, 1);
+    vantaro::cli::CommandRegistry commands;
+    vantaro::cli::RegisterChartCommand(app, commands);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "vantaro-cli: " << e.what() << "\n";
+        return 2;
+    }
+    return commands.Run(app);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the Release programs and runs the main
+# program with the given arguments.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install_deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTARO_TESTS=OFF > /dev/null
+cmake --build build -j"$(nproc)"
+if [ -x build/display/ui/vantaro ] && [ "${VANTARO_CLI:-0}" != 1 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; }; then
+  exec build/display/ui/vantaro "$@"
+fi
+exec build/cli/vantaro-cli "$@"
