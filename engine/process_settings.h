@@ -23,4 +23,22 @@ void SetCustomAyanamsha(int arcSeconds);
 // Mutable access for the setters of the chart derivations.
 ProcessSettings& MutableProcessSettings();
 
+// Hora by the Parivritti scheme (each half-sign to the next sign from Aries)
+// instead of the Sun/Moon halves.  Off by default.
+void SetParivrittiHora(bool flag);
+bool ParivrittiHora();
+
+// Iyer's rules for the Ekadasamsha (D11) and the Shodasamsha (D16).  Off by
+// default.
+void SetIyerDivisionals(bool flag);
+bool IyerDivisionals();
+
+// Dasha year length from its setting value: 1 selects 360-day years, any
+// other value 365.25-day years.
+void SetDashaYear(int settingValue);
+// 1 for 360-day years, 2 for 365.25-day years.
+int DashaYearKind();
+// Length of one dasha year, days: 360 or 365.25.
+double DashaYearDays();
+
 }  // namespace vantaro
