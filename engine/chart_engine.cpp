@@ -53,8 +53,7 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
     double B2[10];
     B1[0] = ascendant;
     B2[0] = ascendant;
-    ApparentBodies(*this, T, B1);
-    ApparentBodies(*this, T - kOneHourCenturies, B2);
+    ApparentBodiesAndHourBefore(*this, T, B1, B2);
 
     for (int i = 0; i < 10; ++i) {
         const int32_t x = TruncToInt(std::fmod(A + B1[i] + kHalfArcSecondDeg, 360.0) * 3600.0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/calendar.h"
 #include "engine/chart_engine.h"
 #include "engine/moon.h"
 #include "engine/nutation.h"
@@ -66,6 +67,95 @@ double Coordinate(const VsopSeries (&powers)[6], double tau) {
     return value;
 }
 
+// cos and sin of C tau for every distinct frequency of a body, at tau and at
+// tau - one hour (the latter by the fixed rotation of each frequency).
+struct FrequencyPhases {
+    double cosNow[kMaxVsopFrequencies];
+    double sinNow[kMaxVsopFrequencies];
+    double cosBefore[kMaxVsopFrequencies];
+    double sinBefore[kMaxVsopFrequencies];
+};
+
+void ComputePhases(const VsopBody& body, double tau, FrequencyPhases& p) {
+    for (int f = 0; f < body.frequencyCount; ++f) {
+        const double angle = body.frequencies[f] * tau;
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const VsopStep& step = body.frequencySteps[f];
+        p.cosNow[f] = c;
+        p.sinNow[f] = s;
+        // cos(a - d) = cos a cos d + sin a sin d; sin(a - d) = sin a cos d - cos a sin d
+        p.cosBefore[f] = c * step.cosStep + s * step.sinStep;
+        p.sinBefore[f] = s * step.cosStep - c * step.sinStep;
+    }
+}
+
+struct CoordinatePair {
+    double now = 0.0;
+    double before = 0.0;
+};
+
+CoordinatePair CoordinateFromPhases(const VsopSeries (&powers)[6], const FrequencyPhases& p,
+                                    double tau, double tauBefore) {
+    CoordinatePair value;
+    double tauPower = 1.0;
+    double tauBeforePower = 1.0;
+    for (int alpha = 0; alpha < 6; ++alpha) {
+        const VsopSeries& s = powers[alpha];
+        double sumNow = 0.0;
+        double sumBefore = 0.0;
+        for (int i = 0; i < s.count; ++i) {
+            const VsopRotatedTerm& t = s.rotated[i];
+            sumNow += t.AcosB * p.cosNow[t.frequency] - t.AsinB * p.sinNow[t.frequency];
+            sumBefore += t.AcosB * p.cosBefore[t.frequency] - t.AsinB * p.sinBefore[t.frequency];
+        }
+        value.now += sumNow * tauPower;
+        value.before += sumBefore * tauBeforePower;
+        tauPower *= tau;
+        tauBeforePower *= tauBefore;
+    }
+    return value;
+}
+
+struct HelioPair {
+    HelioLBR now;
+    HelioLBR before;
+};
+
+HelioPair HeliocentricAndHourBefore(const VsopBody& body, double T, double Tbefore) {
+    const double tau = T * 0.1;
+    const double tauBefore = Tbefore * 0.1;
+    FrequencyPhases phases;
+    ComputePhases(body, tau, phases);
+    const CoordinatePair L = CoordinateFromPhases(body.series[0], phases, tau, tauBefore);
+    const CoordinatePair B = CoordinateFromPhases(body.series[1], phases, tau, tauBefore);
+    const CoordinatePair R = CoordinateFromPhases(body.series[2], phases, tau, tauBefore);
+    return {{L.now, B.now, R.now}, {L.before, B.before, R.before}};
+}
+
+// The bodies of one moment from the Earth's and the planets' coordinates.
+void BodiesFromHelio(const ChartEngine& engine, double T, const HelioLBR& earth,
+                     const HelioLBR (&planets)[5], double out[10]) {
+    const double U = T * 0.01;
+    const double dpsi = NutationLongitude(T) * std::numbers::pi / 180.0;
+    double Lp = std::fmod(earth.L, kTwoPi);
+    if (Lp < 0.0) Lp += kTwoPi;
+    if (Lp < 0.0) Lp += kTwoPi;
+    // The Sun is the Earth seen from the other side.
+    double sun = ((17.0 * std::cos(3.1 + 62830.14 * U) - 993.0) * 1e-7 + Lp + dpsi) * kDegPerRad + 180.0;
+    out[1] = NormaliseDegrees(std::fmod(sun, 360.0));
+    out[2] = NormaliseDegrees(MoonLongitude(T) + dpsi * kDegPerRad);
+    for (int k = 0; k < 5; ++k) {
+        const PlanetEntry& planet = kPlanets[k];
+        const double lambda = GeocentricLongitude(planets[k], earth);
+        out[planet.entry] = NormaliseDegrees(
+            (lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
+    }
+    const LunarNodes nodes = TrueNode(T);
+    out[8] = NormaliseDegrees(engine.meanNode ? nodes.meanNode : nodes.trueNode);
+    out[9] = NormaliseDegrees(out[8] + 180.0);
+}
+
 }  // namespace
 
 double SeriesValue(const VsopTerm* terms, int count, double x) {
@@ -92,29 +182,25 @@ double GeocentricLongitude(const HelioLBR& p, const HelioLBR& e) {
 }
 
 void ApparentBodies(const ChartEngine& engine, double T, double out[10]) {
-    const double U = T * 0.01;
-    const double dpsi = NutationLongitude(T) * std::numbers::pi / 180.0;
-
     const HelioLBR earth = HeliocentricLBR(kEarthSeries, T);
-    double Lp = std::fmod(earth.L, kTwoPi);
-    if (Lp < 0.0) Lp += kTwoPi;
-    if (Lp < 0.0) Lp += kTwoPi;
+    HelioLBR planets[5];
+    for (int k = 0; k < 5; ++k) planets[k] = HeliocentricLBR(*kPlanets[k].series, T);
+    BodiesFromHelio(engine, T, earth, planets, out);
+}
 
-    // The Sun is the Earth seen from the other side.
-    double sun = ((17.0 * std::cos(3.1 + 62830.14 * U) - 993.0) * 1e-7 + Lp + dpsi) * kDegPerRad + 180.0;
-    out[1] = NormaliseDegrees(std::fmod(sun, 360.0));
-
-    out[2] = NormaliseDegrees(MoonLongitude(T) + dpsi * kDegPerRad);
-
-    for (const PlanetEntry& planet : kPlanets) {
-        const double lambda = GeocentricLongitude(HeliocentricLBR(*planet.series, T), earth);
-        out[planet.entry] = NormaliseDegrees(
-            (lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
+void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
+                                 double hourBefore[10]) {
+    const double Tbefore = T - kOneHourCenturies;
+    const HelioPair earth = HeliocentricAndHourBefore(kEarthSeries, T, Tbefore);
+    HelioLBR planetsNow[5];
+    HelioLBR planetsBefore[5];
+    for (int k = 0; k < 5; ++k) {
+        const HelioPair p = HeliocentricAndHourBefore(*kPlanets[k].series, T, Tbefore);
+        planetsNow[k] = p.now;
+        planetsBefore[k] = p.before;
     }
-
-    const LunarNodes nodes = TrueNode(T);
-    out[8] = NormaliseDegrees(engine.meanNode ? nodes.meanNode : nodes.trueNode);
-    out[9] = NormaliseDegrees(out[8] + 180.0);
+    BodiesFromHelio(engine, T, earth.now, planetsNow, now);
+    BodiesFromHelio(engine, Tbefore, earth.before, planetsBefore, hourBefore);
 }
 
 }  // namespace vantaro

@@ -35,6 +35,13 @@ double GeocentricLongitude(const HelioLBR& planet, const HelioLBR& earth);
 // nutation.
 void ApparentBodies(const ChartEngine& engine, double T, double out[10]);
 
+// ApparentBodies at T and at T - one hour (kOneHourCenturies) in one pass:
+// the series terms of the earlier moment are the terms of T turned back by
+// the fixed rotation of each term, which spares half of the cosines.  Agrees
+// with two ApparentBodies calls to about 1e-11 degree.
+void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
+                                 double hourBefore[10]);
+
 // Adds 360 once if x < 0 and subtracts 360 once if x > 360; degrees.
 inline double NormaliseDegrees(double x) {
     if (x < 0.0) x += 360.0;

@@ -15,14 +15,34 @@ struct VsopTerm {
     double C;
 };
 
+// cos(C d) and sin(C d) of a frequency C for d = one hour in Julian
+// millennia: the rotation that turns C tau into C (tau - d).
+struct VsopStep {
+    double cosStep;
+    double sinStep;
+};
+
+// A term rewritten for evaluation by frequency:
+// A cos(B + C tau) = AcosB cos(C tau) - AsinB sin(C tau).
+struct VsopRotatedTerm {
+    int frequency;  // index into the body's distinct frequencies
+    double AcosB;
+    double AsinB;
+};
+
 struct VsopSeries {
-    const VsopTerm* terms;  // nullptr when count is 0
+    const VsopTerm* terms;           // nullptr when count is 0
+    const VsopRotatedTerm* rotated;  // the same terms by frequency
     int count;
 };
 
-// series[coordinate 0..2 = L, B, R][power of tau 0..5]
+inline constexpr int kMaxVsopFrequencies = 160;
+
 struct VsopBody {
-    VsopSeries series[3][6];
+    VsopSeries series[3][6];          // [coordinate 0..2 = L, B, R][power of tau 0..5]
+    const double* frequencies;        // distinct C of the body's terms, radians per millennium
+    const VsopStep* frequencySteps;   // one-hour rotation of each frequency
+    int frequencyCount;               // at most kMaxVsopFrequencies
 };
 
 extern const VsopBody kEarthSeries;

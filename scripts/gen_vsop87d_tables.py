@@ -9,9 +9,16 @@ terms of each power of tau are kept in file order, N from TERM_COUNTS below.
 Amplitudes are cut (not rounded) to 10 decimals and phases to 9; frequencies
 keep the published digits.  The cutting is done on the decimal text so that
 the compiler reads exactly the digits that remain.
+
+Beside the terms it writes, for fast evaluation: per body the distinct
+frequencies with cos(C d) and sin(C d) for the step d = one hour in Julian
+millennia; per term the index of its frequency and A cos B, A sin B, so that
+A cos(B + C tau) = (A cos B) cos(C tau) - (A sin B) sin(C tau) needs one sine
+and cosine per distinct frequency instead of one per term.
 """
-import sys
+import math
 import os
+import sys
 
 # body: file suffix, counts L[0..3], B[0..3], R[0..3]; powers 4 and 5 are empty.
 TERM_COUNTS = [
@@ -22,6 +29,10 @@ TERM_COUNTS = [
     ("Jupiter", "jup", (40, 20, 10, 0), (15, 10, 5, 0), (40, 20, 10, 0)),
     ("Saturn", "sat", (50, 32, 16, 0), (25, 13, 6, 0), (50, 32, 16, 0)),
 ]
+
+
+# One hour in Julian millennia: (1 / 876600 centuries) * 0.1.
+HOUR_STEP = 1.1407711613050422e-06 * 0.1
 
 
 def cut(text, decimals):
@@ -66,8 +77,10 @@ def main():
     out.write("// Amplitudes cut to 10 decimals (radians or au), phases to 9 (radians),\n")
     out.write("// frequencies as published (radians per Julian millennium).\n\n")
     out.write('#include "engine/vsop87d_tables.h"\n\nnamespace vantaro {\nnamespace {\n\n')
+    counts_seen = []
     for name, suffix, *counts in TERM_COUNTS:
         series = read_series(os.path.join(data, "VSOP87D." + suffix))
+        freq_index = {}
         for var, coord in enumerate("LBR", start=1):
             for power in range(4):
                 n = counts[var - 1][power]
@@ -79,17 +92,36 @@ def main():
                 out.write(f"constexpr VsopTerm k{name}{coord}{power}[] = {{\n")
                 for a, ph, fr in terms:
                     out.write(f"    {{{cut(a, 10)}, {cut(ph, 9)}, {keep(fr)}}},\n")
+                out.write("};\n")
+                out.write(f"constexpr VsopRotatedTerm k{name}{coord}{power}Rotated[] = {{\n")
+                for a, ph, fr in terms:
+                    index = freq_index.setdefault(keep(fr), len(freq_index))
+                    A, B = float(cut(a, 10)), float(cut(ph, 9))
+                    out.write(f"    {{{index}, {A * math.cos(B)!r}, {A * math.sin(B)!r}}},\n")
                 out.write("};\n\n")
+        out.write(f"constexpr double k{name}Frequencies[] = {{\n")
+        for fr in freq_index:
+            out.write(f"    {fr},\n")
+        out.write("};\n")
+        out.write(f"constexpr VsopStep k{name}FrequencySteps[] = {{\n")
+        for fr in freq_index:
+            angle = float(fr) * HOUR_STEP
+            out.write(f"    {{{math.cos(angle)!r}, {math.sin(angle)!r}}},\n")
+        out.write("};\n\n")
+        counts_seen.append(len(freq_index))
     out.write("}  // namespace\n\n")
+    out.write(f"// Most distinct frequencies of one body: {max(counts_seen)}.\n\n")
     for name, suffix, *counts in TERM_COUNTS:
         out.write(f"const VsopBody k{name}Series = {{{{\n")
         for var, coord in enumerate("LBR", start=1):
             cells = []
             for power in range(6):
                 n = counts[var - 1][power] if power < 4 else 0
-                cells.append(f"{{k{name}{coord}{power}, {n}}}" if n else "{nullptr, 0}")
+                cells.append(f"{{k{name}{coord}{power}, k{name}{coord}{power}Rotated, {n}}}"
+                             if n else "{nullptr, nullptr, 0}")
             out.write("    {" + ", ".join(cells) + "},\n")
-        out.write("}};\n\n")
+        out.write(f"}}, k{name}Frequencies, k{name}FrequencySteps, "
+                  f"static_cast<int>(sizeof k{name}Frequencies / sizeof(double))}};\n\n")
     out.write("}  // namespace vantaro\n")
 
 

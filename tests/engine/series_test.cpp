@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/chart_engine.h"
@@ -109,6 +110,26 @@ TEST(SeriesTest, MeanRahuMovesBackwardEveryDay) {
         ASSERT_LT(step, 0.0) << "day " << day;
         previous[kRahu] = out[kRahu];
     }
+}
+
+// The one-pass evaluation of a moment and the hour before it must give the
+// values of the plain series to far below an arc-second.
+TEST(SeriesTest, PairedEvaluationAgreesWithThePlainSeries) {
+    ChartEngine engine;
+    double worst = 0.0;
+    for (double T = -4.0; T <= 4.0; T += 0.00731) {
+        double now[10] = {};
+        double before[10] = {};
+        double plainNow[10] = {};
+        double plainBefore[10] = {};
+        ApparentBodiesAndHourBefore(engine, T, now, before);
+        ApparentBodies(engine, T, plainNow);
+        ApparentBodies(engine, T - kOneHourCenturies, plainBefore);
+        for (int i = 1; i < 10; ++i) {
+            worst = std::max({worst, std::fabs(now[i] - plainNow[i]), std::fabs(before[i] - plainBefore[i])});
+        }
+    }
+    EXPECT_LT(worst, 1e-9) << "worst difference " << worst << " degrees";
 }
 
 TEST(SeriesTest, NormaliseAppliesOnce) {
