@@ -1,6 +1,8 @@
 // Speed of the engine: the apparent longitudes of one moment, the positions
 // and motions of a chart (two moments an hour apart) and a whole chart.
-// Moments are spread over 1600..2400 so that no result is reused.
+// Two sets of moments, shared with the Swiss Ephemeris benchmarks: Arg 0
+// spreads them over 1800..2400 (the span of the ephemeris files), Arg 1
+// takes consecutive days from 2000 January 1.
 
 #include <benchmark/benchmark.h>
 
@@ -13,18 +15,20 @@ using namespace vantaro;
 
 constexpr int kMoments = 997;
 
-double MomentT(int i) { return -4.0 + 8.0 * i / kMoments; }
+double MomentT(int i, int64_t set) {
+    return set == 0 ? -2.0 + 4.0 * i / kMoments : i * kCenturiesPerDay;
+}
 
 void BM_ApparentBodies(benchmark::State& state) {
     ChartEngine engine;
     double out[10];
     int i = 0;
     for (auto _ : state) {
-        ApparentBodies(engine, MomentT(i++ % kMoments), out);
+        ApparentBodies(engine, MomentT(i++ % kMoments, state.range(0)), out);
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_ApparentBodies);
+BENCHMARK(BM_ApparentBodies)->Arg(0)->Arg(1);
 
 void BM_ComputePositions(benchmark::State& state) {
     ChartEngine engine;
@@ -32,12 +36,12 @@ void BM_ComputePositions(benchmark::State& state) {
     int32_t motions[10];
     int i = 0;
     for (auto _ : state) {
-        engine.ComputePositions(MomentT(i++ % kMoments), 36000, -4633, 1720, positions, motions);
+        engine.ComputePositions(MomentT(i++ % kMoments, state.range(0)), 36000, -4633, 1720, positions, motions);
         benchmark::DoNotOptimize(positions);
         benchmark::DoNotOptimize(motions);
     }
 }
-BENCHMARK(BM_ComputePositions);
+BENCHMARK(BM_ComputePositions)->Arg(0)->Arg(1);
 
 void BM_ComputeChart(benchmark::State& state) {
     ChartRecord chart;
