@@ -1,0 +1,36 @@
+#pragma once
+
+// The transit chart of a chart record: the sidereal positions of Sun..Ketu
+// at another moment, cast for the default location and read against the
+// natal Ascendant, with its aspect tables, the cross tables between natal and
+// transit bodies and its Systems Approach analysis.
+
+#include <cstdint>
+
+#include "chart/chart_record.h"
+#include "engine/chart_engine.h"
+
+namespace vantaro {
+
+// Recasts every transit field of the record except transitMomentText for a
+// local civil date (month 1..12, day 1..31) and local clock time (seconds
+// from local midnight) at the default location.  Of the natal chart only
+// `positions` and the settings are read.  Sets the process-wide custom
+// ayanamsha from the record, as every chart computation does.
+void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds);
+
+// The same cast with an engine already set up from the record (kind and
+// node) and the custom ayanamsha already set, for callers that cast many
+// transit charts in a row, possibly on several threads: it writes nothing
+// outside the record.  With withMotions false the daily motions are not
+// computed and transitSpeeds keeps its previous values; every other field is
+// the same as with them.
+void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+                      int32_t localClockSeconds, bool withMotions);
+
+// Sidereal longitudes of bodies 1..9 in arc-seconds at T Julian centuries
+// from J2000.0, rounded exactly as ChartEngine::ComputePositions rounds them,
+// without the daily motions and the Ascendant (out[0] = 0).
+void SiderealBodyPositions(const ChartEngine& engine, double T, int32_t out[10]);
+
+}  // namespace vantaro
