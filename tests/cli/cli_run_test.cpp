@@ -1,0 +1,81 @@
+// Runs vantaro-cli as a user would and checks its output and exit status.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult RunCli(const std::string& args) {
+    const std::string command = std::string(VANTARO_CLI_PATH) + " " + args + " 2>/dev/null";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+const char* kBirth =
+    "chart --name India --date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
+    "--now 2026-12-12T10:00:00";
+
+TEST(CliRunTest, JsonCarriesTheRecordFieldNames) {
+    const RunResult r = RunCli(std::string(kBirth) + " --json");
+    ASSERT_EQ(r.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    for (const char* key : {"positionSeconds", "speeds", "positions", "zoneOffset", "sortedBodies",
+                            "houseOccupancy", "transitPositions", "tropicalLongitudes", "siderealMC",
+                            "internetBeats", "dayNumber", "centuries", "utSeconds"}) {
+        EXPECT_TRUE(j.contains(key)) << key;
+    }
+    EXPECT_EQ(j["zoneOffset"], -330);
+    EXPECT_EQ(j["longitude"], -4633);
+    EXPECT_EQ(j["positions"].size(), 10u);
+    EXPECT_EQ(j["tropicalLongitudes"].size(), 10u);
+    // Taurus rising for the chart of 15 August 1947, 0h IST, New Delhi.
+    EXPECT_EQ(j["positions"][0].get<int>() / 1800, 1);
+    EXPECT_EQ(j["transitPositions"][0], j["positions"][0]);
+}
+
+TEST(CliRunTest, TableByDefault) {
+    const RunResult r = RunCli(kBirth);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Nakshatra"), std::string::npos);
+    EXPECT_NE(r.out.find("Rahu"), std::string::npos);
+    // Without a birth date: the prasna chart of the present moment; without
+    // any argument, of the real clock.
+    const RunResult prasna = RunCli("chart --now 2026-12-12T10:00:00");
+    EXPECT_EQ(prasna.status, 0);
+    EXPECT_NE(prasna.out.find("Prasna"), std::string::npos);
+    const RunResult bare = RunCli("");
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_NE(bare.out.find("Prasna"), std::string::npos);
+}
+
+TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {
+    const char* bad[] = {
+        "chart --date 2001-02-29",        "chart --date 2401-01-01", "chart --utc-offset 5:30",
+        "chart --lon 77X13",              "chart --lat 95N00",       "chart --no-such-option",
+        "chart --now yesterday",          "chart --ayanamsha 9",     "chart --time 25:00",
+    };
+    for (const char* args : bad) {
+        const RunResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+    }
+}
+
+}  // namespace
