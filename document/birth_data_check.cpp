@@ -1,0 +1,38 @@
+#include "document/birth_data_check.h"
+
+#include <cstdlib>
+
+namespace vantaro {
+
+namespace {
+
+bool Outside(int value, int low, int high, const char* what, std::string& problem) {
+    if (value >= low && value <= high) return false;
+    problem = std::string("the ") + what + " " + std::to_string(value) + " is outside " +
+              std::to_string(low) + ".." + std::to_string(high);
+    return true;
+}
+
+}  // namespace
+
+std::string BirthDataRangeProblem(const BirthData& b) {
+    std::string problem;
+    const bool bad =
+        Outside(b.year, 1, 9999, "year", problem) || Outside(b.month, 1, 12, "month", problem) ||
+        Outside(b.day, 1, 31, "day", problem) || Outside(b.hour, 0, 24, "hour", problem) ||
+        Outside(b.minute, 0, 59, "minute", problem) || Outside(b.second, 0, 59, "second", problem) ||
+        Outside(b.longitude, -180 * 60, 180 * 60, "longitude (arc-minutes)", problem) ||
+        Outside(b.latitude, -90 * 60, 90 * 60, "latitude (arc-minutes)", problem) ||
+        Outside(b.zoneHours, -24, 24, "zone hours", problem) ||
+        Outside(b.zoneMinutes, -59, 59, "zone minutes", problem);
+    return bad ? problem : std::string();
+}
+
+int ZoneOffsetFromParts(int zoneHours, int zoneMinutes) {
+    const int minutes = std::abs(zoneHours) * 60 + std::abs(zoneMinutes);
+    return (zoneHours < 0 || zoneMinutes < 0) ? -minutes : minutes;
+}
+
+int TimeOfDaySeconds(int hour, int minute, int second) { return (hour * 60 + minute) * 60 + second; }
+
+}  // namespace vantaro

@@ -1,0 +1,27 @@
+#pragma once
+
+// Checks shared by the readers of chart and exchange files: a value read from
+// an outside file must lie in a range that the chart computation and the
+// formats we write can hold, or the file is refused as corrupt.
+
+#include <string>
+
+#include "chart/birth_data.h"
+
+namespace vantaro {
+
+// Empty when every number of the birth data is in range; otherwise the first
+// one that is not, in words ("the month 13 is outside 1..12").  Ranges: year
+// 1..9999, month 1..12, day 1..31, hour 0..24 (24 is the next midnight),
+// minute and second 0..59, longitude within 180 degrees and latitude within
+// 90 degrees of zero, zone hours within 24 of zero, zone minutes within 59.
+std::string BirthDataRangeProblem(const BirthData& birth);
+
+// Zone in signed minutes, west positive, from the zone as typed:
+// |hours|*60 + |minutes|, negative when the hours or the minutes are negative.
+int ZoneOffsetFromParts(int zoneHours, int zoneMinutes);
+
+// Seconds of the local clock time: (hour*60 + minute)*60 + second.
+int TimeOfDaySeconds(int hour, int minute, int second);
+
+}  // namespace vantaro

@@ -1,0 +1,111 @@
+#pragma once
+
+// The smaller program's chart file (".tlv"), as the main program imports it:
+// little-endian, strings length-prefixed as in the main program's chart
+// files, "double" an IEEE 754 64-bit number.
+//
+//    1 magic "TLVR" (string; not checked)
+//    2 format number (double, 0.01; not used)
+//    3 first name, 4 last name, 5 place (strings)
+//    6 universal time of the event, hours (double; not reduced to 0..24)
+//    7 time zone, hours, west positive (double; 5 h 30 min east is -5.5)
+//    8 daylight-saving hours (int16)
+//    9 Julian day number of the local civil date, noon-based (int32)
+//   10 Julian centuries from J2000.0 plus 1.0 (double; not used)
+//   11 nutation in longitude, degrees (double; not used)
+//   12 longitude, degrees, west positive (double)
+//   13 latitude, degrees, north positive (double)
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "chart/birth_data.h"
+#include "document/file_status.h"
+
+namespace vantaro {
+
+// Fields 1 to 13 of a ".tlv" file.
+struct TlvChart {
+    std::string magic;               // 1
+    double formatNumber = 0.0;       // 2
+    std::string firstName;           // 3
+    std::string lastName;            // 4
+    std::string place;               // 5
+    double universalHours = 0.0;     // 6, hours
+    double zoneHours = 0.0;          // 7, hours, west positive
+    int16_t daylightSavingHours = 0; // 8, whole hours
+    int32_t julianDay = 0;           // 9, noon-based day count of the local date
+    double centuriesPlusOne = 0.0;   // 10
+    double nutationDegrees = 0.0;    // 11, degrees
+    double longitudeDegrees = 0.0;   // 12, degrees, west positive
+    double latitudeDegrees = 0.0;    // 13, degrees, north positive
+};
+
+// Parses fields 1 to 13; `fileName` names the file in the message when the
+// content is short.
+FileResult<TlvChart> ParseTlvChart(std::span<const uint8_t> bytes, const std::string& fileName);
+
+// Reads fields 1 to 13 of a ".tlv" file.
+FileResult<TlvChart> ReadTlvChart(const std::string& path);
+
+// The file content of fields 1 to 13 (for tests and fuzzing seeds; the
+// smaller program has its own writer).
+std::vector<uint8_t> SerializeTlvChart(const TlvChart& chart);
+
+// The main program's birth data of a ".tlv" chart:
+//   name = first name + " " + last name; place as stored;
+//   local hours G = field 6 - field 7 + field 8, taken to the nearest whole
+//   minute (the file keeps minutes as fractions of an hour, which a double
+//   cannot hold exactly); hour and minute from it, second 0;
+//   zone Z = field 7 in minutes (nearest whole minute) - 60 * field 8;
+//   zoneHours = Z / 60, zoneMinutes = Z % 60 (both truncating toward zero),
+//   zoneOffset = Z, zoneName empty; longitude and latitude in arc-minutes
+//   (nearest whole arc-minute); the date is CalendarDate of field 9; notes
+//   empty.  Fails, naming `fileName`, when a value is not a number or lies
+//   outside the ranges of a birth chart.
+FileResult<BirthData> BirthDataFromTlv(const TlvChart& chart, const std::string& fileName);
+
+// ReadTlvChart and BirthDataFromTlv together: the import of one ".tlv" file.
+FileResult<BirthData> ImportTlvFile(const std::string& path);
+
+// Converts one ".tlv" file into a chart file of the main program, version 3,
+// with dashaStart, second, positions and speeds 0 and notes and zoneName
+// empty; nothing is computed (the chart is computed when the file is
+// opened).  An existing output file is replaced atomically; when the input
+// cannot be read, no output is written.
+FileStatus ConvertTlvFile(const std::string& tlvPath, const std::string& vtoPath);
+
+// The batch conversion of a folder.
+struct TlvBatchResult {
+    FileStatus status;        // the messages to show, in order; empty when none
+    int found = 0;            // ".tlv" files in the source folder
+    int converted = 0;        // chart files written
+    int writeErrors = 0;      // chart files that could not be written
+    int notOpened = 0;        // ".tlv" files that could not be opened (skipped silently)
+    int unreadable = 0;       // ".tlv" files that opened but were short or corrupt
+    bool stopped = false;     // the stop flag ended the loop early
+};
+
+// Converts every ".tlv" file (the extension in any letter case) of
+// `sourceFolder` into "<targetFolder>/<name without its last four
+// characters>.vto", in the order of the file names, replacing existing files.
+//   - An empty source folder gives "No Tilvara Folder Selected"; a source
+//     folder with no ".tlv" file ends without a message; an empty target
+//     folder gives "No Destination Folder".
+//   - `progress(done, total)` is called with 0 once the files are counted,
+//     then after each file written.
+//   - `stopRequested()` is asked before each file (the caller lets its window
+//     messages through there); true ends the loop.
+//   - A source file that cannot be opened is skipped without a message.
+//   - When any output could not be written, "Error writing files".  A source
+//     file that opens but is short or corrupt writes nothing; such files are
+//     listed in one message, after "Error writing files".
+// Either callback may be empty.
+TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::string& targetFolder,
+                                const std::function<void(int done, int total)>& progress,
+                                const std::function<bool()>& stopRequested);
+
+}  // namespace vantaro
