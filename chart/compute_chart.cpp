@@ -1,5 +1,6 @@
 #include "chart/compute_chart.h"
 
+#include "analysis/chart_analysis.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -51,6 +52,7 @@ void CastPresentTransit(ChartRecord& chart, ChartEngine& engine, const PresentMo
     for (int i = 1; i < kBodyCount; ++i) chart.transitPositions[i] = (scratch[i] / 60) % kCircleArcMinutes;
     chart.transitSortedBodies = SortBodies(chart.transitPositions);
     chart.transitHouseOccupancy = HouseOccupancy(chart.transitPositions);
+    AnalyseTransitChart(chart);
 }
 
 }  // namespace
@@ -76,6 +78,12 @@ void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     for (int i = 0; i < kBodyCount; ++i) chart.positions[i] = (chart.positionSeconds[i] / 60) % kCircleArcMinutes;
     chart.sortedBodies = SortBodies(chart.positions);
     chart.houseOccupancy = HouseOccupancy(chart.positions);
+
+    // Natal aspect tables: body to body, then bodies to the house MEPs.
+    ComputeNatalAspects(chart);
+
+    // Systems Approach analysis of the natal chart.
+    AnalyseNatalChart(chart);
 
     // The current transit chart.
     CastPresentTransit(chart, engine, now);
