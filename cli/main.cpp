@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     vantaro::cli::CommandRegistry commands;
     vantaro::cli::RegisterChartCommand(app, commands);
+    vantaro::cli::RegisterTransitCommand(app, commands);
 
     try {
         app.parse(argc, argv);

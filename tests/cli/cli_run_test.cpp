@@ -65,6 +65,22 @@ TEST(CliRunTest, TableByDefault) {
     EXPECT_NE(bare.out.find("Prasna"), std::string::npos);
 }
 
+TEST(CliRunTest, TransitAtTheBirthMomentAndPlaceEqualsTheNatalChart) {
+    const RunResult r = RunCli(std::string(kBirth) +
+                               " --json --default-lon 77E13 --default-lat 28N40 --default-utc-offset +05:30");
+    ASSERT_EQ(r.status, 0);
+    const std::string transit = std::string(kBirth) +
+                                " --default-lon 77E13 --default-lat 28N40 --default-utc-offset +05:30"
+                                " --json --at 1947-08-15T00:00:00";
+    const RunResult t = RunCli("transit " + transit.substr(6));
+    ASSERT_EQ(t.status, 0);
+    const nlohmann::json natal = nlohmann::json::parse(r.out);
+    const nlohmann::json cast = nlohmann::json::parse(t.out);
+    EXPECT_EQ(cast["transitPositions"], natal["positions"]);
+    EXPECT_TRUE(cast.contains("natalToTransitAspects"));
+    EXPECT_EQ(RunCli("transit --at 2026-13-01T00:00:00").status, 2);
+}
+
 TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {
     const char* bad[] = {
         "chart --date 2001-02-29",        "chart --date 2401-01-01", "chart --utc-offset 5:30",
