@@ -12,6 +12,12 @@ constexpr double kHalfArcSecondDeg = 1.0 / 7200.0;
 int32_t TruncToInt(double x) { return static_cast<int32_t>(x); }
 }  // namespace
 
+int32_t RoundedPositionArcSeconds(double ayanamshaDeg, double tropicalDeg) {
+    const int32_t x = TruncToInt(std::fmod(ayanamshaDeg + tropicalDeg + kHalfArcSecondDeg, 360.0) * 3600.0);
+    const int32_t p = x < 0 ? x + kCircleArcSeconds : x;
+    return p % kCircleArcSeconds;
+}
+
 double Ascendant(double thetaDeg, double epsilonDeg, double phiDeg) {
     const double theta = thetaDeg * kRad;
     const double eps = epsilonDeg * kRad;
@@ -55,11 +61,7 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
     B2[0] = ascendant;
     ApparentBodiesAndHourBefore(*this, T, B1, B2);
 
-    for (int i = 0; i < 10; ++i) {
-        const int32_t x = TruncToInt(std::fmod(A + B1[i] + kHalfArcSecondDeg, 360.0) * 3600.0);
-        int32_t p = x < 0 ? x + kCircleArcSeconds : x;
-        positions[i] = p % kCircleArcSeconds;
-    }
+    for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(A, B1[i]);
     for (int i = 1; i < 10; ++i) {
         double d = B1[i] - B2[i];
         if (d > 180.0) d -= 360.0;

@@ -67,6 +67,12 @@ struct ChartEngine {
     double SiderealMC() const { return siderealMC; }
 };
 
+// A chart position: the ayanamsha (negated, degrees) added to a tropical
+// longitude (degrees), rounded to the nearest arc-second by adding half an
+// arc-second and truncating, brought into 0..1295999.  A body at
+// 359 59' 59.8" is stored as 0.
+int32_t RoundedPositionArcSeconds(double ayanamshaDeg, double tropicalDeg);
+
 // Tropical Ascendant, degrees in [0, 360), from the local sidereal time theta,
 // the obliquity epsilon and the latitude phi, all in degrees.
 double Ascendant(double thetaDeg, double epsilonDeg, double phiDeg);

@@ -32,6 +32,28 @@ TEST(ChartEngineTest, AscendantAndMidheavenFormulas) {
     EXPECT_NEAR(Ascendant(100.0, 23.44, 52.0), expected, 1e-9);
 }
 
+TEST(ChartEngineTest, RoundingToArcSeconds) {
+    struct Row {
+        const char* label;
+        double ayanamsha;
+        double tropical;
+        int32_t expected;
+    };
+    const Row rows[] = {
+        {"359 59' 59.8\" rounds to 360 and is stored as 0", 0.0, 359.0 + 59.0 / 60 + 59.8 / 3600, 0},
+        {"359 59' 59.4\" stays", 0.0, 359.0 + 59.0 / 60 + 59.4 / 3600, 1295999},
+        {"half a second rounds up", 0.0, 10.0 + 0.5 / 3600 + 1e-9, 36001},
+        // A sum below zero is truncated toward zero before the circle is
+        // added: -49885.499" becomes -49885", one above the rounded value.
+        {"below zero after the ayanamsha", -23.857222, 10.0, 1296000 - 49885},
+        {"exactly 0", 0.0, 0.0, 0},
+        {"tropical 360 itself", 0.0, 360.0, 0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(RoundedPositionArcSeconds(row.ayanamsha, row.tropical), row.expected) << row.label;
+    }
+}
+
 TEST(ChartEngineTest, LahiriPositionsAtJ2000) {
     ChartEngine engine;
     int32_t positions[10];
