@@ -1,0 +1,306 @@
+#include "tilvara/tlv_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "engine/nutation.h"
+
+namespace tilvara {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "chart files are read and written little-endian");
+
+// Larger files are refused before reading: a chart file is a few hundred
+// bytes, and the strings of one cannot sensibly reach this.
+constexpr size_t kMaxFileBytes = 1 << 24;
+
+// Day numbers of 1 January 4713 BC and 31 December 9999: the calendar
+// conversions stay exact within them.
+constexpr int32_t kFirstDayNumber = 0;
+constexpr int32_t kLastDayNumber = 5373484;
+
+void PutBytes(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
+
+template <typename T>
+void Put(std::string& out, T value) {
+    PutBytes(out, &value, sizeof value);
+}
+
+void PutString(std::string& out, const std::string& s) {
+    const size_t n = s.size();
+    if (n < 0xFF) {
+        Put<uint8_t>(out, static_cast<uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        Put<uint8_t>(out, 0xFF);
+        Put<uint16_t>(out, static_cast<uint16_t>(n));
+    } else {
+        Put<uint8_t>(out, 0xFF);
+        Put<uint16_t>(out, 0xFFFF);
+        Put<uint32_t>(out, static_cast<uint32_t>(n));
+    }
+    out += s;
+}
+
+// Reads fields one after the other; the first failure sticks and names the
+// field.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    template <typename T>
+    T Get(const char* field) {
+        T value{};
+        if (!Take(&value, sizeof value, field)) return T{};
+        return value;
+    }
+
+    std::string GetString(const char* field) {
+        uint32_t length = Get<uint8_t>(field);
+        bool wide = false;
+        if (length == 0xFF) {
+            length = Get<uint16_t>(field);
+            if (length == 0xFFFE) {
+                wide = true;
+                length = Get<uint8_t>(field);
+                if (length == 0xFF) length = Get<uint16_t>(field);
+            }
+            if (length == 0xFFFF) length = Get<uint32_t>(field);
+        }
+        if (!ok()) return {};
+        const size_t width = wide ? 2 : 1;
+        if (length > (bytes_.size() - pos_) / width) {
+            Fail(field);
+            return {};
+        }
+        std::string s;
+        if (!wide) {
+            s.assign(bytes_.substr(pos_, length));
+            pos_ += length;
+            return s;
+        }
+        // Wide characters are brought to the narrow code page: those of
+        // Latin-1 keep their byte, any other becomes '?'.
+        s.reserve(length);
+        for (uint32_t i = 0; i < length; ++i) {
+            const uint16_t unit = Get<uint16_t>(field);
+            s += unit < 0x100 ? static_cast<char>(unit) : '?';
+        }
+        return s;
+    }
+
+    void Invalid(const char* field, const char* why) {
+        if (ok()) error_ = std::string("The chart file is damaged: ") + field + " " + why + ".";
+    }
+
+private:
+    bool Take(void* p, size_t n, const char* field) {
+        if (!ok()) return false;
+        if (bytes_.size() - pos_ < n) {
+            Fail(field);
+            return false;
+        }
+        std::memcpy(p, bytes_.data() + pos_, n);
+        pos_ += n;
+        return true;
+    }
+
+    void Fail(const char* field) {
+        if (ok()) error_ = std::string("The chart file is too short: it ends inside the ") + field + ".";
+    }
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    std::string error_;
+};
+
+void CheckRange(Reader& r, const char* field, double value, double limit) {
+    if (!std::isfinite(value)) {
+        r.Invalid(field, "is not a number");
+    } else if (std::fabs(value) > limit) {
+        r.Invalid(field, "is out of range");
+    }
+}
+
+std::string ErrnoText(const char* what, const std::string& path) {
+    return std::string(what) + " \"" + path + "\": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+TlvFields TlvFieldsOf(const SmallChart& chart) {
+    TlvFields f;
+    f.magic = "TLVR";
+    f.formatNumber = 0.01;
+    f.firstName = chart.firstName;
+    f.lastName = chart.lastName;
+    f.place = chart.place;
+    f.universalHours = chart.universalHours;
+    f.zone = chart.zone;
+    f.daylightSaving = static_cast<int16_t>(chart.daylightSaving);
+    f.dayNumber = chart.dayNumber;
+    f.centuriesPlusOne = chart.centuries + 1.0;
+    f.nutation = vantaro::NutationLongitude(chart.centuries);
+    f.longitude = chart.longitude;
+    f.latitude = chart.latitude;
+    return f;
+}
+
+std::string EncodeTlv(const TlvFields& f) {
+    std::string out;
+    PutString(out, f.magic);
+    Put<double>(out, f.formatNumber);
+    PutString(out, f.firstName);
+    PutString(out, f.lastName);
+    PutString(out, f.place);
+    Put<double>(out, f.universalHours);
+    Put<double>(out, f.zone);
+    Put<int16_t>(out, f.daylightSaving);
+    Put<int32_t>(out, f.dayNumber);
+    Put<double>(out, f.centuriesPlusOne);
+    Put<double>(out, f.nutation);
+    Put<double>(out, f.longitude);
+    Put<double>(out, f.latitude);
+    return out;
+}
+
+bool DecodeTlv(std::string_view bytes, TlvFields& out, std::string& error) {
+    Reader r(bytes);
+    TlvFields f;
+    f.magic = r.GetString("file type");
+    f.formatNumber = r.Get<double>("format number");
+    f.firstName = r.GetString("first name");
+    f.lastName = r.GetString("last name");
+    f.place = r.GetString("place");
+    f.universalHours = r.Get<double>("universal time");
+    f.zone = r.Get<double>("time zone");
+    f.daylightSaving = r.Get<int16_t>("daylight saving");
+    f.dayNumber = r.Get<int32_t>("date");
+    f.centuriesPlusOne = r.Get<double>("centuries");
+    f.nutation = r.Get<double>("nutation");
+    f.longitude = r.Get<double>("longitude");
+    f.latitude = r.Get<double>("latitude");
+
+    // Values no chart can have would make the computation meaningless (or,
+    // for the date, overflow the calendar arithmetic).  The format number
+    // and the nutation are not used and not checked.
+    CheckRange(r, "the universal time", f.universalHours, 48.0);
+    CheckRange(r, "the time zone", f.zone, 24.0);
+    if (r.ok() && (f.daylightSaving < -24 || f.daylightSaving > 24)) {
+        r.Invalid("the daylight saving", "is out of range");
+    }
+    if (r.ok() && (f.dayNumber < kFirstDayNumber || f.dayNumber > kLastDayNumber)) {
+        r.Invalid("the date", "is out of range");
+    }
+    CheckRange(r, "the centuries", f.centuriesPlusOne, 100.0);
+    CheckRange(r, "the longitude", f.longitude, 180.0);
+    CheckRange(r, "the latitude", f.latitude, 90.0);
+
+    if (!r.ok()) {
+        error = r.error();
+        return false;
+    }
+    out = std::move(f);
+    return true;
+}
+
+SmallChart ChartFromTlv(const TlvFields& f) {
+    SmallChart chart;
+    chart.firstName = f.firstName;
+    chart.lastName = f.lastName;
+    chart.place = f.place;
+    chart.universalHours = f.universalHours;
+    chart.zone = f.zone;
+    chart.daylightSaving = f.daylightSaving;
+    chart.dayNumber = f.dayNumber;
+    chart.centuries = f.centuriesPlusOne - 1.0;
+    chart.longitude = f.longitude;
+    chart.latitude = f.latitude;
+    return chart;
+}
+
+bool SaveTlvFile(const std::string& path, const SmallChart& chart, std::string& error) {
+    const std::string bytes = EncodeTlv(TlvFieldsOf(chart));
+
+    // A fresh temporary name beside the target, so that the final rename
+    // stays within one file system.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = ErrnoText("Cannot create a file beside", path);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        errno = written ? errno : writeErrno;
+        error = ErrnoText("Cannot write", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = ErrnoText("Cannot replace", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool LoadTlvFile(const std::string& path, SmallChart& chart, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = ErrnoText("Cannot open", path);
+        return false;
+    }
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > kMaxFileBytes) {
+            error = "\"" + path + "\" is too large to be a chart file.";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = ErrnoText("Cannot read", path);
+        return false;
+    }
+    TlvFields fields;
+    std::string why;
+    if (!DecodeTlv(bytes, fields, why)) {
+        error = "\"" + path + "\": " + why;
+        return false;
+    }
+    SmallChart loaded = ChartFromTlv(fields);
+    ComputeSmallChart(loaded);
+    chart = std::move(loaded);
+    return true;
+}
+
+}  // namespace tilvara
