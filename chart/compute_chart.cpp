@@ -1,6 +1,11 @@
 #include "chart/compute_chart.h"
 
 #include "analysis/chart_analysis.h"
+#include "chart/ashtakavarga.h"
+#include "chart/bhava.h"
+#include "chart/dasha.h"
+#include "chart/divisional.h"
+#include "chart/panchanga.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -82,8 +87,19 @@ void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     // Natal aspect tables: body to body, then bodies to the house MEPs.
     ComputeNatalAspects(chart);
 
+    // Divisional charts, Ashtakavarga and Shripati houses.
+    ComputeDivisionalCharts(chart);
+    Sarvashtakavarga(chart.positions, chart.sarvashtakavarga());
+    ShripatiBhavas(chart.positionSeconds, chart.siderealMC, chart.bhavaOfBody().data(), chart.bhavaPoints);
+
+    // Vimshottari dashas: the table, the present period, the birth period.
+    ComputeDashas(chart, now);
+
     // Systems Approach analysis of the natal chart.
     AnalyseNatalChart(chart);
+
+    // Panchanga values of the birth moment.
+    ComputePanchanga(chart);
 
     // The current transit chart.
     CastPresentTransit(chart, engine, now);
