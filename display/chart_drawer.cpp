@@ -1,0 +1,54 @@
+#include "display/chart_drawer.h"
+
+#include "display/drawer_support.h"
+
+namespace vantaro {
+
+AnalysisColors DefaultAnalysisColors() {
+    return AnalysisColors{
+        kBlack,             // 0: plain text
+        Rgb{203, 182, 84},  // 1: "Weak"
+        Rgb{0, 205, 0},     // 2: "Strong"
+        Rgb{225, 0, 0},     // 3: "Malefic"
+        Rgb{0, 0, 205},     // 4: "Combust"
+    };
+}
+
+PositionSet NatalPositionSet(const ChartRecord& chart, bool colorCharts) {
+    PositionSet set;
+    set.positions = chart.positions;
+    set.speeds = chart.speeds;
+    set.order = chart.sortedBodies;
+    set.houseCounts = chart.houseOccupancy;
+    set.status = chart.saStatus;
+    set.color = colorCharts;
+    set.language = chart.language;
+    return set;
+}
+
+PositionSet TransitPositionSet(const ChartRecord& chart, bool colorCharts) {
+    PositionSet set;
+    set.positions = chart.transitPositions;
+    set.speeds = chart.transitSpeeds;
+    set.order = chart.transitSortedBodies;
+    set.houseCounts = chart.transitHouseOccupancy;
+    set.status = chart.transitSaStatus;
+    set.color = colorCharts;
+    set.language = chart.language;
+    return set;
+}
+
+SignList NatalSignList(const ChartRecord& chart) {
+    SignList signs{};
+    for (size_t b = 0; b < 10; ++b) signs[b] = drawing::SignOf(chart.positions[b]);
+    signs[10] = -1;
+    signs[11] = -1;
+    return signs;
+}
+
+void ChartDrawer::DrawNatalSigns(DrawingSurface& surface, const ChartBox& box,
+                                 const ChartRecord& chart) {
+    DrawSignList(surface, box, chart, NatalSignList(chart));
+}
+
+}  // namespace vantaro

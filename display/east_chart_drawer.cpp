@@ -1,0 +1,204 @@
+#include "display/east_chart_drawer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "display/drawer_support.h"
+
+namespace vantaro {
+namespace {
+
+using drawing::PageBox;
+using drawing::Trunc;
+
+constexpr int kCancer = 3;
+constexpr int kCapricorn = 9;
+
+// Cancer and Capricorn stack four labels, then start a second column.
+constexpr int kFirstColumnLabels = 4;
+
+// The line step of a sign cell holding n labels (L = the cell limit, f the
+// font height): the middle cells of the top and bottom rows have twice the
+// room of the corner triangles; the middle cells of the sides keep the full
+// step, with a second column, except for nine bodies.
+int LineStep(int sign, int n, int L, int f) {
+    switch (sign) {
+        case 0:
+        case 6: return std::min(f, 2 * L / n);
+        case kCancer:
+        case kCapricorn: return n == 9 ? L / 5 : f;
+        default: return std::min(f, L / n);
+    }
+}
+
+// Labels start a little right of the cell's anchor, except in Taurus, Virgo,
+// Sagittarius and Aquarius, which start at the anchor itself.
+int FirstXOffset(int sign, double u) {
+    switch (sign) {
+        case 1:
+        case 5:
+        case 8:
+        case 10: return 0;
+        default: return Trunc(2 * u);
+    }
+}
+
+}  // namespace
+
+void EastChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, int layout) {
+    const PageBox p(surface, box);
+    const int W = p.W;
+    const int H = p.H;
+    const int x0 = p.left;
+    const int P = W / 5;
+    const int Q = H / 5;
+    surface.Rectangle(x0, p.top, x0 + W, p.Y(H));
+    surface.Line(x0 + 2 * P, p.Y(0), x0 + 2 * P, p.Y(H));
+    surface.Line(x0 + W - 2 * P, p.Y(0), x0 + W - 2 * P, p.Y(H));
+    surface.Line(x0, p.Y(2 * Q), x0 + W, p.Y(2 * Q));
+    surface.Line(x0, p.Y(H - 2 * Q), x0 + W, p.Y(H - 2 * Q));
+    surface.Line(x0, p.Y(0), x0 + 2 * P, p.Y(2 * Q));
+    surface.Line(x0, p.Y(H), x0 + 2 * P, p.Y(H - 2 * Q));
+    surface.Line(x0 + W, p.Y(0), x0 + W - 2 * P, p.Y(2 * Q));
+    surface.Line(x0 + W - 2 * P, p.Y(H - 2 * Q), x0 + W, p.Y(H));
+
+    cellLimit = p.sy * (H / 5);
+    if (layout == kEastValueLayout) {
+        const int s = W / 6;
+        const int t = H / 6;
+        const ChartPoint offsets[12] = {
+            {W / 2, t},         {2 * s, t},         {s, 2 * t},         {s, H / 2},
+            {s, H - 2 * t},     {2 * s, H - t},     {W / 2, H - t},     {W - 2 * s, H - t},
+            {W - s, H - 2 * t}, {W - s, H / 2},     {W - s, 2 * t},     {W - 2 * s, t}};
+        for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
+    } else {
+        const ChartPoint offsets[12] = {
+            {2 * P, 0},         {P, 0},             {0, Q},             {0, 2 * Q},
+            {0, H - 2 * Q},     {P, H - Q},         {2 * P, H - 2 * Q}, {W - 2 * P, H - Q},
+            {W - P, H - 2 * Q}, {W - 2 * P, 2 * Q}, {W - P, Q},         {W - 2 * P, 0}};
+        for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
+    }
+}
+
+void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
+                                 const PositionSet& set, const char* format, bool withMinutes,
+                                 bool enlarge) {
+    drawing::FontScope fonts(surface);
+    int f = fonts.Saved().height;
+    if (enlarge) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+        f += 3;
+    }
+    DrawFrame(surface, box, kEastLabelLayout);
+    const PageBox p(surface, box);
+    const double u = p.W / 224.0;
+    const int limit = std::abs(cellLimit);
+    drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
+    for (int sign = 0; sign < 12; ++sign) {
+        const int n = drawing::SignCellCount(set, sign);
+        if (n <= 0) continue;
+        const int step = LineStep(sign, n, limit, f);
+        const ChartPoint anchor = anchors[static_cast<size_t>(sign)];
+        const int firstTop = anchor.y + p.sy * Trunc(2 * u);
+        const int left = anchor.x + FirstXOffset(sign, u);
+        const auto bodies = drawing::BodiesInSign(set, sign);
+        for (int j = 0; j < static_cast<int>(bodies.size()); ++j) {
+            int x = left;
+            int y = firstTop + p.sy * j * step;
+            if ((sign == kCancer || sign == kCapricorn) && j >= kFirstColumnLabels) {
+                x = anchor.x + 48;
+                y = anchor.y + p.sy * (j - kFirstColumnLabels) * step;
+            }
+            const int b = bodies[static_cast<size_t>(j)];
+            const size_t bi = static_cast<size_t>(b);
+            colors.Before(b);
+            surface.Text(x, y,
+                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
+                                              format, withMinutes));
+        }
+    }
+    colors.Finish();
+}
+
+void EastChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
+                                const ChartRecord& chart) {
+    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %02d:%02d", true,
+               false);
+}
+
+void EastChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
+                                    const PositionSet& set) {
+    DrawBodies(surface, box, set, " %2d", false, drawing::Enlarges(surface, viewMode));
+}
+
+void EastChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
+                                               const PositionSet& set) {
+    DrawBodies(surface, box, set, " %2d:%02d", true, false);
+}
+
+void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
+                                     const SignArray& values, int /*ascendantSign*/) {
+    drawing::FontScope fonts(surface);
+    int f = fonts.Saved().height;
+    if (drawing::Enlarges(surface, viewMode)) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+        f += 3;
+    }
+    DrawFrame(surface, box, kEastValueLayout);
+    const PageBox p(surface, box);
+    const double u = p.W / 224.0;
+    for (size_t i = 0; i < 12; ++i) {
+        // The half-font term keeps its sign on the printed page.
+        surface.Text(anchors[i].x, anchors[i].y + f / 2 - p.sy * Trunc(8 * u),
+                     std::to_string(values[i]));
+    }
+}
+
+void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
+                                   const ChartRecord& chart, const SignList& signs) {
+    drawing::FontScope fonts(surface);
+    drawing::TransparentScope transparent(surface);
+    int f = fonts.Saved().height;
+    if (drawing::Enlarges(surface, Display().currentView)) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+        f += 3;
+    }
+    DrawFrame(surface, box, kEastLabelLayout);
+    const PageBox p(surface, box);
+    const double u = p.W / 224.0;
+    const int limit = std::abs(cellLimit);
+    const int asc = drawing::ListAscendant(signs, chart);
+    SignArray counts{};
+    for (int b = 0; b < 10; ++b) {
+        if (drawing::Listed(signs, b)) {
+            ++counts[static_cast<size_t>(drawing::Mod12(signs[static_cast<size_t>(b)] - asc))];
+        }
+    }
+    for (int sign = 0; sign < 12; ++sign) {
+        const int n = counts[static_cast<size_t>(drawing::Mod12(sign - asc))];
+        if (n <= 0) continue;
+        const int step = LineStep(sign, n, limit, f);
+        const ChartPoint anchor = anchors[static_cast<size_t>(sign)];
+        const int left = anchor.x + FirstXOffset(sign, u);
+        // Bodies in the order of the natal longitudes.
+        int j = 0;
+        for (int b : chart.sortedBodies) {
+            if (b < 0 || b > 9 || !drawing::Listed(signs, b) ||
+                signs[static_cast<size_t>(b)] != sign) {
+                continue;
+            }
+            int x = left;
+            int y = anchor.y + p.sy * j * step;
+            if ((sign == kCancer || sign == kCapricorn) && j >= kFirstColumnLabels) {
+                x = anchor.x + 30;
+                y = anchor.y + p.sy * (j - kFirstColumnLabels) * step;
+            }
+            surface.Text(x, y,
+                         drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            ++j;
+        }
+    }
+}
+
+}  // namespace vantaro

@@ -1,0 +1,207 @@
+#include "display/north_chart_drawer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "display/drawer_support.h"
+
+namespace vantaro {
+namespace {
+
+using drawing::PageBox;
+using drawing::Trunc;
+
+// Most labels a house holds at the full line step; more are squeezed.
+constexpr int kCapacity[12] = {6, 3, 4, 4, 4, 3, 4, 3, 4, 4, 4, 3};
+
+// Where the sign number of each house stands: table A on the 224-unit grid
+// for the position charts, table B on the 155-unit grid for the sign values
+// and sign lists.
+struct GridPoint {
+    int x;
+    int y;
+};
+constexpr GridPoint kNumbersA[12] = {{72, 66},   {20, 16},  {10, 24},   {16, 122},
+                                     {10, 138},  {20, 228}, {72, 178},  {132, 228},
+                                     {184, 178}, {132, 122}, {184, 66}, {132, 16}};
+constexpr GridPoint kNumbersB[12] = {{46, 32}, {13, 1},   {2, 12},   {8, 70},   {2, 88},   {13, 142},
+                                     {46, 110}, {90, 142}, {124, 110}, {88, 70}, {124, 34}, {90, 1}};
+
+enum class NumberGrid { kA, kB };
+
+// The sign numbers of the twelve houses, house 1 showing the Ascendant's sign,
+// in a bold copy of the current font.
+void DrawSignNumbers(DrawingSurface& surface, const PageBox& p, int ascSign, NumberGrid grid) {
+    surface.SetFont(drawing::BoldFont(surface.GetFont()));
+    for (int k = 0; k < 12; ++k) {
+        const std::string number = std::to_string(drawing::Mod12(ascSign + k) + 1);
+        int x = 0;
+        int y = 0;
+        if (grid == NumberGrid::kA) {
+            x = p.left + Trunc((kNumbersA[k].x - 8) * (p.W / 224.0));
+            y = p.Y(Trunc((kNumbersA[k].y - 16) * (p.H / 224.0)));
+        } else {
+            x = p.left + Trunc(kNumbersB[k].x * (p.W / 155.0));
+            y = p.Y(Trunc(kNumbersB[k].y * (p.H / 155.0)));
+        }
+        surface.Text(x, y, number);
+    }
+}
+
+// The font of the body labels: the enlarged font in normal weight, or the
+// font the operation started with.
+FontSpec LabelFont(const FontSpec& saved, bool enlarged, int extra) {
+    return enlarged ? drawing::NormalFont(drawing::HigherFont(saved, extra)) : saved;
+}
+
+}  // namespace
+
+void NorthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, int f) {
+    const PageBox p(surface, box);
+    const int W = p.W;
+    const int H = p.H;
+    const int x0 = p.left;
+    surface.Rectangle(x0, p.top, x0 + W, p.Y(H));
+    // The diamond through the midpoints of the sides, as one closed line.
+    surface.Line(x0 + W / 2, p.Y(0), x0 + W - 1, p.Y(H / 2));
+    surface.Line(x0 + W - 1, p.Y(H / 2), x0 + W / 2, p.Y(H - 1));
+    surface.Line(x0 + W / 2, p.Y(H - 1), x0, p.Y(H / 2));
+    surface.Line(x0, p.Y(H / 2), x0 + W / 2, p.Y(0));
+    surface.Line(x0, p.Y(0), x0 + W, p.Y(H));
+    surface.Line(x0, p.Y(H), x0 + W, p.Y(0));
+
+    cellLimit = p.sy * (H / 3 - 2 * f);
+    const ChartPoint offsets[12] = {
+        {W / 2, H / 4},         {W / 4, H / 12},        {W / 10, H / 4},
+        {W / 4, H / 2},         {W / 10, H - H / 4},    {W / 4, H - H / 8},
+        {W / 2, H - H / 4},     {W - W / 4, H - H / 8}, {W - W / 12, H - H / 4},
+        {W - W / 4, H / 2},     {W - W / 12, H / 4},    {W - W / 4, H / 12}};
+    for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
+}
+
+void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
+                                  const PositionSet& set, const char* format, bool withMinutes,
+                                  bool enlarge) {
+    drawing::FontScope fonts(surface);
+    int f = fonts.Saved().height;
+    if (enlarge) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+        f += 3;
+    }
+    DrawFrame(surface, box, f);
+    const PageBox p(surface, box);
+    DrawSignNumbers(surface, p, drawing::SignOf(set.positions[0]), NumberGrid::kA);
+    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 3));
+
+    const double u = p.W / 224.0;
+    const auto houses = drawing::BodiesByHouse(set);
+    drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
+    for (size_t k = 0; k < 12; ++k) {
+        const auto& bodies = houses[k];
+        const int n = static_cast<int>(bodies.size());
+        if (n == 0) continue;
+        const int C = kCapacity[k];
+        int step = f;
+        int firstTop = anchors[k].y - p.sy * ((n * f) / 2);
+        if (n > C) {
+            step = (C * f) / n;
+            firstTop = anchors[k].y - p.sy * ((C * f) / 2);
+        }
+        const int left = anchors[k].x - Trunc(20 * u) + 8;
+        for (int j = 0; j < n; ++j) {
+            const int b = bodies[static_cast<size_t>(j)];
+            const size_t bi = static_cast<size_t>(b);
+            colors.Before(b);
+            surface.Text(left, firstTop + p.sy * j * step,
+                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
+                                              format, withMinutes));
+        }
+    }
+    colors.Finish();
+}
+
+void NorthChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
+                                 const ChartRecord& chart) {
+    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %d:%02d", true,
+               false);
+}
+
+void NorthChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
+                                     const PositionSet& set) {
+    DrawBodies(surface, box, set, " %d", false, drawing::Enlarges(surface, viewMode));
+}
+
+void NorthChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
+                                                const PositionSet& set) {
+    DrawBodies(surface, box, set, " %d:%02d", true, false);
+}
+
+void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
+                                      const SignArray& values, int ascendantSign) {
+    drawing::FontScope fonts(surface);
+    const bool enlarge = drawing::Enlarges(surface, viewMode);
+    int f = fonts.Saved().height;
+    if (enlarge) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+        f += 3;
+    }
+    DrawFrame(surface, box, f);
+    const PageBox p(surface, box);
+    const int asc = drawing::Mod12(ascendantSign);
+    DrawSignNumbers(surface, p, asc, NumberGrid::kB);
+    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 3));
+    for (size_t k = 0; k < 12; ++k) {
+        const std::string text =
+            std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + static_cast<int>(k)))]);
+        const int width = surface.MeasureText(text).width;
+        surface.Text(anchors[k].x - width / 2, anchors[k].y - p.sy * (f / 2), text);
+    }
+}
+
+void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
+                                    const ChartRecord& chart, const SignList& signs) {
+    drawing::FontScope fonts(surface);
+    const bool enlarge = drawing::Enlarges(surface, Display().currentView);
+    int f = fonts.Saved().height;
+    if (enlarge) {
+        surface.SetFont(drawing::HigherFont(fonts.Saved(), 2));
+        f += 2;
+    }
+    DrawFrame(surface, box, f);
+    const PageBox p(surface, box);
+    const int asc = drawing::ListAscendant(signs, chart);
+    DrawSignNumbers(surface, p, asc, NumberGrid::kB);
+    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 2));
+
+    const double U = p.W / 155.0;
+    const int w = surface.MeasureText("MoR").width;
+    const int limit = std::abs(cellLimit);
+    const int pairLeft = w - Trunc(2 * U);  // distance of a pair's first label left of the anchor
+    for (size_t k = 0; k < 12; ++k) {
+        const auto bodies = drawing::ListedInSign(signs, drawing::Mod12(asc + static_cast<int>(k)));
+        const int n = static_cast<int>(bodies.size());
+        if (n == 0) continue;
+        const int rows = n / 2;
+        const int h = (rows > 0 && limit < rows * f) ? limit / rows : f;
+        // The half-font term and the 4-unit shift keep their sign on the
+        // printed page.
+        const int firstCentre = anchors[k].y - p.sy * ((rows * h) / 2) + Trunc(4 * U);
+        for (int j = 0; j < n; ++j) {
+            const int row = j / 2;
+            int x = 0;
+            if (j == n - 1 && n % 2 == 1) {
+                x = anchors[k].x - pairLeft / 2;
+            } else if (j % 2 == 0) {
+                x = anchors[k].x - pairLeft;
+            } else {
+                x = anchors[k].x - 1;
+            }
+            if (x < box.left) x = box.left;
+            const int b = bodies[static_cast<size_t>(j)];
+            surface.Text(x, firstCentre + p.sy * row * h - f / 2,
+                         drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+        }
+    }
+}
+
+}  // namespace vantaro

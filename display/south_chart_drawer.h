@@ -1,0 +1,30 @@
+#pragma once
+
+// The South style: a 4 x 4 grid whose twelve border cells are the signs,
+// fixed, Pisces in the top-left corner and the signs running clockwise; the
+// inner 2 x 2 block stays open.
+
+#include "display/chart_drawer.h"
+
+namespace vantaro {
+
+class SouthChartDrawer : public ChartDrawer {
+public:
+    using ChartDrawer::ChartDrawer;
+
+    void DrawFrame(DrawingSurface& surface, const ChartBox& box, int f) override;
+    void DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                        int ascendantSign) override;
+    void DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                      const SignList& signs) override;
+    void DrawNatal(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart) override;
+    void DrawPositions(DrawingSurface& surface, const ChartBox& box, const PositionSet& set) override;
+    void DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
+                                  const PositionSet& set) override;
+
+private:
+    void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                    const char* format, bool withMinutes, bool enlarge);
+};
+
+}  // namespace vantaro

@@ -1,0 +1,92 @@
+#pragma once
+
+// A drawing surface that keeps what is drawn on it, for tests: every line,
+// rectangle, ellipse and text with its coordinates and the pen, font, text
+// colour and background mode it was drawn with.  Trace() prints them as
+// readable lines, one primitive per line, for golden files.
+//
+// Text measures with a fixed, device-free metric: every character (UTF-8
+// code point) is half the font height wide, and a text is one font height
+// high.  So "MoR" in a 12-unit font is 18 units wide.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/surface/drawing_surface.h"
+
+namespace vantaro {
+
+enum class PrimitiveKind : int {
+    kLine,
+    kRectangle,
+    kEllipse,
+    kText,
+};
+
+struct Primitive {
+    PrimitiveKind kind = PrimitiveKind::kLine;
+    // Lines: the two end points; rectangles and ellipses: the two corners;
+    // text: (x1, y1) is the top-left corner.
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    std::string text;
+    Pen pen;                       // lines, rectangles, ellipses
+    FontSpec font;                 // text
+    Rgb color = kBlack;            // text
+    BackgroundMode background = BackgroundMode::kOpaque;  // text
+};
+
+class RecordingSurface : public DrawingSurface {
+public:
+    // A surface with the given y direction, a "Tahoma" font of height 12, a
+    // black text colour, the opaque background mode and the thin black pen.
+    explicit RecordingSurface(bool yAxisUp = false);
+
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Text(int x, int y, std::string_view text) override;
+    TextExtent MeasureText(std::string_view text) const override;
+
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    FontSpec GetFont() const override { return font_; }
+    void SetTextColor(Rgb color) override { color_ = color; }
+    Rgb GetTextColor() const override { return color_; }
+    void SetBackgroundMode(BackgroundMode mode) override { background_ = mode; }
+    BackgroundMode GetBackgroundMode() const override { return background_; }
+    void SetPen(const Pen& pen) override { pen_ = pen; }
+    Pen GetPen() const override { return pen_; }
+    bool YAxisUp() const override { return yAxisUp_; }
+
+    const std::vector<Primitive>& Primitives() const { return primitives_; }
+    // The text primitives only, in drawing order.
+    std::vector<Primitive> Texts() const;
+    // The first text primitive whose text is `text`, or nullptr.
+    const Primitive* FindText(std::string_view text) const;
+    void Clear() { primitives_.clear(); }
+
+    // Every primitive as one line:
+    //   line 20,20 340,340 pen=solid/0/#000000
+    //   rect 20,20 340,340 pen=solid/0/#000000
+    //   ellipse 20,20 340,340 pen=solid/0/#000000
+    //   text 104,80 "MaR 12:05" font=Tahoma/12/400 color=#E10000 bg=transparent
+    std::string Trace() const;
+
+private:
+    void AddShape(PrimitiveKind kind, int x1, int y1, int x2, int y2);
+
+    bool yAxisUp_;
+    FontSpec font_;
+    Rgb color_ = kBlack;
+    BackgroundMode background_ = BackgroundMode::kOpaque;
+    Pen pen_;
+    std::vector<Primitive> primitives_;
+};
+
+// One primitive in the form Trace() prints.
+std::string FormatPrimitive(const Primitive& primitive);
+
+}  // namespace vantaro
