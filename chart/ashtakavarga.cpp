@@ -18,10 +18,8 @@ constexpr uint16_t Houses(std::initializer_list<int> houses) {
 // Venus, Saturn, Ascendant.
 constexpr int kReferenceBodies[8] = {kSun, kMoon, kMars, kMercury, kJupiter, kVenus, kSaturn, kAscendant};
 
-}  // namespace
-
 // Columns: from Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Ascendant.
-const std::array<uint16_t, 56> kBinduMasks = {
+constexpr std::array<uint16_t, 56> kMasks = {
     // Sun (48 bindus)
     Houses({1, 2, 4, 7, 8, 9, 10, 11}), Houses({3, 6, 10, 11}), Houses({1, 2, 4, 7, 8, 9, 10, 11}),
     Houses({3, 5, 6, 9, 10, 11, 12}), Houses({5, 6, 9, 11}), Houses({6, 7, 12}),
@@ -51,19 +49,33 @@ const std::array<uint16_t, 56> kBinduMasks = {
     Houses({1, 3, 4, 6, 10, 11}),
 };
 
+// For each reference point, the bindus that all seven planets together give
+// to each house counted from it: the columns of the mask table summed once.
+constexpr std::array<std::array<int8_t, 12>, 8> MakeColumnCounts() {
+    std::array<std::array<int8_t, 12>, 8> counts{};
+    for (int planet = 0; planet < 7; ++planet) {
+        for (int ref = 0; ref < 8; ++ref) {
+            for (int h = 0; h < 12; ++h) {
+                if (kMasks[planet * 8 + ref] & (1u << h)) ++counts[ref][h];
+            }
+        }
+    }
+    return counts;
+}
+constexpr std::array<std::array<int8_t, 12>, 8> kColumnCounts = MakeColumnCounts();
+
+}  // namespace
+
+const std::array<uint16_t, 56> kBinduMasks = kMasks;
+
 void Sarvashtakavarga(const BodyArray& positions, SignArray& totals) {
     int referenceSigns[8];
     for (int ref = 0; ref < 8; ++ref) {
         referenceSigns[ref] = ((positions[kReferenceBodies[ref]] / 1800) % 12 + 12) % 12;
     }
     totals.fill(0);
-    for (int planet = 0; planet < 7; ++planet) {
-        for (int ref = 0; ref < 8; ++ref) {
-            const uint16_t mask = kBinduMasks[planet * 8 + ref];
-            for (int h = 1; h <= 12; ++h) {
-                if (mask & (1u << (h - 1))) ++totals[(referenceSigns[ref] + h - 1) % 12];
-            }
-        }
+    for (int ref = 0; ref < 8; ++ref) {
+        for (int h = 0; h < 12; ++h) totals[(referenceSigns[ref] + h) % 12] += kColumnCounts[ref][h];
     }
 }
 

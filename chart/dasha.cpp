@@ -1,5 +1,6 @@
 #include "chart/dasha.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/calendar.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
 constexpr int kCycleStart[9] = {0, 7, 27, 33, 43, 50, 68, 84, 103};
+// Each lord's share of a period, years / 120, as the division gives it.
+constexpr double kShare[9] = {7 / 120.0,  20 / 120.0, 6 / 120.0,  10 / 120.0, 7 / 120.0,
+                              18 / 120.0, 16 / 120.0, 19 / 120.0, 17 / 120.0};
 
 // x mod n in 0..n-1 for any sign of x.
 int Mod(int x, int n) { return ((x % n) + n) % n; }
@@ -47,10 +51,10 @@ int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays,
         const double D1 = kYears[M] * yearDays;
         for (int j = 0; j < 9; ++j) {
             const int A = (M + j) % 9;
-            const double D2 = kYears[A] / 120.0 * D1;
+            const double D2 = kShare[A] * D1;
             for (int l = 0; l < 9; ++l) {
                 const int P = (A + l) % 9;
-                const double D3 = kYears[P] / 120.0 * D2;
+                const double D3 = kShare[P] * D2;
                 table[k] = static_cast<uint16_t>(acc - start + 0.5);
                 acc = acc + D3;
                 ++k;
@@ -65,11 +69,21 @@ int BuildDashaTable(double birthDay, int32_t moonSeconds, std::array<uint16_t, k
     return BuildDashaTable(birthDay, moonSeconds, DashaYearDays(), table, start);
 }
 
+namespace {
+
+// The smallest i with day < start + table[i], 729 when there is none.  The
+// table never decreases, so the test is false up to some index and true
+// from it on: a binary search finds that index.
+int FirstStartAfter(double day, double start, const std::array<uint16_t, kDashaTableSize>& table) {
+    const auto it = std::partition_point(table.begin(), table.end(),
+                                         [&](uint16_t offset) { return !(day < start + offset); });
+    return static_cast<int>(it - table.begin());
+}
+
+}  // namespace
+
 int BirthPeriod(double day, double start, const std::array<uint16_t, kDashaTableSize>& table) {
-    for (int i = 0; i < kDashaTableSize; ++i) {
-        if (day < start + table[i]) return i;
-    }
-    return kDashaTableSize;
+    return FirstStartAfter(day, start, table);
 }
 
 RunningPeriod PeriodAt(double now, double start, int firstLord,
@@ -78,8 +92,7 @@ RunningPeriod PeriodAt(double now, double start, int firstLord,
         while (now - start < 0.0) now += cycleDays;
         while (now - start > cycleDays) now -= cycleDays;
     }
-    int i = 0;
-    while (i < kDashaTableSize && !(now < start + table[i])) ++i;
+    const int i = FirstStartAfter(now, start, table);
     RunningPeriod running;
     const int p = i - 1;
     running.period = p;

@@ -41,7 +41,8 @@ int BuildDashaTable(double birthDay, int32_t moonSeconds, std::array<uint16_t, k
                     double& start);
 
 // 1 + index of the sub-sub-period that contains day number `day`: the
-// smallest i with day < start + table[i], 729 when there is none.
+// smallest i with day < start + table[i], 729 when there is none.  The table
+// must not decrease (BuildDashaTable's never does).
 int BirthPeriod(double day, double start, const std::array<uint16_t, kDashaTableSize>& table);
 
 // The Vimshottari period running at a moment.

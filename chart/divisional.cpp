@@ -1,6 +1,7 @@
 #include "chart/divisional.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/chart_engine.h"
 #include "engine/process_settings.h"
@@ -36,8 +37,13 @@ int IyerEkadasamsha(int32_t lambda) {
 // Ekadasamsha: elevenths counted backwards from the sign, the first eleventh
 // already going to the sign before.
 int Ekadasamsha(int32_t lambda) {
-    const double x = (lambda + 30) / 3600.0;
-    const int part = static_cast<int>(std::ceil(std::fmod(x, 30.0) * 0.36666666666662995));
+    const int32_t rounded = lambda + 30;
+    const double x = rounded / 3600.0;
+    // Degrees within the sign: x - 30 q is exact here (the two lie within a
+    // factor of two), so it equals fmod(x, 30) for every longitude, at a
+    // fraction of its cost.
+    const double withinSign = x - 30.0 * (rounded / 108000);
+    const int part = static_cast<int>(std::ceil(withinSign * 0.36666666666662995));
     const int t = (static_cast<int>(x) / 30) % 12;
     int result = t - part;
     if (result < 0) result += 12;
@@ -64,23 +70,10 @@ int Trimsamsha(int32_t m) {
     return kSigns[9] - 1;
 }
 
-}  // namespace
-
-DivisionalFlags CurrentDivisionalFlags() {
-    DivisionalFlags flags;
-    flags.parivrittiHora = ParivrittiHora();
-    flags.iyerDivisionals = IyerDivisionals();
-    return flags;
-}
-
-int DivisionRow(int division) {
-    for (int row = 0; row < kDivisionCount; ++row) {
-        if (kDivisions[row] == division) return row;
-    }
-    return -1;
-}
-
-int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) {
+// The rule of each division.  Always inlined, so that the chart computation,
+// which calls it with constant divisions, shares the arithmetic of a body
+// between the nineteen rules.
+[[gnu::always_inline]] inline int SignOf(int32_t lambda, int division, DivisionalFlags flags) {
     const int32_t m = lambda / 60;    // whole arc-minutes
     const int32_t d = lambda / 3600;  // whole degrees
     const int32_t s = m / 1800;       // sign of the body
@@ -92,22 +85,28 @@ int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) {
             return Mod12(d / 30 + 4 * ((d % 30) / 10));
         case 4:
             return Mod12(s + 3 * (r / 450));
+        // Parts of 1800 / N whole arc-minutes counted from Aries; the
+        // Saptamsha's 257' drift against the sign boundaries.
         case 5:
+            return Mod12(m / 360);
         case 6:
+            return Mod12(m / 300);
         case 7:
+            return Mod12(m / 257);
         case 8:
+            return Mod12(m / 225);
         case 9:
+            return Mod12(m / 200);
         case 20:
-            // 360, 300, 257, 225, 200, 90: whole arc-minutes, so the
-            // Saptamsha's parts drift against the sign boundaries.
-            return Mod12(m / (1800 / division));
+            return Mod12(m / 90);
         case 10:
             return Mod12(s + r / 180 + 8 * (s % 2));
         case 11:
             return flags.iyerDivisionals ? IyerEkadasamsha(lambda) : Ekadasamsha(lambda);
         case 12:
+            return Mod12(m / 60 / 30 + r / 150);
         case 60:
-            return Mod12(m / 60 / 30 + r / (1800 / division));
+            return Mod12(m / 60 / 30 + r / 30);
         case 16:
             return flags.iyerDivisionals ? IyerShodasamsha(lambda) : Mod12((lambda % 81000) / 6750);
         case 24:
@@ -125,6 +124,34 @@ int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) {
     }
 }
 
+
+// The signs of one body in all nineteen divisions, row by row.
+template <std::size_t... Row>
+void SignsOfAllRows(ChartRecord& chart, int body, DivisionalFlags flags, std::index_sequence<Row...>) {
+    const int32_t lambda = chart.positionSeconds[body];
+    ((chart.divisionalSigns(Row)[body] = SignOf(lambda, kDivisions[Row], flags)), ...);
+}
+
+}  // namespace
+
+DivisionalFlags CurrentDivisionalFlags() {
+    DivisionalFlags flags;
+    flags.parivrittiHora = ParivrittiHora();
+    flags.iyerDivisionals = IyerDivisionals();
+    return flags;
+}
+
+int DivisionRow(int division) {
+    for (int row = 0; row < kDivisionCount; ++row) {
+        if (kDivisions[row] == division) return row;
+    }
+    return -1;
+}
+
+int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) {
+    return SignOf(lambda, division, flags);
+}
+
 void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10],
                      DivisionalFlags flags) {
     if (DivisionRow(division) < 0) return;
@@ -137,9 +164,7 @@ void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out
 
 void ComputeDivisionalCharts(ChartRecord& chart) {
     const DivisionalFlags flags = CurrentDivisionalFlags();
-    for (int row = 0; row < kDivisionCount; ++row) {
-        DivisionalSigns(chart.positionSeconds, kDivisions[row], chart.divisionalSigns(row).data(), flags);
-    }
+    for (int i = 0; i < kBodyCount; ++i) SignsOfAllRows(chart, i, flags, std::make_index_sequence<kDivisionCount>{});
 }
 
 }  // namespace vantaro
