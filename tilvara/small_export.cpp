@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calendar.h"
+#include "tilvara/codepage.h"
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_divisional.h"
 #include "tilvara/small_names.h"
@@ -296,9 +297,10 @@ bool WriteTextFile(const std::string& path, std::string_view text, std::string& 
         error = "Cannot create \"" + path + "\": " + std::strerror(errno);
         return false;
     }
+    const std::string narrow = Utf8ToCp1252(text);
     std::string crlf;
-    crlf.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
+    crlf.reserve(narrow.size() + narrow.size() / 16);
+    for (char c : narrow) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }

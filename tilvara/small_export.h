@@ -40,7 +40,8 @@ std::string SmallTextReport(const SmallChart& chart, int chartStyle, const Small
 // The CSV record, without a line end.
 std::string SmallCsvLine(const SmallChart& chart);
 
-// Creates (or replaces) `path` and writes `text` with every "\n" as CR LF.
+// Creates (or replaces) `path` and writes `text` in the Windows-1252 code
+// page with every "\n" as CR LF.
 // Returns false with a message when the file cannot be created or written.
 bool WriteTextFile(const std::string& path, std::string_view text, std::string& error);
 

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/nutation.h"
+#include "tilvara/codepage.h"
 
 namespace tilvara {
 namespace {
@@ -32,7 +33,8 @@ void Put(std::string& out, T value) {
     PutBytes(out, &value, sizeof value);
 }
 
-void PutString(std::string& out, const std::string& s) {
+void PutString(std::string& out, const std::string& utf8) {
+    const std::string s = Utf8ToCp1252(utf8);
     const size_t n = s.size();
     if (n < 0xFF) {
         Put<uint8_t>(out, static_cast<uint8_t>(n));
@@ -81,18 +83,25 @@ public:
             Fail(field);
             return {};
         }
-        std::string s;
         if (!wide) {
-            s.assign(bytes_.substr(pos_, length));
+            const std::string_view narrow = bytes_.substr(pos_, length);
             pos_ += length;
-            return s;
+            return Cp1252ToUtf8(narrow);
         }
-        // Wide characters are brought to the narrow code page: those of
-        // Latin-1 keep their byte, any other becomes '?'.
-        s.reserve(length);
+        // Wide characters are brought to the narrow code page: a character
+        // it cannot hold (a surrogate pair counting as one) becomes '?'.
+        std::string s;
         for (uint32_t i = 0; i < length; ++i) {
             const uint16_t unit = Get<uint16_t>(field);
-            s += unit < 0x100 ? static_cast<char>(unit) : '?';
+            const bool high = unit >= 0xD800 && unit < 0xDC00;
+            if (high && i + 1 < length) {
+                const uint16_t next = Get<uint16_t>(field);
+                ++i;
+                s += '?';  // the pair, or a high half standing alone
+                if (next < 0xDC00 || next >= 0xE000) s += CodePointViaCp1252(next);
+                continue;
+            }
+            s += CodePointViaCp1252(unit);  // a lone half has no form: '?'
         }
         return s;
     }

@@ -4,6 +4,7 @@
 // little-endian, strings with a length prefix (one byte below 255; else 0xFF
 // and a 16-bit length below 0xFFFE; else 0xFF, 0xFFFF and a 32-bit length;
 // readers also take the wide form 0xFF 0xFFFE <length> <UTF-16 units>).
+// Strings are Windows-1252 in the file and UTF-8 in the program.
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,1 @@
+Jean Dupont, Paris, 14 July 1990
