@@ -87,10 +87,12 @@ std::vector<uint8_t> SerializeTlvChart(const TlvChart& t) {
 FileResult<BirthData> BirthDataFromTlv(const TlvChart& t, const std::string& fileName) {
     const double localHours = t.universalHours - t.zoneHours + t.daylightSavingHours;
     const char* bad = nullptr;
-    if (!Plausible(t.universalHours) || !Plausible(localHours)) {
+    if (!Plausible(t.universalHours)) {
         bad = "the universal time is not a usable number of hours";
     } else if (!Plausible(t.zoneHours)) {
         bad = "the time zone is not a usable number of hours";
+    } else if (!Plausible(localHours)) {
+        bad = "the local time is not a usable number of hours";
     } else if (!Plausible(t.longitudeDegrees)) {
         bad = "the longitude is not a usable number of degrees";
     } else if (!Plausible(t.latitudeDegrees)) {

@@ -1,0 +1,1 @@
+TLVR{®Gáz„?AnnLeePune

@@ -1,0 +1,1 @@
+TLVR{®Gáz„?ÿýÿxxxxxxxxxx

@@ -1,0 +1,278 @@
+#include "document/tlv_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "document/vto_file.h"
+#include "engine/calendar.h"
+#include "test_support.h"
+
+namespace vantaro {
+namespace {
+
+using test_files::ScratchFolder;
+using test_files::WriteFile;
+
+struct TypedChart {
+    int hour = 10;
+    int minute = 30;
+    int zoneHours = 5;  // unsigned as typed, with the East flag
+    int zoneMinutes = 30;
+    bool east = true;
+    int daylightSaving = 0;
+    int month = 6;
+    int day = 15;
+    int year = 1990;
+};
+
+// A chart as the smaller program writes it: the universal time is the local
+// time plus the zone less daylight saving, the minutes of clock and zone
+// added as fractions of an hour; east zones are negative.
+TlvChart AsWritten(const TypedChart& t, std::string first = "Ann", std::string last = "Lee") {
+    const int sign = t.east ? -1 : 1;
+    TlvChart c;
+    c.magic = "TLVR";
+    c.formatNumber = 0.01;
+    c.firstName = std::move(first);
+    c.lastName = std::move(last);
+    c.place = "Pune";
+    c.universalHours = (t.hour + sign * t.zoneHours - t.daylightSaving) + (t.minute + sign * t.zoneMinutes) / 60.0;
+    c.zoneHours = sign * (t.zoneHours + t.zoneMinutes / 60.0);
+    c.daylightSavingHours = static_cast<int16_t>(t.daylightSaving);
+    c.julianDay = static_cast<int32_t>(DayNumber(t.month, t.day, t.year) + 0.5);
+    c.centuriesPlusOne = 1.0;
+    c.longitudeDegrees = -(73 + 51 / 60.0);
+    c.latitudeDegrees = 18 + 31 / 60.0;
+    return c;
+}
+
+BirthData Converted(const TlvChart& c) {
+    const FileResult<BirthData> b = BirthDataFromTlv(c, "test.tlv");
+    EXPECT_TRUE(b.ok()) << b.status.Text();
+    return b.value;
+}
+
+TEST(TlvImport, EastZoneWithHalfHour) {
+    const BirthData b = Converted(AsWritten({}));
+    EXPECT_EQ(b.hour, 10);
+    EXPECT_EQ(b.minute, 30);
+    EXPECT_EQ(b.second, 0);
+    EXPECT_EQ(b.timeOfDay, (10 * 60 + 30) * 60);
+    EXPECT_EQ(b.zoneOffset, -330);
+    EXPECT_EQ(b.zoneHours, -5);
+    EXPECT_EQ(b.zoneMinutes, -30);
+    EXPECT_EQ(b.zoneName, "");
+    EXPECT_EQ(b.longitude, -(73 * 60 + 51));
+    EXPECT_EQ(b.latitude, 18 * 60 + 31);
+    EXPECT_EQ(b.month, 6);
+    EXPECT_EQ(b.day, 15);
+    EXPECT_EQ(b.year, 1990);
+    EXPECT_EQ(b.name, "Ann Lee");
+    EXPECT_EQ(b.place, "Pune");
+    EXPECT_EQ(b.notes, "");
+}
+
+TEST(TlvImport, DaylightSavingFoldsIntoTheZone) {
+    TypedChart t;
+    t.hour = 14;
+    t.minute = 5;
+    t.zoneHours = 8;
+    t.zoneMinutes = 0;
+    t.east = false;
+    t.daylightSaving = 1;
+    const BirthData b = Converted(AsWritten(t));
+    EXPECT_EQ(b.zoneOffset, 420);
+    EXPECT_EQ(b.zoneHours, 7);
+    EXPECT_EQ(b.hour, 14);
+    EXPECT_EQ(b.minute, 5);
+}
+
+TEST(TlvImport, PrasnaChartKeepsTheBlankBeforeTheEmptyLastName) {
+    EXPECT_EQ(Converted(AsWritten({}, "Prasna", "")).name, "Prasna ");
+}
+
+// Every clock minute of the day comes back as typed, in zones whose minutes
+// a double cannot hold exactly as fractions of an hour.
+TEST(TlvImport, EveryClockMinuteSurvivesTheFractionalHours) {
+    const std::pair<int, int> zones[] = {{8, 0}, {5, 30}, {5, 45}, {3, 7}, {0, 0}, {12, 59}};
+    for (const auto& [zh, zm] : zones) {
+        for (const bool east : {false, true}) {
+            for (int dst = 0; dst <= 1; ++dst) {
+                for (int minuteOfDay = 0; minuteOfDay < 1440; ++minuteOfDay) {
+                    TypedChart t;
+                    t.hour = minuteOfDay / 60;
+                    t.minute = minuteOfDay % 60;
+                    t.zoneHours = zh;
+                    t.zoneMinutes = zm;
+                    t.east = east;
+                    t.daylightSaving = dst;
+                    const BirthData b = Converted(AsWritten(t));
+                    ASSERT_EQ(b.hour * 60 + b.minute, minuteOfDay)
+                        << "zone " << zh << ":" << zm << (east ? " E" : " W") << " dst " << dst;
+                    ASSERT_EQ(b.zoneOffset, (east ? -1 : 1) * (zh * 60 + zm) - 60 * dst);
+                }
+            }
+        }
+    }
+}
+
+TEST(TlvImport, CoordinatesComeBackToTheArcMinute) {
+    for (int degrees = 0; degrees < 180; degrees += 7) {
+        for (int minutes = 0; minutes < 60; ++minutes) {
+            TlvChart c = AsWritten({});
+            c.longitudeDegrees = degrees + minutes / 60.0;
+            c.latitudeDegrees = -((degrees % 90) + minutes / 60.0);
+            const BirthData b = Converted(c);
+            ASSERT_EQ(b.longitude, degrees * 60 + minutes);
+            ASSERT_EQ(b.latitude, -((degrees % 90) * 60 + minutes));
+        }
+    }
+}
+
+TEST(TlvImport, FieldsRoundTripThroughTheFileLayout) {
+    const TlvChart c = AsWritten({}, "\u00C5sa", "\u00D6berg");
+    const FileResult<TlvChart> back = ParseTlvChart(SerializeTlvChart(c), "x.tlv");
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value.firstName, "\u00C5sa");
+    EXPECT_EQ(back.value.lastName, "\u00D6berg");
+    EXPECT_EQ(back.value.universalHours, c.universalHours);
+    EXPECT_EQ(back.value.zoneHours, c.zoneHours);
+    EXPECT_EQ(back.value.julianDay, c.julianDay);
+    EXPECT_EQ(back.value.latitudeDegrees, c.latitudeDegrees);
+}
+
+TEST(TlvImport, UnusableNumbersAreRefused) {
+    struct Case {
+        const char* label;
+        void (*spoil)(TlvChart&);
+        const char* problemPart;
+    };
+    const Case cases[] = {
+        {"time not a number", [](TlvChart& c) { c.universalHours = std::nan(""); }, "universal time"},
+        {"infinite zone", [](TlvChart& c) { c.zoneHours = std::numeric_limits<double>::infinity(); }, "time zone"},
+        {"huge longitude", [](TlvChart& c) { c.longitudeDegrees = 1e300; }, "longitude"},
+        {"latitude beyond the pole", [](TlvChart& c) { c.latitudeDegrees = 120.0; }, "latitude"},
+        {"day number far in the past", [](TlvChart& c) { c.julianDay = -2000000000; }, "year"},
+    };
+    for (const Case& c : cases) {
+        TlvChart t = AsWritten({});
+        c.spoil(t);
+        const FileResult<BirthData> b = BirthDataFromTlv(t, "bad.tlv");
+        ASSERT_FALSE(b.ok()) << c.label;
+        EXPECT_NE(b.status.Text().find(c.problemPart), std::string::npos) << b.status.Text();
+        EXPECT_NE(b.status.Text().find("\"bad.tlv\""), std::string::npos) << b.status.Text();
+    }
+}
+
+TEST(TlvConvert, WritesAnUncomputedChartFile) {
+    ScratchFolder folder;
+    WriteFile(folder.File("a.tlv"), SerializeTlvChart(AsWritten({})));
+    ASSERT_TRUE(ConvertTlvFile(folder.File("a.tlv"), folder.File("a.vto")).ok());
+    const FileResult<VtoChart> chart = ReadVtoFile(folder.File("a.vto"));
+    ASSERT_TRUE(chart.ok()) << chart.status.Text();
+    EXPECT_EQ(chart.value.version, 3);
+    EXPECT_EQ(chart.value.birth.name, "Ann Lee");
+    EXPECT_EQ(chart.value.birth.zoneOffset, -330);
+    EXPECT_EQ(chart.value.birth.notes, "");
+    EXPECT_EQ(chart.value.birth.zoneName, "");
+    EXPECT_EQ(chart.value.birth.second, 0);
+    EXPECT_EQ(chart.value.dashaStart, 0.0);
+    EXPECT_EQ(chart.value.positions, BodyArray{});
+    EXPECT_EQ(chart.value.speeds, BodyArray{});
+}
+
+TEST(TlvConvert, UnreadableInputWritesNothing) {
+    ScratchFolder folder;
+    WriteFile(folder.File("bad.tlv"), std::string("\x04TLVR", 5));
+    WriteFile(folder.File("bad.vto"), "keep me");
+    const FileStatus status = ConvertTlvFile(folder.File("bad.tlv"), folder.File("bad.vto"));
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(test_files::FileTextOf(folder.File("bad.vto")), "keep me");
+}
+
+struct BatchRun {
+    TlvBatchResult result;
+    std::vector<std::pair<int, int>> progress;
+};
+
+BatchRun RunBatch(const std::string& source, const std::string& target, std::function<bool()> stop = {}) {
+    BatchRun run;
+    run.result = ConvertTlvFolder(
+        source, target, [&run](int done, int total) { run.progress.emplace_back(done, total); }, stop);
+    return run;
+}
+
+TEST(TlvBatch, ConvertsEveryChartOfTheFolderAndReplacesOldFiles) {
+    ScratchFolder source;
+    ScratchFolder target;
+    WriteFile(source.File("first.tlv"), SerializeTlvChart(AsWritten({}, "One", "")));
+    WriteFile(source.File("second.TLV"), SerializeTlvChart(AsWritten({}, "Two", "")));
+    WriteFile(source.File("third.tlv"), SerializeTlvChart(AsWritten({}, "Three", "")));
+    WriteFile(source.File("notes.txt"), "not a chart");
+    WriteFile(target.File("third.vto"), "an old chart file");
+
+    const BatchRun run = RunBatch(source.path().string(), target.path().string());
+    EXPECT_TRUE(run.result.status.ok()) << run.result.status.Text();
+    EXPECT_EQ(run.result.found, 3);
+    EXPECT_EQ(run.result.converted, 3);
+    EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(ReadVtoFile(target.File("first.vto")).value.birth.name, "One ");
+    EXPECT_EQ(ReadVtoFile(target.File("second.vto")).value.birth.name, "Two ");
+    EXPECT_EQ(ReadVtoFile(target.File("third.vto")).value.birth.name, "Three ");
+    EXPECT_FALSE(std::filesystem::exists(target.File("notes.vto")));
+}
+
+TEST(TlvBatch, MessagesOfTheFolderChecks) {
+    ScratchFolder empty;
+    ScratchFolder withChart;
+    WriteFile(withChart.File("a.tlv"), SerializeTlvChart(AsWritten({})));
+
+    const BatchRun noSource = RunBatch("", withChart.path().string());
+    EXPECT_EQ(noSource.result.status.messages, std::vector<std::string>{"No Tilvara Folder Selected"});
+
+    const BatchRun nothingToDo = RunBatch(empty.path().string(), "");
+    EXPECT_TRUE(nothingToDo.result.status.ok()) << "a folder without charts ends without a message";
+    EXPECT_EQ(nothingToDo.result.found, 0);
+    EXPECT_TRUE(nothingToDo.progress.empty());
+
+    const BatchRun noTarget = RunBatch(withChart.path().string(), "");
+    EXPECT_EQ(noTarget.result.status.messages, std::vector<std::string>{"No Destination Folder"});
+    EXPECT_EQ(noTarget.progress, (std::vector<std::pair<int, int>>{{0, 1}}));
+
+    const BatchRun missingTarget = RunBatch(withChart.path().string(), empty.File("no/such/folder"));
+    EXPECT_EQ(missingTarget.result.status.messages, std::vector<std::string>{"Error writing files"});
+    EXPECT_EQ(missingTarget.result.writeErrors, 1);
+}
+
+TEST(TlvBatch, CorruptChartIsListedAndTheRestConverted) {
+    ScratchFolder source;
+    ScratchFolder target;
+    WriteFile(source.File("good.tlv"), SerializeTlvChart(AsWritten({})));
+    WriteFile(source.File("short.tlv"), std::string("\x04TLVR\x01", 6));
+    const BatchRun run = RunBatch(source.path().string(), target.path().string());
+    EXPECT_EQ(run.result.converted, 1);
+    EXPECT_EQ(run.result.unreadable, 1);
+    ASSERT_EQ(run.result.status.messages.size(), 1u);
+    EXPECT_NE(run.result.status.messages[0].find("short.tlv"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(target.File("good.vto")));
+    EXPECT_FALSE(std::filesystem::exists(target.File("short.vto")));
+}
+
+TEST(TlvBatch, StopFlagEndsTheLoopBeforeTheNextFile) {
+    ScratchFolder source;
+    ScratchFolder target;
+    for (const char* name : {"a.tlv", "b.tlv", "c.tlv"}) WriteFile(source.File(name), SerializeTlvChart(AsWritten({})));
+    int asked = 0;
+    const BatchRun run = RunBatch(source.path().string(), target.path().string(), [&asked] { return ++asked > 1; });
+    EXPECT_TRUE(run.result.stopped);
+    EXPECT_EQ(run.result.converted, 1);
+    EXPECT_TRUE(std::filesystem::exists(target.File("a.vto")));
+    EXPECT_FALSE(std::filesystem::exists(target.File("b.vto")));
+}
+
+}  // namespace
+}  // namespace vantaro
