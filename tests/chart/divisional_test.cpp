@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart/divisional.h"
 #include "engine/process_settings.h"
 
@@ -95,6 +97,17 @@ TEST(DivisionalTest, EveryDivisionGivesASignForEveryLongitude) {
             const int last = DivisionalSign(1295999, division, flags);
             EXPECT_TRUE(last >= 0 && last < 12) << "D" << division;
         }
+    }
+}
+
+// The Ekadasamsha rule as written, with fmod, for every longitude.
+TEST(DivisionalTest, EkadasamshaMatchesTheRuleAsWritten) {
+    for (int32_t lambda = 0; lambda < 1296000; ++lambda) {
+        const double x = (lambda + 30) / 3600.0;
+        const int part = static_cast<int>(std::ceil(std::fmod(x, 30.0) * 0.36666666666662995));
+        const int t = (static_cast<int>(x) / 30) % 12;
+        const int expected = (t - part + 12) % 12;
+        ASSERT_EQ(DivisionalSign(lambda, 11, DivisionalFlags{}), expected) << lambda;
     }
 }
 
