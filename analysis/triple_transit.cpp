@@ -20,15 +20,14 @@ bool Cancelled(const std::atomic<bool>* cancel) {
 }
 
 // Face of one day: the sum of the scores of its samples, divided by the
-// samples a day.  The daily motions are not needed for a score, so each
-// sample casts positions only.  False when cancelled.
+// samples a day.  False when cancelled.
 bool ScanDay(ChartRecord& scratch, const ChartEngine& engine, CivilDate date, int samplesPerDay,
              const std::atomic<bool>* cancel, int& face) {
     const int step = kMinutesPerDay / samplesPerDay;
     int total = 0;
     for (int m = 0; m < kMinutesPerDay; m += step) {
         if (Cancelled(cancel)) return false;
-        CastTransitChart(scratch, engine, date.month, date.day, date.year, m * 60, false);
+        CastTransitChart(scratch, engine, date.month, date.day, date.year, m * 60);
         total += scoreMoment(scratch);
     }
     face = DayFace(total, samplesPerDay);

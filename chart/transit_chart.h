@@ -22,15 +22,8 @@ void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32
 // The same cast with an engine already set up from the record (kind and
 // node) and the custom ayanamsha already set, for callers that cast many
 // transit charts in a row, possibly on several threads: it writes nothing
-// outside the record.  With withMotions false the daily motions are not
-// computed and transitSpeeds keeps its previous values; every other field is
-// the same as with them.
+// outside the record.
 void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
-                      int32_t localClockSeconds, bool withMotions);
-
-// Sidereal longitudes of bodies 1..9 in arc-seconds at T Julian centuries
-// from J2000.0, rounded exactly as ChartEngine::ComputePositions rounds them,
-// without the daily motions and the Ascendant (out[0] = 0).
-void SiderealBodyPositions(const ChartEngine& engine, double T, int32_t out[10]);
+                      int32_t localClockSeconds);
 
 }  // namespace vantaro
