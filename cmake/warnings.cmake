@@ -6,6 +6,11 @@ add_compile_options(-ffp-contract=off)
 function(vantaro_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own std::string operator+
+  # when inlined at -O3 (GCC bug 105329); the warning is false there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # Stricter flags for the Qt-free computational core.
