@@ -94,9 +94,13 @@ private:
     bool ok_ = true;
 };
 
-// The lines of a text file's content: split at line feeds, a carriage return
-// before the line feed dropped; no empty line after a final line feed.
-std::vector<std::string_view> SplitLines(std::string_view text) {
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitTextLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -110,12 +114,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
     return lines;
 }
-
-std::string_view AsText(const std::vector<uint8_t>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-}  // namespace
 
 std::string FormatQuickRecord(const BirthData& b) {
     std::string name = Utf8ToCp1252(b.name);
@@ -164,7 +162,7 @@ FileResult<std::vector<std::string>> ListQuickRecords(const std::string& path) {
         return Result::Failure(CannotReadMessage("QuickChart file", path, FileErrorProblem(file.error, file.detail)));
     }
     std::vector<std::string> names;
-    for (const std::string_view line : SplitLines(AsText(file.bytes))) {
+    for (const std::string_view line : SplitTextLines(AsText(file.bytes))) {
         names.push_back(Cp1252ToUtf8(line.substr(0, std::min(line.size(), kNameColumns))));
     }
     return Result::Success(std::move(names));
@@ -243,7 +241,7 @@ FileResult<QuickRecord> ReadQuickRecord(const std::string& path, int index) {
     if (file.error != FileError::kNone) {
         return Result::Failure(FileStatus{{"Error Opening File", "Error finding String"}});
     }
-    const std::vector<std::string_view> lines = SplitLines(AsText(file.bytes));
+    const std::vector<std::string_view> lines = SplitTextLines(AsText(file.bytes));
     if (index < 0 || static_cast<size_t>(index) >= lines.size()) return Result::Failure("Error finding String");
     return ParseQuickLine(lines[static_cast<size_t>(index)]);
 }

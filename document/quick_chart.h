@@ -68,6 +68,11 @@ FileResult<std::vector<std::string>> ListQuickRecords(const std::string& path);
 //   place: columns 75..98 less trailing white space.
 FileResult<QuickRecord> ParseQuickLine(std::string_view line);
 
+// The lines of a text file's content: split at line feeds, the carriage
+// return before a line feed dropped, no empty line after a final line feed.
+// Each line is one record however long it is.
+std::vector<std::string_view> SplitTextLines(std::string_view text);
+
 // The record on line `index` (0-based) of a file.  The whole line is one
 // record, however long.  Messages: "Error Opening File" then "Error finding
 // String" when the file cannot be opened; "Error finding String" when the

@@ -1,0 +1,19 @@
+// libFuzzer target: the handheld chart database reader.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "document/handheld_db.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace vantaro;
+    const std::span<const uint8_t> bytes(data, size);
+    const FileResult<std::vector<std::string>> names = ParseHandheldNames(bytes, "fuzz.pdb");
+    const int count = names.ok() ? static_cast<int>(names.value.size()) : 1;
+    for (const int index : {0, count - 1, count}) {
+        const FileResult<BirthData> birth = ParseHandheldRecord(bytes, "fuzz.pdb", index);
+        if (!birth.ok() && birth.status.messages.empty()) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+// libFuzzer target: the smaller program's own chart-file reader, followed by
+// the whole chart computation and both exports of whatever it accepts.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "tilvara/small_dashas.h"
+#include "tilvara/small_export.h"
+#include "tilvara/tlv_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tilvara;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    TlvFields fields;
+    std::string error;
+    if (!DecodeTlv(bytes, fields, error)) {
+        if (error.empty()) __builtin_trap();  // a refusal must say why
+        return 0;
+    }
+    SmallChart chart = ChartFromTlv(fields);
+    ComputeSmallChart(chart);
+    for (const SmallBody& b : chart.bodies) {
+        if (!(b.longitude >= 0.0 && b.longitude <= 360.0)) __builtin_trap();
+    }
+    const SmallPeriod now = SmallCurrentPeriod(chart.dashas, LocalClock{1, 1, 2024, 12, 0});
+    const std::string report = SmallTextReport(chart, kNorthIndian, now);
+    const std::string csv = SmallCsvLine(chart);
+    if (report.empty() || csv.empty()) __builtin_trap();
+    // What the writer makes of the chart must read back.
+    TlvFields again;
+    if (!DecodeTlv(EncodeTlv(TlvFieldsOf(chart)), again, error)) __builtin_trap();
+    return 0;
+}
