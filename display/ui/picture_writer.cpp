@@ -1,0 +1,111 @@
+#include "display/ui/picture_writer.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace vantaro {
+namespace {
+
+constexpr int kScreenDpi = 96;
+constexpr int kPdfDpi = 1200;
+
+// A hairline of about a 500th of the picture's short side, never below one
+// device pixel: thin at 320 pixels, still clearly visible at 1200.
+constexpr double kHairlineFraction = 1.0 / 500.0;
+
+std::string Describe(const std::string& path, const char* what) {
+    return "cannot write " + path + ": " + what;
+}
+
+bool Paint(QPaintDevice& device, double width, double height, double minHairline,
+           const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    SurfaceMapping mapping = FitPage(page, width, height);
+    mapping.hairline = std::max(mapping.hairline, minHairline);
+    QPainterSurface surface(painter, mapping);
+    paint(surface);
+    return painter.end();
+}
+
+}  // namespace
+
+PictureFormat PictureFormatOf(const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    if (suffix == "png") return PictureFormat::kPng;
+    if (suffix == "svg") return PictureFormat::kSvg;
+    if (suffix == "pdf") return PictureFormat::kPdf;
+    return PictureFormat::kUnknown;
+}
+
+SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double deviceHeight) {
+    SurfaceMapping mapping;
+    mapping.yAxisUp = page.yAxisUp;
+    const double pageWidth = std::max(1, page.width);
+    const double pageHeight = std::max(1, page.height);
+    mapping.scale = std::min(deviceWidth / pageWidth, deviceHeight / pageHeight);
+    mapping.originX = (deviceWidth - pageWidth * mapping.scale) / 2;
+    // On a y-up page the top edge is y = 0 and the page lies below it.
+    mapping.originY = (deviceHeight - pageHeight * mapping.scale) / 2;
+    mapping.hairline = std::max(1.0, std::min(deviceWidth, deviceHeight) * kHairlineFraction);
+    return mapping;
+}
+
+std::string WritePicture(const std::string& path, int widthPx, int heightPx,
+                         const LogicalPage& page,
+                         const std::function<void(DrawingSurface&)>& paint) {
+    if (widthPx <= 0 || heightPx <= 0) return Describe(path, "the picture has no area");
+    const QString file = QString::fromStdString(path);
+    switch (PictureFormatOf(path)) {
+        case PictureFormat::kPng: {
+            QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull()) return Describe(path, "the image is too large");
+            image.fill(Qt::white);
+            if (!Paint(image, widthPx, heightPx, 1.0, page, paint)) {
+                return Describe(path, "drawing failed");
+            }
+            if (!image.save(file, "PNG")) return Describe(path, "the PNG file could not be saved");
+            return std::string();
+        }
+        case PictureFormat::kSvg: {
+            QSvgGenerator svg;
+            svg.setFileName(file);
+            svg.setSize(QSize(widthPx, heightPx));
+            svg.setViewBox(QRect(0, 0, widthPx, heightPx));
+            svg.setResolution(kScreenDpi);
+            svg.setTitle(QStringLiteral("Vantaro chart"));
+            const bool painted = Paint(svg, widthPx, heightPx, 1.0, page, paint);
+            if (!painted || !QFileInfo(file).isFile()) {
+                return Describe(path, "the SVG file could not be written");
+            }
+            return std::string();
+        }
+        case PictureFormat::kPdf: {
+            QPdfWriter pdf(file);
+            pdf.setResolution(kPdfDpi);
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setPageSize(QPageSize(QSizeF(widthPx * 72.0 / kScreenDpi, heightPx * 72.0 / kScreenDpi),
+                                      QPageSize::Point, QString(), QPageSize::ExactMatch));
+            pdf.setTitle(QStringLiteral("Vantaro chart"));
+            const double deviceWidth = pdf.width();
+            const double deviceHeight = pdf.height();
+            // At least a screen pixel's width, so hairlines do not vanish in print.
+            const double screenPixel = static_cast<double>(kPdfDpi) / kScreenDpi;
+            if (!Paint(pdf, deviceWidth, deviceHeight, screenPixel, page, paint) ||
+                !QFileInfo(file).isFile()) {
+                return Describe(path, "the PDF file could not be written");
+            }
+            return std::string();
+        }
+        case PictureFormat::kUnknown: break;
+    }
+    return Describe(path, "the name must end in .png, .svg or .pdf");
+}
+
+}  // namespace vantaro
