@@ -34,5 +34,6 @@ private:
 
 void RegisterChartCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterTransitCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

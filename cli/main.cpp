@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     vantaro::cli::CommandRegistry commands;
     vantaro::cli::RegisterChartCommand(app, commands);
     vantaro::cli::RegisterTransitCommand(app, commands);
+    vantaro::cli::RegisterReportCommand(app, commands);
 
     try {
         app.parse(argc, argv);

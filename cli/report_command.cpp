@@ -1,0 +1,180 @@
+// vantaro-cli report: the "Chart as Text" export of a chart.
+
+#include <QDate>
+#include <QLocale>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "chart/compute_chart.h"
+#include "chart/dasha_window.h"
+#include "cli/birth_options.h"
+#include "cli/commands.h"
+#include "engine/process_settings.h"
+#include "reports/text_report.h"
+
+namespace vantaro::cli {
+namespace {
+
+struct ReportCommand {
+    ChartOptions chart;
+    std::string output;
+    std::string secondChart = "navamsha";
+    std::string style = "north";
+    std::string dateFormat = "locale";
+    std::string notes;
+    std::string notesFile;
+    bool chartInfo = false;  // accepted; the block is always written
+    bool dashas = false;
+    bool saInfo = false;
+    bool iyerInfo = false;
+    bool contemporary = false;
+};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// An entry of the "Second Chart" list by its name or its number 0..21.
+int SecondChartIndex(const std::string& text) {
+    const std::string name = Lower(text);
+    for (int i = 0; i < kSecondChartCount; ++i) {
+        if (name == Lower(SecondChartName(i)) || name == std::to_string(i)) return i;
+    }
+    return -1;
+}
+
+int StyleCode(const std::string& text) {
+    static const char* kStyles[4] = {"north", "south", "east", "west"};
+    const std::string name = Lower(text);
+    for (int i = 0; i < 4; ++i) {
+        if (name == kStyles[i] || name == std::to_string(i + 1)) return i + 1;
+    }
+    return 0;
+}
+
+// Without a birth date the chart is a prasna chart: the present moment at the
+// default location (as the chart command casts it).
+void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
+    chart.name = o.name.empty() ? "Prasna" : o.name;
+    chart.place = chart.defaultPlace;
+    chart.longitude = chart.defaultLongitude;
+    chart.latitude = chart.defaultLatitude;
+    chart.zoneName = chart.defaultZoneName;
+    chart.zoneOffset = chart.defaultZoneOffset;
+    chart.zoneHours = chart.zoneOffset / 60;
+    chart.zoneMinutes = chart.zoneOffset % 60;
+    chart.year = now.year;
+    chart.month = now.month;
+    chart.day = now.day;
+    chart.hour = now.hour;
+    chart.minute = now.minute;
+    chart.second = now.second;
+    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
+    if (!o.lon.empty() || !o.lat.empty()) {
+        ChartRecord typed;
+        ApplyChartOptions(o, typed, true);
+        if (!o.lon.empty()) chart.longitude = typed.longitude;
+        if (!o.lat.empty()) chart.latitude = typed.latitude;
+    }
+}
+
+// The user's short date format, as the program shows dates in its lists.
+std::string LocaleDateText(const CivilDate& date) {
+    return QLocale::system().toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat).toStdString();
+}
+
+int Fail(const std::string& message, int status) {
+    std::cerr << "vantaro-cli report: " << message << "\n";
+    return status;
+}
+
+int RunReport(const ReportCommand& command) {
+    TextReportOptions options;
+    options.secondChart = SecondChartIndex(command.secondChart);
+    if (options.secondChart < 0) {
+        return Fail("--second-chart: '" + command.secondChart +
+                        "' is not a chart; expected none, hora .. shashtyamsha, ashtakavarga, shripati or 0..21",
+                    2);
+    }
+    const int style = StyleCode(command.style);
+    if (style == 0) return Fail("--style: '" + command.style + "' is not a style; expected north|south|east|west", 2);
+    const std::string dateFormat = Lower(command.dateFormat);
+    if (dateFormat != "locale" && dateFormat != "iso") {
+        return Fail("--date-format: '" + command.dateFormat + "' is not a date format; expected locale|iso", 2);
+    }
+
+    ChartRecord chart;
+    PresentMoment now;
+    if (auto error = ApplyChartOptions(command.chart, chart, true)) return Fail(error->message, 2);
+    if (auto error = ResolvePresentMoment(command.chart, now)) return Fail(error->message, 2);
+    if (command.chart.date.empty()) MakePrasna(command.chart, chart, now);
+    ComputeChart(chart, now);
+
+    options.flags = kReportChartInfo;
+    if (command.dashas) options.flags |= kReportDashas;
+    if (command.saInfo) options.flags |= kReportSaInfo;
+    if (command.iyerInfo) options.flags |= kReportIyerInfo;
+    if (!command.notesFile.empty()) {
+        std::ifstream in(command.notesFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) return Fail("--notes-file: cannot read '" + command.notesFile + "'", 2);
+        chart.notes = text.str();
+        options.flags |= kReportNotes;
+    } else if (!command.notes.empty()) {
+        chart.notes = command.notes;
+        options.flags |= kReportNotes;
+    }
+
+    const TextReportDocument document{chart, style, command.contemporary};
+    TextReportContext context;
+    context.todayDateValue = PresentDateValue(now);
+    context.dashaYearDays = DashaYearDays();
+    if (dateFormat == "locale") context.formatDate = LocaleDateText;
+
+    TextReportStatus status;
+    if (command.output.empty()) {
+        context.lineEnd = "\n";
+        status = writeTextReport(std::cout, options, document, context);
+    } else {
+        options.fileName = command.output;
+        status = writeTextReportFile(options, document, context);
+    }
+    switch (status) {
+    case TextReportStatus::kWritten:
+        return 0;
+    case TextReportStatus::kNotCreated:
+        return Fail("cannot create '" + options.fileName + "'", 1);
+    case TextReportStatus::kWriteFailed:
+        return Fail(kErrorWritingFile, 1);
+    }
+    return 1;
+}
+
+}  // namespace
+
+void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
+    auto command = std::make_shared<ReportCommand>();
+    CLI::App* sub = app.add_subcommand("report", "Write the chart as a text report (Chart as Text)");
+    AddChartOptions(*sub, command->chart);
+    sub->add_option("-o,--output", command->output, "Report file (lines end in CR LF); stdout when not given");
+    sub->add_option("--second-chart", command->secondChart,
+                    "none|hora|decante|...|shashtyamsha|ashtakavarga|shripati or 0..21 (default navamsha)");
+    sub->add_flag("--chart-info", command->chartInfo, "Chart information (always written)");
+    sub->add_flag("--dashas", command->dashas, "Vimshottari dasha/bhukti list");
+    auto* notes = sub->add_option("--notes", command->notes, "Chart notes to write at the end");
+    auto* notesFile = sub->add_option("--notes-file", command->notesFile, "File holding the chart notes");
+    notes->excludes(notesFile);
+    sub->add_flag("--sa-info", command->saInfo, "Systems Approach analysis");
+    sub->add_flag("--iyer-info", command->iyerInfo, "Iyer house table; the second chart becomes Shripati");
+    sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");
+    sub->add_flag("--contemporary", command->contemporary, "Dashas of the cycle around the present");
+    sub->add_option("--date-format", command->dateFormat, "Dates of the dasha list: locale|iso (default locale)");
+    commands.Add(sub, [command] { return RunReport(*command); });
+}
+
+}  // namespace vantaro::cli
