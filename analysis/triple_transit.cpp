@@ -20,15 +20,27 @@ bool Cancelled(const std::atomic<bool>* cancel) {
 }
 
 // Face of one day: the sum of the scores of its samples, divided by the
-// samples a day.  False when cancelled.
+// samples a day.  A moment's score depends only on the transit positions
+// (with the natal chart fixed), so a sample whose positions equal those of
+// the sample before it (common a minute apart) takes that sample's score.
+// False when cancelled.
 bool ScanDay(ChartRecord& scratch, const ChartEngine& engine, CivilDate date, int samplesPerDay,
              const std::atomic<bool>* cancel, int& face) {
     const int step = kMinutesPerDay / samplesPerDay;
     int total = 0;
+    bool havePrevious = false;
+    BodyArray previousPositions{};
+    int previousScore = 0;
     for (int m = 0; m < kMinutesPerDay; m += step) {
         if (Cancelled(cancel)) return false;
-        CastTransitChart(scratch, engine, date.month, date.day, date.year, m * 60);
-        total += scoreMoment(scratch);
+        CastTransitPositions(scratch, engine, date.month, date.day, date.year, m * 60);
+        if (!havePrevious || scratch.transitPositions != previousPositions) {
+            CompleteTransitChart(scratch);
+            previousScore = scoreMoment(scratch);
+            previousPositions = scratch.transitPositions;
+            havePrevious = true;
+        }
+        total += previousScore;
     }
     face = DayFace(total, samplesPerDay);
     return true;

@@ -5,8 +5,8 @@
 
 namespace vantaro {
 
-void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
-                      int32_t localClockSeconds) {
+void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+                          int32_t localClockSeconds) {
     // UT seconds from 0h UT of the typed date; T built as for the birth moment.
     const int32_t u = chart.defaultZoneOffset * 60 + localClockSeconds;
     const double T = CenturiesOf(DayNumber(month, day, year) + u * kDaysPerSecond);
@@ -15,12 +15,20 @@ void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, 
     ChartEngine positionEngine = engine;
     positionEngine.ComputePositions(T, u, chart.defaultLongitude, chart.defaultLatitude, scratch,
                                     chart.transitSpeeds.data());
-
     chart.transitPositions[0] = chart.positions[0];
     for (int i = 1; i < kBodyCount; ++i) chart.transitPositions[i] = scratch[i] / 60;
+}
+
+void CompleteTransitChart(ChartRecord& chart) {
     chart.transitSortedBodies = SortBodies(chart.transitPositions);
     chart.transitHouseOccupancy = HouseOccupancy(chart.transitPositions);
     AnalyseTransitChart(chart);
+}
+
+void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+                      int32_t localClockSeconds) {
+    CastTransitPositions(chart, engine, month, day, year, localClockSeconds);
+    CompleteTransitChart(chart);
 }
 
 void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds) {

@@ -26,4 +26,12 @@ void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32
 void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                       int32_t localClockSeconds);
 
+// The two halves of CastTransitChart, for a scan that skips the second when
+// the positions have not changed since its previous moment: first
+// transitPositions and transitSpeeds, then everything that follows from
+// transitPositions (sort order, house occupancy, aspect tables, analysis).
+void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+                          int32_t localClockSeconds);
+void CompleteTransitChart(ChartRecord& chart);
+
 }  // namespace vantaro

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/chart_engine.h"
 #include "test_charts.h"
 
@@ -140,6 +142,88 @@ TEST(HouseAspectTest, MepDistanceIsTakenAcrossTheSignBoundary) {
     EXPECT_EQ(out[kSun - 1][0], 1);
     EXPECT_EQ(out[kSun - 1][6], 181);
     EXPECT_EQ(out[kSun - 1][1], -1);
+}
+
+// The rules written out window by window, as an oracle for the calculator.
+int16_t LiteralCell(int i, int j, const BodyArray& to, const BodyArray& from, bool same, bool node7th) {
+    int32_t n = to[j] - from[i];
+    if (n < 0) n += 21600;
+    if (n > 21600) n -= 21600;
+    if (n < 300 || n > 21300) {
+        if (n > 21300) n = 21600 - n;
+        return (same && i == j) ? int16_t{-2} : static_cast<int16_t>(n / 60);
+    }
+    const bool node = i == kRahu || i == kKetu;
+    bool hit = 10500 < n && n < 11100 && (!node || node7th);
+    if (i == kJupiter || node) hit = hit || (6900 < n && n < 7500) || (14100 < n && n < 14700);
+    if (i == kMars) hit = hit || (5100 < n && n < 5700) || (12300 < n && n < 12900);
+    if (i == kSaturn) hit = hit || (3300 < n && n < 3900) || (15900 < n && n < 16500);
+    return hit ? static_cast<int16_t>(n / 60) : int16_t{-1};
+}
+
+HouseAspectTable LiteralHouseAspects(const BodyArray& positions, int32_t asc, bool node7th) {
+    HouseAspectTable out{};
+    for (auto& row : out) row.fill(-1);
+    for (int d = 1; d <= 9; ++d) {
+        const bool node = d == kRahu || d == kKetu;
+        for (int k = 0; k < 12; ++k) {
+            const int32_t mep = (asc + 1800 * k) % 21600;
+            int32_t g = ((positions[d] - mep) % 21600 + 21600) % 21600;
+            if (g > 21300) g = 21600 - g;
+            if (g >= 300) continue;
+            const int f = g / 60;
+            auto& row = out[d - 1];
+            row[k] = static_cast<int16_t>(f);
+            if (!node || node7th) row[(k + 6) % 12] = static_cast<int16_t>(f + 180);
+            if (d == kMars) {
+                row[(k + 3) % 12] = static_cast<int16_t>(f + 90);
+                row[(k + 7) % 12] = static_cast<int16_t>(f + 210);
+            }
+            if (d == kJupiter || node) {
+                row[(k + 4) % 12] = static_cast<int16_t>(f + 120);
+                row[(k + 8) % 12] = static_cast<int16_t>(f + 240);
+            }
+            if (d == kSaturn) {
+                row[(k + 2) % 12] = static_cast<int16_t>(f + 60);
+                row[(k + 9) % 12] = static_cast<int16_t>(f + 270);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(AspectTablesTest, AgreeWithTheWindowRulesOnRandomCharts) {
+    std::mt19937 random(20240131);
+    // Longitudes on and around the window edges are drawn often: multiples
+    // of 30 degrees plus or minus up to 6 degrees.
+    std::uniform_int_distribution<int32_t> anywhere(0, 21599);
+    std::uniform_int_distribution<int32_t> sign(0, 11);
+    std::uniform_int_distribution<int32_t> nearEdge(-360, 360);
+    for (int trial = 0; trial < 3000; ++trial) {
+        BodyArray a{};
+        BodyArray b{};
+        const int32_t base = anywhere(random);
+        for (int i = 0; i < kBodyCount; ++i) {
+            a[i] = trial % 2 == 0 ? anywhere(random) : (base + 1800 * sign(random) + nearEdge(random) + 21600) % 21600;
+            b[i] = (base + 1800 * sign(random) + nearEdge(random) + 21600) % 21600;
+        }
+        for (bool node7th : {false, true}) {
+            const AspectCalculator calculator(node7th);
+            AspectMatrix self{};
+            AspectMatrix cross{};
+            calculator.computeAspectMatrix(a, a, self);
+            calculator.computeAspectMatrix(b, a, cross);
+            for (int i = 0; i < kBodyCount; ++i) {
+                for (int j = 0; j < kBodyCount; ++j) {
+                    ASSERT_EQ(self[i][j], LiteralCell(i, j, a, a, true, node7th)) << trial << " " << i << " " << j;
+                    ASSERT_EQ(cross[i][j], LiteralCell(i, j, b, a, false, node7th)) << trial << " " << i << " " << j;
+                }
+            }
+            HouseAspectTable houses{};
+            calculator.computeHouseAspects(b, a[0], houses);
+            ASSERT_EQ(houses, LiteralHouseAspects(b, a[0], node7th)) << trial;
+        }
+    }
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST(TripleTransitTest, ParallelScanEqualsTheSequentialOneAndTheFullComputation)
     const Row rows[] = {
         {"week hourly", {2, 26, 2024}, kSpanWeek, kIntervalHourly},
         {"month daily", {1, 31, 2024}, kSpanMonth, kIntervalDaily},
+        {"two days by the minute", {3, 9, 2025}, 2, kIntervalMinute},
     };
     for (const Row& row : rows) {
         TripleTransitRequest request;
