@@ -127,10 +127,13 @@ Layout LayoutFor(const Request& r, bool large, bool printerPage) {
         if (r.chartStyle == kWestStyle) layout.box.width = layout.box.height;
         layout.page = LogicalPage{layout.box.width + 1440, layout.box.height + 1440, true};
     } else if (natal && large) {
-        // The "Large Chart" page: its own 14-unit font, no enlargement.
+        // The "Large Chart" page: its own 14-unit font, no enlargement.  The
+        // West wheel gets a square box, as on the printed forms: its spokes
+        // and sign ring are circles drawn from the box's width and height.
         layout.fontHeight = 14;
         layout.box = ChartBox{20, 20, 400, 360};
-        layout.page = LogicalPage{440, 400, false};
+        if (r.chartStyle == kWestStyle) layout.box.width = layout.box.height;
+        layout.page = LogicalPage{layout.box.width + 40, 400, false};
     } else if (natal) {
         // The main view's chart.
         layout.box = ChartBox{20, 20, 320, 320};
@@ -183,6 +186,14 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "vantaro-cli";
     static char* argv[] = {name, nullptr};
+    // Without a desktop session Qt complains that it has no runtime folder;
+    // the renderer needs none, so that one notice is dropped.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                         const QString& message) {
+        if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+        if (previous != nullptr) previous(type, context, message);
+    });
     static QGuiApplication application(argc, argv);
 }
 
