@@ -37,9 +37,13 @@ void SmallDashas(SmallChart& chart) {
 
 SmallPeriod SmallCurrentPeriod(const SmallDashaTable& table, const LocalClock& now) {
     double f = NoonDayNumber(now.month, now.day, now.year) - 0.5 + now.hour / 24.0 + now.minute / 1440.0;
-    // A clock set thousands of years ahead must not spin here: at most a
-    // thousand cycles are taken off, more than any calendar date needs.
-    for (int n = 0; n < 1000 && f - table.birthMoment > kCycleDays; ++n) {
+    // The table covers one cycle from the start of the birth mahadasha, which
+    // lies up to 20 years before the birth: the moment is brought into that
+    // cycle (counting from the birth instead would leave the last years of
+    // each cycle past the table's end).  A clock set thousands of years
+    // ahead must not spin here: at most a thousand cycles are taken off.
+    const double tableStart = table.rows[0].bhuktiStart[0];
+    for (int n = 0; n < 1000 && f - tableStart >= kCycleDays; ++n) {
         f -= kCycleDays;
     }
 

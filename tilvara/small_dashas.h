@@ -34,7 +34,8 @@ struct SmallPeriod {
 void SmallDashas(SmallChart& chart);
 
 // The periods running at the local moment `now`, read as UT.  The moment is
-// first brought within one 120-year cycle of the birth moment.
+// first brought into the 120-year cycle the table covers; a moment before
+// the start of the birth mahadasha is taken as its first bhukti.
 SmallPeriod SmallCurrentPeriod(const SmallDashaTable& table, const LocalClock& now);
 
 // Index 0..80 (mahadasha row x 9 + bhukti) of the bhukti in force at the

@@ -108,6 +108,18 @@ TEST(SmallDashasTest, CurrentPeriod) {
     }
 }
 
+TEST(SmallDashasTest, CurrentPeriodInTheLastYearsOfACycle) {
+    // Born 3.5 years into Ketu's mahadasha, the table ends 116.5 years after
+    // the birth.  119 years after the birth the next cycle runs: 2.5 years
+    // into Ketu again, 210 days into Ke/Mo, in the Sun's pratyantar.
+    const SmallChart chart = BornWithMoon(kD, 400.0 / 60.0);
+    const int days = 43830 - 365;  // the clock at 0h, b at 12h UT
+    const SmallPeriod p = SmallCurrentPeriod(chart.dashas, ClockAt(kD, days + 1));
+    EXPECT_EQ(p.mahaLord, 0);
+    EXPECT_EQ(p.bhuktiLord, 3);
+    EXPECT_EQ(p.pratyantarLord, 2);
+}
+
 TEST(SmallDashasTest, PratyantarUsesOneOver3945) {
     EXPECT_DOUBLE_EQ(SmallPratyantarDays(0, 0, 0), 7.0 * 7.0 * 7.0 * 0.025348542458808618);
     EXPECT_NEAR(SmallPratyantarDays(1, 1, 1), 8000.0 / 39.45, 1e-9);
