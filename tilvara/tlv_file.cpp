@@ -251,6 +251,13 @@ SmallChart ChartFromTlv(const TlvFields& f) {
 
 bool SaveTlvFile(const std::string& path, const SmallChart& chart, std::string& error) {
     const std::string bytes = EncodeTlv(TlvFieldsOf(chart));
+    // A chart whose values no reader would take back is not written.
+    TlvFields check;
+    std::string why;
+    if (!DecodeTlv(bytes, check, why)) {
+        error = "Cannot save \"" + path + "\": the chart holds values outside the chart file's ranges (" + why + ")";
+        return false;
+    }
 
     // A fresh temporary name beside the target, so that the final rename
     // stays within one file system.

@@ -45,7 +45,8 @@ bool DecodeTlv(std::string_view bytes, TlvFields& out, std::string& error);
 
 // Writes the chart to `path` through a temporary file in the same folder that
 // replaces the target only once it is complete, so an existing file is never
-// left half-written.  Returns false with a message on failure.
+// left half-written.  Returns false with a message on failure, and also,
+// writing nothing, for a chart whose values the reader would refuse.
 bool SaveTlvFile(const std::string& path, const SmallChart& chart, std::string& error);
 
 // Reads a chart file into `chart` and recomputes it (the centuries are read

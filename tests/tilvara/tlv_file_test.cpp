@@ -170,6 +170,17 @@ TEST_F(TlvFileTest, FailedSaveLeavesNothingBehind) {
     EXPECT_TRUE(Leftovers("taken.tlv").empty());
 }
 
+TEST_F(TlvFileTest, ChartOutsideTheFileRangesIsNotWritten) {
+    SmallChart chart = ParisChart();
+    chart.daylightSaving = 40;
+    const std::string path = (dir_ / "chart.tlv").string();
+    std::string error;
+    EXPECT_FALSE(SaveTlvFile(path, chart, error));
+    EXPECT_NE(error.find("daylight saving"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(Leftovers("").empty());
+}
+
 struct LengthCase {
     const char* label;
     size_t length;
