@@ -21,8 +21,7 @@ namespace vantaro {
 namespace {
 
 std::filesystem::path GoldenPath(const std::string& name) {
-    const char* env = std::getenv("VANTARO_TEST_DATA");
-    return std::filesystem::path(env != nullptr ? env : "tests/data") / "display" / (name + ".trace");
+    return std::filesystem::path(VANTARO_DISPLAY_DATA) / (name + ".trace");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
