@@ -43,18 +43,26 @@ void PlacePieces(const std::string& place, std::string& first, std::string& seco
     second = pieces.size() > 1 ? pieces[1] : std::string();
 }
 
+// A text on the one line: carriage returns and line feeds become blanks.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FormatCsvLine(const ChartRecord& chart) {
     const CivilDate utDate = CalendarDate(chart.dayNumber + 0.5);
     std::string line;
-    line += chart.name + ",," + Int02(utDate.month) + "/" + Int02(utDate.day) + "/" + std::to_string(utDate.year) +
+    line += OneLine(chart.name) + ",," + Int02(utDate.month) + "/" + Int02(utDate.day) + "/" + std::to_string(utDate.year) +
             ",";
     line += Int02(chart.hour) + ":" + Int02(chart.minute) + "," + Int02(chart.zoneHours) + ":" +
             Int02(std::abs(chart.zoneMinutes)) + ",0,";
     std::string first;
     std::string second;
-    PlacePieces(chart.place, first, second);
+    PlacePieces(OneLine(chart.place), first, second);
     line += Fixed2(chart.longitude / 60.0, 3) + "," + Fixed2(chart.latitude / 60.0, 2) + "," + first + "," +
             second + ",";
     for (const int32_t p : chart.positions) line += Fixed2(p / 60.0, 3) + ",";

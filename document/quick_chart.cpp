@@ -94,6 +94,15 @@ private:
     bool ok_ = true;
 };
 
+// A text field on one line: a carriage return or line feed (possible in a
+// name read from another file) would split the record, so it becomes a blank.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -116,11 +125,11 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
 }
 
 std::string FormatQuickRecord(const BirthData& b) {
-    std::string name = Utf8ToCp1252(b.name);
+    std::string name = OneLine(Utf8ToCp1252(b.name));
     if (name.size() > kNameColumns) name.resize(kNameColumns);
-    std::string zoneName = Utf8ToCp1252(b.zoneName);
+    std::string zoneName = OneLine(Utf8ToCp1252(b.zoneName));
     if (zoneName.size() > kZoneNameColumns) zoneName.resize(kZoneNameColumns);
-    const std::string place = Utf8ToCp1252(b.place);
+    const std::string place = OneLine(Utf8ToCp1252(b.place));
 
     const std::string month =
         b.month >= 1 && b.month <= 12 ? std::string(kMonths + (b.month - 1) * 3, 3) : std::string("???");
@@ -130,7 +139,7 @@ std::string FormatQuickRecord(const BirthData& b) {
     const int zoneHours = static_cast<int>(std::labs(static_cast<long>(b.zoneHours)));
     const int zoneMinutes = static_cast<int>(std::labs(static_cast<long>(b.zoneMinutes)));
 
-    char middle[128];
+    char middle[256];
     std::snprintf(middle, sizeof middle, "%s %02d, %4d%02d:%02d:%02d %s %3s%c%02d:%02d%03ld%c%02ld'00 %02ld%c%02ld'00 ",
                   month.c_str(), b.day, b.year, hour12, b.minute, b.second, b.hour < 12 ? "AM" : "PM",
                   zoneName.c_str(), (b.zoneHours < 0 || b.zoneMinutes < 0) ? '-' : '+', zoneHours, zoneMinutes,

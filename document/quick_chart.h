@@ -41,7 +41,8 @@ struct QuickRecord {
 // The record line of a chart, UTF-8, without the line terminator.  The name
 // is cut to its 23 columns and the zone abbreviation to its 3, so that every
 // later column stays where a reader looks for it; a longer place runs on past
-// column 98.  A month outside 1..12 is written "???".
+// column 98.  A month outside 1..12 is written "???".  A carriage return or
+// line feed in a text becomes a blank, so that the record stays one line.
 std::string FormatQuickRecord(const BirthData& birth);
 
 // Appends the record line of a chart, with carriage return and line feed, to

@@ -68,6 +68,16 @@ TEST(CsvLine, PlaceGivesTwoPieces) {
     }
 }
 
+TEST(CsvLine, StaysOnOneLine) {
+    ChartRecord c = SmithChart();
+    c.name = "Smith\r\nJr";
+    c.place = "Mumbai\n, India";
+    const std::string line = FormatCsvLine(c);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(line.substr(0, 10), "Smith  Jr,");
+    EXPECT_NE(line.find(",Mumbai , India,"), std::string::npos) << line;
+}
+
 TEST(CsvLine, WestAndNorthArePositive) {
     ChartRecord c = SmithChart();
     c.longitude = 71 * 60 + 3;

@@ -150,6 +150,16 @@ TEST(QuickRecord, LongNameIsCutToItsColumns) {
     EXPECT_EQ(r.place, "New York");
 }
 
+TEST(QuickRecord, LineBreakInANameCannotSplitTheRecord) {
+    BirthData b = NewYorkBirth();
+    b.name = "Two\r\nLines";
+    b.place = "New\nYork";
+    const std::string line = FormatQuickRecord(b);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(Parsed(line).name, "Two  Lines");
+    EXPECT_EQ(Parsed(line).place, "New York");
+}
+
 TEST(QuickRecord, AccentedLettersTakeOneColumn) {
     BirthData b = NewYorkBirth();
     b.name = "Jos\u00E9 M\u00FCller";
