@@ -19,10 +19,12 @@
 namespace vantaro {
 namespace {
 
-// Text needs the platform's font database, which a QGuiApplication opens.
+// Text needs the platform's font database, which a QGuiApplication opens;
+// the offscreen platform serves when no other is chosen.
 class GuiEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "display_ui_tests";
         static char* argv[] = {name, nullptr};
