@@ -225,3 +225,36 @@ std::optional<OptionError> ResolvePresentMoment(const ChartOptions& o, PresentMo
 }
 
 }  // namespace vantaro::cli
+
+namespace vantaro::cli {
+namespace {
+
+void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
+    chart.name = o.name.empty() ? "Prasna" : o.name;
+    chart.place = chart.defaultPlace;
+    chart.zoneName = chart.defaultZoneName;
+    chart.zoneOffset = chart.defaultZoneOffset;
+    chart.zoneHours = chart.zoneOffset / 60;
+    chart.zoneMinutes = chart.zoneOffset % 60;
+    if (o.lon.empty()) chart.longitude = chart.defaultLongitude;
+    if (o.lat.empty()) chart.latitude = chart.defaultLatitude;
+    chart.year = now.year;
+    chart.month = now.month;
+    chart.day = now.day;
+    chart.hour = now.hour;
+    chart.minute = now.minute;
+    chart.second = now.second;
+    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
+}
+
+}  // namespace
+
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
+                                        PresentMoment& now) {
+    if (auto error = ApplyChartOptions(options, chart, true)) return error;
+    if (auto error = ResolvePresentMoment(options, now)) return error;
+    if (options.date.empty()) MakePrasna(options, chart, now);
+    return std::nullopt;
+}
+
+}  // namespace vantaro::cli

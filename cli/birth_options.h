@@ -55,6 +55,13 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartR
 // The present moment for the run: `--now` or the real clock.
 std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, PresentMoment& now);
 
+// The chart of a command: the options applied, the present moment resolved,
+// and, without a birth date, the prasna chart of the present moment at the
+// default location (a typed --lon or --lat still overrides the place).
+// The chart is not yet computed.
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
+                                        PresentMoment& now);
+
 // Parsers, exposed for tests.  Each returns false on a malformed value.
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
 bool ParseClock(const std::string& text, int& hour, int& minute, int& second);

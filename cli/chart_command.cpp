@@ -16,46 +16,12 @@ struct ChartCommand {
     bool given = false;
 };
 
-// Without a birth date the chart is a prasna chart: the present moment at the
-// default location.
-void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
-    chart.name = o.name.empty() ? "Prasna" : o.name;
-    chart.place = chart.defaultPlace;
-    chart.longitude = chart.defaultLongitude;
-    chart.latitude = chart.defaultLatitude;
-    chart.zoneName = chart.defaultZoneName;
-    chart.zoneOffset = chart.defaultZoneOffset;
-    chart.zoneHours = chart.zoneOffset / 60;
-    chart.zoneMinutes = chart.zoneOffset % 60;
-    chart.year = now.year;
-    chart.month = now.month;
-    chart.day = now.day;
-    chart.hour = now.hour;
-    chart.minute = now.minute;
-    chart.second = now.second;
-    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
-}
-
 int RunChart(const ChartCommand& command) {
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = ApplyChartOptions(command.options, chart, true)) {
+    if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli chart: " << error->message << "\n";
         return 2;
-    }
-    if (auto error = ResolvePresentMoment(command.options, now)) {
-        std::cerr << "vantaro-cli chart: " << error->message << "\n";
-        return 2;
-    }
-    if (command.options.date.empty()) {
-        // Apply the explicit birth options again over the prasna values.
-        MakePrasna(command.options, chart, now);
-        if (!command.options.lon.empty() || !command.options.lat.empty()) {
-            ChartRecord typed;
-            ApplyChartOptions(command.options, typed, true);
-            if (!command.options.lon.empty()) chart.longitude = typed.longitude;
-            if (!command.options.lat.empty()) chart.latitude = typed.latitude;
-        }
     }
     ComputeChart(chart, now);
     if (command.json) {

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/render_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"vantaro-cli: Vedic charts from the command line"};
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     vantaro::cli::CommandRegistry commands;
     vantaro::cli::RegisterChartCommand(app, commands);
     vantaro::cli::RegisterTransitCommand(app, commands);
+    vantaro::cli::RegisterDashasCommand(app, commands);
+    vantaro::cli::RegisterRenderCommand(app, commands);
     vantaro::cli::RegisterReportCommand(app, commands);
 
     try {

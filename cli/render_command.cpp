@@ -88,26 +88,6 @@ std::optional<std::string> ParseRequest(const RenderCommand& c, Request& r) {
     return std::nullopt;
 }
 
-// Without a birth date the chart is a prasna chart: the present moment at the
-// default location.
-void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
-    chart.name = o.name.empty() ? "Prasna" : o.name;
-    chart.place = chart.defaultPlace;
-    chart.longitude = chart.defaultLongitude;
-    chart.latitude = chart.defaultLatitude;
-    chart.zoneName = chart.defaultZoneName;
-    chart.zoneOffset = chart.defaultZoneOffset;
-    chart.zoneHours = chart.zoneOffset / 60;
-    chart.zoneMinutes = chart.zoneOffset % 60;
-    chart.year = now.year;
-    chart.month = now.month;
-    chart.day = now.day;
-    chart.hour = now.hour;
-    chart.minute = now.minute;
-    chart.second = now.second;
-    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
-}
-
 // The layout of a picture: the logical page, the chart box and the font, as
 // the main view, the lower-right pane and the printed forms use them.
 struct Layout {
@@ -205,22 +185,9 @@ int RunRender(const RenderCommand& command) {
     }
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = ApplyChartOptions(command.options, chart, true)) {
+    if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli render: " << error->message << "\n";
         return 2;
-    }
-    if (auto error = ResolvePresentMoment(command.options, now)) {
-        std::cerr << "vantaro-cli render: " << error->message << "\n";
-        return 2;
-    }
-    if (command.options.date.empty()) {
-        MakePrasna(command.options, chart, now);
-        if (!command.options.lon.empty() || !command.options.lat.empty()) {
-            ChartRecord typed;
-            ApplyChartOptions(command.options, typed, true);
-            if (!command.options.lon.empty()) chart.longitude = typed.longitude;
-            if (!command.options.lat.empty()) chart.latitude = typed.latitude;
-        }
     }
     ComputeChart(chart, now);
 

@@ -1,7 +1,5 @@
 // vantaro-cli report: the "Chart as Text" export of a chart.
 
-#include <QDate>
-#include <QLocale>
 #include <cctype>
 #include <fstream>
 #include <iostream>
@@ -12,6 +10,7 @@
 #include "chart/dasha_window.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/date_format.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"
 
@@ -56,37 +55,6 @@ int StyleCode(const std::string& text) {
     return 0;
 }
 
-// Without a birth date the chart is a prasna chart: the present moment at the
-// default location (as the chart command casts it).
-void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
-    chart.name = o.name.empty() ? "Prasna" : o.name;
-    chart.place = chart.defaultPlace;
-    chart.longitude = chart.defaultLongitude;
-    chart.latitude = chart.defaultLatitude;
-    chart.zoneName = chart.defaultZoneName;
-    chart.zoneOffset = chart.defaultZoneOffset;
-    chart.zoneHours = chart.zoneOffset / 60;
-    chart.zoneMinutes = chart.zoneOffset % 60;
-    chart.year = now.year;
-    chart.month = now.month;
-    chart.day = now.day;
-    chart.hour = now.hour;
-    chart.minute = now.minute;
-    chart.second = now.second;
-    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60 + chart.second;
-    if (!o.lon.empty() || !o.lat.empty()) {
-        ChartRecord typed;
-        ApplyChartOptions(o, typed, true);
-        if (!o.lon.empty()) chart.longitude = typed.longitude;
-        if (!o.lat.empty()) chart.latitude = typed.latitude;
-    }
-}
-
-// The user's short date format, as the program shows dates in its lists.
-std::string LocaleDateText(const CivilDate& date) {
-    return QLocale::system().toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat).toStdString();
-}
-
 int Fail(const std::string& message, int status) {
     std::cerr << "vantaro-cli report: " << message << "\n";
     return status;
@@ -109,9 +77,7 @@ int RunReport(const ReportCommand& command) {
 
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = ApplyChartOptions(command.chart, chart, true)) return Fail(error->message, 2);
-    if (auto error = ResolvePresentMoment(command.chart, now)) return Fail(error->message, 2);
-    if (command.chart.date.empty()) MakePrasna(command.chart, chart, now);
+    if (auto error = PrepareChart(command.chart, chart, now)) return Fail(error->message, 2);
     ComputeChart(chart, now);
 
     options.flags = kReportChartInfo;
@@ -134,7 +100,7 @@ int RunReport(const ReportCommand& command) {
     TextReportContext context;
     context.todayDateValue = PresentDateValue(now);
     context.dashaYearDays = DashaYearDays();
-    if (dateFormat == "locale") context.formatDate = LocaleDateText;
+    context.formatDate = MakeDateFormatter(dateFormat);
 
     TextReportStatus status;
     if (command.output.empty()) {

@@ -39,11 +39,7 @@ int RunTransit(const TransitCommand& command) {
     ChartRecord chart;
     PresentMoment now;
     PresentMoment at;
-    if (auto error = ApplyChartOptions(command.options, chart, true)) {
-        std::cerr << "vantaro-cli transit: " << error->message << "\n";
-        return 2;
-    }
-    if (auto error = ResolvePresentMoment(command.options, now)) {
+    if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli transit: " << error->message << "\n";
         return 2;
     }
