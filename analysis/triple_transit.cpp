@@ -33,7 +33,7 @@ bool ScanDay(ChartRecord& scratch, const ChartEngine& engine, CivilDate date, in
     int previousScore = 0;
     for (int m = 0; m < kMinutesPerDay; m += step) {
         if (Cancelled(cancel)) return false;
-        CastTransitPositions(scratch, engine, date.month, date.day, date.year, m * 60);
+        CastTransitPositions(scratch, engine, date.month, date.day, date.year, m * 60, false);
         if (!havePrevious || scratch.transitPositions != previousPositions) {
             CompleteTransitChart(scratch);
             previousScore = scoreMoment(scratch);

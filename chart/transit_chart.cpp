@@ -6,7 +6,7 @@
 namespace vantaro {
 
 void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
-                          int32_t localClockSeconds) {
+                          int32_t localClockSeconds, bool withMotions) {
     // UT seconds from 0h UT of the typed date; T built as for the birth moment.
     const int32_t u = chart.defaultZoneOffset * 60 + localClockSeconds;
     const double T = CenturiesOf(DayNumber(month, day, year) + u * kDaysPerSecond);
@@ -14,7 +14,7 @@ void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int mon
     int32_t scratch[10];
     ChartEngine positionEngine = engine;
     positionEngine.ComputePositions(T, u, chart.defaultLongitude, chart.defaultLatitude, scratch,
-                                    chart.transitSpeeds.data());
+                                    withMotions ? chart.transitSpeeds.data() : nullptr);
     chart.transitPositions[0] = chart.positions[0];
     for (int i = 1; i < kBodyCount; ++i) chart.transitPositions[i] = scratch[i] / 60;
 }

@@ -30,8 +30,10 @@ void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, 
 // the positions have not changed since its previous moment: first
 // transitPositions and transitSpeeds, then everything that follows from
 // transitPositions (sort order, house occupancy, aspect tables, analysis).
+// withMotions false leaves transitSpeeds as they were and gives the same
+// positions faster (the scan's samples need positions only).
 void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
-                          int32_t localClockSeconds);
+                          int32_t localClockSeconds, bool withMotions = true);
 void CompleteTransitChart(ChartRecord& chart);
 
 }  // namespace vantaro

@@ -35,6 +35,7 @@ private:
 void RegisterChartCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterTransitCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterTripleTransitCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterChartCommand(app, commands);
     vantaro::cli::RegisterTransitCommand(app, commands);
     vantaro::cli::RegisterDashasCommand(app, commands);
+    vantaro::cli::RegisterTripleTransitCommand(app, commands);
     vantaro::cli::RegisterRenderCommand(app, commands);
     vantaro::cli::RegisterReportCommand(app, commands);
 

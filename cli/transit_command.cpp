@@ -9,6 +9,7 @@
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"
 #include "cli/commands.h"
+#include "cli/influence_text.h"
 #include "cli/present_moment.h"
 
 namespace vantaro::cli {
@@ -55,6 +56,7 @@ int RunTransit(const TransitCommand& command) {
         std::cout << ChartToJson(chart).dump(2) << "\n";
     } else {
         PrintTransitTable(std::cout, chart);
+        PrintInfluenceTable(std::cout, chart);
     }
     return 0;
 }

@@ -59,9 +59,13 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
     double B2[10];
     B1[0] = ascendant;
     B2[0] = ascendant;
-    ApparentBodiesAndHourBefore(*this, T, B1, B2);
+    ApparentBodiesAndHourBefore(*this, T, B1, motions != nullptr ? B2 : nullptr);
 
     for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(A, B1[i]);
+    if (tropical != nullptr) {
+        for (int i = 0; i < 10; ++i) tropical[i] = B1[i];
+    }
+    if (motions == nullptr) return;
     for (int i = 1; i < 10; ++i) {
         double d = B1[i] - B2[i];
         if (d > 180.0) d -= 360.0;
@@ -70,9 +74,6 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
         motions[i] = TruncToInt((v + kHalfArcSecondDeg) * 3600.0);
     }
     motions[0] = TruncToInt(std::fmod(A + kHalfArcSecondDeg, 360.0) * 3600.0);
-    if (tropical != nullptr) {
-        for (int i = 0; i < 10; ++i) tropical[i] = B1[i];
-    }
 }
 
 void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {

@@ -51,7 +51,8 @@ struct ChartEngine {
     //   positions  out: Ascendant and bodies 1..9, arc-seconds 0..1295999,
     //              rounded to the nearest arc-second
     //   motions    out: [0] the ayanamsha negated, arc-seconds; [1..9] daily
-    //              motions, arc-seconds per day, negative when retrograde
+    //              motions, arc-seconds per day, negative when retrograde;
+    //              nullptr for positions alone (the same positions, faster)
     //   tropical   optional out: [0] the tropical Ascendant, [1..9] the
     //              apparent tropical longitudes of the moment, degrees
     // Sets ramc, obliquity and siderealMC.

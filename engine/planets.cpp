@@ -76,14 +76,15 @@ struct FrequencyPhases {
     double sinBefore[kMaxVsopFrequencies];
 };
 
-void ComputePhases(const VsopBody& body, double tau, FrequencyPhases& p) {
+void ComputePhases(const VsopBody& body, double tau, bool withBefore, FrequencyPhases& p) {
     for (int f = 0; f < body.frequencyCount; ++f) {
         const double angle = body.frequencies[f] * tau;
         const double c = std::cos(angle);
         const double s = std::sin(angle);
-        const VsopStep& step = body.frequencySteps[f];
         p.cosNow[f] = c;
         p.sinNow[f] = s;
+        if (!withBefore) continue;
+        const VsopStep& step = body.frequencySteps[f];
         // cos(a - d) = cos a cos d + sin a sin d; sin(a - d) = sin a cos d - cos a sin d
         p.cosBefore[f] = c * step.cosStep + s * step.sinStep;
         p.sinBefore[f] = s * step.cosStep - c * step.sinStep;
@@ -96,7 +97,7 @@ struct CoordinatePair {
 };
 
 CoordinatePair CoordinateFromPhases(const VsopSeries (&powers)[6], const FrequencyPhases& p,
-                                    double tau, double tauBefore) {
+                                    double tau, double tauBefore, bool withBefore) {
     CoordinatePair value;
     double tauPower = 1.0;
     double tauBeforePower = 1.0;
@@ -107,7 +108,7 @@ CoordinatePair CoordinateFromPhases(const VsopSeries (&powers)[6], const Frequen
         for (int i = 0; i < s.count; ++i) {
             const VsopRotatedTerm& t = s.rotated[i];
             sumNow += t.AcosB * p.cosNow[t.frequency] - t.AsinB * p.sinNow[t.frequency];
-            sumBefore += t.AcosB * p.cosBefore[t.frequency] - t.AsinB * p.sinBefore[t.frequency];
+            if (withBefore) sumBefore += t.AcosB * p.cosBefore[t.frequency] - t.AsinB * p.sinBefore[t.frequency];
         }
         value.now += sumNow * tauPower;
         value.before += sumBefore * tauBeforePower;
@@ -122,14 +123,16 @@ struct HelioPair {
     HelioLBR before;
 };
 
-HelioPair HeliocentricAndHourBefore(const VsopBody& body, double T, double Tbefore) {
+// The moment's coordinates and, when withBefore, those of an hour earlier;
+// the moment's come out the same either way.
+HelioPair HeliocentricAndHourBefore(const VsopBody& body, double T, double Tbefore, bool withBefore) {
     const double tau = T * 0.1;
     const double tauBefore = Tbefore * 0.1;
     FrequencyPhases phases;
-    ComputePhases(body, tau, phases);
-    const CoordinatePair L = CoordinateFromPhases(body.series[0], phases, tau, tauBefore);
-    const CoordinatePair B = CoordinateFromPhases(body.series[1], phases, tau, tauBefore);
-    const CoordinatePair R = CoordinateFromPhases(body.series[2], phases, tau, tauBefore);
+    ComputePhases(body, tau, withBefore, phases);
+    const CoordinatePair L = CoordinateFromPhases(body.series[0], phases, tau, tauBefore, withBefore);
+    const CoordinatePair B = CoordinateFromPhases(body.series[1], phases, tau, tauBefore, withBefore);
+    const CoordinatePair R = CoordinateFromPhases(body.series[2], phases, tau, tauBefore, withBefore);
     return {{L.now, B.now, R.now}, {L.before, B.before, R.before}};
 }
 
@@ -190,17 +193,18 @@ void ApparentBodies(const ChartEngine& engine, double T, double out[10]) {
 
 void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
                                  double hourBefore[10]) {
+    const bool withBefore = hourBefore != nullptr;
     const double Tbefore = T - kOneHourCenturies;
-    const HelioPair earth = HeliocentricAndHourBefore(kEarthSeries, T, Tbefore);
+    const HelioPair earth = HeliocentricAndHourBefore(kEarthSeries, T, Tbefore, withBefore);
     HelioLBR planetsNow[5];
     HelioLBR planetsBefore[5];
     for (int k = 0; k < 5; ++k) {
-        const HelioPair p = HeliocentricAndHourBefore(*kPlanets[k].series, T, Tbefore);
+        const HelioPair p = HeliocentricAndHourBefore(*kPlanets[k].series, T, Tbefore, withBefore);
         planetsNow[k] = p.now;
         planetsBefore[k] = p.before;
     }
     BodiesFromHelio(engine, T, earth.now, planetsNow, now);
-    BodiesFromHelio(engine, Tbefore, earth.before, planetsBefore, hourBefore);
+    if (withBefore) BodiesFromHelio(engine, Tbefore, earth.before, planetsBefore, hourBefore);
 }
 
 }  // namespace vantaro

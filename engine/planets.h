@@ -38,7 +38,8 @@ void ApparentBodies(const ChartEngine& engine, double T, double out[10]);
 // ApparentBodies at T and at T - one hour (kOneHourCenturies) in one pass:
 // the series terms of the earlier moment are the terms of T turned back by
 // the fixed rotation of each term, which spares half of the cosines.  Agrees
-// with two ApparentBodies calls to about 1e-11 degree.
+// with two ApparentBodies calls to about 1e-10 degree.  With hourBefore
+// nullptr only the moment is computed, with the same values.
 void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
                                  double hourBefore[10]);
 

@@ -69,6 +69,18 @@ TEST(ChartEngineTest, LahiriPositionsAtJ2000) {
     EXPECT_NEAR(engine.obliquity * 180.0 / M_PI, 23.439291, 1e-9);
 }
 
+TEST(ChartEngineTest, PositionsAloneEqualThePositionsWithMotions) {
+    ChartEngine engine;
+    for (double T = -4.0; T <= 4.0; T += 0.0173) {
+        int32_t withMotions[10];
+        int32_t motions[10];
+        int32_t alone[10];
+        engine.ComputePositions(T, 1234, -4633, 1720, withMotions, motions);
+        engine.ComputePositions(T, 1234, -4633, 1720, alone, nullptr);
+        for (int i = 0; i < 10; ++i) ASSERT_EQ(alone[i], withMotions[i]) << i << " at T=" << T;
+    }
+}
+
 TEST(ChartEngineTest, TropicalKindGivesTropicalPositions) {
     ChartEngine engine;
     engine.SetAyanamshaKind(kTropical);
