@@ -81,6 +81,36 @@ TEST(CliRunTest, TransitAtTheBirthMomentAndPlaceEqualsTheNatalChart) {
     EXPECT_EQ(RunCli("transit --at 2026-13-01T00:00:00").status, 2);
 }
 
+TEST(CliRunTest, DashasListThePeriodsAndMarkThePresent) {
+    const std::string args = std::string(kBirth).substr(6) + " --date-format iso";
+    const RunResult maha = RunCli("dashas --level 1 " + args);
+    ASSERT_EQ(maha.status, 0);
+    // The birth mahadasha of this chart is Saturn's; Mars runs on 2026-12-12.
+    EXPECT_EQ(maha.out.rfind("  Sa  1946-09-14\n", 0), 0u) << maha.out;
+    EXPECT_NE(maha.out.find("> Ma  2025-09-14"), std::string::npos) << maha.out;
+    const RunResult bhukti = RunCli("dashas --level 2 --contemporary " + args);
+    ASSERT_EQ(bhukti.status, 0);
+    EXPECT_NE(bhukti.out.find("> Ma/Ra"), std::string::npos);
+    EXPECT_EQ(RunCli("dashas --level 5 " + args).status, 2);
+}
+
+TEST(CliRunTest, TripleTransitCalendar) {
+    const std::string args = std::string(kBirth).substr(6);
+    const RunResult json = RunCli("triple-transit --start 2024-02-01 --span month --interval daily --json " + args);
+    ASSERT_EQ(json.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["dayFaces"].size(), 31u);
+    // A month from 1 February 2024 runs through the leap day into March.
+    ASSERT_EQ(j["months"].size(), 2u);
+    EXPECT_EQ(j["months"][0]["faces"].size(), 29u);
+    const RunResult text = RunCli("triple-transit --start 2024-02-01 --span week " + args);
+    ASSERT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("Feb 2024"), std::string::npos);
+    EXPECT_NE(text.out.find("+ pleased"), std::string::npos);
+    EXPECT_EQ(RunCli("triple-transit --start 2024-02-30 " + args).status, 2);
+    EXPECT_EQ(RunCli("triple-transit --start 2024-02-01 --span decade " + args).status, 2);
+}
+
 TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {
     const char* bad[] = {
         "chart --date 2001-02-29",        "chart --date 2401-01-01", "chart --utc-offset 5:30",
