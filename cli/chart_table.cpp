@@ -6,6 +6,8 @@
 
 #include "chart/names.h"
 #include "engine/ayanamsha.h"
+#include "engine/process_settings.h"
+#include "reports/text_report.h"
 
 namespace vantaro::cli {
 
@@ -43,6 +45,10 @@ void PrintChartTable(std::ostream& out, const ChartRecord& c) {
                       motion.c_str(), retro, NakshatraName(c.positions[i] / 800).c_str());
         out << line;
     }
+    out << "\nCurrent Period: " << DashaLordAbbrev2(c.currentMahaLord, c.language) << "/"
+        << DashaLordAbbrev2(c.currentAntarLord, c.language) << "/"
+        << DashaLordAbbrev2(c.currentPratyantarLord, c.language) << "\n";
+    out << PanchangaText(c, GetProcessSettings().dashaYearDays);
 }
 
 }  // namespace vantaro::cli

@@ -7,7 +7,8 @@
 namespace vantaro::cli {
 
 // A readable table of the chart: body, sign, degree and minute, daily
-// motion, retrograde mark and nakshatra, after a short heading.
+// motion, retrograde mark and nakshatra, after a short heading; then the
+// running period and the panchanga lines.
 void PrintChartTable(std::ostream& out, const ChartRecord& chart);
 
 // Arc-seconds as D°MM'SS" within the sign, e.g. 1010412 -> 10°40'12".

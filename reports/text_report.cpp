@@ -143,33 +143,7 @@ void WriteChartInfo(ReportWriter& w, const ChartRecord& chart, double dashaYearD
         w.Write(line);
     }
 
-    w.Write(chart.meanNode ? "\nMean Node  " : "\nTrue Node  ");
-    w.Write(dashaYearDays == 360.0 ? "360 Day Year" : "365.25 Day Year");
-    w.Write(Format(" - Internet Time: %d beats\n", chart.internetBeats));
-
-    // The sunrise texts for the polar day and night get the same two blanks
-    // as the time, so that they do not run into the weekday.
-    std::string day = "Day: " + WeekdayName(Weekday(CivilDate{.month = chart.month, .day = chart.day,
-                                                               .year = chart.year}));
-    if (chart.sunrise >= 0) {
-        day += Format("  Sunrise: %d:%02d AM", chart.sunrise / 60, chart.sunrise % 60);
-    } else if (chart.sunrise == -1) {
-        day += "  Sun Below Horizon";
-    } else {
-        day += "  Sun Above Horizon";
-    }
-    w.Write(day + "\n");
-
-    w.Write("Tithi: " + TithiName(chart.tithi) + "\n");
-
-    const int32_t y = chart.yogaPoint;
-    const long long ay = Abs(y);
-    w.Write(Format("Yoga Pt: %0lld:%02lld %s  Yogi:%s  AviYogi:%s  Dup Yogi: %s\n", (ay / 60) % 30, ay % 60,
-                   SignAbbrev2(YogaPointSign(y), language).c_str(),
-                   DashaLordAbbrev2(YogiLord(y), language).c_str(),
-                   DashaLordAbbrev2(AvayogiLord(chart.avayogiPoint), language).c_str(),
-                   DuplicateYogiLord(y).c_str()));
-    w.Write("Dagha Rashis: " + DagdhaSigns(chart.tithi) + "\n");
+    w.Write(PanchangaText(chart, dashaYearDays));
 }
 
 // --- Systems Approach ---------------------------------------------------------
@@ -539,6 +513,39 @@ void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int ch
         DrawNorthContent(grid, chart, content);
         break;
     }
+}
+
+std::string PanchangaText(const ChartRecord& chart, double dashaYearDays) {
+    const int language = chart.language;
+    std::string text;
+    text += chart.meanNode ? "\nMean Node  " : "\nTrue Node  ";
+    text += dashaYearDays == 360.0 ? "360 Day Year" : "365.25 Day Year";
+    text += Format(" - Internet Time: %d beats\n", chart.internetBeats);
+
+    // The sunrise texts for the polar day and night get the same two blanks
+    // as the time, so that they do not run into the weekday.
+    std::string day = "Day: " + WeekdayName(Weekday(CivilDate{.month = chart.month, .day = chart.day,
+                                                               .year = chart.year}));
+    if (chart.sunrise >= 0) {
+        day += Format("  Sunrise: %d:%02d AM", chart.sunrise / 60, chart.sunrise % 60);
+    } else if (chart.sunrise == -1) {
+        day += "  Sun Below Horizon";
+    } else {
+        day += "  Sun Above Horizon";
+    }
+    text += day + "\n";
+
+    text += "Tithi: " + TithiName(chart.tithi) + "\n";
+
+    const int32_t y = chart.yogaPoint;
+    const long long ay = Abs(y);
+    text += (Format("Yoga Pt: %0lld:%02lld %s  Yogi:%s  AviYogi:%s  Dup Yogi: %s\n", (ay / 60) % 30, ay % 60,
+                   SignAbbrev2(YogaPointSign(y), language).c_str(),
+                   DashaLordAbbrev2(YogiLord(y), language).c_str(),
+                   DashaLordAbbrev2(AvayogiLord(chart.avayogiPoint), language).c_str(),
+                   DuplicateYogiLord(y).c_str()));
+    text += "Dagha Rashis: " + DagdhaSigns(chart.tithi) + "\n";
+    return text;
 }
 
 TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& options,

@@ -79,6 +79,12 @@ TextReportStatus writeTextReportFile(const TextReportOptions& options, const Tex
 // labels of the chart's `language`.
 void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int chartIndex);
 
+// The panchanga lines of the chart information block, each ending in "\n":
+// the node and dasha year with the internet time, the weekday with the
+// sunrise, the tithi, the yoga point with its yogi, avayogi and duplicate
+// yogi, and the dagdha signs.
+std::string PanchangaText(const ChartRecord& chart, double dashaYearDays);
+
 // True when an aspect-matrix cell (a conjunction's orb, or the forward
 // separation in whole degrees) lies within one degree of the exact angle:
 // |((cell + 5) mod 30) - 5| <= 1.  The filter of the report's
