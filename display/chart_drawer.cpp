@@ -46,6 +46,19 @@ SignList NatalSignList(const ChartRecord& chart) {
     return signs;
 }
 
+void ChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart) {
+    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), Formats().natal, true, false);
+}
+
+void ChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box, const PositionSet& set) {
+    DrawBodies(surface, box, set, Formats().degree, false, drawing::Enlarges(surface, viewMode));
+}
+
+void ChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
+                                           const PositionSet& set) {
+    DrawBodies(surface, box, set, Formats().degreeMinute, true, false);
+}
+
 void ChartDrawer::DrawNatalSigns(DrawingSurface& surface, const ChartBox& box,
                                  const ChartRecord& chart) {
     DrawSignList(surface, box, chart, NatalSignList(chart));

@@ -116,16 +116,13 @@ public:
 
     // The natal chart: abbreviations with degree and minute, in the analysis
     // colours when the display's colorCharts is set.  Never enlarged.
-    virtual void DrawNatal(DrawingSurface& surface, const ChartBox& box,
-                           const ChartRecord& chart) = 0;
+    void DrawNatal(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart);
 
     // A position set: abbreviations with the degree only.
-    virtual void DrawPositions(DrawingSurface& surface, const ChartBox& box,
-                               const PositionSet& set) = 0;
+    void DrawPositions(DrawingSurface& surface, const ChartBox& box, const PositionSet& set);
 
     // A position set: abbreviations with degree and minute.  Never enlarged.
-    virtual void DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                          const PositionSet& set) = 0;
+    void DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box, const PositionSet& set);
 
     // The sign list of the natal positions, through DrawSignList.
     void DrawNatalSigns(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart);
@@ -142,6 +139,19 @@ public:
 
 protected:
     const ChartDisplay& Display() const { return display_; }
+
+    // The printf formats of a style's labels after the abbreviation: degree
+    // and minute of the natal chart, degree alone, degree and minute.
+    struct LabelFormats {
+        const char* natal;
+        const char* degree;
+        const char* degreeMinute;
+    };
+    virtual LabelFormats Formats() const = 0;
+
+    // Draws the labels of a position set in the style's cells.
+    virtual void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                            const char* format, bool withMinutes, bool enlarge) = 0;
 
 private:
     ChartDisplay display_;

@@ -121,21 +121,6 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     colors.Finish();
 }
 
-void EastChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
-                                const ChartRecord& chart) {
-    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %02d:%02d", true,
-               false);
-}
-
-void EastChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
-                                    const PositionSet& set) {
-    DrawBodies(surface, box, set, " %2d", false, drawing::Enlarges(surface, viewMode));
-}
-
-void EastChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                               const PositionSet& set) {
-    DrawBodies(surface, box, set, " %2d:%02d", true, false);
-}
 
 void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
                                      const SignArray& values, int /*ascendantSign*/) {

@@ -120,21 +120,6 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     colors.Finish();
 }
 
-void NorthChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
-                                 const ChartRecord& chart) {
-    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %d:%02d", true,
-               false);
-}
-
-void NorthChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
-                                     const PositionSet& set) {
-    DrawBodies(surface, box, set, " %d", false, drawing::Enlarges(surface, viewMode));
-}
-
-void NorthChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                                const PositionSet& set) {
-    DrawBodies(surface, box, set, " %d:%02d", true, false);
-}
 
 void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
                                       const SignArray& values, int ascendantSign) {

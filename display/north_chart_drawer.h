@@ -17,14 +17,11 @@ public:
                         int ascendantSign) override;
     void DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
                       const SignList& signs) override;
-    void DrawNatal(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart) override;
-    void DrawPositions(DrawingSurface& surface, const ChartBox& box, const PositionSet& set) override;
-    void DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                  const PositionSet& set) override;
 
 private:
+    LabelFormats Formats() const override { return {" %d:%02d", " %d", " %d:%02d"}; }
     void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
-                    const char* format, bool withMinutes, bool enlarge);
+                    const char* format, bool withMinutes, bool enlarge) override;
 };
 
 }  // namespace vantaro

@@ -82,21 +82,6 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     colors.Finish();
 }
 
-void SouthChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
-                                 const ChartRecord& chart) {
-    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %02d:%02d", true,
-               false);
-}
-
-void SouthChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
-                                     const PositionSet& set) {
-    DrawBodies(surface, box, set, " %2d", false, drawing::Enlarges(surface, viewMode));
-}
-
-void SouthChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                                const PositionSet& set) {
-    DrawBodies(surface, box, set, " %2d:%02d", true, false);
-}
 
 void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
                                       const SignArray& values, int /*ascendantSign*/) {

@@ -113,21 +113,6 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     colors.Finish();
 }
 
-void WestChartDrawer::DrawNatal(DrawingSurface& surface, const ChartBox& box,
-                                const ChartRecord& chart) {
-    DrawBodies(surface, box, NatalPositionSet(chart, Display().colorCharts), " %d:%02d", true,
-               false);
-}
-
-void WestChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box,
-                                    const PositionSet& set) {
-    DrawBodies(surface, box, set, " %d", false, drawing::Enlarges(surface, viewMode));
-}
-
-void WestChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                               const PositionSet& set) {
-    DrawBodies(surface, box, set, " %d:%02d", true, false);
-}
 
 void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
                                      const SignArray& values, int ascendantSign) {
