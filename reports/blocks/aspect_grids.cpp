@@ -1,0 +1,96 @@
+// The aspect grids: body to body (10 x 10) and body to house MEP (9 x 12),
+// each cell "house:orb".
+
+#include "analysis/transit_influences.h"
+#include "chart/names.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
+#include "reports/blocks/report_blocks.h"
+
+namespace vantaro {
+
+using blocks::BlockPage;
+using blocks::Format;
+
+namespace {
+
+// On the main view the grids use a font of height trunc(h * u); on paper the
+// page font.  Selects it and returns the scope that puts the font back.
+void SelectGridFont(DrawingSurface& surface, const BlockPage& page) {
+    if (page.Printer()) return;
+    FontSpec font = surface.GetFont();
+    font.height = page.U(page.h());
+    font.weight = kNormalWeight;
+    surface.SetFont(font);
+}
+
+// Frame, vertical lines, row lines and row labels shared by both grids;
+// returns the y below the frame.
+int DrawGridFrame(const BlockPage& page, const ReportDocument& doc, int x, int top, int width, int columns,
+                  bool colorFlag, const BodyArray& rowStatus) {
+    const int h = page.h();
+    const int right = x + page.U(width);
+    const int bottom = top + 10 * h + page.U(1);
+    page.Rect(x - page.U(2), top - page.U(1), right, bottom);
+    for (int c = 0; c < columns; ++c) {
+        const int lineX = x + page.U(21) + c * page.U(24);
+        page.Line(lineX, top, lineX, top + 10 * h);
+    }
+    for (int row = 1; row <= 9; ++row) {
+        const int rowY = top + row * h;
+        page.Line(x - page.U(2), rowY, right, rowY);
+        blocks::StatusText(page, doc, colorFlag, rowStatus[static_cast<size_t>(row)], x + page.U(1), rowY,
+                           BodyAbbrev2(row, doc.chart.language));
+    }
+    return bottom;
+}
+
+}  // namespace
+
+int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+                   bool colorFlag, const BodyArray& rowStatus, const BodyArray& columnStatus) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    SelectGridFont(surface, page);
+
+    const int bottom = DrawGridFrame(page, doc, x, y, 264, 10, colorFlag, rowStatus);
+    for (int c = 0; c < 10; ++c) {
+        const int headX = x + page.U(28) + c * page.U(24);
+        blocks::StatusText(page, doc, colorFlag, columnStatus[static_cast<size_t>(c)], headX, y,
+                           BodyAbbrev2(c, doc.chart.language));
+        for (int row = 1; row <= 9; ++row) {
+            const std::string text = AspectCellText(matrix[static_cast<size_t>(row)][static_cast<size_t>(c)]);
+            if (!text.empty()) blocks::PlainText(page, doc, headX - page.U(3), y + row * page.h(), text);
+        }
+    }
+    return bottom;
+}
+
+int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+                   bool colorFlag, const BodyArray& status) {
+    return drawAspectGrid(surface, doc, matrix, x, y, colorFlag, status, status);
+}
+
+int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
+                        int y, bool colorFlag, const BodyArray& status) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    SelectGridFont(surface, page);
+
+    const int bottom = DrawGridFrame(page, doc, x, y, 310, 12, colorFlag, status);
+    for (int c = 0; c < 12; ++c) {
+        const int headX = x + page.U(24) + c * page.U(24);
+        blocks::PlainText(page, doc, headX, y, Format("%2d", c + 1));
+        const int middle = (headX - page.U(3) + headX + page.U(24)) / 2;
+        for (int row = 1; row <= 9; ++row) {
+            const std::string text = HouseAspectCellText(table[static_cast<size_t>(row - 1)][static_cast<size_t>(c)]);
+            if (text.empty()) continue;
+            blocks::PlainText(page, doc, middle - page.Width(text) / 2, y + row * page.h(), text);
+        }
+    }
+    return bottom;
+}
+
+}  // namespace vantaro

@@ -1,0 +1,118 @@
+#include "reports/blocks/block_support.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "chart/dasha.h"
+#include "chart/dasha_window.h"
+#include "chart/names.h"
+#include "reports/text_report.h"
+
+namespace vantaro {
+
+std::string DocumentDate(const ReportDocument& doc, const CivilDate& date) {
+    return doc.formatDate ? doc.formatDate(date) : IsoDateText(date);
+}
+
+std::string DocumentDateTime(const ReportDocument& doc, const CivilDate& date, int hour, int minute,
+                             int second) {
+    if (doc.formatDateTime) return doc.formatDateTime(date, hour, minute, second);
+    return IsoDateText(date) + blocks::Format(" %02d:%02d:%02d", hour, minute, second);
+}
+
+double DocumentCycleDays(const ReportDocument& doc) {
+    return DashaCycleDays(doc.dashaYearDays == 360.0 ? 360.0 : 365.25);
+}
+
+namespace blocks {
+
+std::string Format(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<size_t>(n));
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    text.resize(static_cast<size_t>(n));
+    return text;
+}
+
+int Mod(int x, int m) { return ((x % m) + m) % m; }
+
+std::string NakshatraText(int nakshatra) {
+    std::string name = NakshatraName(Mod(nakshatra, 27));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+BlockPage::BlockPage(DrawingSurface& surface) : BlockPage(surface, surface.GetFont().height) {}
+
+BlockPage::BlockPage(DrawingSurface& surface, int fontHeight)
+    : surface_(surface), sy_(surface.YAxisUp() ? -1 : 1), h_(fontHeight), u_(fontHeight / 12.0) {}
+
+int BlockPage::U(double k) const { return static_cast<int>(std::trunc(k * u_)); }
+
+void BlockPage::Text(int x, int down, std::string_view text) const { surface_.Text(x, Y(down), text); }
+
+void BlockPage::Line(int x1, int down1, int x2, int down2) const { surface_.Line(x1, Y(down1), x2, Y(down2)); }
+
+void BlockPage::Rect(int left, int top, int right, int bottom) const {
+    surface_.Rectangle(left, Y(top), right, Y(bottom));
+}
+
+int BlockPage::Width(std::string_view text) const { return surface_.MeasureText(text).width; }
+
+Rgb PlainColor(const ReportDocument& doc) { return doc.display.colors[0]; }
+
+Rgb StatusColor(const ReportDocument& doc, bool colorFlag, int status) {
+    if (!colorFlag || status < 0 || status > 4) return PlainColor(doc);
+    return doc.display.colors[static_cast<size_t>(status)];
+}
+
+int StatusText(const BlockPage& page, const ReportDocument& doc, bool colorFlag, int status, int x, int down,
+               std::string_view text) {
+    DrawingSurface& s = page.surface();
+    s.SetTextColor(StatusColor(doc, colorFlag, status));
+    page.Text(x, down, text);
+    s.SetTextColor(PlainColor(doc));
+    return x + page.Width(text);
+}
+
+int PlainText(const BlockPage& page, const ReportDocument& doc, int x, int down, std::string_view text) {
+    page.surface().SetTextColor(PlainColor(doc));
+    page.Text(x, down, text);
+    return x + page.Width(text);
+}
+
+// The lords of a row at offset 0: one text, or with the colour flag each
+// lord in the colour of its body's status, at offsets 0, 16 and 40 (u).
+void DrawDashaLords(const BlockPage& page, const ReportDocument& doc, int x, int rowY, const DashaPeriod& period) {
+    const int language = doc.chart.language;
+    const bool flag = doc.display.colorCharts;
+    const auto status = [&](int lord) { return doc.chart.saStatus[static_cast<size_t>(DashaLordBody(lord))]; };
+    std::vector<int> lords = {period.mahaLord};
+    if (period.bhuktiLord >= 0) lords.push_back(period.bhuktiLord);
+    if (period.pratyantarLord >= 0) lords.push_back(period.pratyantarLord);
+    if (!flag) {
+        std::string text;
+        for (size_t i = 0; i < lords.size(); ++i) text += (i == 0 ? "" : "/") + DashaLordAbbrev2(lords[i], language);
+        blocks::PlainText(page, doc, x, rowY, text + "  ");
+        return;
+    }
+    constexpr int kOffsets[3] = {0, 16, 40};
+    for (size_t i = 0; i < lords.size(); ++i) {
+        const std::string text = DashaLordAbbrev2(lords[i], language);
+        blocks::StatusText(page, doc, true, status(lords[i]), x + page.U(kOffsets[i]), rowY,
+                           i == 0 ? text : "/ " + text);
+    }
+}
+
+}  // namespace blocks
+}  // namespace vantaro

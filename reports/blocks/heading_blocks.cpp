@@ -1,0 +1,223 @@
+// The heading block, the natal and transit positions tables and the Iyer
+// house table.
+
+#include <cstdlib>
+
+#include "chart/names.h"
+#include "chart/panchanga.h"
+#include "display/drawer_support.h"
+#include "engine/ayanamsha.h"
+#include "engine/chart_engine.h"
+#include "reports/blocks/block_support.h"
+#include "reports/blocks/report_blocks.h"
+
+namespace vantaro {
+
+using blocks::BlockPage;
+using blocks::Format;
+using blocks::Mod;
+
+namespace {
+
+// Column offsets of the positions tables, in units of u.
+constexpr int kLabelColumn = 0;
+constexpr int kDegreeColumn = 24;
+constexpr int kSignColumn = 40;
+constexpr int kMinuteColumn = 54;
+constexpr int kNakshatraColumn = 76;   // the transit table: whole degrees of the speed
+constexpr int kSpeedMinuteColumn = 96;
+constexpr int kSpeedSecondColumn = 112;
+constexpr int kLordColumn = 136;
+constexpr int kTableWidth = 152;
+
+std::string LordText(const ReportDocument& doc, int lord) { return DashaLordAbbrev2(lord, doc.chart.language); }
+
+// "Yoga Pt: ..." and "AviYogi: ..." of the yoga point of the chart.
+std::string YogaPointLine(const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    const int y = std::abs(c.yogaPoint);
+    return Format("Yoga Pt: %0d:%02d %s  Yogi:%s", (y / 60) % 30, y % 60,
+                  SignAbbrev2(YogaPointSign(c.yogaPoint), c.language).c_str(),
+                  LordText(doc, YogiLord(c.yogaPoint)).c_str());
+}
+
+std::string AvayogiLine(const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    return Format("AviYogi:%s  DupYogi: %s", LordText(doc, AvayogiLord(c.avayogiPoint)).c_str(),
+                  DuplicateYogiLord(c.yogaPoint).c_str());
+}
+
+std::string TithiLine(const ReportDocument& doc) { return "Tithi: " + TithiName(doc.chart.tithi); }
+
+// The frame, title and head line shared by both positions tables; returns
+// the row height r.
+struct TableFrame {
+    int r = 0;
+    int firstRow = 0;  // y of the first body row
+};
+
+TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int x, int y, bool compact,
+                          int rowsDown, const std::string& title) {
+    TableFrame f;
+    f.r = compact ? page.h() - page.U(2) : page.h();
+    const int r = f.r;
+    const int right = x + page.U(kTableWidth) + r / 2;
+    page.Rect(x - r / 2, y - r / 2, right, y + rowsDown * r);
+    blocks::PlainText(page, doc, x, y - r / 4, title);
+    page.Line(x - r / 2, y + r, right, y + r);
+    f.firstRow = y + r + r / 4;
+    return f;
+}
+
+// Sign, degree and minute of a longitude (arc-minutes) at the table's columns.
+void DrawLongitude(const BlockPage& page, const ReportDocument& doc, int x, int rowY, int32_t arcMinutes) {
+    const int m = Mod(arcMinutes, 21600);
+    blocks::PlainText(page, doc, x + page.U(kDegreeColumn), rowY, Format("%2d°", (m / 60) % 30));
+    blocks::PlainText(page, doc, x + page.U(kSignColumn), rowY, SignAbbrev2(m / 1800, doc.chart.language));
+    blocks::PlainText(page, doc, x + page.U(kMinuteColumn), rowY, Format("%02d'", m % 60));
+}
+
+// A bhava point in arc-seconds, rounded to arc-minutes, as "15° Ar 23'".
+std::string BhavaPointText(const ReportDocument& doc, int32_t arcSeconds) {
+    const int m = Mod((arcSeconds + 30) / 60, 21600);
+    return Format("%2d° %s %02d'", (m / 60) % 30, SignAbbrev2(m / 1800, doc.chart.language).c_str(), m % 60);
+}
+
+}  // namespace
+
+int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y) {
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    const ChartRecord& c = doc.chart;
+    const int h = page.h();
+
+    blocks::PlainText(page, doc, x, y, c.name);
+
+    const int zone = std::abs(c.zoneOffset);
+    std::string when = DocumentDateTime(doc, CivilDate{c.month, c.day, c.year}, c.hour, c.minute, c.second);
+    when += Format(c.zoneOffset < 0 ? " Zone: -%02d:%02d " : " Zone:  %02d:%02d ", zone / 60, zone % 60);
+    when += c.zoneName;
+    when += Format("  Internet: %d beats", c.internetBeats);
+    blocks::PlainText(page, doc, x, y + h, when);
+
+    blocks::PlainText(page, doc, x, y + 2 * h, c.place);
+
+    const int lon = std::abs(c.longitude);
+    const int lat = std::abs(c.latitude);
+    std::string where = Format(c.longitude < 0 ? "Longitude: %dE%02d" : "Longitude: %dW%02d", lon / 60, lon % 60);
+    where += "  ";
+    where += Format(c.latitude < 0 ? "Latitude: %dS%02d" : "Latitude: %dN%02d", lat / 60, lat % 60);
+    where += Format("  CurPer: %s/%s/%s", LordText(doc, c.currentMahaLord).c_str(),
+                    LordText(doc, c.currentAntarLord).c_str(), LordText(doc, c.currentPratyantarLord).c_str());
+    blocks::PlainText(page, doc, x, y + 3 * h, where);
+
+    const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
+    std::string settings = Format("%s Ayanamsha: %d:%02d  ", AyanamshaName(c.ayanamsha), ayanamsha / 60,
+                                  ayanamsha % 60);
+    settings += doc.dashaYearDays == 360.0 ? "360 Day Year" : "365.25 Day Year";
+    settings += "   ";
+    settings += c.meanNode ? "Mean Node" : "True Node";
+    blocks::PlainText(page, doc, x, y + 4 * h, settings);
+    return y + 5 * h;
+}
+
+int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+
+    const int bottomRows = compact ? 12 : 16;
+    const TableFrame f = DrawTableFrame(page, doc, x, y, compact, bottomRows, "Rashi Chart");
+    const int r = f.r;
+    int rowY = f.firstRow;
+    for (int b = 0; b < kBodyCount; ++b, rowY += r) {
+        const int32_t p = Mod(c.positions[b], 21600);
+        blocks::StatusText(page, doc, flag, c.saStatus[b], x + page.U(kLabelColumn), rowY,
+                           drawing::BodyLabel(b, c.speeds[b], c.language));
+        DrawLongitude(page, doc, x, rowY, p);
+        const int nakshatra = p / 800;
+        blocks::PlainText(page, doc, x + page.U(kNakshatraColumn), rowY, blocks::NakshatraText(nakshatra));
+        blocks::PlainText(page, doc, x + page.U(kLordColumn), rowY, LordText(doc, NakshatraLord(nakshatra)));
+    }
+    if (!compact) {
+        // The panchanga lines, half a row below the last body.
+        rowY += r / 2;
+        std::string day = "Day: " + WeekdayName(Weekday(CivilDate{c.month, c.day, c.year})) + "   ";
+        if (c.sunrise == -1) {
+            day += "Below";
+        } else if (c.sunrise < 0) {
+            day += "Above";
+        } else {
+            day += Format("Sunrise: %d:%02d AM", c.sunrise / 60, c.sunrise % 60);
+        }
+        blocks::PlainText(page, doc, x, rowY, day);
+        blocks::PlainText(page, doc, x, rowY + r, TithiLine(doc));
+        blocks::PlainText(page, doc, x, rowY + 2 * r, YogaPointLine(doc));
+        blocks::PlainText(page, doc, x, rowY + 3 * r, AvayogiLine(doc));
+    }
+    return y + bottomRows * r;
+}
+
+int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+
+    // The title and nine bodies: ten rows inside the frame.
+    constexpr int kBottomRows = 11;
+    const TableFrame f = DrawTableFrame(page, doc, x, y, compact, kBottomRows, "Transits " + c.transitMomentText);
+    const int r = f.r;
+    int rowY = f.firstRow;
+    for (int b = 1; b < kBodyCount; ++b, rowY += r) {
+        const int s = c.transitSpeeds[b];  // arc-seconds per day
+        blocks::StatusText(page, doc, flag, c.transitSaStatus[b], x + page.U(kLabelColumn), rowY,
+                           drawing::BodyLabel(b, s, c.language));
+        DrawLongitude(page, doc, x, rowY, c.transitPositions[b]);
+        const int as = std::abs(s);
+        blocks::PlainText(page, doc, x + page.U(kNakshatraColumn), rowY,
+                          s >= 0 ? Format("%3d°", s / 3600) : Format("-%2d°", as / 3600));
+        blocks::PlainText(page, doc, x + page.U(kSpeedMinuteColumn), rowY, Format("%02d'", std::abs(s / 60) % 60));
+        blocks::PlainText(page, doc, x + page.U(kSpeedSecondColumn), rowY, Format("%02d\"", as % 60));
+    }
+    return y + kBottomRows * r;
+}
+
+int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y) {
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    const ChartRecord& c = doc.chart;
+
+    blocks::PlainText(page, doc, x, y, "Hs");
+    blocks::PlainText(page, doc, x + page.U(16), y, "Madhya");
+    blocks::PlainText(page, doc, x + page.U(64), y, "Sandhi");
+    blocks::PlainText(page, doc, x + page.U(112), y, "Nakshatra");
+    blocks::PlainText(page, doc, x + page.U(168), y, "Lord");
+    page.Line(x, y + page.U(14), x + page.U(188), y + page.U(14));
+
+    const int step = page.U(14);
+    int rowY = y + page.U(16);
+    for (int house = 1; house <= 12; ++house, rowY += step) {
+        const int32_t madhya = c.bhavaPoints[static_cast<size_t>(2 * house - 2)];
+        const int32_t sandhi = c.bhavaPoints[house == 1 ? 23 : static_cast<size_t>(2 * house - 3)];
+        const int nakshatra = Mod((madhya + 30) / 48000, 27);
+        blocks::PlainText(page, doc, x, rowY, Format("%2d", house));
+        blocks::PlainText(page, doc, x + page.U(16), rowY, BhavaPointText(doc, madhya));
+        blocks::PlainText(page, doc, x + page.U(64), rowY, BhavaPointText(doc, sandhi));
+        blocks::PlainText(page, doc, x + page.U(112), rowY, blocks::NakshatraText(nakshatra));
+        blocks::PlainText(page, doc, x + page.U(172), rowY, LordText(doc, NakshatraLord(nakshatra)));
+    }
+    // rowY is where a thirteenth row would stand.
+    int lineY = rowY + page.U(8);
+    blocks::PlainText(page, doc, x, lineY, TithiLine(doc));
+    lineY += step;
+    blocks::PlainText(page, doc, x, lineY, "Dagha Rashis: " + DagdhaSigns(c.tithi));
+    lineY += step;
+    blocks::PlainText(page, doc, x, lineY, YogaPointLine(doc));
+    lineY += step;
+    blocks::PlainText(page, doc, x, lineY, AvayogiLine(doc));
+    return lineY;
+}
+
+}  // namespace vantaro

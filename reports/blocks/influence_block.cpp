@@ -1,0 +1,96 @@
+// The transit influence table: three sections of rows, each entry a label,
+// its closeness in percent and, for the closest contacts, a face; then the
+// average face.  The entries come from TransitInfluences, the same data the
+// triple transit scan scores, so the table and the scores always agree.
+
+#include "analysis/transit_influences.h"
+#include "chart/names.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
+#include "reports/blocks/report_blocks.h"
+
+namespace vantaro {
+
+using blocks::BlockPage;
+using blocks::Format;
+
+namespace {
+
+// The face glyph of a face code in the "WingDings" font.
+std::string FaceGlyph(int face) {
+    return face > kFaceNone && face <= kFaceDispleased ? std::string(1, kFaceGlyphs[face]) : std::string();
+}
+
+// The faces are as tall as a line of the table.
+FontSpec FaceFont(int lineHeight) { return FontSpec{"WingDings", lineHeight, kNormalWeight}; }
+
+// Draws a face at (x, down) in the face font and puts the normal font back;
+// returns the x where it ends.
+int DrawFace(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, int x, int down, int face) {
+    DrawingSurface& surface = page.surface();
+    surface.SetFont(FaceFont(page.h()));
+    const int end = blocks::PlainText(page, doc, x, down, FaceGlyph(face));
+    surface.SetFont(normal);
+    return end;
+}
+
+std::string EntryLabel(const ReportDocument& doc, const InfluenceEntry& entry) {
+    if (entry.target == InfluenceTarget::kNatalMep) return Format("MEP %d: ", entry.index);
+    return BodyAbbrev2(entry.index, doc.chart.language) + " ";
+}
+
+}  // namespace
+
+int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    const FontSpec normal = surface.GetFont();
+    const bool flag = doc.display.colorCharts;
+    const int h = page.h();
+    const int x0 = x + page.U(52);
+
+    const TransitInfluenceTable table = TransitInfluences(doc.chart);
+    int rowY = y;
+    for (int section = 0; section < kInfluenceSectionCount; ++section) {
+        if (section > 0) rowY += h + h / 2;
+        const std::string title = kInfluenceSectionTitles[section];
+        blocks::PlainText(page, doc, x, rowY, title);
+        page.Line(x, rowY + h, x + page.Width(title), rowY + h);
+        for (const InfluenceRow& row : table.rows[static_cast<size_t>(section)]) {
+            rowY += h;
+            blocks::StatusText(page, doc, flag, row.status, x, rowY, BodyFullName(row.body, doc.chart.language));
+            int at = x0;
+            for (int e = 0; e < row.entryCount; ++e) {
+                const InfluenceEntry& entry = row.entries[static_cast<size_t>(e)];
+                at = blocks::StatusText(page, doc, flag, entry.labelStatus, at, rowY, EntryLabel(doc, entry));
+                at = blocks::PlainText(page, doc, at, rowY, Format("%d%%", entry.percent));
+                if (entry.face != kFaceNone) at = DrawFace(page, doc, normal, at, rowY, entry.face);
+                at = blocks::PlainText(page, doc, at, rowY, ", ");
+            }
+        }
+    }
+
+    if (page.Printer()) {
+        rowY += h + h / 2;
+        if (table.average == kFaceNone) {
+            blocks::PlainText(page, doc, x, rowY, "No Significant Events");
+        } else {
+            const int at = blocks::PlainText(page, doc, x, rowY, "Average: ");
+            DrawFace(page, doc, normal, at, rowY, table.average);
+        }
+        return rowY + h;
+    }
+    // On the main view the average stands in the top right corner.
+    const int averageX = doc.viewWidth - page.Width("Average: LLLLLLL");
+    constexpr int kAverageY = 2;
+    if (table.average == kFaceNone) {
+        blocks::PlainText(page, doc, averageX, kAverageY, "No Sig Events");
+    } else {
+        const int at = blocks::PlainText(page, doc, averageX, kAverageY, "Average: ");
+        DrawFace(page, doc, normal, at, kAverageY, table.average);
+    }
+    return rowY + h;
+}
+
+}  // namespace vantaro

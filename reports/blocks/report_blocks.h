@@ -1,0 +1,102 @@
+#pragma once
+
+// The drawing blocks that the main view, the dasha pane, the printed forms
+// and the triple transit print compose their pages from.  Each block draws
+// at (x, y) on a surface and returns the y below what it drew, so that a page
+// stacks blocks.
+//
+// Units: the surface's logical units (the main view's 520 x 390 page, or
+// twips on the printed page).  y is always a distance below the top of the
+// page, a positive number; on the printed page, whose y axis points up, the
+// blocks draw at the negated y.  h is the height of the surface's font when
+// a block starts, u = h / 12; a length k*u is truncated to whole units.
+//
+// Colours: with the colour flag (the document's colorCharts) names of bodies
+// are drawn in the analysis colour of their Systems Approach status; every
+// other text is plain, and the plain colour is set again after each coloured
+// text.  Every block puts the surface's font and text colour back.
+
+#include <vector>
+
+#include "chart/chart_record.h"
+#include "display/surface/drawing_surface.h"
+#include "engine/calendar.h"
+#include "reports/blocks/report_document.h"
+
+namespace vantaro {
+
+// Five lines: the name; birth date and time, zone and internet time; the
+// place; longitude, latitude and the current period; the ayanamsha, the dasha
+// year and the node.  Returns the y of a sixth line.
+int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+
+// The natal positions table ("Rashi Chart"), and unless compact the
+// panchanga lines below it.  Returns the y below its frame.
+int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
+
+// The transit positions table: bodies 1..9 with sign, degree and daily speed,
+// titled with the transit moment.  `compact` shortens the rows as in the
+// positions table.  Returns the y below its frame.
+int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
+
+// The SA grid: one column per planet 1..9, one row per criterion of the SA
+// record.  Returns the y one row below the last.
+int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+               const SaRecord& record);
+
+// The SA lines of planets 1..9: placement and weaknesses, afflictions by
+// functional malefics with their closeness, and the functional benefics that
+// conjoin or aspect the planet.  `positions` (arc-minutes) and `aspects`
+// belong to the same chart as `status`, `record` and `masks`.  Returns the y
+// below the last line.
+int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+                const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
+                const BodyArray& positions);
+
+// The Iyer house table: madhya, sandhi, nakshatra and lord of the twelve
+// Shripati houses, then the tithi, dagdha, yoga and avayogi lines.  Returns
+// the y of its last line.
+int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+
+// Where the dasha list ended.
+struct DashaListResult {
+    int presentRow = 0;  // y of the present period's row, 0 when it is not listed
+    int bottom = 0;      // y below the last row
+};
+
+// The dasha list of `level` (1..4) in a font `fontHeight` high, from the
+// birth or, with the document's contemporaryDashas, over the cycle around
+// the present.  Returns the y of the present period's row, or 0.
+int drawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y);
+DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
+                                  int x, int y);
+
+// The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
+// `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.
+int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+                   bool colorFlag, const BodyArray& rowStatus, const BodyArray& columnStatus);
+int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+                   bool colorFlag, const BodyArray& status);
+
+// The body-to-MEP grid of a 9 x 12 table, rows coloured by `status`.
+// Returns the y below it.
+int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
+                        int y, bool colorFlag, const BodyArray& status);
+
+// The transit influence table with its faces and the average face.  On the
+// screen the average stands in the top right corner of the view; on the
+// printed page below the table.  Returns the y below the table (below the
+// average on paper).
+int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+
+// The results of a triple transit scan as the calendar shows them.
+struct CalendarResults {
+    CivilDate start;            // first scanned day
+    std::vector<int> dayFaces;  // face code 0..3 per day; empty or first entry -1: no valid results
+};
+
+// The triple transit calendar: twelve month rows from the start month, day
+// columns 1..31, the face of every scanned day.  Returns the y below its frame.
+int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const CalendarResults& results);
+
+}  // namespace vantaro

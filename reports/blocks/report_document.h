@@ -1,0 +1,63 @@
+#pragma once
+
+// What the drawing blocks, the main view pages and the printed forms read
+// from the chart document: the chart record, the display state and the
+// surroundings of one paint (the present moment, the dasha year, the user's
+// date formats).  The blocks only read it; nothing here is changed by a
+// paint.
+
+#include <functional>
+#include <string>
+
+#include "chart/chart_record.h"
+#include "display/chart_drawer.h"
+#include "engine/calendar.h"
+
+namespace vantaro {
+
+// A date as the user reads it ("date only in the user's locale").
+using ReportDateText = std::function<std::string(const CivilDate& date)>;
+// A date with its clock time (hour 0..23, minute, second) as the user reads it.
+using ReportDateTimeText = std::function<std::string(const CivilDate& date, int hour, int minute, int second)>;
+
+// Main view pages (the document's currentView).
+inline constexpr int kSaNatalView = 255;
+inline constexpr int kSaTransitView = 256;
+inline constexpr int kNatalAspectsView = 259;
+inline constexpr int kTransitAspectsView = 260;
+inline constexpr int kTransitInfluencesView = 261;
+inline constexpr int kNatalOverTransitView = 262;
+inline constexpr int kTripleTransitView = 160;
+inline constexpr int kIyerView = 161;
+
+// The logical pages: the main view, the lower-right pane, and the printed
+// page in twips (a US Letter sheet, portrait).
+inline constexpr int kMainViewWidth = 520;
+inline constexpr int kMainViewHeight = 390;
+inline constexpr int kPaneSize = 220;
+inline constexpr int kPrintPageWidth = 12240;
+inline constexpr int kPrintPageHeight = 15840;
+
+struct ReportDocument {
+    const ChartRecord& chart;
+    ChartDisplay display{};           // colorCharts, currentView, the analysis colours
+    int chartStyle = kNorthStyle;     // 1 North, 2 South, 3 East, 4 West
+    int divisionalIndex = 8;          // chart kind 0..22 of the lower-right pane
+    int dashaLevel = 2;               // 1..4, the depth of the dasha pane's list
+    bool contemporaryDashas = false;  // dasha lists centred on the present
+    bool bhuktiSequence = false;      // the dasha/bhukti form lists bhukti sequences
+    double todayDateValue = 0.0;      // the present moment as a calendar date value, days
+    double dashaYearDays = 365.25;    // the process-wide dasha year, days: 360 or 365.25
+    int viewWidth = kMainViewWidth;   // logical width of the main view (the influence average)
+    ReportDateText formatDate;        // empty: "YYYY-MM-DD"
+    ReportDateTimeText formatDateTime;// empty: "YYYY-MM-DD HH:MM:SS"
+};
+
+// The date and the date with time as the document formats them.
+std::string DocumentDate(const ReportDocument& doc, const CivilDate& date);
+std::string DocumentDateTime(const ReportDocument& doc, const CivilDate& date, int hour, int minute, int second);
+
+// The days of one 120-year dasha cycle for the document's dasha year.
+double DocumentCycleDays(const ReportDocument& doc);
+
+}  // namespace vantaro

@@ -1,0 +1,172 @@
+#include "reports/forms/main_view_pages.h"
+
+#include "display/chart_drawers.h"
+#include "chart/names.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
+#include "reports/blocks/report_blocks.h"
+#include "reports/forms/chart_kinds.h"
+#include "reports/forms/roman_houses.h"
+
+namespace vantaro {
+
+using blocks::Format;
+
+namespace {
+
+constexpr int kScreenFontHeight = 12;
+constexpr int kLargeChartFontHeight = 14;
+constexpr int kShripatiFontHeight = 10;
+// A grid's title stands this far above the grid.
+constexpr int kGridTitleRise = 22;
+
+FontSpec ScreenFont(int height) { return FontSpec{"Tahoma", height, kNormalWeight}; }
+
+// The positions table at (360, 32) and the transit positions table 24 below it.
+void DrawPositionTables(DrawingSurface& surface, const ReportDocument& doc) {
+    const int bottom = drawPositions(surface, doc, 360, 32, false);
+    drawTransitPositions(surface, doc, 360, bottom + 24, false);
+}
+
+void DrawTitle(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const std::string& text) {
+    const blocks::BlockPage page(surface);
+    blocks::PlainText(page, doc, x, y, text);
+}
+
+void ChartPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const int y = drawHeading(surface, doc, 20, 2);
+    ChartDrawers drawers(doc.display);
+    drawers.ForStyle(doc.chartStyle).DrawNatal(surface, ChartBox{20, y, 320, 320}, doc.chart);
+    DrawPositionTables(surface, doc);
+}
+
+void LargeChartPage(DrawingSurface& surface, const ReportDocument& doc) {
+    surface.SetFont(ScreenFont(kLargeChartFontHeight));
+    DrawTitle(surface, doc, 20, 2, doc.chart.name);
+    ChartDrawers drawers(doc.display);
+    ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
+    // The wheel is a circle only in a square box.
+    ChartBox box{20, 20, 400, 360};
+    if (&drawer == &drawers.west) box.width = box.height;
+    drawer.DrawNatal(surface, box, doc.chart);
+}
+
+void SaPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
+    const ChartRecord& c = doc.chart;
+    if (transit) {
+        DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Transits");
+        drawSaGrid(surface, doc, 20, 20, c.transitSaStatus, c.transitSaRecord);
+        drawSaLines(surface, doc, 20, 160, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
+                    c.transitAspectMatrix, c.transitPositions);
+        drawTransitPositions(surface, doc, 360, 24, false);
+    } else {
+        DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Natal Chart");
+        drawSaGrid(surface, doc, 20, 20, c.saStatus, c.saRecord);
+        drawSaLines(surface, doc, 20, 160, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix, c.positions);
+        drawPositions(surface, doc, 360, 24, true);
+    }
+}
+
+void AspectsPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+    const int b = drawHeading(surface, doc, 20, 12);
+    const BodyArray& status = transit ? c.transitSaStatus : c.saStatus;
+    DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, transit ? "Transit to Transit Aspects:" : "Natal to Natal Aspects:");
+    const int cy = drawAspectGrid(surface, doc, transit ? c.transitAspectMatrix : c.aspectMatrix, 20, b + 32, flag,
+                                  status);
+    DrawTitle(surface, doc, 20, cy + 32 - kGridTitleRise,
+              transit ? "Transit to Transit MEP Aspects:" : "Natal to Natal MEP Aspects:");
+    drawHouseAspectGrid(surface, doc, transit ? c.transitHouseAspects : c.houseAspects, 20, cy + 32, flag, status);
+    DrawPositionTables(surface, doc);
+}
+
+void InfluenceGridsPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+    const int b = drawHeading(surface, doc, 20, 12);
+    DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, "Transit Influences over Natal Planets:");
+    const int cy = drawAspectGrid(surface, doc, c.transitToNatalAspects, 20, b + 32, flag, c.transitSaStatus,
+                                  c.saStatus);
+    DrawTitle(surface, doc, 20, cy + 32 - kGridTitleRise, "Natal Influences over Transit Planets:");
+    drawAspectGrid(surface, doc, c.natalToTransitAspects, 20, cy + 32, flag, c.saStatus, c.transitSaStatus);
+    DrawPositionTables(surface, doc);
+}
+
+void NatalOverTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    const int b = drawHeading(surface, doc, 20, 12);
+    DrawTitle(surface, doc, 20, b + 10, "Natal Influences over Transit Planets:");
+    drawAspectGrid(surface, doc, c.natalToTransitAspects, 20, b + 32, doc.display.colorCharts, c.saStatus,
+                   c.transitSaStatus);
+    DrawPositionTables(surface, doc);
+}
+
+void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    const blocks::BlockPage page(surface);
+    const std::string when = DocumentDateTime(doc, CivilDate{c.month, c.day, c.year}, c.hour, c.minute, c.second);
+    const int end = blocks::PlainText(page, doc, 20, 2, Format("%s  %s ", c.name.c_str(), when.c_str()));
+    const auto lord = [&](int l) { return DashaLordAbbrev2(l, c.language); };
+    blocks::PlainText(page, doc, end, 2,
+                      Format("  CurPer: %s/%s/%s", lord(c.currentMahaLord).c_str(), lord(c.currentAntarLord).c_str(),
+                             lord(c.currentPratyantarLord).c_str()));
+    drawTransitInfluences(surface, doc, 20, 16);
+    // Compact tables, so that both fit beside the influence table.
+    const int bottom = drawPositions(surface, doc, 360, 150, true);
+    drawTransitPositions(surface, doc, 360, bottom + 14, true);
+}
+
+void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const int b = drawHeading(surface, doc, 20, 12);
+    const blocks::BlockPage page(surface);
+    blocks::PlainText(page, doc, 20, b + 5, "Rashi (outer)");
+    const std::string inner = "Shripati (inner)";
+    blocks::PlainText(page, doc, 320 - page.Width(inner), b + 5, inner);
+    const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 17, 75, 75, kShripatiFontHeight,
+                                  ChartBox{95, b + 92, 151, 151}};
+    DrawIyerCharts(surface, doc, layout);
+    drawHouseTable(surface, doc, 328, b + 17);
+}
+
+}  // namespace
+
+void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
+    const drawing::FontScope fontScope(surface);
+    const drawing::TransparentScope transparent(surface);
+    const blocks::ColorScope colorScope(surface);
+    surface.SetFont(ScreenFont(kScreenFontHeight));
+    surface.SetTextColor(blocks::PlainColor(doc));
+    switch (doc.display.currentView) {
+        case kLargeChartView: LargeChartPage(surface, doc); break;
+        case kSaNatalView: SaPage(surface, doc, false); break;
+        case kSaTransitView: SaPage(surface, doc, true); break;
+        case kNatalAspectsView: AspectsPage(surface, doc, false); break;
+        case kTransitAspectsView: AspectsPage(surface, doc, true); break;
+        case kTransitInfluencesView: InfluenceGridsPage(surface, doc); break;
+        case kNatalOverTransitView: NatalOverTransitPage(surface, doc); break;
+        case kTripleTransitView: TripleTransitPage(surface, doc); break;
+        case kIyerView: IyerPage(surface, doc); break;
+        default: ChartPage(surface, doc); break;
+    }
+}
+
+void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind) {
+    const drawing::FontScope fontScope(surface);
+    const drawing::TransparentScope transparent(surface);
+    const blocks::ColorScope colorScope(surface);
+    const FontSpec font = ScreenFont(kScreenFontHeight);
+    surface.SetFont(font);
+    surface.SetTextColor(blocks::PlainColor(doc));
+
+    const int extra = doc.display.currentView == kLargeChartView ? 3 : 1;
+    surface.SetFont(FontSpec{font.face, font.height + extra, kBoldWeight});
+    const blocks::BlockPage page(surface);
+    blocks::PlainText(page, doc, 20, 2, ChartKindTitle(kind));
+    const std::string right = ChartKindMeaning(kind);
+    if (!right.empty()) blocks::PlainText(page, doc, kPaneSize - page.Width(right), 2, right);
+    surface.SetFont(font);
+    DrawPaneChart(surface, doc, kind, ChartBox{20, 20, 200, 200});
+}
+
+}  // namespace vantaro

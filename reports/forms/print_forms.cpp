@@ -1,0 +1,421 @@
+#include "reports/forms/print_forms.h"
+
+#include <functional>
+#include <vector>
+
+#include "chart/dasha_window.h"
+#include "display/chart_drawers.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
+#include "reports/blocks/report_blocks.h"
+#include "reports/forms/chart_kinds.h"
+#include "reports/forms/roman_houses.h"
+
+namespace vantaro {
+
+using blocks::BlockPage;
+using blocks::Format;
+
+namespace {
+
+constexpr int kDashaColumnLeft = 8960;
+constexpr int kDashaColumnRight = 10960;
+constexpr int kDashaColumnTop = 720;
+constexpr int kDashaRowHeight = 168;
+
+constexpr int kNotesTitleHeight = 360;
+constexpr int kNotesFontHeight = 180;
+
+// Print dasha tables: where the first stands, how far apart they are, and
+// when a new column starts.
+constexpr int kTablesLeft = 1000;
+constexpr int kTableStep = 3600;
+constexpr int kTablesLowest = 12000;
+constexpr int kTableColumnStep = 3412;
+
+constexpr const char* kPratyantarPlanets[9] = {"Ketu", "Venus", "Sun", "Moon", "Mars",
+                                               "Rahu", "Jupiter", "Saturn", "Mercury"};
+
+void SetFontHeight(DrawingSurface& surface, int height) {
+    FontSpec font = surface.GetFont();
+    font.height = height;
+    font.weight = kNormalWeight;
+    surface.SetFont(font);
+}
+
+int Text(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const std::string& text) {
+    return blocks::PlainText(BlockPage(surface), doc, x, y, text);
+}
+
+// A text whose right end is at x.
+void TextEndingAt(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const std::string& text) {
+    const BlockPage page(surface);
+    blocks::PlainText(page, doc, x - page.Width(text), y, text);
+}
+
+// The natal chart with degrees; the West wheel in a square of side `westSide`.
+void DrawNatalChart(DrawingSurface& surface, const ReportDocument& doc, ChartBox box, int westSide) {
+    ChartDrawers drawers(doc.display);
+    ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
+    if (&drawer == &drawers.west) box.width = box.height = westSide;
+    drawer.DrawNatal(surface, box, doc.chart);
+}
+
+// The transit chart: the transit positions with degree and minute.
+void DrawTransitChart(DrawingSurface& surface, const ReportDocument& doc, ChartBox box, int westSide) {
+    ChartDrawers drawers(doc.display);
+    ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
+    if (&drawer == &drawers.west) box.width = box.height = westSide;
+    drawer.DrawPositionsWithMinutes(surface, box, TransitPositionSet(doc.chart, doc.display.colorCharts));
+}
+
+// The title of the lower-right chart at (x, y) and its meaning ending at `end`.
+void KindTitles(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int end) {
+    Text(surface, doc, x, y, ChartKindTitle(doc.divisionalIndex));
+    TextEndingAt(surface, doc, end, y, ChartKindMeaning(doc.divisionalIndex));
+}
+
+void DrawDashaColumn(DrawingSurface& surface, const ReportDocument& doc) {
+    const BlockPage page(surface);
+    page.Rect(kDashaColumnLeft, kDashaColumnTop, kDashaColumnRight,
+              kDashaColumnTop + kDashaRowHeight * DashaColumnRows(doc));
+    Text(surface, doc, 9000, 760, "Vimshottari Dashas");
+    page.Line(kDashaColumnLeft, 1000, kDashaColumnRight, 1000);
+    drawDashaList(surface, doc, kDashaRowHeight, kBhuktiLevel, 9080, 1020);
+}
+
+// Nine print dasha tables, 3600 apart down the page, a new column 3412 to the
+// right when the next would pass 12000.
+void PlaceTables(int firstY, const std::function<void(int k, int x, int y)>& draw) {
+    int x = kTablesLeft;
+    int y = firstY;
+    for (int k = 0; k < 9; ++k) {
+        draw(k, x, y);
+        y += kTableStep;
+        if (y > kTablesLowest) {
+            x += kTableColumnStep;
+            y = firstY;
+        }
+    }
+}
+
+DashaList PrintList(const ReportDocument& doc, int level, DashaWindow window) {
+    return DashaPeriods(doc.chart, level, window, doc.todayDateValue, DocumentCycleDays(doc));
+}
+
+std::string DateOf(const ReportDocument& doc, double dateValue) {
+    return DocumentDate(doc, CivilDateOfDateValue(dateValue));
+}
+
+// --- Forms ---------------------------------------------------------------
+
+void MainChartForm(DrawingSurface& surface, const ReportDocument& doc) {
+    const int d = drawHeading(surface, doc, 720, 720);
+    DrawNatalChart(surface, doc, ChartBox{720, d, 7200, 5760}, 5760);
+    SetFontHeight(surface, 200);
+    const int f = drawPositions(surface, doc, 810, d + 6360, false);
+    drawTransitPositions(surface, doc, 810, f + 600, false);
+    KindTitles(surface, doc, 4320, d + 6020, 7920);
+    DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6260, 3600, 2880});
+    Text(surface, doc, 4320, f + 20, "Transits " + doc.chart.transitMomentText);
+    DrawTransitChart(surface, doc, ChartBox{4320, f + 220, 3240, 2880}, 3240);
+    DrawDashaColumn(surface, doc);
+}
+
+void DivisionalForm(DrawingSurface& surface, const ReportDocument& doc) {
+    SetFontHeight(surface, 168);
+    const int a = drawHeading(surface, doc, 1000, 720);
+    constexpr int kColumns[4] = {1000, 3520, 6040, 8560};
+    constexpr int kSide = 2160;
+    for (int kind = 0; kind <= kDivisionCount; ++kind) {
+        const int x = kColumns[kind % 4];
+        const int y = a + 360 + 2520 * (kind / 4);
+        Text(surface, doc, x, y - 168, ChartKindTitle(kind));
+        TextEndingAt(surface, doc, x + kSide, y - 168, ChartKindMeaning(kind));
+        DrawFormChart(surface, doc, kind, ChartBox{x, y, kSide, kSide});
+    }
+}
+
+void DashaBhuktiForm(DrawingSurface& surface, const ReportDocument& doc) {
+    const int b = drawHeading(surface, doc, 1000, 720);
+    Text(surface, doc, 1000, b + 360,
+         doc.contemporaryDashas ? "Contemporary Dasha/Bhukti periods" : "Dasha/Bhukti periods");
+    PlaceTables(b + 1000, [&](int k, int x, int y) {
+        if (doc.bhuktiSequence) {
+            DrawBhuktiSequenceTable(surface, doc, k, x, y);
+        } else {
+            DrawBhuktiTable(surface, doc, k, x, y);
+        }
+    });
+}
+
+void PratyantarForm(DrawingSurface& surface, const ReportDocument& doc, int form) {
+    const int b = drawHeading(surface, doc, 1000, 720);
+    const char* planet = kPratyantarPlanets[form - kFirstPratyantarForm];
+    Text(surface, doc, 1000, b + 360,
+         Format(doc.contemporaryDashas ? "Contemporary Pratyantar Dashas for %s period" : "Pratyantar Dashas for %s period",
+                planet));
+    const int m = PratyantarFormMahadasha(doc, form);
+    PlaceTables(b + 1000, [&](int k, int x, int y) { DrawPratyantarTable(surface, doc, 81 * m + 9 * k, x, y); });
+}
+
+void AspectsForm(DrawingSurface& surface, const ReportDocument& doc) {
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+    const int b = drawHeading(surface, doc, 720, 720);
+    Text(surface, doc, 720, b + 220, "Natal to Natal Aspects:");
+    const int cy = drawAspectGrid(surface, doc, c.aspectMatrix, 720, b + 580, flag, c.saStatus);
+    Text(surface, doc, 720, cy + 360, "Natal to Natal MEP Aspects:");
+    const int d = drawHouseAspectGrid(surface, doc, c.houseAspects, 720, cy + 720, flag, c.saStatus);
+    Text(surface, doc, 720, d + 360, "Transit to Transit Aspects:");
+    drawAspectGrid(surface, doc, c.transitAspectMatrix, 720, d + 720, flag, c.transitSaStatus);
+    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
+    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+}
+
+void TransitsForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
+    const ChartRecord& c = doc.chart;
+    const bool flag = doc.display.colorCharts;
+    const int a = drawHeading(surface, doc, 720, 720);
+    Text(surface, doc, 720, a + 220, "Transit Influences on Natal Planets:");
+    const int d = drawAspectGrid(surface, doc, c.transitToNatalAspects, 720, a + 580, flag, c.transitSaStatus,
+                                 c.saStatus);
+    Text(surface, doc, 720, d + 360, "Transit Influences on Natal MEPs:");
+    const int g = drawHouseAspectGrid(surface, doc, c.transitToNatalHouseAspects, 720, d + 720, flag,
+                                      c.transitSaStatus);
+    Text(surface, doc, 720, g + 360, "Transit Influences on Transit Planets:");
+    drawAspectGrid(surface, doc, c.transitAspectMatrix, 720, g + 720, flag, c.transitSaStatus);
+    Text(surface, doc, 6000, g + 360, "Natal Influences on Transit Planets:");
+    const int v = drawAspectGrid(surface, doc, c.natalToTransitAspects, 6000, g + 720, flag, c.saStatus,
+                                 c.transitSaStatus);
+    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
+    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    Text(surface, doc, 720, v + 360, "Natal");
+    Text(surface, doc, 6000, v + 360, "Transit");
+    SetFontHeight(surface, 200);
+    DrawNatalChart(surface, doc, ChartBox{720, v + 600, 3400, 2720}, 3400);
+    DrawTransitChart(surface, doc, ChartBox{6000, v + 600, 3400, 2720}, 3400);
+    if (includeNotes) drawNotesBox(surface, doc, 720, v + 4360, 7200);
+}
+
+void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bool includeNotes) {
+    const ChartRecord& c = doc.chart;
+    const int b = drawHeading(surface, doc, 720, 720);
+    Text(surface, doc, 720, b + 220,
+         transit ? "Systems Approach Transit Chart Analysis:" : "Systems Approach Natal Chart Analysis:");
+    int e = 0;
+    if (transit) {
+        const int grid = drawSaGrid(surface, doc, 720, b + 440, c.transitSaStatus, c.transitSaRecord);
+        e = drawSaLines(surface, doc, 720, grid + 360, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
+                        c.transitAspectMatrix, c.transitPositions);
+    } else {
+        const int grid = drawSaGrid(surface, doc, 720, b + 440, c.saStatus, c.saRecord);
+        e = drawSaLines(surface, doc, 720, grid + 360, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix,
+                        c.positions);
+    }
+    Text(surface, doc, 720, e + 360, transit ? "Transit Chart" : "Rashi");
+    KindTitles(surface, doc, 5160, e + 360, 8760);
+    {
+        const drawing::FontScope fontScope(surface);
+        SetFontHeight(surface, 180);
+        if (transit) {
+            DrawTransitChart(surface, doc, ChartBox{720, e + 600, 4080, 3400}, 4080);
+        } else {
+            DrawNatalChart(surface, doc, ChartBox{720, e + 600, 4080, 3400}, 4080);
+        }
+        DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{5160, e + 600, 3600, 2880});
+    }
+    if (includeNotes) drawNotesBox(surface, doc, 720, e + 5040, 7200);
+    DrawDashaColumn(surface, doc);
+}
+
+void TripleTransitForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
+    const int a = drawHeading(surface, doc, 720, 720);
+    Text(surface, doc, 720, a + 220, "Triple Transit");
+    const int d = drawTransitInfluences(surface, doc, 720, a + 580);
+    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
+    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    Text(surface, doc, 720, d + 200, "Rashi");
+    Text(surface, doc, 5980, d + 200, "Transit");
+    {
+        const drawing::FontScope fontScope(surface);
+        SetFontHeight(surface, 200);
+        DrawNatalChart(surface, doc, ChartBox{720, d + 440, 4760, 4080}, 4760);
+        DrawTransitChart(surface, doc, ChartBox{5980, d + 440, 4760, 4080}, 4760);
+    }
+    if (includeNotes) drawNotesBox(surface, doc, 720, d + 5560, 7200);
+}
+
+void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
+    const int d = drawHeading(surface, doc, 720, 720);
+    Text(surface, doc, 720, d + 360, "Rashi (outer)");
+    TextEndingAt(surface, doc, 7920, d + 360, "Shripati (inner)");
+    const RomanHouseLayout layout{ChartBox{720, d + 600, 7200, 5760}, 780, d + 620, 1800, 1440, 200,
+                                  ChartBox{2520, d + 2040, 3610, 2890}};
+    DrawIyerCharts(surface, doc, layout);
+    KindTitles(surface, doc, 4320, d + 6720, 7920);
+    DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6980, 3600, 2880});
+    const int C = drawHouseTable(surface, doc, 720, d + 6720);
+    if (includeNotes) drawNotesBox(surface, doc, 720, C + 360, 7200);
+    DrawDashaColumn(surface, doc);
+}
+
+void NotesForm(DrawingSurface& surface, const ReportDocument& doc) {
+    const int bottom = drawHeading(surface, doc, 720, 720);
+    drawNotesBox(surface, doc, 720, bottom + 360, 10080);
+}
+
+// The notes as lines that fit `width` in the current font: paragraphs at the
+// notes' own line ends, words wrapped at blanks, a word wider than a line
+// broken where it must.
+std::vector<std::string> WrapNotes(const DrawingSurface& surface, const std::string& notes, int width) {
+    std::vector<std::string> lines;
+    const auto fits = [&](const std::string& text) { return surface.MeasureText(text).width <= width; };
+    std::string paragraph;
+    const auto flush = [&]() {
+        std::string line;
+        size_t from = 0;
+        while (from <= paragraph.size()) {
+            size_t to = paragraph.find(' ', from);
+            if (to == std::string::npos) to = paragraph.size();
+            std::string word = paragraph.substr(from, to - from);
+            from = to + 1;
+            const std::string joined = line.empty() ? word : line + " " + word;
+            if (fits(joined)) {
+                line = joined;
+                continue;
+            }
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+            // A word wider than the line is broken at the last character that fits.
+            while (!word.empty() && !fits(word)) {
+                size_t n = 1;
+                while (n < word.size() && fits(word.substr(0, n + 1))) ++n;
+                lines.push_back(word.substr(0, n));
+                word.erase(0, n);
+            }
+            line = word;
+        }
+        lines.push_back(line);
+        paragraph.clear();
+    };
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const char ch = notes[i];
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            flush();
+            continue;
+        }
+        paragraph += ch == '\t' ? ' ' : ch;
+    }
+    if (!paragraph.empty()) flush();
+    return lines;
+}
+
+}  // namespace
+
+bool FormTakesNotes(int form) { return form >= kTransitsForm && form <= kIyerForm; }
+
+int DashaColumnRows(const ReportDocument& doc) {
+    return doc.contemporaryDashas ? 84 : 84 - doc.chart.birthPeriod / 9;
+}
+
+int PratyantarFormMahadasha(const ReportDocument& doc, int form) {
+    const DashaList list = PrintList(doc, kBhuktiLevel,
+                                     doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth);
+    return blocks::Mod(form - kFirstPratyantarForm - list.firstLord, 9);
+}
+
+int DrawBhuktiTable(DrawingSurface& surface, const ReportDocument& doc, int k, int x, int y) {
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    const DashaList list =
+        PrintList(doc, kBhuktiLevel, doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth);
+    for (const DashaPeriod& period : list.periods) {
+        if (period.listMaha != k) continue;
+        blocks::DrawDashaLords(page, doc, x, y, period);
+        blocks::PlainText(page, doc, x + page.U(48), y, DateOf(doc, period.startDate));
+        y += page.h();
+    }
+    return y;
+}
+
+int DrawPratyantarTable(DrawingSurface& surface, const ReportDocument& doc, int tableNumber, int x, int y) {
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    const DashaList list = PrintList(doc, kPratyantarLevel,
+                                     doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kWholeBirthCycle);
+    for (int j = 0; j < 9; ++j) {
+        const size_t row = static_cast<size_t>(tableNumber + j);
+        if (tableNumber < 0 || row >= list.periods.size()) break;
+        const DashaPeriod& period = list.periods[row];
+        blocks::DrawDashaLords(page, doc, x, y, period);
+        blocks::PlainText(page, doc, x + page.U(80), y, DateOf(doc, period.startDate));
+        y += page.h();
+    }
+    return y;
+}
+
+int DrawBhuktiSequenceTable(DrawingSurface& surface, const ReportDocument& doc, int k, int x, int y) {
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    // The bhukti sequences of the birth cycle; with contemporary dashas the
+    // dates move by the whole cycles to the contemporary list's start.
+    const DashaList list = PrintList(doc, kBhuktiSequenceLevel,
+                                     doc.contemporaryDashas ? DashaWindow::kWholeBirthCycle : DashaWindow::kFromBirth);
+    double shift = 0.0;
+    if (doc.contemporaryDashas) {
+        shift = PrintList(doc, kMahadashaLevel, DashaWindow::kContemporary).firstCycle * DocumentCycleDays(doc);
+    }
+    for (const DashaPeriod& period : list.periods) {
+        if (period.group != k) continue;
+        blocks::DrawDashaLords(page, doc, x, y, period);
+        blocks::PlainText(page, doc, x + page.U(48), y, DateOf(doc, period.startDate + shift));
+        blocks::PlainText(page, doc, x + page.U(120) + page.U(-14), y, "-  " + DateOf(doc, period.endDate + shift));
+        y += page.h();
+    }
+    return y;
+}
+
+int drawNotesBox(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int width) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    page.Rect(x, y, x + width, y + kNotesTitleHeight);
+    blocks::PlainText(page, doc, x + 200, y + 80, "Chart Notes");
+    const int bottom = kNotesBottom;
+    page.Rect(x, y + kNotesTitleHeight, x + width, bottom);
+
+    SetFontHeight(surface, kNotesFontHeight);
+    int lineY = y + 400;
+    for (const std::string& line : WrapNotes(surface, doc.chart.notes, width - 200)) {
+        if (lineY + kNotesFontHeight > bottom) break;
+        blocks::PlainText(page, doc, x + 100, lineY, line);
+        lineY += kNotesFontHeight;
+    }
+    return bottom;
+}
+
+void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    surface.SetTextColor(blocks::PlainColor(doc));
+    const bool notes = includeNotes && FormTakesNotes(form);
+    switch (form) {
+        case kMainChartForm: MainChartForm(surface, doc); break;
+        case kDivisionalForm: DivisionalForm(surface, doc); break;
+        case kDashaBhuktiForm: DashaBhuktiForm(surface, doc); break;
+        case kAspectsForm: AspectsForm(surface, doc); break;
+        case kTransitsForm: TransitsForm(surface, doc, notes); break;
+        case kSaNatalForm: SaForm(surface, doc, false, notes); break;
+        case kSaTransitsForm: SaForm(surface, doc, true, notes); break;
+        case kTripleTransitForm: TripleTransitForm(surface, doc, notes); break;
+        case kIyerForm: IyerForm(surface, doc, notes); break;
+        case kNotesOnlyForm: NotesForm(surface, doc); break;
+        default:
+            if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
+            break;
+    }
+}
+
+}  // namespace vantaro

@@ -1,0 +1,54 @@
+#include "reports/forms/triple_transit_page.h"
+
+#include "chart/dasha_window.h"
+#include "display/chart_drawers.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
+
+namespace vantaro {
+
+namespace {
+
+bool Valid(const CalendarResults& results) { return !results.dayFaces.empty() && results.dayFaces.front() != -1; }
+
+}  // namespace
+
+void DrawTripleTransitDialog(DrawingSurface& surface, const ReportDocument& doc, const CalendarResults& results) {
+    if (!Valid(results)) return;
+    const drawing::TransparentScope transparent(surface);
+    drawCalendar(surface, doc, kCalendarDialogX, kCalendarDialogY, results);
+}
+
+void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, const CalendarResults& results) {
+    if (!Valid(results)) return;
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    surface.SetTextColor(blocks::PlainColor(doc));
+
+    const int g = drawHeading(surface, doc, 700, 700);
+    {
+        const blocks::BlockPage page(surface);
+        blocks::PlainText(page, doc, 700, g + 200, "Triple Transit Report: " + DocumentDate(doc, results.start));
+    }
+    drawCalendar(surface, doc, 700, g + 900, results);
+
+    FontSpec font = surface.GetFont();
+    font.height = 200;
+    surface.SetFont(font);
+    const blocks::BlockPage page(surface);
+    blocks::PlainText(page, doc, 700, 5760, "Rashi Chart:");
+    ChartDrawers drawers(doc.display);
+    ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
+    ChartBox box{700, 6000, 4760, 4080};
+    if (&drawer == &drawers.west) box.height = box.width;
+    drawer.DrawNatal(surface, box, doc.chart);
+    drawPositions(surface, doc, 5810, 6100, false);
+
+    const int rows = doc.contemporaryDashas ? 84 : 84 - doc.chart.birthPeriod / 9;
+    page.Rect(8940, 700, 10960, 700 + 168 * rows);
+    blocks::PlainText(page, doc, 8980, 740, "Vimshottari Dashas");
+    page.Line(8940, 1000, 10960, 1000);
+    drawDashaList(surface, doc, 168, kBhuktiLevel, 9080, 1020);
+}
+
+}  // namespace vantaro
