@@ -1,7 +1,14 @@
-// vantaro-cli render: draws one chart picture with the chart drawers and
-// writes it as a PNG image, an SVG file or a PDF page.
+// vantaro-cli render: draws one chart picture with the chart drawers, a page
+// of the main view, the lower-right pane, a printed form or the triple
+// transit calendar, and writes it as a PNG image, an SVG file or a PDF page
+// (all the forms: a PDF of one page per form).
 
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -9,13 +16,22 @@
 #include <regex>
 #include <string>
 
+#include "analysis/triple_transit.h"
 #include "chart/compute_chart.h"
+#include "chart/dasha_window.h"
 #include "chart/divisional.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/date_format.h"
 #include "cli/render_command.h"
 #include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
+#include "engine/process_settings.h"
+#include "reports/blocks/report_blocks.h"
+#include "reports/forms/chart_kinds.h"
+#include "reports/forms/main_view_pages.h"
+#include "reports/forms/print_forms.h"
+#include "reports/forms/triple_transit_page.h"
 
 namespace vantaro::cli {
 namespace {
@@ -29,6 +45,24 @@ struct RenderCommand {
     bool large = false;
     bool printerPage = false;
     std::string output;
+
+    // Pages, panes, forms and the triple transit calendar.
+    std::optional<int> page;     // main view page (currentView)
+    std::optional<int> pane;     // lower-right pane kind 0..22
+    std::optional<int> form;     // print form 100..118
+    bool allForms = false;       // every form, one PDF page each
+    bool calendar = false;       // the triple transit calendar of a scan
+    bool includeNotes = false;
+    std::string notes;
+    int divisional = 8;          // the lower-right chart of the forms and pages
+    int dashaLevel = 2;
+    bool contemporary = false;
+    bool bhuktiSequence = false;
+    std::string dateFormat = "locale";
+    std::string start;           // first day of the scan, YYYY-MM-DD
+    std::string span = "month";
+    std::string interval = "daily";
+    bool sizeGiven = false;
 };
 
 // What a picture shows: the natal chart of the main view, or one of the
@@ -177,7 +211,214 @@ void EnsureGuiApplication() {
     static QGuiApplication application(argc, argv);
 }
 
+// --- Pages, panes, forms and the triple transit calendar -----------------
+
+// What a document picture shows.
+enum class Sheet { kPage, kPane, kForm, kAllForms, kCalendar };
+
+constexpr int kCalendarPageWidth = 600;
+constexpr int kCalendarPageHeight = 290;
+
+// The sheet a command asks for, or nullopt for a chart picture (--what).
+std::optional<Sheet> SheetOf(const RenderCommand& c) {
+    if (c.page) return Sheet::kPage;
+    if (c.form) return Sheet::kForm;
+    if (c.allForms) return Sheet::kAllForms;
+    if (c.calendar) return Sheet::kCalendar;
+    if (c.pane) return Sheet::kPane;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
+    const int chosen = (c.page ? 1 : 0) + (c.form ? 1 : 0) + (c.allForms ? 1 : 0) + (c.calendar ? 1 : 0);
+    if (chosen > 1) return "choose one of --page, --form, --all-forms and --calendar";
+    if (c.page) {
+        bool known = false;
+        for (int page : kMainViewPages) known = known || page == *c.page;
+        if (!known) {
+            return "--page: expected 156, 273, 255, 256, 259, 260, 261, 262, 160 or 161, got " +
+                   std::to_string(*c.page);
+        }
+    }
+    if (c.pane && (*c.pane < 0 || *c.pane >= kChartKindCount)) {
+        return "--pane: expected a chart kind 0..22, got " + std::to_string(*c.pane);
+    }
+    if (c.divisional < 0 || c.divisional >= kChartKindCount) {
+        return "--divisional: expected a chart kind 0..22, got " + std::to_string(c.divisional);
+    }
+    if (c.form && (*c.form < kMainChartForm || *c.form > kNotesOnlyForm)) {
+        return "--form: expected a form code 100..118, got " + std::to_string(*c.form);
+    }
+    if (c.dashaLevel < 1 || c.dashaLevel > 4) {
+        return "--dasha-level: expected 1..4, got " + std::to_string(c.dashaLevel);
+    }
+    if (c.dateFormat != "locale" && c.dateFormat != "iso") {
+        return "--date-format: expected locale or iso, got \"" + c.dateFormat + "\"";
+    }
+    if (c.output.empty()) return "-o: the output file is required";
+    const PictureFormat format = PictureFormatOf(c.output);
+    if (sheet == Sheet::kAllForms && format != PictureFormat::kPdf) {
+        return "--all-forms: the output must be a .pdf file, got \"" + c.output + "\"";
+    }
+    if (format == PictureFormat::kUnknown) {
+        return "-o: the file name must end in .png, .svg or .pdf, got \"" + c.output + "\"";
+    }
+    return std::nullopt;
+}
+
+// The logical page of a sheet and the picture size when --size is not given.
+struct SheetLayout {
+    LogicalPage page;
+    std::string defaultSize;
+};
+
+SheetLayout SheetLayoutOf(Sheet sheet, bool printerPage) {
+    switch (sheet) {
+        case Sheet::kPage: return {LogicalPage{kMainViewWidth, kMainViewHeight, false}, "1040x780"};
+        case Sheet::kPane: return {LogicalPage{kPaneSize, kPaneSize, false}, "440x440"};
+        case Sheet::kCalendar:
+            if (!printerPage) return {LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false}, "1200x580"};
+            break;
+        case Sheet::kForm:
+        case Sheet::kAllForms: break;
+    }
+    return {LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, "1224x1584"};
+}
+
+// The display state of the chart document and the surroundings of the paint.
+ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, const PresentMoment& now,
+                            int chartStyle) {
+    ReportDocument doc{chart};
+    doc.display.colorCharts = c.colors;
+    doc.display.currentView = c.page.value_or(c.large ? kLargeChartView : kChartView);
+    doc.chartStyle = chartStyle;
+    doc.divisionalIndex = c.pane.value_or(c.divisional);
+    doc.dashaLevel = c.dashaLevel;
+    doc.contemporaryDashas = c.contemporary;
+    doc.bhuktiSequence = c.bhuktiSequence;
+    doc.todayDateValue = PresentDateValue(now);
+    doc.dashaYearDays = DashaYearDays();
+    doc.formatDate = MakeDateFormatter(c.dateFormat);
+    if (c.dateFormat == "iso") {
+        doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, hour,
+                          minute, second);
+            return std::string(buffer);
+        };
+    } else {
+        doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
+            const QDateTime moment(QDate(d.year, d.month, d.day), QTime(hour, minute, second));
+            return QLocale::system().toString(moment, QLocale::ShortFormat).toStdString();
+        };
+    }
+    return doc;
+}
+
+// A printed form as the main view prints it: the print font, then the form.
+void PaintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes) {
+    surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+    drawPrintForm(surface, doc, form, includeNotes);
+}
+
+// Every form 100..118 as one page of a US Letter PDF.
+std::string WriteAllForms(const std::string& path, const ReportDocument& doc, bool includeNotes) {
+    constexpr int kPdfDpi = 600;
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setResolution(kPdfDpi);
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Vantaro forms"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return "cannot write " + path;
+    const LogicalPage page{kPrintPageWidth, kPrintPageHeight, true};
+    for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
+        if (form != kMainChartForm && !pdf.newPage()) return "cannot add a page to " + path;
+        SurfaceMapping mapping = FitPage(page, pdf.width(), pdf.height());
+        mapping.hairline = std::max(mapping.hairline, kPdfDpi / 96.0);
+        QPainterSurface surface(painter, mapping);
+        PaintForm(surface, doc, form, includeNotes);
+    }
+    if (!painter.end()) return "cannot write " + path;
+    return std::string();
+}
+
+int RunSheet(const RenderCommand& command, Sheet sheet) {
+    const char* const prefix = "vantaro-cli render: ";
+    if (auto error = CheckSheet(command, sheet)) {
+        std::cerr << prefix << *error << "\n";
+        return 2;
+    }
+    Request request;
+    RenderCommand sized = command;
+    const SheetLayout layout = SheetLayoutOf(sheet, command.printerPage);
+    if (!command.sizeGiven) sized.size = layout.defaultSize;
+    sized.what = "natal";
+    if (auto error = ParseRequest(sized, request)) {
+        std::cerr << prefix << *error << "\n";
+        return 2;
+    }
+    ChartRecord chart;
+    PresentMoment now;
+    if (auto error = PrepareChart(command.options, chart, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return 2;
+    }
+    ComputeChart(chart, now);
+    if (!command.notes.empty()) chart.notes = command.notes;
+
+    CalendarResults results;
+    if (sheet == Sheet::kCalendar) {
+        static const std::map<std::string, int> kSpans = {
+            {"year", kSpanYear}, {"month", kSpanMonth}, {"week", kSpanWeek}};
+        static const std::map<std::string, int> kIntervals = {
+            {"daily", kIntervalDaily}, {"hourly", kIntervalHourly}, {"minute", kIntervalMinute}};
+        TripleTransitRequest scan;
+        scan.start = CivilDate{now.month, now.day, now.year};
+        if (!command.start.empty() && !ParseDate(command.start, scan.start.year, scan.start.month, scan.start.day)) {
+            std::cerr << prefix << "--start: '" << command.start << "' is not a date; expected YYYY-MM-DD\n";
+            return 2;
+        }
+        scan.spanDays = kSpans.at(command.span);
+        scan.samplesPerDay = kIntervals.at(command.interval);
+        const TripleTransitResult result = RunTripleTransitScan(chart, scan);
+        results.start = scan.start;
+        results.dayFaces = result.dayFaces;
+    }
+
+    const ReportDocument doc = MakeDocument(command, chart, now, request.chartStyle);
+    EnsureGuiApplication();
+    std::string error;
+    if (sheet == Sheet::kAllForms) {
+        error = WriteAllForms(command.output, doc, command.includeNotes);
+    } else {
+        error = WritePicture(command.output, request.widthPx, request.heightPx, layout.page,
+                             [&](DrawingSurface& surface) {
+                                 switch (sheet) {
+                                     case Sheet::kPage: DrawMainViewPage(surface, doc); break;
+                                     case Sheet::kPane: DrawSmallPane(surface, doc, doc.divisionalIndex); break;
+                                     case Sheet::kForm: PaintForm(surface, doc, *command.form, command.includeNotes); break;
+                                     case Sheet::kCalendar:
+                                         if (command.printerPage) {
+                                             surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+                                             DrawTripleTransitPrint(surface, doc, results);
+                                         } else {
+                                             DrawTripleTransitDialog(surface, doc, results);
+                                         }
+                                         break;
+                                     case Sheet::kAllForms: break;
+                                 }
+                             });
+    }
+    if (!error.empty()) {
+        std::cerr << prefix << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int RunRender(const RenderCommand& command) {
+    if (const std::optional<Sheet> sheet = SheetOf(command)) return RunSheet(command, *sheet);
     Request request;
     if (auto error = ParseRequest(command, request)) {
         std::cerr << "vantaro-cli render: " << *error << "\n";
@@ -220,14 +461,39 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
         ->capture_default_str();
     sub->add_option("--style", command->style, "north | south | east | west")->capture_default_str();
     sub->add_flag("--colors", command->colors, "Labels in the analysis colours of their status");
-    sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels")
+    CLI::Option* size = sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels")
         ->capture_default_str();
     sub->add_flag("--large", command->large,
                   "The \"Large Chart\" page: a larger natal chart, enlarged text in the other charts");
     sub->add_flag("--printer-page", command->printerPage,
                   "Draw as on the printed page (twips, y axis up)");
     sub->add_option("-o,--output", command->output, "Output file: .png, .svg or .pdf");
-    commands.Add(sub, [command] { return RunRender(*command); });
+
+    sub->add_option("--page", command->page,
+                    "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
+                    "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer");
+    sub->add_option("--pane", command->pane, "The lower-right pane showing chart kind 0..22 with its titles");
+    sub->add_option("--form", command->form, "A printed form 100..118, one page in twips");
+    sub->add_flag("--all-forms", command->allForms, "Every form 100..118, one page each, into one PDF");
+    sub->add_flag("--calendar", command->calendar,
+                  "The triple transit calendar of a scan (--printer-page: the printed report)");
+    sub->add_flag("--include-notes", command->includeNotes, "The forms 113..117 add the chart notes box");
+    sub->add_option("--notes", command->notes, "Chart notes of the notes box");
+    sub->add_option("--divisional", command->divisional,
+                    "The lower-right chart of the forms and the pane, kind 0..22 (default 8, Navamsha)");
+    sub->add_option("--dasha-level", command->dashaLevel, "Dasha list depth 1..4 (default 2)");
+    sub->add_flag("--contemporary", command->contemporary, "Dasha lists of the cycle around the present");
+    sub->add_flag("--bhukti-sequence", command->bhuktiSequence, "The dasha/bhukti form lists bhukti sequences");
+    sub->add_option("--date-format", command->dateFormat, "Dates: locale|iso (default locale)");
+    sub->add_option("--start", command->start, "First day of the scan, YYYY-MM-DD (default: today)");
+    sub->add_option("--span", command->span, "Scan span: year|month|week (default month)")
+        ->check(CLI::IsMember({"year", "month", "week"}));
+    sub->add_option("--interval", command->interval, "Samples a day: daily|hourly|minute (default daily)")
+        ->check(CLI::IsMember({"daily", "hourly", "minute"}));
+    commands.Add(sub, [command, size] {
+        command->sizeGiven = size->count() > 0;
+        return RunRender(*command);
+    });
 }
 
 }  // namespace vantaro::cli

@@ -1,6 +1,8 @@
 // The heading block, the natal and transit positions tables and the Iyer
 // house table.
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "chart/names.h"
@@ -54,15 +56,18 @@ std::string TithiLine(const ReportDocument& doc) { return "Tithi: " + TithiName(
 struct TableFrame {
     int r = 0;
     int firstRow = 0;  // y of the first body row
+    int bottom = 0;    // y of the frame's bottom line
 };
 
+// The frame reaches `bottom` below y (a multiple of r and a remainder).
 TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int x, int y, bool compact,
-                          int rowsDown, const std::string& title) {
+                          double rowsDown, const std::string& title) {
     TableFrame f;
     f.r = compact ? page.h() - page.U(2) : page.h();
     const int r = f.r;
     const int right = x + page.U(kTableWidth) + r / 2;
-    page.Rect(x - r / 2, y - r / 2, right, y + rowsDown * r);
+    f.bottom = y + static_cast<int>(rowsDown * r);
+    page.Rect(x - r / 2, y - r / 2, right, f.bottom);
     blocks::PlainText(page, doc, x, y - r / 4, title);
     page.Line(x - r / 2, y + r, right, y + r);
     f.firstRow = y + r + r / 4;
@@ -127,8 +132,7 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
 
-    const int bottomRows = compact ? 12 : 16;
-    const TableFrame f = DrawTableFrame(page, doc, x, y, compact, bottomRows, "Rashi Chart");
+    const TableFrame f = DrawTableFrame(page, doc, x, y, compact, compact ? 12 : 16, "Rashi Chart");
     const int r = f.r;
     int rowY = f.firstRow;
     for (int b = 0; b < kBodyCount; ++b, rowY += r) {
@@ -156,7 +160,7 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
         blocks::PlainText(page, doc, x, rowY + 2 * r, YogaPointLine(doc));
         blocks::PlainText(page, doc, x, rowY + 3 * r, AvayogiLine(doc));
     }
-    return y + bottomRows * r;
+    return f.bottom;
 }
 
 int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
@@ -165,8 +169,9 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
 
-    // The title and nine bodies: ten rows inside the frame.
-    constexpr int kBottomRows = 11;
+    // The title and nine bodies: ten rows inside the frame, which leaves a
+    // quarter row below the last body as above the title.
+    constexpr double kBottomRows = 10.5;
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, kBottomRows, "Transits " + c.transitMomentText);
     const int r = f.r;
     int rowY = f.firstRow;
@@ -181,7 +186,7 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
         blocks::PlainText(page, doc, x + page.U(kSpeedMinuteColumn), rowY, Format("%02d'", std::abs(s / 60) % 60));
         blocks::PlainText(page, doc, x + page.U(kSpeedSecondColumn), rowY, Format("%02d\"", as % 60));
     }
-    return y + kBottomRows * r;
+    return f.bottom;
 }
 
 int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y) {
@@ -189,24 +194,43 @@ int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, in
     const blocks::ColorScope colorScope(surface);
     const ChartRecord& c = doc.chart;
 
-    blocks::PlainText(page, doc, x, y, "Hs");
-    blocks::PlainText(page, doc, x + page.U(16), y, "Madhya");
-    blocks::PlainText(page, doc, x + page.U(64), y, "Sandhi");
-    blocks::PlainText(page, doc, x + page.U(112), y, "Nakshatra");
-    blocks::PlainText(page, doc, x + page.U(168), y, "Lord");
-    page.Line(x, y + page.U(14), x + page.U(188), y + page.U(14));
-
-    const int step = page.U(14);
-    int rowY = y + page.U(16);
-    for (int house = 1; house <= 12; ++house, rowY += step) {
+    // The texts of the twelve rows: house, madhya, sandhi, nakshatra, lord.
+    std::array<std::array<std::string, 5>, 12> rows;
+    for (int house = 1; house <= 12; ++house) {
         const int32_t madhya = c.bhavaPoints[static_cast<size_t>(2 * house - 2)];
         const int32_t sandhi = c.bhavaPoints[house == 1 ? 23 : static_cast<size_t>(2 * house - 3)];
         const int nakshatra = Mod((madhya + 30) / 48000, 27);
-        blocks::PlainText(page, doc, x, rowY, Format("%2d", house));
-        blocks::PlainText(page, doc, x + page.U(16), rowY, BhavaPointText(doc, madhya));
-        blocks::PlainText(page, doc, x + page.U(64), rowY, BhavaPointText(doc, sandhi));
-        blocks::PlainText(page, doc, x + page.U(112), rowY, blocks::NakshatraText(nakshatra));
-        blocks::PlainText(page, doc, x + page.U(172), rowY, LordText(doc, NakshatraLord(nakshatra)));
+        rows[static_cast<size_t>(house - 1)] = {Format("%2d", house), BhavaPointText(doc, madhya),
+                                                BhavaPointText(doc, sandhi), blocks::NakshatraText(nakshatra),
+                                                LordText(doc, NakshatraLord(nakshatra))};
+    }
+    // Columns at 0, 16, 64, 112 and 172 u; a column moves right only when the
+    // widest text of the column before it would reach into it.
+    constexpr int kColumns[5] = {0, 16, 64, 112, 172};
+    std::array<int, 5> columnX{};
+    const int gap = page.Width(" ");
+    for (size_t k = 0; k < 5; ++k) {
+        columnX[k] = x + page.U(kColumns[k]);
+        if (k == 0) continue;
+        int widest = 0;
+        for (const auto& row : rows) widest = std::max(widest, page.Width(row[k - 1]));
+        columnX[k] = std::max(columnX[k], columnX[k - 1] + widest + gap);
+    }
+    const int lordHeadShift = page.U(172) - page.U(168);
+
+    blocks::PlainText(page, doc, x, y, "Hs");
+    blocks::PlainText(page, doc, columnX[1], y, "Madhya");
+    blocks::PlainText(page, doc, columnX[2], y, "Sandhi");
+    blocks::PlainText(page, doc, columnX[3], y, "Nakshatra");
+    blocks::PlainText(page, doc, columnX[4] - lordHeadShift, y, "Lord");
+    const int right = std::max(x + page.U(188), columnX[4] - lordHeadShift + page.Width("Lord"));
+    page.Line(x, y + page.U(14), right, y + page.U(14));
+
+    const int step = page.U(14);
+    int rowY = y + page.U(16);
+    for (const auto& row : rows) {
+        for (size_t k = 0; k < 5; ++k) blocks::PlainText(page, doc, columnX[k], rowY, row[k]);
+        rowY += step;
     }
     // rowY is where a thirteenth row would stand.
     int lineY = rowY + page.U(8);

@@ -39,6 +39,8 @@ inline constexpr int kPrintPageWidth = 12240;
 inline constexpr int kPrintPageHeight = 15840;
 
 struct ReportDocument {
+    explicit ReportDocument(const ChartRecord& record) : chart(record) {}
+
     const ChartRecord& chart;
     ChartDisplay display{};           // colorCharts, currentView, the analysis colours
     int chartStyle = kNorthStyle;     // 1 North, 2 South, 3 East, 4 West
