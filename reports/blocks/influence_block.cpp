@@ -39,9 +39,21 @@ std::string EntryLabel(const ReportDocument& doc, const InfluenceEntry& entry) {
     return BodyAbbrev2(entry.index, doc.chart.language) + " ";
 }
 
+// The width of an entry as drawn: label, percent, face and separator.
+int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, const InfluenceEntry& entry) {
+    int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ");
+    if (entry.face != kFaceNone) {
+        page.surface().SetFont(FaceFont(page.h()));
+        width += page.Width(FaceGlyph(entry.face));
+        page.surface().SetFont(normal);
+    }
+    return width;
+}
+
 }  // namespace
 
-int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y) {
+int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+                          const TextObstacle* obstacle) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
     const BlockPage page(surface);
@@ -63,6 +75,11 @@ int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, in
             int at = x0;
             for (int e = 0; e < row.entryCount; ++e) {
                 const InfluenceEntry& entry = row.entries[static_cast<size_t>(e)];
+                if (at > x0 && obstacle != nullptr && rowY + h > obstacle->top && rowY < obstacle->bottom &&
+                    at + EntryWidth(page, doc, normal, entry) > obstacle->left) {
+                    rowY += h;
+                    at = x0;
+                }
                 at = blocks::StatusText(page, doc, flag, entry.labelStatus, at, rowY, EntryLabel(doc, entry));
                 at = blocks::PlainText(page, doc, at, rowY, Format("%d%%", entry.percent));
                 if (entry.face != kFaceNone) at = DrawFace(page, doc, normal, at, rowY, entry.face);

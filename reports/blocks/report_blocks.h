@@ -83,11 +83,21 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
 int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
                         int y, bool colorFlag, const BodyArray& status);
 
+// A region to the right of the influence table that its rows must not run
+// into (the positions tables beside it): rows whose line overlaps
+// top..bottom break their entries before x = left and go on in the next line.
+struct TextObstacle {
+    int left = 0;
+    int top = 0;     // distances below the top of the page
+    int bottom = 0;
+};
+
 // The transit influence table with its faces and the average face.  On the
 // screen the average stands in the top right corner of the view; on the
 // printed page below the table.  Returns the y below the table (below the
 // average on paper).
-int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+                          const TextObstacle* obstacle = nullptr);
 
 // The results of a triple transit scan as the calendar shows them.
 struct CalendarResults {

@@ -1,6 +1,8 @@
 #include "reports/forms/chart_kinds.h"
 
 #include "display/chart_drawers.h"
+#include "display/drawer_support.h"
+#include "reports/blocks/block_support.h"
 
 namespace vantaro {
 namespace {
@@ -42,6 +44,24 @@ void DrawListKind(ChartDrawer& drawer, DrawingSurface& surface, const ReportDocu
 std::string ChartKindTitle(int kind) { return ValidKind(kind) ? kTitles[kind] : ""; }
 
 std::string ChartKindMeaning(int kind) { return ValidKind(kind) ? kMeanings[kind] : ""; }
+
+void DrawKindTitles(DrawingSurface& surface, const ReportDocument& doc, int kind, int x, int y, int right) {
+    const drawing::FontScope fontScope(surface);
+    const std::string title = ChartKindTitle(kind);
+    const std::string meaning = ChartKindMeaning(kind);
+    const auto needed = [&]() {
+        const int gap = meaning.empty() ? 0 : surface.MeasureText(" ").width;
+        return surface.MeasureText(title).width + gap + surface.MeasureText(meaning).width;
+    };
+    FontSpec font = surface.GetFont();
+    while (font.height > 1 && needed() > right - x) {
+        --font.height;
+        surface.SetFont(font);
+    }
+    const blocks::BlockPage page(surface);
+    blocks::PlainText(page, doc, x, y, title);
+    if (!meaning.empty()) blocks::PlainText(page, doc, right - page.Width(meaning), y, meaning);
+}
 
 void DrawFormChart(DrawingSurface& surface, const ReportDocument& doc, int kind, const ChartBox& box) {
     if (!ValidKind(kind)) return;

@@ -26,6 +26,12 @@ std::string ChartKindTitle(int kind);
 // Shripati, Transit and outside 0..22.
 std::string ChartKindMeaning(int kind);
 
+// The title of a kind at (x, y) and its meaning ending at x = `right`, on
+// one line in the surface's font; when the two would run into each other the
+// pair is drawn in a font just small enough to keep a blank between them.
+// y is a distance below the top of the page.  The font is put back.
+void DrawKindTitles(DrawingSurface& surface, const ReportDocument& doc, int kind, int x, int y, int right);
+
 // The small chart of a printed form: Rashi as the sign list of the natal
 // positions, the divisional charts, Shripati as sign lists, Ashtakavarga as
 // bindus per sign, Transit as the transit positions with their degrees.  The

@@ -111,10 +111,12 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
     blocks::PlainText(page, doc, end, 2,
                       Format("  CurPer: %s/%s/%s", lord(c.currentMahaLord).c_str(), lord(c.currentAntarLord).c_str(),
                              lord(c.currentPratyantarLord).c_str()));
-    drawTransitInfluences(surface, doc, 20, 16);
     // Compact tables, so that both fit beside the influence table.
     const int bottom = drawPositions(surface, doc, 360, 150, true);
-    drawTransitPositions(surface, doc, 360, bottom + 14, true);
+    const int transitBottom = drawTransitPositions(surface, doc, 360, bottom + 14, true);
+    const int r = kScreenFontHeight - 2;  // the compact row height; the frames reach r/2 beyond x and y
+    const TextObstacle tables{360 - r / 2, 150 - r / 2, transitBottom};
+    drawTransitInfluences(surface, doc, 20, 16, &tables);
 }
 
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
@@ -161,10 +163,7 @@ void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind)
 
     const int extra = doc.display.currentView == kLargeChartView ? 3 : 1;
     surface.SetFont(FontSpec{font.face, font.height + extra, kBoldWeight});
-    const blocks::BlockPage page(surface);
-    blocks::PlainText(page, doc, 20, 2, ChartKindTitle(kind));
-    const std::string right = ChartKindMeaning(kind);
-    if (!right.empty()) blocks::PlainText(page, doc, kPaneSize - page.Width(right), 2, right);
+    DrawKindTitles(surface, doc, kind, 20, 2, kPaneSize);
     surface.SetFont(font);
     DrawPaneChart(surface, doc, kind, ChartBox{20, 20, 200, 200});
 }

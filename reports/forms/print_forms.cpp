@@ -1,5 +1,6 @@
 #include "reports/forms/print_forms.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,11 @@ constexpr int kDashaRowHeight = 168;
 
 constexpr int kNotesTitleHeight = 360;
 constexpr int kNotesFontHeight = 180;
+// The notes start 40 below the title bar; the box keeps room for three lines.
+constexpr int kNotesTextInset = 40;
+constexpr int kNotesLeastLines = 3;
+constexpr int kNotesLowestTop =
+    kNotesBottom - kNotesTitleHeight - 2 * kNotesTextInset - kNotesLeastLines * kNotesFontHeight;
 
 // Print dasha tables: where the first stands, how far apart they are, and
 // when a new column starts.
@@ -71,8 +77,18 @@ void DrawTransitChart(DrawingSurface& surface, const ReportDocument& doc, ChartB
 
 // The title of the lower-right chart at (x, y) and its meaning ending at `end`.
 void KindTitles(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int end) {
-    Text(surface, doc, x, y, ChartKindTitle(doc.divisionalIndex));
-    TextEndingAt(surface, doc, end, y, ChartKindMeaning(doc.divisionalIndex));
+    DrawKindTitles(surface, doc, doc.divisionalIndex, x, y, end);
+}
+
+// Where a form's notes box stands: where the form puts it, or higher when
+// three lines of notes would not fit below it.
+int NotesTop(int y) { return std::min(y, kNotesLowestTop); }
+
+// The height of the charts above a notes box at notesTop: the form's own
+// height, or less when the charts would reach into the box.
+constexpr int kChartsAboveNotesGap = 120;
+int ChartHeightAbove(int chartsTop, int height, int notesTop) {
+    return std::min(height, notesTop - kChartsAboveNotesGap - chartsTop);
 }
 
 void DrawDashaColumn(DrawingSurface& surface, const ReportDocument& doc) {
@@ -130,8 +146,7 @@ void DivisionalForm(DrawingSurface& surface, const ReportDocument& doc) {
     for (int kind = 0; kind <= kDivisionCount; ++kind) {
         const int x = kColumns[kind % 4];
         const int y = a + 360 + 2520 * (kind / 4);
-        Text(surface, doc, x, y - 168, ChartKindTitle(kind));
-        TextEndingAt(surface, doc, x + kSide, y - 168, ChartKindMeaning(kind));
+        DrawKindTitles(surface, doc, kind, x, y - 168, x + kSide);
         DrawFormChart(surface, doc, kind, ChartBox{x, y, kSide, kSide});
     }
 }
@@ -193,9 +208,13 @@ void TransitsForm(DrawingSurface& surface, const ReportDocument& doc, bool inclu
     Text(surface, doc, 720, v + 360, "Natal");
     Text(surface, doc, 6000, v + 360, "Transit");
     SetFontHeight(surface, 200);
-    DrawNatalChart(surface, doc, ChartBox{720, v + 600, 3400, 2720}, 3400);
-    DrawTransitChart(surface, doc, ChartBox{6000, v + 600, 3400, 2720}, 3400);
-    if (includeNotes) drawNotesBox(surface, doc, 720, v + 4360, 7200);
+    // With the notes below them the charts keep above the notes box.
+    const int notesTop = NotesTop(v + 4360);
+    const int height = includeNotes ? ChartHeightAbove(v + 600, 2720, notesTop) : 2720;
+    const int westSide = includeNotes ? ChartHeightAbove(v + 600, 3400, notesTop) : 3400;
+    DrawNatalChart(surface, doc, ChartBox{720, v + 600, 3400, height}, westSide);
+    DrawTransitChart(surface, doc, ChartBox{6000, v + 600, 3400, height}, westSide);
+    if (includeNotes) drawNotesBox(surface, doc, 720, notesTop, 7200);
 }
 
 void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bool includeNotes) {
@@ -215,35 +234,46 @@ void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bo
     }
     Text(surface, doc, 720, e + 360, transit ? "Transit Chart" : "Rashi");
     KindTitles(surface, doc, 5160, e + 360, 8760);
+    const int notesTop = NotesTop(e + 5040);
     {
         const drawing::FontScope fontScope(surface);
         SetFontHeight(surface, 180);
+        // With the notes below them the charts keep above the notes box.
+        const int height = includeNotes ? ChartHeightAbove(e + 600, 3400, notesTop) : 3400;
+        const int westSide = includeNotes ? ChartHeightAbove(e + 600, 4080, notesTop) : 4080;
         if (transit) {
-            DrawTransitChart(surface, doc, ChartBox{720, e + 600, 4080, 3400}, 4080);
+            DrawTransitChart(surface, doc, ChartBox{720, e + 600, 4080, height}, westSide);
         } else {
-            DrawNatalChart(surface, doc, ChartBox{720, e + 600, 4080, 3400}, 4080);
+            DrawNatalChart(surface, doc, ChartBox{720, e + 600, 4080, height}, westSide);
         }
-        DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{5160, e + 600, 3600, 2880});
+        const int smallHeight = includeNotes ? ChartHeightAbove(e + 600, 2880, notesTop) : 2880;
+        DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{5160, e + 600, 3600, smallHeight});
     }
-    if (includeNotes) drawNotesBox(surface, doc, 720, e + 5040, 7200);
+    if (includeNotes) drawNotesBox(surface, doc, 720, notesTop, 7200);
     DrawDashaColumn(surface, doc);
 }
 
 void TripleTransitForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
     const int a = drawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, a + 220, "Triple Transit");
-    const int d = drawTransitInfluences(surface, doc, 720, a + 580);
     const int bottom = drawPositions(surface, doc, 7920, 1040, false);
-    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    const int transitBottom = drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    const int r = surface.GetFont().height;  // the frames reach r/2 beyond x and y
+    const TextObstacle tables{7920 - r / 2, 1040 - r / 2, transitBottom};
+    const int d = drawTransitInfluences(surface, doc, 720, a + 580, &tables);
     Text(surface, doc, 720, d + 200, "Rashi");
     Text(surface, doc, 5980, d + 200, "Transit");
+    const int notesTop = NotesTop(d + 5560);
     {
         const drawing::FontScope fontScope(surface);
         SetFontHeight(surface, 200);
-        DrawNatalChart(surface, doc, ChartBox{720, d + 440, 4760, 4080}, 4760);
-        DrawTransitChart(surface, doc, ChartBox{5980, d + 440, 4760, 4080}, 4760);
+        // With the notes below them the charts keep above the notes box.
+        const int height = includeNotes ? ChartHeightAbove(d + 440, 4080, notesTop) : 4080;
+        const int westSide = includeNotes ? ChartHeightAbove(d + 440, 4760, notesTop) : 4760;
+        DrawNatalChart(surface, doc, ChartBox{720, d + 440, 4760, height}, westSide);
+        DrawTransitChart(surface, doc, ChartBox{5980, d + 440, 4760, height}, westSide);
     }
-    if (includeNotes) drawNotesBox(surface, doc, 720, d + 5560, 7200);
+    if (includeNotes) drawNotesBox(surface, doc, 720, notesTop, 7200);
 }
 
 void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
@@ -381,13 +411,16 @@ int drawNotesBox(DrawingSurface& surface, const ReportDocument& doc, int x, int 
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
     const BlockPage page(surface);
+    // A box placed so low that its title bar would leave no room for the
+    // notes above the bottom of the notes area moves up until three lines fit.
+    y = std::min(y, kNotesLowestTop);
     page.Rect(x, y, x + width, y + kNotesTitleHeight);
     blocks::PlainText(page, doc, x + 200, y + 80, "Chart Notes");
     const int bottom = kNotesBottom;
     page.Rect(x, y + kNotesTitleHeight, x + width, bottom);
 
     SetFontHeight(surface, kNotesFontHeight);
-    int lineY = y + 400;
+    int lineY = y + kNotesTitleHeight + kNotesTextInset;
     for (const std::string& line : WrapNotes(surface, doc.chart.notes, width - 200)) {
         if (lineY + kNotesFontHeight > bottom) break;
         blocks::PlainText(page, doc, x + 100, lineY, line);
@@ -399,6 +432,9 @@ int drawNotesBox(DrawingSurface& surface, const ReportDocument& doc, int x, int 
 void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
+    // Texts stand on grid and frame lines; a transparent background keeps
+    // the lines whole.
+    const drawing::TransparentScope transparent(surface);
     surface.SetTextColor(blocks::PlainColor(doc));
     const bool notes = includeNotes && FormTakesNotes(form);
     switch (form) {

@@ -40,7 +40,9 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
 
 // The chart notes box at (x, y) of width `width`: a title bar "Chart Notes"
 // and below it the notes, word-wrapped in a font 180 high, down to the
-// bottom of the notes area.  Returns the y of the box's bottom.
+// bottom of the notes area (15120).  A y so low that fewer than three lines
+// of notes would fit is raised until three fit.  Returns the y of the box's
+// bottom.
 int drawNotesBox(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int width);
 
 // The rows of the dasha column of forms 100, 114, 115 and 117: 84 with

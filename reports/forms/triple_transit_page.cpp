@@ -23,6 +23,7 @@ void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, 
     if (!Valid(results)) return;
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
+    const drawing::TransparentScope transparent(surface);
     surface.SetTextColor(blocks::PlainColor(doc));
 
     const int g = drawHeading(surface, doc, 700, 700);
