@@ -60,7 +60,10 @@ int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int 
     for (int row = 0; row < kRows; ++row) {
         const int rowTop = y + R(16 * row);
         if (row > 0) page.Line(x, rowTop, right, rowTop);
-        blocks::PlainText(page, doc, x + R(4), rowTop + R(1), MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
+        // The month name centred on its row (the paper's font is a little
+        // taller than a row).
+        blocks::PlainText(page, doc, x + R(4), rowTop + (R(16) - font.height) / 2,
+                          MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
     }
 
     if (ValidResults(results)) {

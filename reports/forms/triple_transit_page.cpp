@@ -1,5 +1,7 @@
 #include "reports/forms/triple_transit_page.h"
 
+#include <algorithm>
+
 #include "chart/dasha_window.h"
 #include "display/chart_drawers.h"
 #include "display/drawer_support.h"
@@ -28,8 +30,12 @@ void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, 
 
     const int g = drawHeading(surface, doc, 700, 700);
     {
+        // The calendar's own title ("Chart: ...") stands 40 of its units
+        // above it; the report's title keeps a line above that.
         const blocks::BlockPage page(surface);
-        blocks::PlainText(page, doc, 700, g + 200, "Triple Transit Report: " + DocumentDate(doc, results.start));
+        const int calendarTitle = g + 900 - static_cast<int>(40 * 200.0 / 14.0);
+        const int titleY = std::min(g + 200, calendarTitle - page.h());
+        blocks::PlainText(page, doc, 700, titleY, "Triple Transit Report: " + DocumentDate(doc, results.start));
     }
     drawCalendar(surface, doc, 700, g + 900, results);
 
