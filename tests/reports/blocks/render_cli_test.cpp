@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +22,9 @@ struct RunResult {
 };
 
 RunResult RunCli(const std::string& args) {
-    const std::filesystem::path errPath = std::filesystem::temp_directory_path() / "vantaro_render_cli.err";
+    // One file per test process: ctest runs the tests side by side.
+    const std::filesystem::path errPath =
+        std::filesystem::temp_directory_path() / ("vantaro_render_cli_" + std::to_string(getpid()) + ".err");
     const std::string command = std::string(VANTARO_CLI_PATH) + " " + args + " 2>" + errPath.string();
     RunResult result;
     const int raw = std::system(command.c_str());
@@ -40,7 +43,9 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::filesystem::path Temp(const std::string& name) { return std::filesystem::temp_directory_path() / name; }
+std::filesystem::path Temp(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name);
+}
 
 const std::string kBirth =
     "render --name 'Asha Example' --date 1985-03-14 --time 06:45 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
