@@ -400,8 +400,10 @@ int DrawBhuktiSequenceTable(DrawingSurface& surface, const ReportDocument& doc, 
     for (const DashaPeriod& period : list.periods) {
         if (period.group != k) continue;
         blocks::DrawDashaLords(page, doc, x, y, period);
-        blocks::PlainText(page, doc, x + page.U(48), y, DateOf(doc, period.startDate + shift));
-        blocks::PlainText(page, doc, x + page.U(120) + page.U(-14), y, "-  " + DateOf(doc, period.endDate + shift));
+        const int startEnd = blocks::PlainText(page, doc, x + page.U(48), y, DateOf(doc, period.startDate + shift));
+        // The end date keeps a blank after a long start date.
+        const int endX = std::max(x + page.U(120) + page.U(-14), startEnd + page.Width(" "));
+        blocks::PlainText(page, doc, endX, y, "-  " + DateOf(doc, period.endDate + shift));
         y += page.h();
     }
     return y;

@@ -132,7 +132,9 @@ TEST(PrintFormTest, BhuktiSequenceTablesNameTheirLordSecond) {
         };
         EXPECT_EQ(texts[3 * i + 1].text, date(index));
         EXPECT_EQ(texts[3 * i + 2].text, "-  " + (index + 9 < 729 ? date(index + 9) : std::string()).substr(0, 13));
-        EXPECT_EQ(texts[3 * i + 2].x1, 1000 + 2200 - 256);  // trunc(120 u) + trunc(-14 u), u = 220 / 12
+        // At trunc(120 u) + trunc(-14 u), u = 220 / 12, or a blank after a longer start date.
+        const int startEnd = texts[3 * i + 1].x1 + surface.MeasureText(texts[3 * i + 1].text).width;
+        EXPECT_EQ(texts[3 * i + 2].x1, std::max(1000 + 2200 - 256, startEnd + surface.MeasureText(" ").width));
     }
 }
 
