@@ -19,5 +19,8 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
+echo "== File readers over their corpora under libFuzzer (regression run)"
+fuzz/run_fuzzers.sh regress
+
 scripts/check_layers.sh
 echo "All tests passed."

@@ -36,6 +36,7 @@ void RegisterChartCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterTransitCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterTripleTransitCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

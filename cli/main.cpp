@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterTransitCommand(app, commands);
     vantaro::cli::RegisterDashasCommand(app, commands);
     vantaro::cli::RegisterTripleTransitCommand(app, commands);
+    vantaro::cli::RegisterDocumentCommands(app, commands);
     vantaro::cli::RegisterRenderCommand(app, commands);
     vantaro::cli::RegisterReportCommand(app, commands);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 
@@ -109,6 +110,51 @@ TEST(CliRunTest, TripleTransitCalendar) {
     EXPECT_NE(text.out.find("+ pleased"), std::string::npos);
     EXPECT_EQ(RunCli("triple-transit --start 2024-02-30 " + args).status, 2);
     EXPECT_EQ(RunCli("triple-transit --start 2024-02-01 --span decade " + args).status, 2);
+}
+
+// Files: save and read back a chart file, QuickChart records, the CSV line,
+// the batch conversion; a missing file is a file problem (1).
+TEST(CliRunTest, ChartFilesRoundTrip) {
+    const std::string dir = ::testing::TempDir() + "vantaro_cli_files/";
+    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "src' '" + dir + "dst'").c_str());
+    const std::string birth = std::string(kBirth).substr(6);
+    const RunResult natal = RunCli("chart --json " + birth);
+    ASSERT_EQ(natal.status, 0);
+
+    ASSERT_EQ(RunCli("save -o '" + dir + "india.vto' " + birth).status, 0);
+    const RunResult reread = RunCli("chart --json --now 2026-12-12T10:00:00 --file '" + dir + "india.vto'");
+    ASSERT_EQ(reread.status, 0);
+    const nlohmann::json a = nlohmann::json::parse(natal.out);
+    const nlohmann::json b = nlohmann::json::parse(reread.out);
+    EXPECT_EQ(b["name"], "India");
+    EXPECT_EQ(b["positions"], a["positions"]);
+    EXPECT_EQ(b["zoneOffset"], -330);
+
+    ASSERT_EQ(RunCli("qck append '" + dir + "a.qck' " + birth).status, 0);
+    ASSERT_EQ(RunCli("qck append '" + dir + "a.qck' " + birth).status, 0);
+    const RunResult list = RunCli("qck list '" + dir + "a.qck'");
+    ASSERT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("1  India"), std::string::npos) << list.out;
+    const RunResult fromQuick = RunCli("chart --json --now 2026-12-12T10:00:00 --index 1 --file '" + dir + "a.qck'");
+    ASSERT_EQ(fromQuick.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(fromQuick.out)["positions"], a["positions"]);
+
+    const RunResult csv = RunCli("csv " + birth);
+    ASSERT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out.rfind("India,", 0), 0u) << csv.out;
+
+    const std::string tlv = std::string(getenv("VANTARO_TEST_DATA") ? getenv("VANTARO_TEST_DATA") : "tests/data") +
+                            "/tilvara/good/paris_1990.tlv";
+    std::system(("cp '" + tlv + "' '" + dir + "src/'").c_str());
+    const RunResult converted = RunCli("convert-tlv '" + dir + "src' '" + dir + "dst'");
+    ASSERT_EQ(converted.status, 0);
+    EXPECT_NE(converted.out.find("1 of 1"), std::string::npos);
+    EXPECT_EQ(RunCli("chart --file '" + dir + "dst/paris_1990.vto' --now 2026-12-12T10:00:00").status, 0);
+
+    EXPECT_EQ(RunCli("chart --file '" + dir + "missing.vto'").status, 1);
+    EXPECT_EQ(RunCli("pdb list '" + dir + "a.qck'").status, 1);
+    EXPECT_EQ(RunCli("save -o '" + dir + "x.txt' " + birth).status, 2);
+    EXPECT_EQ(RunCli("chart --date 2000-01-01 --file '" + dir + "india.vto'").status, 2);
 }
 
 TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {

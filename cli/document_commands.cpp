@@ -1,0 +1,157 @@
+// vantaro-cli commands on files: save a chart file, the CSV line, QuickChart
+// record files, the handheld database, and the batch conversion of the
+// smaller program's chart files.  A file problem exits with 1, a usage
+// problem with 2.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "chart/compute_chart.h"
+#include "cli/birth_options.h"
+#include "cli/commands.h"
+#include "document/chart_files.h"
+#include "document/csv_export.h"
+#include "document/handheld_db.h"
+#include "document/quick_chart.h"
+#include "document/tlv_file.h"
+
+namespace vantaro::cli {
+namespace {
+
+int UsageError(const std::string& command, const std::string& message) {
+    std::cerr << "vantaro-cli " << command << ": " << message << "\n";
+    return 2;
+}
+
+int FileError(const std::string& command, const FileStatus& status) {
+    std::cerr << "vantaro-cli " << command << ": " << status.Text() << "\n";
+    return 1;
+}
+
+// The chart of a command from the birth options; false after a message.
+bool ComputedChart(const std::string& command, const ChartOptions& options, ChartRecord& chart, int& status) {
+    PresentMoment now;
+    if (auto error = PrepareChart(options, chart, now)) {
+        status = UsageError(command, error->message);
+        return false;
+    }
+    ComputeChart(chart, now);
+    return true;
+}
+
+struct SaveCommand {
+    ChartOptions options;
+    std::string output;
+};
+
+struct CsvCommand {
+    ChartOptions options;
+    std::string output;
+};
+
+struct QuickCommand {
+    ChartOptions options;
+    std::string file;
+};
+
+struct ConvertCommand {
+    std::string source;
+    std::string target;
+};
+
+int RunSave(const SaveCommand& c) {
+    if (ChartFileKindOf(c.output) != ChartFileKind::kVto) {
+        return UsageError("save", "-o: expected a chart file name ending in .vto, got '" + c.output + "'");
+    }
+    ChartRecord chart;
+    int status = 0;
+    if (!ComputedChart("save", c.options, chart, status)) return status;
+    const FileStatus saved = SaveVtoChart(c.output, chart);
+    return saved.ok() ? 0 : FileError("save", saved);
+}
+
+int RunCsv(const CsvCommand& c) {
+    ChartRecord chart;
+    int status = 0;
+    if (!ComputedChart("csv", c.options, chart, status)) return status;
+    if (c.output.empty()) {
+        std::cout << FormatCsvLine(chart) << "\n";
+        return 0;
+    }
+    const FileStatus written = WriteCsvFile(c.output, chart);
+    return written.ok() ? 0 : FileError("csv", written);
+}
+
+int PrintList(const std::string& command, const FileResult<std::vector<std::string>>& list) {
+    if (!list.ok()) return FileError(command, list.status);
+    for (size_t i = 0; i < list.value.size(); ++i) std::cout << i << "  " << list.value[i] << "\n";
+    return 0;
+}
+
+int RunQuickAppend(const QuickCommand& c) {
+    if (c.options.date.empty()) return UsageError("qck append", "--date: a birth date is needed; expected YYYY-MM-DD");
+    ChartRecord chart;
+    int status = 0;
+    if (!ComputedChart("qck append", c.options, chart, status)) return status;
+    const FileStatus appended = AppendQuickRecord(c.file, chart);
+    return appended.ok() ? 0 : FileError("qck append", appended);
+}
+
+int RunConvert(const ConvertCommand& c) {
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const TlvBatchResult result = ConvertTlvFolder(
+        c.source, c.target,
+        [terminal](int done, int total) {
+            if (terminal) std::fprintf(stderr, "\rConverting %d of %d", done, total);
+        },
+        [] { return false; });
+    if (terminal && result.found > 0) std::fprintf(stderr, "\n");
+    std::cout << result.converted << " of " << result.found << " chart files converted\n";
+    return result.status.ok() ? 0 : FileError("convert-tlv", result.status);
+}
+
+}  // namespace
+
+void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands) {
+    auto save = std::make_shared<SaveCommand>();
+    CLI::App* saveSub = app.add_subcommand("save", "Write the chart to a chart file (.vto)");
+    AddChartOptions(*saveSub, save->options);
+    saveSub->add_option("-o,--output", save->output, "Chart file, FILE.vto")->required();
+    commands.Add(saveSub, [save] { return RunSave(*save); });
+
+    auto csv = std::make_shared<CsvCommand>();
+    CLI::App* csvSub = app.add_subcommand("csv", "Write the chart as one CSV line");
+    AddChartOptions(*csvSub, csv->options);
+    csvSub->add_option("-o,--output", csv->output, "CSV file; stdout when not given");
+    commands.Add(csvSub, [csv] { return RunCsv(*csv); });
+
+    CLI::App* qck = app.add_subcommand("qck", "QuickChart record files");
+    qck->require_subcommand(1);
+    auto qckList = std::make_shared<std::string>();
+    CLI::App* qckListSub = qck->add_subcommand("list", "List the records: index and the first 23 characters");
+    qckListSub->add_option("FILE", *qckList, "QuickChart file (.qck)")->required();
+    commands.Add(qckListSub, [qckList] { return PrintList("qck list", ListQuickRecords(*qckList)); });
+    auto qckAppend = std::make_shared<QuickCommand>();
+    CLI::App* qckAppendSub = qck->add_subcommand("append", "Append the chart given by the birth options as a record");
+    qckAppendSub->add_option("FILE", qckAppend->file, "QuickChart file (.qck)")->required();
+    AddChartOptions(*qckAppendSub, qckAppend->options);
+    commands.Add(qckAppendSub, [qckAppend] { return RunQuickAppend(*qckAppend); });
+
+    CLI::App* pdb = app.add_subcommand("pdb", "The handheld program's chart database");
+    pdb->require_subcommand(1);
+    auto pdbList = std::make_shared<std::string>();
+    CLI::App* pdbListSub = pdb->add_subcommand("list", "List the chart names with their index");
+    pdbListSub->add_option("FILE", *pdbList, "Chart database (.pdb)")->required();
+    commands.Add(pdbListSub, [pdbList] { return PrintList("pdb list", ListHandheldNames(*pdbList)); });
+
+    auto convert = std::make_shared<ConvertCommand>();
+    CLI::App* convertSub = app.add_subcommand("convert-tlv", "Convert every .tlv chart file of a folder to .vto");
+    convertSub->add_option("SRC_DIR", convert->source, "Folder of the smaller program's chart files")->required();
+    convertSub->add_option("DST_DIR", convert->target, "Folder for the chart files")->required();
+    commands.Add(convertSub, [convert] { return RunConvert(*convert); });
+}
+
+}  // namespace vantaro::cli
