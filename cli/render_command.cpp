@@ -55,7 +55,6 @@ struct RenderCommand {
     bool includeNotes = false;
     std::string notes;
     int divisional = 8;          // the lower-right chart of the forms and pages
-    int dashaLevel = 2;
     bool contemporary = false;
     bool bhuktiSequence = false;
     std::string dateFormat = "locale";
@@ -249,9 +248,6 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
     if (c.form && (*c.form < kMainChartForm || *c.form > kNotesOnlyForm)) {
         return "--form: expected a form code 100..118, got " + std::to_string(*c.form);
     }
-    if (c.dashaLevel < 1 || c.dashaLevel > 4) {
-        return "--dasha-level: expected 1..4, got " + std::to_string(c.dashaLevel);
-    }
     if (c.dateFormat != "locale" && c.dateFormat != "iso") {
         return "--date-format: expected locale or iso, got \"" + c.dateFormat + "\"";
     }
@@ -293,7 +289,6 @@ ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, co
     doc.display.currentView = c.page.value_or(c.large ? kLargeChartView : kChartView);
     doc.chartStyle = chartStyle;
     doc.divisionalIndex = c.pane.value_or(c.divisional);
-    doc.dashaLevel = c.dashaLevel;
     doc.contemporaryDashas = c.contemporary;
     doc.bhuktiSequence = c.bhuktiSequence;
     doc.todayDateValue = PresentDateValue(now);
@@ -461,7 +456,8 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
         ->capture_default_str();
     sub->add_option("--style", command->style, "north | south | east | west")->capture_default_str();
     sub->add_flag("--colors", command->colors, "Labels in the analysis colours of their status");
-    CLI::Option* size = sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels")
+    CLI::Option* size = sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels (pages 1040x780, panes 440x440, "
+                                        "forms 1224x1584, the calendar 1200x580 unless given)")
         ->capture_default_str();
     sub->add_flag("--large", command->large,
                   "The \"Large Chart\" page: a larger natal chart, enlarged text in the other charts");
@@ -481,7 +477,6 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_option("--notes", command->notes, "Chart notes of the notes box");
     sub->add_option("--divisional", command->divisional,
                     "The lower-right chart of the forms and the pane, kind 0..22 (default 8, Navamsha)");
-    sub->add_option("--dasha-level", command->dashaLevel, "Dasha list depth 1..4 (default 2)");
     sub->add_flag("--contemporary", command->contemporary, "Dasha lists of the cycle around the present");
     sub->add_flag("--bhukti-sequence", command->bhuktiSequence, "The dasha/bhukti form lists bhukti sequences");
     sub->add_option("--date-format", command->dateFormat, "Dates: locale|iso (default locale)");
