@@ -15,29 +15,13 @@
 #include "chart/panchanga.h"
 #include "engine/ayanamsha.h"
 #include "engine/chart_engine.h"
+#include "reports/text_format.h"
 
 namespace vantaro {
 namespace {
 
 // Characters after which the notes break at the next blank.
 constexpr int kNotesLineLength = 65;
-
-// printf-style formatting into a string.
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<size_t>(n));
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    text.resize(static_cast<size_t>(n));
-    return text;
-}
 
 int Mod(int x, int m) { return ((x % m) + m) % m; }
 long long Abs(long long x) { return x < 0 ? -x : x; }

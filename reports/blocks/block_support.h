@@ -10,11 +10,11 @@
 #include "chart/dasha_window.h"
 #include "display/surface/drawing_surface.h"
 #include "reports/blocks/report_document.h"
+#include "reports/text_format.h"
 
 namespace vantaro::blocks {
 
-// printf-style formatting into a string.
-__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...);
+using ::vantaro::Format;
 
 // x mod m in 0..m-1, also for negative x.
 int Mod(int x, int m);
