@@ -1,7 +1,6 @@
 #include "reports/text_report.h"
 
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

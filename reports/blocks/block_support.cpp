@@ -1,7 +1,6 @@
 #include "reports/blocks/block_support.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 

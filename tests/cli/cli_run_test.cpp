@@ -1,6 +1,8 @@
 // Runs vantaro-cli as a user would and checks its output and exit status.
 
 #include <gtest/gtest.h>
+
+#include "tests/support/run_program.h"
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -11,23 +13,12 @@
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
+using RunResult = vantaro::testing::ProgramRun;
 
-RunResult RunCli(const std::string& args) {
-    const std::string command = std::string(VANTARO_CLI_PATH) + " " + args + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+RunResult RunCli(const std::string& args) { return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args); }
+
+
+;
 
 const char* kBirth =
     "chart --name India --date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "

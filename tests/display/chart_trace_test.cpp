@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/chart_drawers.h"
+#include "tests/support/golden.h"
 #include "display/surface/recording_surface.h"
 #include "tests/display/chart_fixtures.h"
 
@@ -24,29 +25,8 @@ std::filesystem::path GoldenPath(const std::string& name) {
     return std::filesystem::path(VANTARO_DISPLAY_DATA) / (name + ".trace");
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = GoldenPath(name);
-    if (std::getenv("VANTARO_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.is_open()) << "missing golden file " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    const std::vector<std::string> want = Lines(expected.str());
-    const std::vector<std::string> got = Lines(text);
-    for (size_t i = 0; i < want.size() && i < got.size(); ++i) {
-        ASSERT_EQ(got[i], want[i]) << name << ": first difference on line " << i + 1;
-    }
-    EXPECT_EQ(got.size(), want.size()) << name << ": line count";
+    vantaro::testing::ExpectGoldenFile(GoldenPath(name), text);
 }
 
 // One section of a golden file: a heading and the trace of one operation.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/run_program.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -13,23 +15,12 @@
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
+using RunResult = vantaro::testing::ProgramRun;
 
-RunResult RunCli(const std::string& args) {
-    const std::string command = std::string(VANTARO_CLI_PATH) + " " + args + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+RunResult RunCli(const std::string& args) { return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args); }
+
+
+;
 
 const std::string kBirth =
     "report --name Asha --date 1985-03-14 --time 06:45 --utc-offset +05:30 --lon 77E13 --lat 28N40 "

@@ -16,6 +16,7 @@
 #include "engine/chart_engine.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"
+#include "tests/support/golden.h"
 
 namespace vantaro {
 namespace {
@@ -134,22 +135,7 @@ std::filesystem::path GoldenPath(const std::string& name) {
 }
 
 void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = GoldenPath(name);
-    if (std::getenv("VANTARO_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.is_open()) << "missing golden file " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    const std::vector<std::string> want = Lines(expected.str());
-    const std::vector<std::string> got = Lines(text);
-    for (size_t i = 0; i < want.size() && i < got.size(); ++i) {
-        ASSERT_EQ(got[i], want[i]) << name << ": first difference on line " << i + 1;
-    }
-    EXPECT_EQ(got.size(), want.size()) << name << ": line count";
-    EXPECT_EQ(text, expected.str()) << name;
+    vantaro::testing::ExpectGoldenFile(GoldenPath(name), text, true);
 }
 
 struct GoldenCase {

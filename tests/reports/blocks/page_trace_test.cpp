@@ -15,35 +15,15 @@
 #include <vector>
 
 #include "reports/forms/main_view_pages.h"
+#include "tests/support/golden.h"
 #include "reports/forms/print_forms.h"
 #include "tests/reports/blocks/block_fixtures.h"
 
 namespace vantaro {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::path(VANTARO_REPORTS_DATA) / (name + ".trace");
-    if (std::getenv("VANTARO_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.is_open()) << "missing golden file " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    const std::vector<std::string> want = Lines(expected.str());
-    const std::vector<std::string> got = Lines(text);
-    for (size_t i = 0; i < want.size() && i < got.size(); ++i) {
-        ASSERT_EQ(got[i], want[i]) << name << ": first difference on line " << i + 1;
-    }
-    EXPECT_EQ(got.size(), want.size()) << name << ": line count";
+    vantaro::testing::ExpectGoldenFile(std::filesystem::path(VANTARO_REPORTS_DATA) / (name + ".trace"), text);
 }
 
 ReportDocument ColouredDocument(const ChartRecord& chart) {
