@@ -133,4 +133,17 @@ std::vector<int> ListedInSign(const SignList& signs, int sign) {
     return bodies;
 }
 
+int RaiseFont(DrawingSurface& surface, const FontScope& fonts, bool enlarge) {
+    if (!enlarge) return fonts.Saved().height;
+    surface.SetFont(HigherFont(fonts.Saved(), 3));
+    return fonts.Saved().height + 3;
+}
+
+void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x,
+                   int y, const char* format, bool withMinutes) {
+    const size_t b = static_cast<size_t>(body);
+    colors.Before(body);
+    surface.Text(x, y, DegreeLabel(body, set.positions[b], set.speeds[b], set.language, format, withMinutes));
+}
+
 }  // namespace vantaro::drawing

@@ -103,6 +103,16 @@ private:
     const BodyArray& status_;
 };
 
+// Raises the surface's font by 3 when `enlarge` (the "Large Chart" text) and
+// returns the font height the layout allows for: the saved height, 3 more
+// when enlarged.
+int RaiseFont(DrawingSurface& surface, const FontScope& fonts, bool enlarge);
+
+// One body label of a position set (abbreviation, retrograde mark, degree
+// and, with withMinutes, minute in `format`) at (x, y), in its colour.
+void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x,
+                   int y, const char* format, bool withMinutes);
+
 // The bodies of each house 0..11 for the house styles: the order list is
 // walked cyclically from its first body in the sign of positions[0], each
 // house taking as many bodies as its count says (counts clamped to 0..10).

@@ -85,11 +85,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                  const PositionSet& set, const char* format, bool withMinutes,
                                  bool enlarge) {
     drawing::FontScope fonts(surface);
-    int f = fonts.Saved().height;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, kEastLabelLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
@@ -111,11 +107,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                 y = anchor.y + p.sy * (j - kFirstColumnLabels) * step;
             }
             const int b = bodies[static_cast<size_t>(j)];
-            const size_t bi = static_cast<size_t>(b);
-            colors.Before(b);
-            surface.Text(x, y,
-                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
-                                              format, withMinutes));
+            drawing::DrawBodyLabel(surface, colors, set, b, x, y, format, withMinutes);
         }
     }
     colors.Finish();
@@ -125,11 +117,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
 void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
                                      const SignArray& values, int /*ascendantSign*/) {
     drawing::FontScope fonts(surface);
-    int f = fonts.Saved().height;
-    if (drawing::Enlarges(surface, viewMode)) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
     DrawFrame(surface, box, kEastValueLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
@@ -144,11 +132,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
                                    const ChartRecord& chart, const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = fonts.Saved().height;
-    if (drawing::Enlarges(surface, Display().currentView)) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
     DrawFrame(surface, box, kEastLabelLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;

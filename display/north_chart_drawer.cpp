@@ -83,11 +83,7 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                   const PositionSet& set, const char* format, bool withMinutes,
                                   bool enlarge) {
     drawing::FontScope fonts(surface);
-    int f = fonts.Saved().height;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     DrawSignNumbers(surface, p, drawing::SignOf(set.positions[0]), NumberGrid::kA);
@@ -110,11 +106,7 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         const int left = anchors[k].x - Trunc(20 * u) + 8;
         for (int j = 0; j < n; ++j) {
             const int b = bodies[static_cast<size_t>(j)];
-            const size_t bi = static_cast<size_t>(b);
-            colors.Before(b);
-            surface.Text(left, firstTop + p.sy * j * step,
-                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
-                                              format, withMinutes));
+            drawing::DrawBodyLabel(surface, colors, set, b, left, firstTop + p.sy * j * step, format, withMinutes);
         }
     }
     colors.Finish();
@@ -125,11 +117,7 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
                                       const SignArray& values, int ascendantSign) {
     drawing::FontScope fonts(surface);
     const bool enlarge = drawing::Enlarges(surface, viewMode);
-    int f = fonts.Saved().height;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int asc = drawing::Mod12(ascendantSign);

@@ -54,11 +54,7 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                   bool enlarge) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = fonts.Saved().height;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int limit = std::abs(cellLimit);
@@ -72,11 +68,7 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         const auto bodies = drawing::BodiesInSign(set, sign);
         for (size_t j = 0; j < bodies.size(); ++j) {
             const int b = bodies[j];
-            const size_t bi = static_cast<size_t>(b);
-            colors.Before(b);
-            surface.Text(anchor.x, firstTop + p.sy * static_cast<int>(j) * step,
-                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
-                                              format, withMinutes));
+            drawing::DrawBodyLabel(surface, colors, set, b, anchor.x, firstTop + p.sy * static_cast<int>(j) * step, format, withMinutes);
         }
     }
     colors.Finish();
@@ -87,11 +79,7 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
                                       const SignArray& values, int /*ascendantSign*/) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = fonts.Saved().height;
-    if (drawing::Enlarges(surface, viewMode)) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     for (size_t i = 0; i < 12; ++i) {
@@ -104,11 +92,7 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
                                     const ChartRecord& chart, const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = fonts.Saved().height;
-    if (drawing::Enlarges(surface, Display().currentView)) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int w = surface.MeasureText("MoR").width;

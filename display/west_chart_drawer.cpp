@@ -103,11 +103,7 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         const ChartPoint anchor = HouseAnchor(p, house);
         for (int j = 0; j < n; ++j) {
             const int b = bodies[static_cast<size_t>(j)];
-            const size_t bi = static_cast<size_t>(b);
-            colors.Before(b);
-            surface.Text(anchor.x, anchor.y + p.sy * j * step,
-                         drawing::DegreeLabel(b, set.positions[bi], set.speeds[bi], set.language,
-                                              format, withMinutes));
+            drawing::DrawBodyLabel(surface, colors, set, b, anchor.x, anchor.y + p.sy * j * step, format, withMinutes);
         }
     }
     colors.Finish();
@@ -143,11 +139,7 @@ void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     const bool enlarge = drawing::Enlarges(surface, Display().currentView);
-    int f = fonts.Saved().height;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int asc = drawing::ListAscendant(signs, chart);
