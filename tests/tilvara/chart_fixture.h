@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "tilvara/small_chart.h"
 
@@ -23,6 +25,33 @@ inline SmallChart ChartWithLongitudes(const std::array<double, 10>& lon) {
     chart.sortedBodies = SmallSortBodies(chart.bodies);
     chart.houseCounts = SmallHouseCounts(chart.bodies);
     return chart;
+}
+
+// Jean Dupont, Paris, 14 July 1990 12:05, zone 1 hour east with an hour of
+// daylight saving: the chart of the golden report.
+inline SmallBirthData ParisBirth() {
+    SmallBirthData b;
+    b.firstName = "Jean";
+    b.lastName = "Dupont";
+    b.place = "Paris, France";
+    b.month = 7;
+    b.day = 14;
+    b.year = 1990;
+    b.hour = 12;
+    b.minute = 5;
+    b.zoneHours = -1;
+    b.daylightHours = 1;
+    b.longitudeDegrees = -2;
+    b.longitudeMinutes = -20;
+    b.latitudeDegrees = 48;
+    b.latitudeMinutes = 51;
+    return b;
+}
+
+// The smaller program's test data: golden files and corpora.
+inline std::filesystem::path DataDir() {
+    const char* env = std::getenv("VANTARO_TEST_DATA");
+    return std::filesystem::path(env != nullptr ? env : "tests/data") / "tilvara";
 }
 
 }  // namespace tilvara::testing

@@ -13,34 +13,13 @@ namespace tilvara {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::DataDir;
 
-fs::path DataDir() {
-    const char* env = std::getenv("VANTARO_TEST_DATA");
-    return fs::path(env != nullptr ? env : "tests/data") / "tilvara";
-}
+SmallBirthData Paris() { return testing::ParisBirth(); }
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-SmallBirthData Paris() {
-    SmallBirthData b;
-    b.firstName = "Jean";
-    b.lastName = "Dupont";
-    b.place = "Paris, France";
-    b.month = 7;
-    b.day = 14;
-    b.year = 1990;
-    b.hour = 12;
-    b.minute = 5;
-    b.zoneHours = -1;
-    b.daylightHours = 1;
-    b.longitudeDegrees = -2;
-    b.longitudeMinutes = -20;
-    b.latitudeDegrees = 48;
-    b.latitudeMinutes = 51;
-    return b;
 }
 
 SmallChart Computed(const SmallBirthData& birth) {

@@ -8,17 +8,14 @@
 #include <iterator>
 
 #include "engine/nutation.h"
+#include "tests/tilvara/chart_fixture.h"
 #include "tilvara/tlv_file.h"
 
 namespace tilvara {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path DataDir() {
-    const char* env = std::getenv("VANTARO_TEST_DATA");
-    return fs::path(env != nullptr ? env : "tests/data") / "tilvara";
-}
+using testing::DataDir;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,21 +40,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     static SmallChart ParisChart() {
-        SmallBirthData birth;
-        birth.firstName = "Jean";
-        birth.lastName = "Dupont";
-        birth.place = "Paris, France";
-        birth.month = 7;
-        birth.day = 14;
-        birth.year = 1990;
-        birth.hour = 12;
-        birth.minute = 5;
-        birth.zoneHours = -1;
-        birth.daylightHours = 1;
-        birth.longitudeDegrees = -2;
-        birth.longitudeMinutes = -20;
-        birth.latitudeDegrees = 48;
-        birth.latitudeMinutes = 51;
+        const SmallBirthData birth = testing::ParisBirth();
         SmallChart chart = MakeSmallChart(birth);
         ComputeSmallChart(chart);
         return chart;
