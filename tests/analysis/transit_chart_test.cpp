@@ -7,37 +7,20 @@
 #include "analysis/aspect_calculator.h"
 #include "analysis/systems_approach.h"
 #include "chart/compute_chart.h"
+#include "tests/support/charts.h"
 
 namespace vantaro {
 namespace {
 
+using testing::Moment;
+
+// The New Delhi chart with its birth place as the default location.
 ChartRecord DelhiChart() {
-    ChartRecord chart;
-    chart.name = "Delhi";
-    chart.day = 15;
-    chart.month = 8;
-    chart.year = 1947;
-    chart.hour = 0;
-    chart.timeOfDay = 0;
-    chart.zoneOffset = -330;
-    chart.longitude = -(77 * 60 + 13);
-    chart.latitude = 28 * 60 + 40;
+    ChartRecord chart = testing::NewDelhi1947();
     chart.defaultLongitude = chart.longitude;
     chart.defaultLatitude = chart.latitude;
     chart.defaultZoneOffset = chart.zoneOffset;
     return chart;
-}
-
-PresentMoment Moment(int year, int month, int day, int hour, int minute) {
-    PresentMoment now;
-    now.valid = true;
-    now.year = year;
-    now.month = month;
-    now.day = day;
-    now.hour = hour;
-    now.minute = minute;
-    now.text = "now";
-    return now;
 }
 
 TEST(TransitChartTest, TransitAtTheBirthMomentAndPlaceIsTheNatalChart) {

@@ -4,34 +4,17 @@
 
 #include "chart/compute_chart.h"
 #include "engine/chart_engine.h"
+#include "tests/support/charts.h"
 
 namespace vantaro {
 namespace {
 
-ChartRecord NewDelhiChart() {
-    ChartRecord chart;
-    chart.name = "Test";
-    chart.day = 15;
-    chart.month = 8;
-    chart.year = 1947;
-    chart.hour = 0;
-    chart.timeOfDay = 0;
-    chart.zoneOffset = -330;
-    chart.longitude = -(77 * 60 + 13);
-    chart.latitude = 28 * 60 + 40;
-    return chart;
-}
+using testing::Moment;
 
-PresentMoment Moment(int year, int month, int day, int hour, int minute) {
-    PresentMoment now;
-    now.valid = true;
-    now.year = year;
-    now.month = month;
-    now.day = day;
-    now.hour = hour;
-    now.minute = minute;
-    now.text = "now";
-    return now;
+ChartRecord NewDelhiChart() {
+    ChartRecord chart = testing::NewDelhi1947();
+    chart.name = "Test";
+    return chart;
 }
 
 TEST(ComputeChartTest, InternetBeats) {
