@@ -13,9 +13,9 @@
 
 namespace vantaro::fixtures {
 
-inline VtoChart SampleVto() {
-    VtoChart c;
-    BirthData& b = c.birth;
+// José Smith, Pune, 15 June 1990 5:45:12, zone 5 h 30 min east.
+inline BirthData SampleBirth() {
+    BirthData b;
     b.name = "Jos\u00E9 Smith";
     b.place = "Pune, India";
     b.notes = "Chart Notes:\r\nborn at dawn";
@@ -32,6 +32,12 @@ inline VtoChart SampleVto() {
     b.zoneMinutes = -30;
     b.zoneOffset = -330;
     b.zoneName = "INT";
+    return b;
+}
+
+inline VtoChart SampleVto() {
+    VtoChart c;
+    c.birth = SampleBirth();
     c.positions = {100, 200, 300, 400, 500, 600, 700, 800, 900, 11700};
     c.speeds = {-85000, 3600, 47000, 2000, -100, 300, 4000, -50, -190, -190};
     c.dashaStart = 2445000.0;

@@ -11,6 +11,7 @@
 #include "chart/compute_chart.h"
 #include "document/byte_stream.h"
 #include "document/chart_files.h"
+#include "fixture_charts.h"
 #include "test_support.h"
 
 namespace vantaro {
@@ -20,26 +21,7 @@ using test_files::FileBytesOf;
 using test_files::ScratchFolder;
 using test_files::WriteFile;
 
-BirthData SampleBirth() {
-    BirthData b;
-    b.name = "Jos\u00E9 Smith";
-    b.place = "Pune, India";
-    b.notes = "Chart Notes:\r\nborn at dawn";
-    b.month = 6;
-    b.day = 15;
-    b.year = 1990;
-    b.hour = 5;
-    b.minute = 45;
-    b.second = 12;
-    b.timeOfDay = (5 * 60 + 45) * 60 + 12;
-    b.longitude = -(73 * 60 + 51);
-    b.latitude = 18 * 60 + 31;
-    b.zoneHours = -5;
-    b.zoneMinutes = -30;
-    b.zoneOffset = -330;
-    b.zoneName = "INT";
-    return b;
-}
+using fixtures::SampleBirth;
 
 void ExpectSameBirth(const BirthData& a, const BirthData& b) {
     EXPECT_EQ(a.name, b.name);
