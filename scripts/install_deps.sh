@@ -8,7 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libgif-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth poppler-utils python3
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils python3
 )
 
 missing=()
