@@ -1,0 +1,113 @@
+#pragma once
+
+// The three picture panes of the main window: the main chart view
+// (`CVNTView`, a 520 x 390 page), the lower-right chart pane (`CSmallView`,
+// 220 x 220) and the dasha list (`CDashaView`).  Each paints from the
+// document through the same page, pane and block code as printing and the
+// command line, reads the document only while painting, and never writes
+// to it: its commands go to the document.
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+class QMenu;
+
+namespace vantaro {
+
+class CVNTDoc;
+class DrawingSurface;
+enum class DisplayChange;
+
+// A pane that paints a logical page onto its client area, mapped with one
+// scale factor for both axes from the top-left corner.
+class PagePane : public QWidget {
+    Q_OBJECT
+
+public:
+    PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, QWidget* parent = nullptr);
+    void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+    // The pane's picture as it is on the screen.
+    QImage Picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    virtual void PaintPage(DrawingSurface& surface) = 0;
+
+    CVNTDoc& doc_;
+
+private:
+    int pageWidth_;
+    int pageHeight_;
+    QMenu* contextMenu_ = nullptr;
+};
+
+class CVNTView : public PagePane {
+    Q_OBJECT
+
+public:
+    explicit CVNTView(CVNTDoc& doc, QWidget* parent = nullptr);
+
+protected:
+    void PaintPage(DrawingSurface& surface) override;
+
+private:
+    void OnDisplayChanged(DisplayChange change);
+};
+
+class CSmallView : public PagePane {
+    Q_OBJECT
+
+public:
+    explicit CSmallView(CVNTDoc& doc, QWidget* parent = nullptr);
+
+protected:
+    void PaintPage(DrawingSurface& surface) override;
+
+private:
+    void OnDisplayChanged(DisplayChange change);
+};
+
+// The dasha list: the periods of the document's dasha level in a scrolling
+// pane whose extent follows the level, opened at the present period after
+// every update.  Rows are 14 pixels high, 17 on the "Large Chart" page.
+class CDashaView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit CDashaView(CVNTDoc& doc, QWidget* parent = nullptr);
+    void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+
+    int LineHeight() const;                     // 14 or 17
+    int ExtentHeight() const { return extentHeight_; }
+    int CurrentRowY() const { return currentRowY_; }
+    QImage Picture();
+
+    // Lays the list out again and scrolls to the present period.
+    void Update();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Layout();
+    void ScrollToPresent();
+    void OnDisplayChanged(DisplayChange change);
+
+    CVNTDoc& doc_;
+    QMenu* contextMenu_ = nullptr;
+    int extentHeight_ = 0;
+    int currentRowY_ = 0;
+    bool followPresent_ = false;  // scrolled to the present period, not by the user since
+    bool scrolling_ = false;
+};
+
+// The scroll extent of the dasha list, pixels: by level (1..4), the line
+// height h, the birth period b (0 for contemporary lists) and whether the
+// "Large Chart" page is shown.  0 for a level outside 1..4.
+int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool largeChart);
+
+}  // namespace vantaro

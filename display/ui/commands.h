@@ -1,0 +1,92 @@
+#pragma once
+
+// Every command of the main program: its number, menu text, status-bar
+// prompt and keys.  Menus, the toolbar, the context menus and the tests
+// share the one action built for each.
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace vantaro {
+
+namespace command {
+inline constexpr int kNew = 57600;
+inline constexpr int kOpen = 57601;
+inline constexpr int kSave = 57603;
+inline constexpr int kSaveAs = 57604;
+inline constexpr int kPrintSetup = 57606;
+inline constexpr int kPrintDirect = 57607;
+inline constexpr int kPrintPreview = 57609;
+inline constexpr int kSend = 57612;
+inline constexpr int kRecentFirst = 57616;
+inline constexpr int kExit = 57665;
+inline constexpr int kAbout = 57664;
+inline constexpr int kUndo = 57643;
+inline constexpr int kCut = 57635;
+inline constexpr int kCopy = 57634;
+inline constexpr int kPaste = 57637;
+inline constexpr int kToolbar = 59392;
+inline constexpr int kStatusBar = 59393;
+inline constexpr int kImportTilvara = 146;
+inline constexpr int kImportRoventa = 148;
+inline constexpr int kImportQuick = 147;
+inline constexpr int kExportText = 150;
+inline constexpr int kExportCsv = 151;
+inline constexpr int kExportQuick = 32779;
+inline constexpr int kBatchConvert = 32781;
+inline constexpr int kPrint = 2001;
+inline constexpr int kCurrentPrasna = 177;
+inline constexpr int kChartData = 164;
+inline constexpr int kPreferences = 154;
+inline constexpr int kDefaultLocation = 165;
+inline constexpr int kSelectAtlas = 166;
+inline constexpr int kChartView = 156;
+inline constexpr int kNatalAspectsPage = 157;
+inline constexpr int kNatalToNatal = 259;
+inline constexpr int kTransitToTransit = 260;
+inline constexpr int kSaNatal = 255;
+inline constexpr int kSaTransit = 256;
+inline constexpr int kTransitInfluences = 261;
+inline constexpr int kTripleTransitPage = 160;
+inline constexpr int kIyerAnalysis = 161;
+inline constexpr int kLargeChart = 273;
+inline constexpr int kDashaLevel1 = 188;
+inline constexpr int kBhuktiSequence = 191;
+inline constexpr int kContemporary = 192;
+inline constexpr int kDivisionalFirst = 200;  // 200..222
+inline constexpr int kTransitPane = 224;
+inline constexpr int kNorth = 133;
+inline constexpr int kColorCharts = 144;
+inline constexpr int kEphemeris = 137;
+inline constexpr int kGraphicalEphemeris = 141;
+inline constexpr int kMuhurta = 239;
+inline constexpr int kChangeTransits = 243;
+inline constexpr int kTripleTransitReport = 245;
+inline constexpr int kCopyWholeWindow = 270;
+inline constexpr int kSaveWholeWindow = 272;
+inline constexpr int kSaveWindowsState = 274;
+inline constexpr int kHelpTopics = 226;
+inline constexpr int kViewCopy = 162;
+inline constexpr int kViewSaveBitmap = 163;
+inline constexpr int kPaneCopy = 223;
+inline constexpr int kPaneSaveBitmap = 173;
+inline constexpr int kDashaCopy = 174;
+inline constexpr int kDashaSaveBitmap = 172;
+inline constexpr int kNextPane = 0xE150;
+inline constexpr int kPreviousPane = 0xE151;
+}  // namespace command
+
+struct CommandInfo {
+    int id = 0;
+    QString text;       // menu text with its mnemonic
+    QString statusTip;  // the status-bar prompt
+    QList<QKeySequence> keys;
+};
+
+// The whole table, in menu order within each menu.
+const std::vector<CommandInfo>& CommandTable();
+const CommandInfo* FindCommand(int id);
+
+}  // namespace vantaro

@@ -1,0 +1,78 @@
+// vantaro: the main chart program.
+//
+//   vantaro [FILE.vto] [--now YYYY-MM-DDTHH:MM:SS] [--quit-after-paint]
+//
+// --now fixes the present moment for the run (prasna and transit charts,
+// the dasha pane's present period), for reproducible screenshots and tests.
+// --quit-after-paint prints the milliseconds from the start of main to the
+// first painted window with its chart, and quits.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "cli/birth_options.h"
+#include "display/ui/main_frame.h"
+#include "display/ui/qt_prompter.h"
+#include "document/ui/date_text.h"
+#include "document/ui/settings_store.h"
+#include "document/ui/vnt_doc.h"
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer startup;
+    startup.start();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vantaro"));
+    QApplication::setApplicationName(QStringLiteral("Vantaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vedic astrology: the main chart program."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A chart file (.vto) to open."),
+                                 QStringLiteral("[FILE]"));
+    const QCommandLineOption nowOption(QStringLiteral("now"), QStringLiteral("The present moment, local clock."),
+                                       QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
+    const QCommandLineOption quitOption(QStringLiteral("quit-after-paint"),
+                                        QStringLiteral("Print the start-up time in milliseconds and quit."));
+    parser.addOption(nowOption);
+    parser.addOption(quitOption);
+    parser.process(app);
+
+    std::optional<vantaro::PresentMoment> fixedNow;
+    if (parser.isSet(nowOption)) {
+        vantaro::PresentMoment moment;
+        if (!vantaro::cli::ParseDateTime(parser.value(nowOption).toStdString(), moment)) {
+            std::fprintf(stderr, "vantaro: --now must be YYYY-MM-DDTHH:MM:SS\n");
+            return 2;
+        }
+        moment.text = vantaro::LocaleMomentText(moment);
+        fixedNow = moment;
+    }
+
+    vantaro::SettingsStore settings;
+    vantaro::QtPrompter prompter;
+    vantaro::CVNTDoc doc(settings, prompter, fixedNow);
+    vantaro::CMainFrame frame(doc);
+    prompter.SetParent(&frame);
+
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();
+
+    if (parser.isSet(quitOption)) {
+        QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &app, [&] {
+            std::printf("%lld\n", static_cast<long long>(startup.elapsed()));
+            std::fflush(stdout);
+            QApplication::exit(0);
+        });
+    }
+    // Maximised; without a window manager that maximises, the whole screen.
+    if (const QScreen* screen = frame.screen()) frame.setGeometry(screen->availableGeometry());
+    frame.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The main window (`CMainFrame`): menus, toolbar and status bar over four
+// panes in nested splitters — the main view above the notes on the left,
+// the dasha list above the square chart pane on the right.  Every command
+// is one action carrying its number; commands whose tool is not part of the
+// window get a handler from outside and stay disabled until they have one.
+
+#include <QMainWindow>
+#include <QMap>
+#include <functional>
+
+class QSplitter;
+class QMenu;
+class QToolBar;
+class QTextBrowser;
+class QAction;
+
+namespace vantaro {
+
+class CVNTDoc;
+class CVNTView;
+class CSmallView;
+class CDashaView;
+class CChartNotes;
+enum class DisplayChange;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CVNTDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    QAction* Action(int id) const { return actions_.value(id, nullptr); }
+    // Runs `handler` for command `id` and enables it.
+    void SetHandler(int id, std::function<void()> handler);
+    // Runs a command as its menu item would.
+    void Trigger(int id);
+
+    CVNTView* MainView() const { return view_; }
+    CSmallView* SmallView() const { return small_; }
+    CDashaView* DashaView() const { return dasha_; }
+    CChartNotes* Notes() const { return notes_; }
+    QSplitter* Columns() const { return columns_; }
+    QSplitter* LeftRows() const { return leftRows_; }
+    QSplitter* RightRows() const { return rightRows_; }
+
+    // The four panes as one picture (the split area below the toolbar).
+    QImage WholeWindowPicture();
+    // Lays the panes out by the window's size.
+    void ApplyLayout();
+
+signals:
+    // After the first paint of the window with its chart.
+    void firstPainted();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildPanes();
+    void ConnectDocument();
+    void UpdateChecks();
+    void UpdateTitle();
+    void UpdateRecentFiles();
+    void UpdateEditActions();
+    void CyclePane(int step);
+    void ShowHelp();
+    void ShowAbout();
+    void SendMail();
+    QAction* Make(int id);
+    void Handle(int id, std::function<void()> handler);
+
+    CVNTDoc& doc_;
+    QMap<int, QAction*> actions_;
+    QMenu* recentMenu_ = nullptr;
+    QList<QAction*> recentActions_;
+    QToolBar* toolBar_ = nullptr;
+    QSplitter* columns_ = nullptr;
+    QSplitter* leftRows_ = nullptr;
+    QSplitter* rightRows_ = nullptr;
+    CVNTView* view_ = nullptr;
+    CSmallView* small_ = nullptr;
+    CDashaView* dasha_ = nullptr;
+    CChartNotes* notes_ = nullptr;
+    QMenu* viewMenu155_ = nullptr;
+    QMenu* paneMenu182_ = nullptr;
+    QMenu* dashaMenu187_ = nullptr;
+    QTextBrowser* help_ = nullptr;
+    bool layoutReady_ = false;
+    bool painted_ = false;
+};
+
+}  // namespace vantaro

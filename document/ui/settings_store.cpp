@@ -1,0 +1,112 @@
+#include "document/ui/settings_store.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+namespace vantaro {
+namespace {
+
+constexpr const char* kGroup = "Settings/";
+constexpr const char* kRecentGroup = "Recent File List/";
+
+QString KeyPath(const char* group, const char* key) { return QString::fromLatin1(group) + QString::fromUtf8(key); }
+
+}  // namespace
+
+SettingsStore::SettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantaro"),
+                                            QStringLiteral("Vantaro"))) {}
+
+SettingsStore::SettingsStore(const QString& iniPath)
+    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+
+StoredSettings SettingsStore::ReadStored() const {
+    auto integer = [this](const char* key) -> std::optional<int> {
+        const QVariant value = settings_->value(KeyPath(kGroup, key));
+        if (!value.isValid()) return std::nullopt;
+        if (value.typeId() == QMetaType::QByteArray) return std::nullopt;  // a byte block is no number
+        bool ok = false;
+        const int number = value.toString().trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+        return number;
+    };
+    auto text = [this](const char* key) -> std::optional<std::string> {
+        const QVariant value = settings_->value(KeyPath(kGroup, key));
+        if (!value.isValid() || value.typeId() == QMetaType::QByteArray) return std::nullopt;
+        if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(',')).toStdString();
+        return value.toString().toStdString();
+    };
+    namespace k = settings_key;
+    StoredSettings s;
+    s.appPath = text(k::kAppPath);
+    s.colorCharts = integer(k::kColorCharts);
+    s.chartStyle = integer(k::kChartStyle);
+    s.contDasha = integer(k::kContDasha);
+    s.dayYear = integer(k::kDayYear);
+    s.ayanamsha = integer(k::kAyanamsha);
+    s.ayanOffset = integer(k::kAyanOffset);
+    s.node = integer(k::kNode);
+    s.lang = integer(k::kLang);
+    s.node7th = integer(k::kNode7th);
+    s.hourMode = integer(k::kHourMode);
+    s.prasnaLoc = text(k::kPrasnaLoc);
+    s.prasnaLongitude = integer(k::kPrasnaLongitude);
+    s.prasnaLatitude = integer(k::kPrasnaLatitude);
+    s.prasnaZone = integer(k::kPrasnaZone);
+    s.prasnaZabr = text(k::kPrasnaZabr);
+    s.atlasFile = text(k::kAtlasFile);
+    s.acsPath = text(k::kAcsPath);
+    s.acsAtlas = integer(k::kAcsAtlas);
+    s.pdHora = integer(k::kPdHora);
+    s.iyerEka = integer(k::kIyerEka);
+    s.strong = ReadBlock(k::kStrong);
+    s.weak = ReadBlock(k::kWeak);
+    s.malefic = ReadBlock(k::kMalefic);
+    s.combust = ReadBlock(k::kCombust);
+    s.curState = ReadBlock(k::kCurState);
+    return s;
+}
+
+std::optional<std::vector<uint8_t>> SettingsStore::ReadBlock(const char* key) const {
+    const QVariant value = settings_->value(KeyPath(kGroup, key));
+    if (!value.isValid() || value.typeId() != QMetaType::QByteArray) return std::nullopt;
+    const QByteArray bytes = value.toByteArray();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+void SettingsStore::WriteInt(const char* key, int value) { settings_->setValue(KeyPath(kGroup, key), value); }
+
+void SettingsStore::WriteString(const char* key, const std::string& value) {
+    settings_->setValue(KeyPath(kGroup, key), QString::fromStdString(value));
+}
+
+void SettingsStore::WriteBlock(const char* key, const std::vector<uint8_t>& block) {
+    settings_->setValue(KeyPath(kGroup, key),
+                        QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
+}
+
+QStringList SettingsStore::RecentFiles() const {
+    QStringList files;
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString file = settings_->value(KeyPath(kRecentGroup, "File") + QString::number(i)).toString();
+        if (!file.isEmpty() && !files.contains(file)) files.append(file);
+    }
+    return files;
+}
+
+void SettingsStore::WriteRecentFiles(const QStringList& files) {
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString key = KeyPath(kRecentGroup, "File") + QString::number(i);
+        if (i <= files.size()) {
+            settings_->setValue(key, files[i - 1]);
+        } else {
+            settings_->remove(key);
+        }
+    }
+}
+
+void SettingsStore::Sync() { settings_->sync(); }
+
+QString SettingsStore::FileName() const { return settings_->fileName(); }
+
+}  // namespace vantaro

@@ -1,0 +1,46 @@
+#pragma once
+
+// The main program's settings file: the per-user store of organisation and
+// application "Vantaro", group "Settings" (an INI file under the user's
+// configuration folder), and the recent-file list beside it.  A stored value
+// that does not read as its kind counts as absent; what a value means is
+// decided by SettingsFromStore.
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "document/settings_values.h"
+
+namespace vantaro {
+
+inline constexpr int kRecentFileCount = 8;
+
+class SettingsStore {
+public:
+    SettingsStore();
+    // A store in the INI file `iniPath` instead of the user's own (tests).
+    explicit SettingsStore(const QString& iniPath);
+
+    // Every key of the group as it is stored.
+    StoredSettings ReadStored() const;
+    VantaroSettings Read() const { return SettingsFromStore(ReadStored()); }
+
+    void WriteInt(const char* key, int value);
+    void WriteString(const char* key, const std::string& value);
+    void WriteBlock(const char* key, const std::vector<uint8_t>& block);
+    std::optional<std::vector<uint8_t>> ReadBlock(const char* key) const;
+
+    // The recent-file list, newest first, at most kRecentFileCount entries.
+    QStringList RecentFiles() const;
+    void WriteRecentFiles(const QStringList& files);
+
+    void Sync();
+    QString FileName() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace vantaro

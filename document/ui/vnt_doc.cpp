@@ -1,0 +1,398 @@
+#include "document/ui/vnt_doc.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "chart/compute_chart.h"
+#include "chart/dasha_window.h"
+#include "document/chart_files.h"
+#include "document/ui/date_text.h"
+#include "document/ui/settings_store.h"
+#include "engine/process_settings.h"
+
+namespace vantaro {
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// CR LF in the record, LF in the pane.
+QString PaneNotes(const std::string& notes) {
+    QString text = QString::fromStdString(notes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::string RecordNotes(const QString& paneText) {
+    QString text = paneText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+// The zone's hours and minutes, each carrying the zone's sign.
+void SplitZone(BirthData& birth) {
+    birth.zoneHours = birth.zoneOffset / 60;
+    birth.zoneMinutes = birth.zoneOffset % 60;
+}
+
+}  // namespace
+
+CVNTDoc::CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optional<PresentMoment> fixedNow,
+                 QObject* parent)
+    : QObject(parent), store_(settings), prompter_(prompter), fixedNow_(std::move(fixedNow)) {
+    settings_ = store_.Read();
+    if (settings_.appPath.empty()) {
+        settings_.appPath = QCoreApplication::applicationDirPath().toStdString();
+        store_.WriteString(settings_key::kAppPath, settings_.appPath);
+    }
+    display_.colorCharts = settings_.colorCharts;
+    display_.chartStyle = settings_.chartStyle;
+    display_.contemporaryDashas = settings_.contemporaryDashas;
+    display_.hourMode24 = settings_.hourMode24;
+    display_.saved = settings_.curState;
+    display_.currentView = settings_.curState.view;
+    display_.divisionalIndex = settings_.curState.divisional;
+    display_.dashaLevel = settings_.curState.dashaLevel;
+    display_.bhuktiSequence = display_.dashaLevel == 4;
+    ApplyEngineSettings();
+    recentFiles_ = store_.RecentFiles();
+}
+
+void CVNTDoc::ApplyEngineSettings() {
+    SetDashaYear(settings_.dayYear);
+    SetParivrittiHora(settings_.parivrittiHora);
+    SetIyerDivisionals(settings_.iyerDivisionals);
+    SetCustomAyanamsha(settings_.ayanamshaOffset);
+    chart_.ayanamsha = settings_.ayanamsha;
+    chart_.ayanamshaOffset = settings_.ayanamshaOffset;
+    chart_.meanNode = settings_.meanNode;
+    chart_.node7thAspect = settings_.node7thAspect;
+    chart_.language = settings_.language;
+    chart_.defaultPlace = settings_.defaultPlace;
+    chart_.defaultZoneName = settings_.defaultZoneName;
+    chart_.defaultLongitude = settings_.defaultLongitude;
+    chart_.defaultLatitude = settings_.defaultLatitude;
+    chart_.defaultZoneOffset = settings_.defaultZoneOffset;
+}
+
+PresentMoment CVNTDoc::Now() const {
+    if (fixedNow_) return *fixedNow_;
+    const QDateTime now = QDateTime::currentDateTime();
+    PresentMoment moment;
+    moment.valid = now.isValid();
+    moment.year = now.date().year();
+    moment.month = now.date().month();
+    moment.day = now.date().day();
+    moment.hour = now.time().hour();
+    moment.minute = now.time().minute();
+    moment.second = now.time().second();
+    moment.text = LocaleMomentText(moment);
+    return moment;
+}
+
+ReportDocument CVNTDoc::MakeReportDocument() const {
+    ReportDocument doc{chart_};
+    doc.display.colorCharts = display_.colorCharts;
+    doc.display.currentView = display_.currentView;
+    doc.display.colors = settings_.colors;
+    doc.chartStyle = display_.chartStyle;
+    doc.divisionalIndex = display_.divisionalIndex;
+    doc.dashaLevel = display_.dashaLevel;
+    doc.contemporaryDashas = display_.contemporaryDashas;
+    doc.bhuktiSequence = display_.bhuktiSequence;
+    doc.todayDateValue = PresentDateValue(Now());
+    doc.dashaYearDays = DashaYearDays();
+    doc.formatDate = LocaleDateText;
+    doc.formatDateTime = LocaleDateTimeText;
+    return doc;
+}
+
+QString CVNTDoc::Title() const {
+    return chart_.name.empty() ? QString::fromLatin1(kUntitled) : QString::fromStdString(chart_.name);
+}
+
+// ---- replacing the chart -------------------------------------------------------------------------
+
+void CVNTDoc::ReplaceChart(const BirthData& birth) {
+    chart_ = RecastWithBirthData(chart_, birth, Now());
+    emit chartLoaded();
+    emit chartChanged();
+    emit titleChanged(Title());
+}
+
+void CVNTDoc::MakePrasnaChart() {
+    const PresentMoment now = Now();
+    BirthData birth;
+    birth.name = kPrasnaName;
+    birth.place = settings_.defaultPlace;
+    birth.longitude = settings_.defaultLongitude;
+    birth.latitude = settings_.defaultLatitude;
+    birth.zoneName = settings_.defaultZoneName;
+    birth.zoneOffset = settings_.defaultZoneOffset;
+    SplitZone(birth);
+    birth.notes = kNewChartNotes;
+    birth.year = now.valid ? now.year : -1;
+    birth.month = now.valid ? now.month : -1;
+    birth.day = now.valid ? now.day : -1;
+    birth.hour = now.valid ? now.hour : -1;
+    birth.minute = now.valid ? now.minute : -1;
+    birth.second = now.valid ? now.second : -1;
+    birth.timeOfDay = (birth.hour * 60 + birth.minute) * 60 + birth.second;
+    SetFilePath(QString());
+    ReplaceChart(birth);
+    SetModified(true);
+}
+
+bool CVNTDoc::SaveModified() {
+    if (!modified_) return true;
+    switch (prompter_.AskToSave(Title())) {
+        case SaveChoice::kSave: return Save();
+        case SaveChoice::kDiscard: return true;
+        case SaveChoice::kCancel: break;
+    }
+    return false;
+}
+
+bool CVNTDoc::NewDocument() {
+    if (!SaveModified()) return false;
+    if (firstDocument_) {
+        firstDocument_ = false;
+        MakePrasnaChart();
+        return true;
+    }
+    return RunChartData(true);
+}
+
+bool CVNTDoc::CurrentPrasna() {
+    if (!SaveModified()) return false;
+    MakePrasnaChart();
+    return true;
+}
+
+bool CVNTDoc::EditChartData() { return RunChartData(false); }
+
+bool CVNTDoc::RunChartData(bool newChart) {
+    if (chartDataEditor_ == nullptr) return false;
+    ChartDataRequest request;
+    request.newChart = newChart;
+    request.hourMode24 = display_.hourMode24;
+    request.atlasFile = settings_.atlasFile;
+    request.useAcsAtlas = settings_.useAcsAtlas;
+    request.appPath = settings_.appPath;
+    request.defaults = chart_;  // the default location part of the record
+    if (newChart) {
+        const PresentMoment now = Now();
+        BirthData& birth = request.birth;
+        birth.name = kUntitled;
+        birth.place = settings_.defaultPlace;
+        birth.year = now.valid ? now.year : -1;
+        birth.month = now.valid ? now.month : -1;
+        birth.day = now.valid ? now.day : -1;
+        birth.hour = now.valid ? now.hour : -1;
+        birth.minute = now.valid ? now.minute : -1;
+        birth.second = now.valid ? now.second : -1;
+        birth.timeOfDay = 0;
+        birth.longitude = settings_.defaultLongitude;
+        birth.latitude = settings_.defaultLatitude;
+        birth.zoneOffset = settings_.defaultZoneOffset;
+        SplitZone(birth);
+        birth.zoneName = settings_.defaultZoneName;
+    } else {
+        request.birth = chart_;
+    }
+    const bool confirmed = chartDataEditor_->EditChartData(request);
+    display_.hourMode24 = request.hourMode24;
+    if (!confirmed) return false;
+
+    BirthData birth = request.birth;
+    if (birth.name.empty()) birth.name = kUntitled;
+    birth.notes = newChart ? std::string(kNewChartNotes) : chart_.notes;
+    if (!request.atlasFile.empty()) settings_.atlasFile = request.atlasFile;
+    settings_.useAcsAtlas = request.useAcsAtlas;
+    if (newChart) {
+        SetFilePath(QString());
+        ReplaceChart(birth);
+    } else {
+        // The same chart with new birth data: the notes pane keeps its text.
+        chart_ = RecastWithBirthData(chart_, birth, Now());
+        emit chartChanged();
+        emit titleChanged(Title());
+    }
+    SetModified(true);
+    return true;
+}
+
+// ---- files ---------------------------------------------------------------------------------------
+
+bool CVNTDoc::Open() {
+    if (!SaveModified()) return false;
+    const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+    const QString path = prompter_.ChooseFileToOpen(folder);
+    if (path.isEmpty()) return false;
+    return ReadFile(path, false);
+}
+
+bool CVNTDoc::OpenFile(const QString& path) {
+    if (!SaveModified()) return false;
+    return ReadFile(path, recentFiles_.contains(path));
+}
+
+bool CVNTDoc::OpenStartupFile(const QString& path) {
+    const bool opened = ReadFile(path, false);
+    // The first File New after a chart named on the command line still makes
+    // the prasna chart.
+    return opened;
+}
+
+bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
+    ChartRecord chart = chart_;
+    const FileStatus status = OpenVtoChart(LocalPath(path), Now(), chart);
+    if (!status.ok()) {
+        prompter_.ShowMessage(QString::fromStdString(status.Text()));
+        if (fromRecentList) RemoveRecentFile(path);
+        return false;
+    }
+    chart_ = std::move(chart);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    SetFilePath(absolute);
+    AddRecentFile(absolute);
+    emit chartLoaded();
+    emit chartChanged();
+    emit titleChanged(Title());
+    SetModified(false);
+    return true;
+}
+
+bool CVNTDoc::Save() {
+    if (filePath_.isEmpty()) return SaveAs();
+    return WriteFile(filePath_);
+}
+
+bool CVNTDoc::SaveAs() {
+    const QString path = prompter_.ChooseFileToSave(ProposedSavePath());
+    if (path.isEmpty()) return false;
+    return WriteFile(path);
+}
+
+QString CVNTDoc::ProposedSavePath() const {
+    QString name = Title();
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    }
+    const QString folder = !filePath_.isEmpty() ? QFileInfo(filePath_).absolutePath()
+                           : lastFolder_.isEmpty() ? QDir::homePath()
+                                                   : lastFolder_;
+    return QDir(folder).filePath(name + QStringLiteral(".vto"));
+}
+
+bool CVNTDoc::WriteFile(const QString& path) {
+    const FileStatus status = SaveVtoChart(LocalPath(path), chart_);
+    if (!status.ok()) {
+        prompter_.ShowMessage(QString::fromStdString(status.Text()));
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    SetFilePath(absolute);
+    AddRecentFile(absolute);
+    SetModified(false);
+    return true;
+}
+
+void CVNTDoc::SetModified(bool modified) {
+    if (modified_ == modified) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CVNTDoc::SetFilePath(const QString& path) {
+    filePath_ = path;
+    if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+void CVNTDoc::AddRecentFile(const QString& path) {
+    recentFiles_.removeAll(path);
+    recentFiles_.prepend(path);
+    while (recentFiles_.size() > kRecentFileCount) recentFiles_.removeLast();
+    store_.WriteRecentFiles(recentFiles_);
+    emit recentFilesChanged();
+}
+
+void CVNTDoc::RemoveRecentFile(const QString& path) {
+    if (recentFiles_.removeAll(path) == 0) return;
+    store_.WriteRecentFiles(recentFiles_);
+    emit recentFilesChanged();
+}
+
+// ---- notes ---------------------------------------------------------------------------------------
+
+void CVNTDoc::SetNotesFromPane(const QString& text) {
+    std::string notes = RecordNotes(text);
+    if (notes == chart_.notes) return;
+    chart_.notes = std::move(notes);
+    SetModified(true);
+}
+
+QString CVNTDoc::NotesForPane() const { return PaneNotes(chart_.notes); }
+
+// ---- display commands ----------------------------------------------------------------------------
+
+void CVNTDoc::SelectView(int view) {
+    if (!IsMainViewPage(view)) view = kChartView;
+    if (view == display_.currentView) return;
+    display_.currentView = view;
+    emit displayChanged(DisplayChange::kView);
+}
+
+void CVNTDoc::SelectDivisional(int kind) {
+    if (kind < 0 || kind > 22 || kind == display_.divisionalIndex) return;
+    display_.divisionalIndex = kind;
+    emit displayChanged(DisplayChange::kDivisional);
+}
+
+void CVNTDoc::SelectDashaLevel(int command) {
+    if (command < 188 || command > 191) return;
+    display_.bhuktiSequence = command == 191;
+    const int level = command - 187;
+    if (level == display_.dashaLevel) return;
+    display_.dashaLevel = level;
+    emit displayChanged(DisplayChange::kDasha);
+}
+
+void CVNTDoc::ToggleContemporaryDashas() {
+    display_.contemporaryDashas = !display_.contemporaryDashas;
+    emit displayChanged(DisplayChange::kDasha);
+}
+
+void CVNTDoc::ToggleColorCharts() {
+    display_.colorCharts = !display_.colorCharts;
+    emit displayChanged(DisplayChange::kColors);
+}
+
+void CVNTDoc::SelectChartStyle(int style) {
+    if (style < kNorthStyle || style > kWestStyle || style == display_.chartStyle) return;
+    display_.chartStyle = style;
+    emit displayChanged(DisplayChange::kStyle);
+}
+
+void CVNTDoc::SaveWindowsState() {
+    display_.saved = CurState{display_.currentView, display_.divisionalIndex, display_.dashaLevel};
+    store_.WriteBlock(settings_key::kCurState, CurStateBlock(display_.saved));
+    store_.Sync();
+}
+
+void CVNTDoc::WriteExitSettings() {
+    namespace k = settings_key;
+    store_.WriteInt(k::kColorCharts, display_.colorCharts ? 1 : 0);
+    store_.WriteInt(k::kChartStyle, display_.chartStyle);
+    store_.WriteInt(k::kContDasha, display_.contemporaryDashas ? 1 : 0);
+    store_.WriteInt(k::kNode7th, settings_.node7thAspect ? 1 : 0);
+    store_.WriteString(k::kAtlasFile, settings_.atlasFile);
+    store_.WriteInt(k::kHourMode, display_.hourMode24 ? 1 : 0);
+    store_.Sync();
+}
+
+}  // namespace vantaro

@@ -1,0 +1,136 @@
+#pragma once
+
+// The chart document of the main program: the one chart record, the display
+// state, the settings the chart is computed with, and the chart's file.  It
+// is the only writer of the record; views read it and repaint on the
+// signals.  Every command that would replace an unsaved chart asks first,
+// and a cancelled or failed step leaves the document as it was.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "chart/chart_record.h"
+#include "document/settings_values.h"
+#include "document/ui/document_services.h"
+#include "reports/blocks/report_document.h"
+
+namespace vantaro {
+
+class SettingsStore;
+
+// What the panes show; changed only by the document's display commands.
+struct DisplayState {
+    int currentView = kChartView;  // a main view page number
+    int divisionalIndex = 8;       // chart kind 0..22 of the lower-right pane
+    int dashaLevel = 2;            // 1..3 levels, 4 the bhukti sequence
+    bool bhuktiSequence = false;   // the level was chosen as 4
+    int chartStyle = kNorthStyle;  // 1..4
+    bool colorCharts = false;
+    bool contemporaryDashas = false;
+    bool hourMode24 = true;
+    CurState saved;                // "CurState" as last read or saved
+};
+
+// What a display change touched, so that each pane repaints only for its own.
+enum class DisplayChange { kView, kDivisional, kDasha, kStyle, kColors };
+
+inline constexpr const char* kNewChartNotes = "Chart Notes:\r\n";
+inline constexpr const char* kUntitled = "Untitled";
+inline constexpr const char* kPrasnaName = "Prasna";
+inline constexpr int kNotesLimit = 10240;
+
+class CVNTDoc : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the settings and hands the engine its process-wide values.
+    // `fixedNow`, when set, is the present moment for the whole run.
+    CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optional<PresentMoment> fixedNow = {},
+            QObject* parent = nullptr);
+
+    void SetChartDataEditor(ChartDataEditor* editor) { chartDataEditor_ = editor; }
+    bool HasChartDataEditor() const { return chartDataEditor_ != nullptr; }
+
+    const ChartRecord& Chart() const { return chart_; }
+    const DisplayState& Display() const { return display_; }
+    const VantaroSettings& Settings() const { return settings_; }
+    // The record and display state as the drawing code reads them, for one
+    // paint (it refers to the record, so it must not outlive the document).
+    ReportDocument MakeReportDocument() const;
+
+    // The present moment: the fixed one of the run, else the clock.
+    PresentMoment Now() const;
+
+    QString Title() const;           // the chart name, "Untitled" when empty
+    QString FilePath() const { return filePath_; }
+    bool IsModified() const { return modified_; }
+    QStringList RecentFiles() const { return recentFiles_; }
+
+    // File commands.  Each returns true when it was carried out.
+    bool NewDocument();                         // File New: the prasna chart first, then the chart data dialog
+    bool CurrentPrasna();                       // the present moment at the default location
+    bool Open();                                // asks for a file
+    bool OpenFile(const QString& path);         // recent files, drops; asks to save first
+    bool OpenStartupFile(const QString& path);  // the file named on the command line
+    bool Save();
+    bool SaveAs();
+    bool EditChartData();                       // the chart data dialog for the current chart
+    // The save prompt before anything replaces the chart: true when the
+    // chart may go (saved, discarded, or not modified).
+    bool SaveModified();
+
+    // Display commands, by menu command number.
+    void SelectView(int view);
+    void SelectDivisional(int kind);         // 0..22
+    void SelectDashaLevel(int command);      // 188..191
+    void ToggleContemporaryDashas();
+    void ToggleColorCharts();
+    void SelectChartStyle(int style);        // 1..4
+    void SaveWindowsState();
+
+    // The notes pane's text (line feeds) after every edit.
+    void SetNotesFromPane(const QString& text);
+    // The notes as the notes pane shows them (line feeds).
+    QString NotesForPane() const;
+
+    // Settings written at exit.
+    void WriteExitSettings();
+
+signals:
+    void chartLoaded();                 // a new chart replaced the record: the notes pane reloads
+    void chartChanged();                // the record was recomputed: every pane repaints
+    void displayChanged(vantaro::DisplayChange change);
+    void modifiedChanged(bool modified);
+    void titleChanged(const QString& title);
+    void recentFilesChanged();
+
+private:
+    void ApplyEngineSettings();
+    void MakePrasnaChart();
+    bool RunChartData(bool newChart);
+    bool ReadFile(const QString& path, bool fromRecentList);
+    bool WriteFile(const QString& path);
+    void ReplaceChart(const BirthData& birth);
+    void SetModified(bool modified);
+    void SetFilePath(const QString& path);
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    QString ProposedSavePath() const;
+
+    SettingsStore& store_;
+    DocumentPrompter& prompter_;
+    ChartDataEditor* chartDataEditor_ = nullptr;
+    std::optional<PresentMoment> fixedNow_;
+    VantaroSettings settings_;
+    ChartRecord chart_;
+    DisplayState display_;
+    QString filePath_;
+    QStringList recentFiles_;
+    QString lastFolder_;
+    bool modified_ = false;
+    bool firstDocument_ = true;
+};
+
+}  // namespace vantaro

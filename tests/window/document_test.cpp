@@ -1,0 +1,283 @@
+// The chart document's commands with scripted answers: new charts, the
+// prasna chart, the save prompt, opening and saving, the display commands
+// and the settings written at exit.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "document/chart_files.h"
+#include "document/ui/settings_store.h"
+#include "document/ui/vnt_doc.h"
+#include "test_support.h"
+
+using namespace vantaro;
+using testing::ScriptedChartData;
+using testing::ScriptedPrompter;
+
+namespace {
+
+BirthData Kestrel() {
+    BirthData birth;
+    birth.name = "Kestrel";
+    birth.place = "New Delhi";
+    birth.notes = "Chart Notes:\r\nborn at midnight\r\n";
+    birth.day = 15;
+    birth.month = 8;
+    birth.year = 1947;
+    birth.longitude = -(77 * 60 + 13);
+    birth.latitude = 28 * 60 + 40;
+    birth.zoneHours = -5;
+    birth.zoneMinutes = -30;
+    birth.zoneOffset = -330;
+    return birth;
+}
+
+// A chart file of the Kestrel chart in `folder`.
+QString WriteKestrel(const QString& folder) {
+    ChartRecord chart;
+    static_cast<BirthData&>(chart) = Kestrel();
+    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
+    if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
+    return path;
+}
+
+struct Fixture {
+    testing::SettingsFolder folder;
+    SettingsStore store{folder.ConfigFile()};
+    ScriptedPrompter prompter;
+    ScriptedChartData chartData;
+    CVNTDoc doc{store, prompter, testing::FixedNow()};
+    Fixture() { doc.SetChartDataEditor(&chartData); }
+};
+
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstNewIsThePrasnaChartThenTheDialog() {
+        Fixture f;
+        QSignalSpy loaded(&f.doc, &CVNTDoc::chartLoaded);
+        QVERIFY(f.doc.NewDocument());
+        QCOMPARE(f.chartData.calls, 0);
+        QCOMPARE(QString::fromStdString(f.doc.Chart().name), QStringLiteral("Prasna"));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes), QStringLiteral("Chart Notes:\r\n"));
+        QCOMPARE(f.doc.Chart().year, 2026);
+        QCOMPARE(f.doc.Chart().hour, 10);
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.doc.FilePath().isEmpty());
+        QCOMPARE(loaded.count(), 1);
+
+        // The second New asks to save the prasna chart, then opens the
+        // chart data dialog preset for a new chart.
+        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        f.chartData.confirm = true;
+        f.chartData.answer = Kestrel();
+        f.chartData.answer.name.clear();
+        QVERIFY(f.doc.NewDocument());
+        QCOMPARE(f.chartData.calls, 1);
+        QVERIFY(f.chartData.lastRequest.newChart);
+        QCOMPARE(QString::fromStdString(f.chartData.lastRequest.birth.name), QStringLiteral("Untitled"));
+        QCOMPARE(f.chartData.lastRequest.birth.year, 2026);
+        // Confirmed with an empty name: "Untitled", with fresh notes.
+        QCOMPARE(f.doc.Title(), QStringLiteral("Untitled"));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().name), QStringLiteral("Untitled"));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes), QStringLiteral("Chart Notes:\r\n"));
+        QCOMPARE(f.doc.Chart().year, 1947);
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.doc.RecentFiles().isEmpty());
+    }
+
+    void cancelledNewLeavesTheDocumentAsItWas() {
+        Fixture f;
+        const QString path = WriteKestrel(f.folder.Path());
+        QVERIFY(f.doc.OpenFile(path));
+        QVERIFY(f.doc.NewDocument());  // the first New: prasna, no question (the file was not modified)
+        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        QVERIFY(f.doc.OpenFile(path));
+        const ChartRecord before = f.doc.Chart();
+        f.chartData.confirm = false;
+        QVERIFY(!f.doc.NewDocument());
+        QCOMPARE(f.chartData.calls, 1);
+        QCOMPARE(f.doc.FilePath(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(!f.doc.IsModified());
+        QCOMPARE(f.doc.Chart().positionSeconds, before.positionSeconds);
+        QCOMPARE(QString::fromStdString(f.doc.Chart().name), QStringLiteral("Kestrel"));
+    }
+
+    void cancelAtTheSavePromptEndsTheCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Current Prasna") << "prasna";
+        QTest::newRow("New") << "new";
+        QTest::newRow("Open") << "open";
+        QTest::newRow("recent file") << "recent";
+    }
+
+    void cancelAtTheSavePromptEndsTheCommand() {
+        QFETCH(QString, command);
+        Fixture f;
+        const QString path = WriteKestrel(f.folder.Path());
+        QVERIFY(f.doc.OpenFile(path));
+        f.doc.SetNotesFromPane(QStringLiteral("Chart Notes:\ntyped but not saved"));
+        QVERIFY(f.doc.IsModified());
+        f.prompter.openAnswer = path;
+        f.prompter.saveAnswers = {SaveChoice::kCancel};
+        bool done = true;
+        if (command == "prasna") done = f.doc.CurrentPrasna();
+        if (command == "new") done = f.doc.NewDocument();
+        if (command == "open") done = f.doc.Open();
+        if (command == "recent") done = f.doc.OpenFile(path);
+        QVERIFY(!done);
+        QCOMPARE(f.prompter.saveQuestions, QStringList{QStringLiteral("Kestrel")});
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes),
+                 QStringLiteral("Chart Notes:\r\ntyped but not saved"));
+        QVERIFY(f.doc.IsModified());
+    }
+
+    void failedSaveAtThePromptEndsTheCommand() {
+        Fixture f;
+        QVERIFY(f.doc.NewDocument());  // prasna, modified, no file
+        f.prompter.saveAnswers = {SaveChoice::kSave};
+        f.prompter.saveAnswer = QStringLiteral("/nonexistent-folder/x/prasna.vto");
+        QVERIFY(!f.doc.CurrentPrasna());
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QVERIFY(f.prompter.messages[0].contains(QStringLiteral("/nonexistent-folder/x/prasna.vto")));
+        QVERIFY(f.doc.IsModified());
+    }
+
+    void openFailureKeepsTheChartAndDropsTheRecentEntry() {
+        Fixture f;
+        const QString path = WriteKestrel(f.folder.Path());
+        QVERIFY(f.doc.OpenFile(path));
+        QCOMPARE(f.doc.RecentFiles(), QStringList{QFileInfo(path).absoluteFilePath()});
+        // The file is damaged behind the program's back.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\x04VTOS\x03");
+        file.close();
+        f.doc.SetNotesFromPane(QStringLiteral("edited"));
+        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        QVERIFY(!f.doc.OpenFile(QFileInfo(path).absoluteFilePath()));
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QVERIFY(f.prompter.messages[0].contains(QStringLiteral("kestrel.vto")));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes), QStringLiteral("edited"));
+        QVERIFY(f.doc.IsModified());
+        QVERIFY(f.doc.RecentFiles().isEmpty());
+        QVERIFY(SettingsStore(f.folder.ConfigFile()).RecentFiles().isEmpty());
+    }
+
+    void saveWithoutAFileProposesTheNameAsAFileName() {
+        Fixture f;
+        f.chartData.confirm = true;
+        f.chartData.answer = Kestrel();
+        f.chartData.answer.name = "A/B\tC";
+        QVERIFY(f.doc.NewDocument());  // prasna
+        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        QVERIFY(f.doc.NewDocument());  // the dialog
+        const QString target = QDir(f.folder.Path()).filePath(QStringLiteral("saved.vto"));
+        f.prompter.saveAnswer = target;
+        QVERIFY(f.doc.Save());
+        QVERIFY(f.prompter.proposedSavePath.endsWith(QStringLiteral("/A_B_C.vto")));
+        QCOMPARE(f.doc.Title(), QStringLiteral("A/B\tC"));
+        QCOMPARE(f.doc.FilePath(), target);
+        QVERIFY(!f.doc.IsModified());
+        QCOMPARE(f.doc.RecentFiles(), QStringList{target});
+        // Saved notes come back with their line ends as CR LF.
+        f.doc.SetNotesFromPane(QStringLiteral("one\ntwo"));
+        QVERIFY(f.doc.Save());
+        ChartRecord reread;
+        QVERIFY(OpenVtoChart(target.toStdString(), testing::FixedNow(), reread).ok());
+        QCOMPARE(QString::fromStdString(reread.notes), QStringLiteral("one\r\ntwo"));
+        QCOMPARE(f.doc.NotesForPane(), QStringLiteral("one\ntwo"));
+    }
+
+    void editingTheChartDataKeepsTheFileAndTheNotes() {
+        Fixture f;
+        const QString path = WriteKestrel(f.folder.Path());
+        QVERIFY(f.doc.OpenFile(path));
+        QSignalSpy loaded(&f.doc, &CVNTDoc::chartLoaded);
+        f.chartData.confirm = true;
+        f.chartData.answer = Kestrel();
+        f.chartData.answer.name = "Kestrel II";
+        f.chartData.answer.notes = "ignored";
+        f.chartData.answer.hour = 6;
+        QVERIFY(f.doc.EditChartData());
+        QVERIFY(!f.chartData.lastRequest.newChart);
+        QCOMPARE(QString::fromStdString(f.chartData.lastRequest.birth.name), QStringLiteral("Kestrel"));
+        QCOMPARE(f.doc.FilePath(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(f.doc.Title(), QStringLiteral("Kestrel II"));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes), QString::fromStdString(Kestrel().notes));
+        QCOMPARE(loaded.count(), 0);  // the notes pane keeps what is typed in it
+        QVERIFY(f.doc.IsModified());
+    }
+
+    void displayCommands() {
+        Fixture f;
+        QVERIFY(f.doc.NewDocument());
+        const bool modified = f.doc.IsModified();
+        QSignalSpy changed(&f.doc, &CVNTDoc::displayChanged);
+        f.doc.SelectView(156);  // already shown: nothing
+        QCOMPARE(changed.count(), 0);
+        f.doc.SelectView(261);
+        QCOMPARE(f.doc.Display().currentView, 261);
+        f.doc.SelectView(999);  // no such page: the chart page
+        QCOMPARE(f.doc.Display().currentView, 156);
+        f.doc.SelectDashaLevel(191);
+        QCOMPARE(f.doc.Display().dashaLevel, 4);
+        QVERIFY(f.doc.Display().bhuktiSequence);
+        f.doc.SelectDashaLevel(189);
+        QCOMPARE(f.doc.Display().dashaLevel, 2);
+        QVERIFY(!f.doc.Display().bhuktiSequence);
+        changed.clear();
+        f.doc.SelectDashaLevel(189);
+        QCOMPARE(changed.count(), 0);
+        f.doc.SelectDivisional(23);  // out of range
+        QCOMPARE(f.doc.Display().divisionalIndex, 8);
+        f.doc.SelectDivisional(22);
+        QCOMPARE(f.doc.Display().divisionalIndex, 22);
+        f.doc.SelectChartStyle(3);
+        f.doc.ToggleColorCharts();
+        f.doc.ToggleContemporaryDashas();
+        QCOMPARE(f.doc.IsModified(), modified);  // display commands do not touch the chart
+        f.doc.SaveWindowsState();
+        f.doc.WriteExitSettings();
+
+        const VantaroSettings stored = SettingsStore(f.folder.ConfigFile()).Read();
+        QCOMPARE(stored.curState.view, 156);
+        QCOMPARE(stored.curState.divisional, 22);
+        QCOMPARE(stored.curState.dashaLevel, 2);
+        QCOMPARE(stored.chartStyle, 3);
+        QVERIFY(stored.colorCharts);
+        QVERIFY(stored.contemporaryDashas);
+    }
+
+    void restoredBhuktiSequenceAndUnknownView() {
+        testing::SettingsFolder folder;
+        {
+            SettingsStore store(folder.ConfigFile());
+            store.WriteBlock(settings_key::kCurState, CurStateBlock(CurState{157, 3, 4}));
+            store.Sync();
+        }
+        SettingsStore store(folder.ConfigFile());
+        ScriptedPrompter prompter;
+        CVNTDoc doc(store, prompter, testing::FixedNow());
+        QCOMPARE(doc.Display().currentView, 157);
+        QCOMPARE(doc.Display().divisionalIndex, 3);
+        QCOMPARE(doc.Display().dashaLevel, 4);
+        QVERIFY(doc.Display().bhuktiSequence);
+    }
+
+    void startupFileThenFirstNewIsPrasna() {
+        Fixture f;
+        const QString path = WriteKestrel(f.folder.Path());
+        QVERIFY(f.doc.OpenStartupFile(path));
+        QCOMPARE(f.doc.Title(), QStringLiteral("Kestrel"));
+        QVERIFY(f.doc.NewDocument());
+        QCOMPARE(f.chartData.calls, 0);
+        QCOMPARE(f.doc.Title(), QStringLiteral("Prasna"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentTest)
+#include "document_test.moc"

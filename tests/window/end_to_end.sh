@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server: open a saved chart with a fixed
+# present moment, check that the window shows a drawn chart, switch the page
+# and the chart style with the keyboard, quit with the keyboard, and check
+# the settings file the program wrote at exit.
+#
+#   end_to_end.sh VANTARO VANTARO_CLI      (run under xvfb-run)
+set -euo pipefail
+vantaro=$1
+cli=$2
+work=$(mktemp -d)
+trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cli" save -o "$work/kestrel.vto" --name Kestrel --place "New Delhi" --date 1947-08-15 --time 00:00 \
+  --utc-offset +05:30 --lon 77E13 --lat 28N40 > /dev/null
+"$vantaro" "$work/kestrel.vto" --now 2026-12-13T10:00:00 > "$work/out.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Kestrel - Vantaro$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled 'Kestrel - Vantaro'"
+sleep 1
+
+# The share of the main view's area that is not white: a drawn chart, not a blank window.
+ink() {
+  import -window root "$work/$1.png"
+  convert "$work/$1.png" -crop 560x420+0+60 +repage -fill black +opaque white -format '%[fx:1-mean]' info:
+}
+drawn() { awk -v v="$1" 'BEGIN { exit !(v > 0.02) }'; }
+
+first=$(ink chart)
+drawn "$first" || fail "the main view looks blank (ink $first)"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# Chart > Large Chart, then View > South.
+xdotool key --delay 150 alt+c l
+sleep 0.5
+large=$(ink large)
+drawn "$large" || fail "the Large Chart page looks blank"
+cmp -s <(convert "$work/chart.png" -crop 560x420+0+60 rgb:-) <(convert "$work/large.png" -crop 560x420+0+60 rgb:-) &&
+  fail "the page did not change"
+xdotool key --delay 150 alt+v o
+sleep 0.5
+ink south > /dev/null
+cmp -s <(convert "$work/large.png" -crop 560x420+0+60 rgb:-) <(convert "$work/south.png" -crop 560x420+0+60 rgb:-) &&
+  fail "the chart style did not change"
+
+xdotool key ctrl+q
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
+wait "$pid" || fail "the program exited with an error"
+
+conf="$XDG_CONFIG_HOME/Vantaro/Vantaro.conf"
+[ -f "$conf" ] || fail "no settings file at $conf"
+grep -q '^Chart%20Style=2$' "$conf" || fail "the chart style was not saved: $(cat "$conf")"
+grep -q "kestrel.vto" "$conf" || fail "the chart is not in the recent-file list"
+echo "end-to-end: the window drew the chart, switched page and style, quit and saved its settings"

@@ -1,0 +1,233 @@
+// The main window's panes: the square chart pane, the dasha list's extent
+// and scroll position, the notes limit and line ends, and the commands as
+// the menus run them.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QtTest>
+
+#include "display/ui/chart_notes.h"
+#include "display/ui/chart_panes.h"
+#include "display/ui/commands.h"
+#include "display/ui/main_frame.h"
+#include "document/chart_files.h"
+#include "reports/forms/main_view_pages.h"
+#include "document/ui/settings_store.h"
+#include "document/ui/vnt_doc.h"
+#include "test_support.h"
+
+using namespace vantaro;
+
+namespace {
+
+QString WriteChart(const QString& folder, const std::string& notes) {
+    ChartRecord chart;
+    chart.name = "Kestrel";
+    chart.day = 15;
+    chart.month = 8;
+    chart.year = 1947;
+    chart.longitude = -(77 * 60 + 13);
+    chart.latitude = 28 * 60 + 40;
+    chart.zoneHours = -5;
+    chart.zoneMinutes = -30;
+    chart.notes = notes;
+    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
+    if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
+    return path;
+}
+
+// Pixels that are not white: something was drawn.
+int InkPixels(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return ink;
+}
+
+struct Window {
+    testing::SettingsFolder folder;
+    SettingsStore store{folder.ConfigFile()};
+    testing::ScriptedPrompter prompter;
+    CVNTDoc doc{store, prompter, testing::FixedNow()};
+    CMainFrame frame{doc};
+
+    explicit Window(const std::string& notes = "Chart Notes:\r\n") {
+        if (!doc.OpenStartupFile(WriteChart(folder.Path(), notes))) qFatal("cannot open the fixture");
+        frame.resize(1280, 720);
+        frame.show();
+        if (!QTest::qWaitForWindowExposed(&frame)) qFatal("no window");
+        frame.ApplyLayout();
+    }
+};
+
+}  // namespace
+
+class PanesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dashaExtent_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<int>("birthPeriod");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one level") << 1 << 14 << 100 << false << 128;
+        QTest::newRow("one level, large chart") << 1 << 17 << 100 << true << 155;
+        QTest::newRow("two levels, birth period 100") << 2 << 14 << 100 << false << (89 - 11) * 14 + 2;
+        QTest::newRow("bhukti sequence, contemporary") << 4 << 14 << 0 << false << 89 * 14 + 2;
+        QTest::newRow("three levels from period 100") << 3 << 14 << 100 << false << 14 * 710 + 2;
+        QTest::newRow("three levels, contemporary") << 3 << 17 << 0 << true << 17 * 809 + 2;
+        QTest::newRow("level 5: empty") << 5 << 14 << 0 << false << 0;
+    }
+
+    void dashaExtent() {
+        QFETCH(int, level);
+        QFETCH(int, lineHeight);
+        QFETCH(int, birthPeriod);
+        QFETCH(bool, large);
+        QFETCH(int, height);
+        QCOMPARE(DashaExtentHeight(level, lineHeight, birthPeriod, large), height);
+    }
+
+    void chartPaneIsSquareAndDashaListCollapsesWhenLow() {
+        Window w;
+        const QList<int> right = w.frame.RightRows()->sizes();
+        QCOMPARE(right[1], w.frame.Columns()->sizes()[1]);
+        QVERIFY(right[0] > 50);
+        // Wide and low: the column is wider than the row is high.
+        w.frame.resize(1600, 400);
+        QTest::qWait(50);
+        w.frame.ApplyLayout();
+        QCOMPARE(w.frame.RightRows()->sizes()[0], 0);
+    }
+
+    void dashaListOpensAtThePresentPeriod() {
+        Window w;
+        CDashaView* dasha = w.frame.DashaView();
+        // The present row at the top, or as far down as the list goes.
+        const auto atPresent = [dasha] {
+            return dasha->verticalScrollBar()->value() ==
+                   std::min(dasha->CurrentRowY(), dasha->verticalScrollBar()->maximum());
+        };
+        QVERIFY(dasha->CurrentRowY() > 0);
+        QVERIFY(atPresent());
+        const int twoLevels = dasha->ExtentHeight();
+        QCOMPARE(twoLevels, (89 - w.doc.Chart().birthPeriod / 9) * 14 + 2);
+
+        // "Large Chart" makes the rows 17 pixels high; the chart page back 14.
+        w.frame.Trigger(command::kLargeChart);
+        QCOMPARE(dasha->LineHeight(), 17);
+        QCOMPARE(dasha->ExtentHeight(), (89 - w.doc.Chart().birthPeriod / 9) * 17 + 2);
+        w.frame.Trigger(command::kChartView);
+        QCOMPARE(dasha->LineHeight(), 14);
+
+        // Three levels, then scrolled away: the next update scrolls back.
+        w.frame.Trigger(190);
+        QCOMPARE(dasha->ExtentHeight(), 14 * (810 - w.doc.Chart().birthPeriod) + 2);
+        QCOMPARE(dasha->verticalScrollBar()->value(), dasha->CurrentRowY());
+        dasha->verticalScrollBar()->setValue(0);
+        w.frame.Trigger(command::kContemporary);
+        QVERIFY(dasha->CurrentRowY() > 0);
+        QVERIFY(atPresent());
+    }
+
+    void notesLimitAndLineEnds() {
+        const std::string longNote(kNotesLimit + 50, 'n');
+        Window w(longNote);
+        CChartNotes* notes = w.frame.Notes();
+        // A longer note from the file is kept whole, and typing adds nothing.
+        QCOMPARE(notes->CharacterCount(), kNotesLimit + 50);
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral("xyz"));
+        QCOMPARE(notes->CharacterCount(), kNotesLimit + 50);
+        QVERIFY(!w.doc.IsModified());
+
+        // A short note: typing up to the limit, pasting cut to fit.
+        Window s("Chart Notes:\r\nline two\r\n");
+        CChartNotes* shortNotes = s.frame.Notes();
+        QCOMPARE(shortNotes->toPlainText(), QStringLiteral("Chart Notes:\nline two\n"));
+        shortNotes->setFocus();
+        shortNotes->moveCursor(QTextCursor::End);
+        const int room = kNotesLimit - shortNotes->CharacterCount();
+        QApplication::clipboard()->setText(QString(room + 100, QLatin1Char('p')));
+        shortNotes->paste();
+        QCOMPARE(shortNotes->CharacterCount(), kNotesLimit);
+        QTest::keyClicks(shortNotes, QStringLiteral("q"));
+        QCOMPARE(shortNotes->CharacterCount(), kNotesLimit);
+        // Every edit reached the record, with CR LF line ends.
+        QVERIFY(s.doc.IsModified());
+        QVERIFY(QString::fromStdString(s.doc.Chart().notes).startsWith(QStringLiteral("Chart Notes:\r\nline two\r\npp")));
+        QCOMPARE(int(s.doc.Chart().notes.size()), kNotesLimit + 2);
+        // Deleting at the limit works.
+        QTest::keyClick(shortNotes, Qt::Key_Backspace);
+        QCOMPARE(shortNotes->CharacterCount(), kNotesLimit - 1);
+    }
+
+    void notesReloadOnlyWhenAChartIsLoaded() {
+        Window w;
+        CChartNotes* notes = w.frame.Notes();
+        notes->setPlainText(QStringLiteral("typed"));
+        w.doc.SelectView(261);
+        w.doc.SelectChartStyle(2);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("typed"));
+        w.prompter.saveAnswers = {SaveChoice::kDiscard};
+        QVERIFY(w.doc.CurrentPrasna());
+        QCOMPARE(notes->toPlainText(), QStringLiteral("Chart Notes:\n"));
+    }
+
+    void commandsFromTheMenusAndTheTitle() {
+        Window w;
+        QCOMPARE(w.frame.windowTitle(), QStringLiteral("Kestrel[*] - Vantaro"));
+        QVERIFY(!w.frame.isWindowModified());
+        w.frame.Trigger(134);
+        QCOMPARE(w.doc.Display().chartStyle, 2);
+        QVERIFY(w.frame.Action(134)->isChecked());
+        QVERIFY(!w.frame.Action(133)->isChecked());
+        w.frame.Trigger(command::kDivisionalFirst + 21);
+        QCOMPARE(w.doc.Display().divisionalIndex, 21);
+        QVERIFY(w.frame.Action(command::kDivisionalFirst + 21)->isChecked());
+        w.frame.Trigger(command::kColorCharts);
+        QVERIFY(w.frame.Action(command::kColorCharts)->isChecked());
+        // Tools not yet connected stay disabled; the edit commands follow the focus.
+        w.frame.MainView()->setFocus();
+        QVERIFY(!w.frame.Action(command::kCopy)->isEnabled());
+        w.frame.Notes()->setFocus();
+        w.frame.Notes()->selectAll();
+        QVERIFY(w.frame.Action(command::kCopy)->isEnabled());
+        // F6 goes round the four panes.
+        w.frame.MainView()->setFocus();
+        w.frame.Trigger(command::kNextPane);
+        QVERIFY(w.frame.Notes()->hasFocus());
+        w.frame.Trigger(command::kPreviousPane);
+        QVERIFY(w.frame.MainView()->hasFocus());
+        w.frame.Trigger(command::kPreviousPane);
+        QVERIFY(w.frame.SmallView()->hasFocus());
+        // The pane pictures reach the clipboard at their size.
+        w.frame.Trigger(command::kPaneCopy);
+        QCOMPARE(QApplication::clipboard()->image().size(), w.frame.SmallView()->size());
+        // A modified chart shows the marker.
+        w.doc.SetNotesFromPane(QStringLiteral("changed"));
+        QVERIFY(w.frame.isWindowModified());
+    }
+
+    void everyPageAndKindPaints() {
+        Window w;
+        for (int view : kMainViewPages) {
+            w.doc.SelectView(view);
+            QVERIFY2(InkPixels(w.frame.MainView()->Picture()) > 500, qPrintable(QString::number(view)));
+        }
+        for (int kind = 0; kind < 23; ++kind) {
+            w.doc.SelectDivisional(kind);
+            QVERIFY2(InkPixels(w.frame.SmallView()->Picture()) > 300, qPrintable(QString::number(kind)));
+        }
+    }
+};
+
+QTEST_MAIN(PanesTest)
+#include "panes_test.moc"

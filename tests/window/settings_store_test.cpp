@@ -1,0 +1,152 @@
+// The settings file: defaults, values of the wrong kind, values out of
+// range and short byte blocks, read as a user's hand-edited file would be.
+
+#include <QFile>
+#include <QtTest>
+
+#include "document/ui/settings_store.h"
+#include "test_support.h"
+
+using namespace vantaro;
+
+namespace {
+
+// One field of the settings as a number, by name.
+int Field(const VantaroSettings& s, const QString& name) {
+    if (name == "colorCharts") return s.colorCharts;
+    if (name == "chartStyle") return s.chartStyle;
+    if (name == "contemporaryDashas") return s.contemporaryDashas;
+    if (name == "dayYear") return s.dayYear;
+    if (name == "ayanamsha") return s.ayanamsha;
+    if (name == "ayanamshaOffset") return s.ayanamshaOffset;
+    if (name == "meanNode") return s.meanNode;
+    if (name == "language") return s.language;
+    if (name == "node7thAspect") return s.node7thAspect;
+    if (name == "hourMode24") return s.hourMode24;
+    if (name == "defaultLongitude") return s.defaultLongitude;
+    if (name == "defaultZoneOffset") return s.defaultZoneOffset;
+    if (name == "useAcsAtlas") return s.useAcsAtlas;
+    if (name == "strongGreen") return s.colors[2].green;
+    if (name == "weakRed") return s.colors[1].red;
+    if (name == "view") return s.curState.view;
+    if (name == "divisional") return s.curState.divisional;
+    if (name == "dashaLevel") return s.curState.dashaLevel;
+    qFatal("unknown field");
+    return 0;
+}
+
+void WriteIni(const QString& path, const QByteArray& settingsLines) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\n" + settingsLines + "\n");
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartGivesTheDefaults() {
+        testing::SettingsFolder folder;
+        const VantaroSettings s = SettingsStore(folder.ConfigFile()).Read();
+        QCOMPARE(s.chartStyle, 1);
+        QCOMPARE(s.colorCharts, false);
+        QCOMPARE(s.ayanamsha, 1);
+        QCOMPARE(s.meanNode, false);
+        QCOMPARE(s.dayYear, 2);
+        QCOMPARE(s.language, 1);
+        QCOMPARE(s.node7thAspect, true);
+        QCOMPARE(s.hourMode24, true);
+        QCOMPARE(QString::fromStdString(s.atlasFile), QStringLiteral("Atlas.vta"));
+        QCOMPARE(s.useAcsAtlas, false);
+        QCOMPARE(s.curState.view, 156);
+        QCOMPARE(s.curState.divisional, 8);
+        QCOMPARE(s.curState.dashaLevel, 2);
+        QCOMPARE(int(s.colors[2].green), 205);
+        QCOMPARE(int(s.colors[3].red), 225);
+        QCOMPARE(int(s.colors[4].blue), 205);
+    }
+
+    void readsStoredValues_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("style 4") << QByteArray("Chart%20Style=4") << "chartStyle" << 4;
+        QTest::newRow("style 5 is out of range") << QByteArray("Chart%20Style=5") << "chartStyle" << 1;
+        QTest::newRow("style 0 is out of range") << QByteArray("Chart%20Style=0") << "chartStyle" << 1;
+        QTest::newRow("style as text") << QByteArray("Chart%20Style=west") << "chartStyle" << 1;
+        QTest::newRow("style as a byte block") << QByteArray("Chart%20Style=@ByteArray(\\x4)") << "chartStyle" << 1;
+        QTest::newRow("offset 108000 kept") << QByteArray("Ayan%20Offset=108000") << "ayanamshaOffset" << 108000;
+        QTest::newRow("offset 108001 is 0") << QByteArray("Ayan%20Offset=108001") << "ayanamshaOffset" << 0;
+        QTest::newRow("offset -1 is 0") << QByteArray("Ayan%20Offset=-1") << "ayanamshaOffset" << 0;
+        QTest::newRow("ayanamsha 7") << QByteArray("Ayanamsha=7") << "ayanamsha" << 7;
+        QTest::newRow("ayanamsha 8 reads as Lahiri") << QByteArray("Ayanamsha=8") << "ayanamsha" << 1;
+        QTest::newRow("node 1 is mean") << QByteArray("Node=1") << "meanNode" << 1;
+        QTest::newRow("lang 3 is Sanskrit") << QByteArray("Lang=3") << "language" << 2;
+        QTest::newRow("day year 1") << QByteArray("Day%20Year=1") << "dayYear" << 1;
+        QTest::newRow("node 7th off") << QByteArray("Node7th=0") << "node7thAspect" << 0;
+        QTest::newRow("hour mode 12") << QByteArray("Hour%20Mode=0") << "hourMode24" << 0;
+        QTest::newRow("colour charts") << QByteArray("Color%20Charts=1") << "colorCharts" << 1;
+        QTest::newRow("prasna longitude") << QByteArray("Prasna%20Longitude=7323") << "defaultLongitude" << 7323;
+        QTest::newRow("prasna longitude beyond 180 degrees")
+            << QByteArray("Prasna%20Longitude=10801") << "defaultLongitude" << 0;
+        QTest::newRow("prasna zone") << QByteArray("Prasna%20Zone=-330") << "defaultZoneOffset" << -330;
+        QTest::newRow("strong colour") << QByteArray("Strong=@ByteArray(\\0\\x7f\\0\\0)") << "strongGreen" << 127;
+        QTest::newRow("a colour of 3 bytes is absent")
+            << QByteArray("Weak=@ByteArray(\\x1\\x2\\x3)") << "weakRed" << 203;
+        QTest::newRow("a colour given as a number is absent") << QByteArray("Weak=255") << "weakRed" << 203;
+        QTest::newRow("a colour block longer than 4 bytes")
+            << QByteArray("Weak=@ByteArray(\\x9\\x2\\x3\\0\\x5)") << "weakRed" << 9;
+        QTest::newRow("CurState view")
+            << QByteArray("CurState=@ByteArray(\\x5\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "view" << 261;
+        QTest::newRow("CurState kind")
+            << QByteArray("CurState=@ByteArray(\\x1\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "divisional" << 20;
+        QTest::newRow("CurState view without a page")
+            << QByteArray("CurState=@ByteArray(\\x64\\0\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "view" << 156;
+        QTest::newRow("CurState kind 23 is out of range")
+            << QByteArray("CurState=@ByteArray(\\x9c\\0\\0\\0\\x17\\0\\0\\0\\x3\\0\\0\\0)") << "divisional" << 8;
+        QTest::newRow("CurState level 5 is out of range")
+            << QByteArray("CurState=@ByteArray(\\x9c\\0\\0\\0\\x14\\0\\0\\0\\x5\\0\\0\\0)") << "dashaLevel" << 2;
+        QTest::newRow("CurState of 11 bytes is absent")
+            << QByteArray("CurState=@ByteArray(\\x1\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0)") << "divisional" << 8;
+    }
+
+    void readsStoredValues() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, field);
+        QFETCH(int, expected);
+        testing::SettingsFolder folder;
+        WriteIni(folder.ConfigFile(), line);
+        QCOMPARE(Field(SettingsStore(folder.ConfigFile()).Read(), field), expected);
+    }
+
+    void blocksAndRecentFilesRoundTrip() {
+        testing::SettingsFolder folder;
+        {
+            SettingsStore store(folder.ConfigFile());
+            store.WriteBlock(settings_key::kCurState, CurStateBlock(CurState{261, 21, 4}));
+            store.WriteBlock(settings_key::kMalefic, ColorBlock(Rgb{1, 2, 3}));
+            store.WriteRecentFiles({QStringLiteral("/a.vto"), QStringLiteral("/b.vto")});
+            store.Sync();
+        }
+        SettingsStore store(folder.ConfigFile());
+        const VantaroSettings s = store.Read();
+        QCOMPARE(s.curState.view, 261);
+        QCOMPARE(s.curState.divisional, 21);
+        QCOMPARE(s.curState.dashaLevel, 4);
+        QCOMPARE(int(s.colors[3].blue), 3);
+        QCOMPARE(store.RecentFiles(), (QStringList{QStringLiteral("/a.vto"), QStringLiteral("/b.vto")}));
+        QCOMPARE(store.ReadBlock(settings_key::kCurState)->size(), size_t(12));
+    }
+
+    void theUsersStoreLivesInTheConfigurationFolder() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QCOMPARE(SettingsStore().FileName(), QDir(config.path()).filePath(QStringLiteral("Vantaro/Vantaro.conf")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "settings_store_test.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+// Scripted answers for the document's questions, and a settings folder of
+// the test's own.
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+
+#include "document/ui/document_services.h"
+
+namespace vantaro::testing {
+
+class ScriptedPrompter : public DocumentPrompter {
+public:
+    std::deque<SaveChoice> saveAnswers;  // empty: Cancel
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList messages;
+    QStringList saveQuestions;
+    QString proposedSavePath;
+
+    SaveChoice AskToSave(const QString& chartName) override {
+        saveQuestions.append(chartName);
+        if (saveAnswers.empty()) return SaveChoice::kCancel;
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    QString ChooseFileToOpen(const QString&) override { return openAnswer; }
+    QString ChooseFileToSave(const QString& proposed) override {
+        proposedSavePath = proposed;
+        return saveAnswer;
+    }
+};
+
+class ScriptedChartData : public ChartDataEditor {
+public:
+    bool confirm = false;
+    BirthData answer;
+    int calls = 0;
+    ChartDataRequest lastRequest;
+
+    bool EditChartData(ChartDataRequest& request) override {
+        ++calls;
+        lastRequest = request;
+        if (confirm) request.birth = answer;
+        return confirm;
+    }
+};
+
+// A fresh temporary folder holding the test's settings file.
+class SettingsFolder {
+public:
+    QString ConfigFile() const { return QDir(dir_.path()).filePath(QStringLiteral("Vantaro/Vantaro.conf")); }
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline PresentMoment FixedNow() {
+    PresentMoment now;
+    now.valid = true;
+    now.year = 2026;
+    now.month = 12;
+    now.day = 13;
+    now.hour = 10;
+    now.minute = 0;
+    now.second = 0;
+    now.text = "13/12/2026 10:00:00";
+    return now;
+}
+
+}  // namespace vantaro::testing
