@@ -6,7 +6,15 @@ cd "$(dirname "$0")"
 scripts/install_deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTARO_TESTS=OFF > /dev/null
 cmake --build build -j"$(nproc)"
-if [ -x build/display/ui/vantaro ] && [ "${VANTARO_CLI:-0}" != 1 ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; }; then
+# The window when there is a display and the arguments are the window's own
+# (nothing, a chart file, --now); the command line otherwise.
+window_args=1
+case "${1:-}" in
+  ""|--now|--now=*|*.vto|*.VTO) ;;
+  *) window_args=0 ;;
+esac
+if [ -x build/display/ui/vantaro ] && [ "${VANTARO_CLI:-0}" != 1 ] && [ "$window_args" = 1 ] &&
+   { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
   exec build/display/ui/vantaro "$@"
 fi
 exec build/cli/vantaro-cli "$@"
