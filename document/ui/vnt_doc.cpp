@@ -175,6 +175,14 @@ bool CVNTDoc::CurrentPrasna() {
 
 bool CVNTDoc::EditChartData() { return RunChartData(false); }
 
+bool CVNTDoc::ImportChart(const BirthData& birth) {
+    if (!SaveModified()) return false;
+    SetFilePath(QString());
+    ReplaceChart(birth);
+    SetModified(true);
+    return true;
+}
+
 bool CVNTDoc::RunChartData(bool newChart) {
     if (chartDataEditor_ == nullptr) return false;
     ChartDataRequest request;

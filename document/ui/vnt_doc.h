@@ -77,6 +77,9 @@ public:
     bool Save();
     bool SaveAs();
     bool EditChartData();                       // the chart data dialog for the current chart
+    // An imported chart replaces the current one (after the save prompt):
+    // recomputed, untitled on disk (its name is the title), modified.
+    bool ImportChart(const BirthData& birth);
     // The save prompt before anything replaces the chart: true when the
     // chart may go (saved, discarded, or not modified).
     bool SaveModified();
