@@ -41,6 +41,9 @@
 #define VANTARO_VERSION "0.1"
 #endif
 
+// The pictures and help pages are linked in with the window's library.
+static void InitWindowResources() { Q_INIT_RESOURCE(vantaro); }
+
 namespace vantaro {
 namespace {
 
@@ -57,6 +60,7 @@ bool IsChartFile(const QUrl& url) {
 }  // namespace
 
 CMainFrame::CMainFrame(CVNTDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+    InitWindowResources();
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
     BuildActions();
@@ -457,6 +461,7 @@ void CMainFrame::ShowAbout() {
     auto* layout = new QVBoxLayout(&about);
     auto* picture = new QLabel(&about);
     QPixmap image(360, 240);
+    image.fill(Qt::white);
     {
         QPainter painter(&image);
         QSvgRenderer(QStringLiteral(":/about/about.svg")).render(&painter);
