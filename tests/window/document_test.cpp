@@ -13,33 +13,10 @@
 using namespace vantaro;
 using testing::ScriptedChartData;
 using testing::ScriptedPrompter;
+using testing::Kestrel;
+using testing::WriteKestrel;
 
 namespace {
-
-BirthData Kestrel() {
-    BirthData birth;
-    birth.name = "Kestrel";
-    birth.place = "New Delhi";
-    birth.notes = "Chart Notes:\r\nborn at midnight\r\n";
-    birth.day = 15;
-    birth.month = 8;
-    birth.year = 1947;
-    birth.longitude = -(77 * 60 + 13);
-    birth.latitude = 28 * 60 + 40;
-    birth.zoneHours = -5;
-    birth.zoneMinutes = -30;
-    birth.zoneOffset = -330;
-    return birth;
-}
-
-// A chart file of the Kestrel chart in `folder`.
-QString WriteKestrel(const QString& folder) {
-    ChartRecord chart;
-    static_cast<BirthData&>(chart) = Kestrel();
-    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
-    if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
-    return path;
-}
 
 struct Fixture {
     testing::SettingsFolder folder;

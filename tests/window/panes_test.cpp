@@ -23,22 +23,6 @@ using namespace vantaro;
 
 namespace {
 
-QString WriteChart(const QString& folder, const std::string& notes) {
-    ChartRecord chart;
-    chart.name = "Kestrel";
-    chart.day = 15;
-    chart.month = 8;
-    chart.year = 1947;
-    chart.longitude = -(77 * 60 + 13);
-    chart.latitude = 28 * 60 + 40;
-    chart.zoneHours = -5;
-    chart.zoneMinutes = -30;
-    chart.notes = notes;
-    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
-    if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
-    return path;
-}
-
 // Pixels that are not white: something was drawn.
 int InkPixels(const QImage& image) {
     int ink = 0;
@@ -56,7 +40,7 @@ struct Window {
     CMainFrame frame{doc};
 
     explicit Window(const std::string& notes = "Chart Notes:\r\n") {
-        if (!doc.OpenStartupFile(WriteChart(folder.Path(), notes))) qFatal("cannot open the fixture");
+        if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), notes))) qFatal("cannot open the fixture");
         frame.resize(1280, 720);
         frame.show();
         if (!QTest::qWaitForWindowExposed(&frame)) qFatal("no window");

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "document/chart_files.h"
 #include "document/ui/document_services.h"
+#include "tests/support/charts.h"
 
 namespace vantaro::testing {
 
@@ -60,6 +62,27 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The New Delhi chart of 15 August 1947 as the user would have typed it, under
+// the name "Kestrel", with notes.
+inline BirthData Kestrel(const std::string& notes = "Chart Notes:\r\nborn at midnight\r\n") {
+    BirthData birth = NewDelhi1947();
+    birth.name = "Kestrel";
+    birth.place = "New Delhi";
+    birth.notes = notes;
+    birth.zoneHours = -5;
+    birth.zoneMinutes = -30;
+    return birth;
+}
+
+// The Kestrel chart as a chart file "kestrel.vto" in `folder`.
+inline QString WriteKestrel(const QString& folder, const std::string& notes = "Chart Notes:\r\nborn at midnight\r\n") {
+    ChartRecord chart;
+    static_cast<BirthData&>(chart) = Kestrel(notes);
+    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
+    if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
+    return path;
+}
 
 inline PresentMoment FixedNow() {
     PresentMoment now;
