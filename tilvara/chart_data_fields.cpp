@@ -202,6 +202,19 @@ PrasnaLocation PrasnaLocationOf(const PrasnaFields& f) {
     return loc;
 }
 
+std::optional<FieldProblem> CheckEphemerisFields(const EphemerisFields& f) {
+    std::optional<FieldProblem> p;
+    if ((p = Range(kCtlEphMonth, f.monthIndex, 0, 11))) return p;
+    if ((p = Range(kCtlEphDay, f.day, 1, 31))) return p;
+    if ((p = Range(kCtlEphYear, f.year, kFirstChartYear, kLastChartYear))) return p;
+    const int last = vantaro::DaysInMonth(f.monthIndex + 1, f.year);
+    if (f.day > last) {
+        return FieldProblem{kCtlEphDay, Format("%s %d has only %d days; please enter a day between 1 and %d.",
+                                               kFullMonthNames[f.monthIndex], f.year, last, last)};
+    }
+    return std::nullopt;
+}
+
 std::string ZoneSideText(const PrasnaLocation& loc) {
     return (loc.zoneHours < 0 || loc.zoneMinutes < 0) ? "E" : "W";
 }

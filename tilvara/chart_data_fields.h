@@ -10,6 +10,7 @@
 #include "tilvara/prasna_settings.h"
 #include "tilvara/small_chart.h"
 #include "tilvara/small_dashas.h"
+#include "tilvara/small_view_rows.h"
 
 namespace tilvara {
 
@@ -131,6 +132,24 @@ PrasnaLocation PrasnaLocationOf(const PrasnaFields& fields);
 // zone the stored sign.
 std::string ZoneSideText(const PrasnaLocation& location);
 void ApplyZoneSide(PrasnaLocation& location, const std::string& side);
+
+// The ephemeris dialog's fields and their control numbers.
+struct EphemerisFields {
+    int monthIndex = 0;  // 0..11
+    int day = 1;         // within the month
+    int year = 2000;     // 1700..2300
+    EphemerisInterval interval = EphemerisInterval::kDaily;
+};
+enum EphemerisControl : int {
+    kCtlEphMonth = 1016,
+    kCtlEphDay = 1017,
+    kCtlEphYear = 1018,
+    kCtlDaily = 1040,
+    kCtlWeekly = 1041,
+    kCtlMonthly = 1042,
+    kCtlYearly = 1043,
+};
+std::optional<FieldProblem> CheckEphemerisFields(const EphemerisFields& fields);
 
 // Characters of a UTF-8 text (continuation bytes not counted).
 int CharacterCount(const std::string& text);
