@@ -22,6 +22,10 @@
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
 
+// The help page lives in the library's resources, which a static library
+// must register itself.
+static void InitTilvaraResources() { Q_INIT_RESOURCE(tilvara_ui); }
+
 namespace tilvara {
 
 SaveAnswer QtPrompter::AskSave(const QString& name) {
@@ -84,6 +88,7 @@ bool QtDialogRunner::EditEphemeris(EphemerisFields& fields) {
 }
 
 CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+    InitTilvaraResources();
     view_ = new CTilvaraView(doc_, this);
     setCentralWidget(view_);
     BuildMenus();
