@@ -11,10 +11,8 @@ namespace tilvara {
 void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width, double height, bool paper) {
     const vantaro::LogicalPage page = paper ? vantaro::LogicalPage{kPaperPageWidth, kPaperPageHeight, true}
                                             : vantaro::LogicalPage{kScreenPageWidth, kScreenPageHeight, false};
-    vantaro::SurfaceMapping mapping = vantaro::FitPage(page, width, height);
-    // Lines one pixel wide on the screen, a little heavier on paper.
-    mapping.hairline = paper ? std::max(1.0, width / 1700.0) : 1.0;
-    vantaro::QPainterSurface surface(painter, mapping);
+    // The same fit as the pictures of tilvara-cli render.
+    vantaro::QPainterSurface surface(painter, vantaro::FitPage(page, width, height));
     DrawSmallView(surface, input);
 }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -298,7 +300,52 @@ private slots:
             QCOMPARE(window, ReadAll(Path(QStringLiteral("c.") + ext)));
         }
     }
+
+    // tilvara-cli render draws what the window draws, pixel for pixel.
+    void renderEqualsTheWindow() {
+        auto doc = ModifiedDoc();
+        doc->SetChartStyle(kNorthIndian);
+        doc->SetColorCharts(true);
+        for (int mode : {1, 2, 5}) {
+            doc->SetMode(mode);
+            QImage window(600, 400, QImage::Format_ARGB32_Premultiplied);
+            window.fill(Qt::white);
+            {
+                QPainter painter(&window);
+                PaintSmallView(painter, doc->ViewInput(), 600, 400, false);
+            }
+            const QString png = Path(QStringLiteral("render%1.png").arg(mode));
+            const QString command = QStringLiteral(TILVARA_CLI_PATH) +
+                QStringLiteral(" render --mode %1 --style north --color --size 600x400 "
+                               "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 "
+                               "--time 12:05 --zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30 -o ")
+                    .arg(mode) + png;
+            QCOMPARE(std::system(command.toLocal8Bit().constData()), 0);
+            const QImage cli = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(cli.size(), window.size());
+            QVERIFY2(cli == window, qPrintable(QStringLiteral("mode %1").arg(mode)));
+        }
+    }
 #endif
+
+    // Printing goes to a PDF as well as to a printer: one page.
+    void printToPdf() {
+        auto doc = ModifiedDoc();
+        CMainFrame frame(*doc);
+        for (int mode : {1, 4}) {
+            doc->SetMode(mode);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            const QString pdf = Path(QStringLiteral("print%1.pdf").arg(mode));
+            printer.setOutputFileName(pdf);
+            frame.View().Print(printer);
+            const QByteArray bytes = ReadAll(pdf);
+            QVERIFY(bytes.startsWith("%PDF"));
+            QVERIFY(bytes.size() > 2000);
+            const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+            if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/print%1.pdf").arg(mode));
+        }
+    }
 
     // An export that cannot be written says so.
     void exportFailureIsReported() {
