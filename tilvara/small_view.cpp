@@ -224,12 +224,20 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
                 if (p.sign[static_cast<size_t>(n)] == sign) bodies.push_back(n);
             }
             const int n = static_cast<int>(bodies.size());
-            const int shown = n > room ? (n + 1) / 2 : n;
+            // The triangles at the top and bottom edges narrow towards their
+            // apex: a crowded one takes its bodies in two columns.
+            const bool edgeTriangle = k == 1 || k == 11 || k == 5 || k == 7;
+            const int houseRoom = edgeTriangle ? std::max(1, (h / 4 - lh) / lh / 2) : room;
+            const int shown = n > houseRoom ? (n + 1) / 2 : n;
             const Fraction at = kNorthBodies[k];
-            const int top = y + static_cast<int>(at.y * h) - shown * lh / 2;
+            // The triangles at the top and bottom edges hold their bodies
+            // against the edge, clear of the sign number at their apex.
+            int top = y + static_cast<int>(at.y * h) - shown * lh / 2;
+            if (k == 1 || k == 11) top = std::min(top, y + lh / 4);
+            if (k == 5 || k == 7) top = std::max(top, y + h - shown * lh - lh / 4);
             const int cx = x + static_cast<int>(at.x * w);
-            if (n > room) DrawStack(page, p, bodies, cx - w / 16, cx + w / 16, top, room, lh, true);
-            else DrawStack(page, p, bodies, cx, cx, top, room, lh, true);
+            if (n > houseRoom) DrawStack(page, p, bodies, cx - w / 14, cx + w / 14, top, houseRoom, lh, true);
+            else DrawStack(page, p, bodies, cx, cx, top, houseRoom, lh, true);
         }
     } else {
         const int cw = w / 4, ch = h / 4;

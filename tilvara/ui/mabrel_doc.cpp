@@ -256,7 +256,13 @@ bool CMabrelDoc::ShowTransits() {
     SmallBirthData birth = BirthOfFields(fields);
     birth.firstName = "Transit";
     birth.lastName.clear();
-    birth.place = prasna_.place;
+    // The prasna place's name only while the place is the prasna location.
+    const ChartDataFields here = MomentFields(clock_(), prasna_);
+    const bool atPrasna = fields.longitudeDegrees == here.longitudeDegrees &&
+                          fields.longitudeMinutes == here.longitudeMinutes && fields.east == here.east &&
+                          fields.latitudeDegrees == here.latitudeDegrees &&
+                          fields.latitudeMinutes == here.latitudeMinutes && fields.south == here.south;
+    birth.place = atPrasna ? prasna_.place : std::string();
     transit_ = MakeSmallChart(birth);
     ComputeSmallChart(transit_);
     transitAnalysis_ = SmallTransitAnalyse(chart_, transit_);
