@@ -494,17 +494,28 @@ void DrawAnalysis(Page& page, const SmallViewInput& in) {
     page.Font(kLarge, true);
     page.Text(20, 2, Title(page, "System's Approach Analysis for %s %s", "SYSTEM'S APPROACH ANALYSIS", c));
     int y = 2 + page.LineHeight() + 8;
-    page.Font(kSmall);
-    const int lh = page.LineHeight();
     const int width = 590 - 100;
+    const std::vector<StrengthEntry> entries = SmallStrengthEntries(c);
+    const std::vector<NodeLine> nodes = SmallNodeLines(c);
+    // The medium font when every line fits on the page, else the small one.
+    page.Font(kMedium);
+    int lines = static_cast<int>(nodes.size());
+    for (const StrengthEntry& e : entries) {
+        lines += static_cast<int>(Wrap(page, e.line, width).size());
+        for (const std::string& list : e.lists) lines += static_cast<int>(Wrap(page, list, width).size());
+    }
+    const FontRole text = y + lines * page.LineHeight() + 7 * page.LineHeight() / 3 <= kScreenPageHeight - 10 ? kMedium
+                                                                                                         : kSmall;
+    page.Font(text);
+    const int lh = page.LineHeight();
     const std::array<Rgb, 10> colors = BodyColors(c, in.state.colorCharts);
     int body = kSun;
-    for (const StrengthEntry& e : SmallStrengthEntries(c)) {
-        page.Font(kSmall, true);
+    for (const StrengthEntry& e : entries) {
+        page.Font(text, true);
         page.Color(colors[static_cast<size_t>(body++)]);
         page.Text(20, y, e.name);
         page.Color(vantaro::kBlack);
-        page.Font(kSmall);
+        page.Font(text);
         for (const std::string& line : Wrap(page, e.line, width)) {
             page.Text(100, y, line);
             y += lh;
@@ -517,10 +528,10 @@ void DrawAnalysis(Page& page, const SmallViewInput& in) {
         }
         y += lh / 3;
     }
-    for (const NodeLine& node : SmallNodeLines(c)) {
-        page.Font(kSmall, true);
+    for (const NodeLine& node : nodes) {
+        page.Font(text, true);
         page.Text(20, y, node.name);
-        page.Font(kSmall);
+        page.Font(text);
         page.Text(100, y, node.line);
         y += lh;
     }

@@ -19,6 +19,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 export XDG_CONFIG_HOME=$work/config
 export QT_QPA_PLATFORM=xcb
+# In a sanitizer build the X libraries' own allocations at exit are not ours
+# to report; the widget tests check our leaks on the offscreen platform.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QT_QPA_PLATFORMTHEME || true
 
 "$cli" save --first-name Jean --last-name Dupont --place "Paris, France" --date 1990-07-14 --time 12:05 \
