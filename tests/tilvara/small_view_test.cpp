@@ -169,9 +169,10 @@ TEST(SmallViewTest, TitlesOnScreenAndPaper) {
 TEST(SmallViewTest, ColourCharts) {
     const Fixture on(kModeChart, true);
     const RecordingSurface s = Draw(on, false);
+    const std::vector<Primitive> texts = s.Texts();
     for (int body : {kSun, kMars, kSaturn, kRahu}) {
         const Primitive* label = nullptr;
-        for (const Primitive& p : s.Texts()) {
+        for (const Primitive& p : texts) {
             if (p.text.rfind(std::string(body == kSun ? "SU" : body == kMars ? "MA" : body == kSaturn ? "SA" : "RA"), 0) == 0 &&
                 p.text.size() > 3) {
                 label = &p;
@@ -182,7 +183,7 @@ TEST(SmallViewTest, ColourCharts) {
         EXPECT_TRUE(label->color == StatusColor(on.chart.analysis.status[static_cast<size_t>(body)])) << body;
     }
     const Primitive* asc = nullptr;
-    for (const Primitive& p : s.Texts()) {
+    for (const Primitive& p : texts) {
         if (p.text.rfind("AS ", 0) == 0) asc = &p;
     }
     ASSERT_NE(asc, nullptr);
