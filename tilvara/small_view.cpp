@@ -39,6 +39,10 @@ public:
     Page(DrawingSurface& surface, int scale, int left, int top)
         : s_(surface), paper_(surface.YAxisUp()), k_(scale), left_(left), top_(top) {}
 
+    // Lines of text further apart by spacing / 2 (a paper page of lists has
+    // room to spare).
+    void SetSpacing(int halves) { halves_ = halves; }
+
     bool Paper() const { return paper_; }
 
     void Font(FontRole role, bool bold = false) {
@@ -57,7 +61,7 @@ public:
     // The line height of the current font, page units.
     int LineHeight() const {
         const int measured = s_.MeasureText("Xg").height;
-        return std::max(measured, s_.GetFont().height) / k_ + (paper_ ? 20 / k_ : 1);
+        return (std::max(measured, s_.GetFont().height) / k_ + (paper_ ? 20 / k_ : 1)) * halves_ / 2;
     }
 
 private:
@@ -69,6 +73,7 @@ private:
     int k_;
     int left_;
     int top_;
+    int halves_ = 2;
 };
 
 std::string Upper(std::string text) {
@@ -587,6 +592,11 @@ void DrawSmallView(DrawingSurface& surface, const SmallViewInput& in) {
 
     const bool paper = surface.YAxisUp();
     Page screenLike(surface, paper ? kPaperScale : 1, 0, paper ? kPaperTop : 0);
+    // The lists of periods and the ephemeris rows fill the taller paper page.
+    const int mode = in.state.mode;
+    if (paper && (mode == kModeMahaBhukti || mode == kModePratyantar || mode == kModeEphemeris)) {
+        screenLike.SetSpacing(3);
+    }
     switch (in.state.mode) {
     case kModeMahaBhukti: DrawMahaBhukti(screenLike, in); break;
     case kModeDivisional: DrawDivisional(screenLike, in); break;

@@ -21,11 +21,18 @@ namespace {
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 
+const QString kDegree = QStringLiteral("\u00B0");
+const QString kMinute = QStringLiteral("'");
+
 QString Name(int control) { return QStringLiteral("c%1").arg(control); }
 
 // A number field: digits only, up to `digits` of them.
 QLineEdit* NumberField(std::map<int, QWidget*>& controls, int control, int value, int digits) {
-    auto* edit = new QLineEdit(QString::number(value));
+    // Minutes read as on a clock: "05".
+    const bool minutes = control == kCtlMinute || control == kCtlZoneMinutes || control == kCtlDaylightMinutes ||
+                         control == kCtlLongitudeMinutes || control == kCtlLatitudeMinutes;
+    auto* edit = new QLineEdit(minutes && value >= 0 && value < 10 ? QStringLiteral("0%1").arg(value)
+                                                                   : QString::number(value));
     edit->setObjectName(Name(control));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), edit));
     edit->setMaximumWidth(56);
@@ -180,12 +187,13 @@ CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, Prompter&
     grid->addWidget(new QLabel(QStringLiteral("Longitude:")), row, 0);
     auto* lonWest = Radio(controls_, kCtlWest, QStringLiteral("West"), !f.east);
     auto* lonEast = Radio(controls_, kCtlEast, QStringLiteral("East"), f.east);
-    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3),
-                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), Pair(lonWest, lonEast)}),
+    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3), new QLabel(kDegree),
+                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), new QLabel(kMinute),
+                         Pair(lonWest, lonEast)}),
                     row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Latitude:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2),
-                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2),
+    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2), new QLabel(kDegree),
+                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2), new QLabel(kMinute),
                          Pair(Radio(controls_, kCtlNorth, QStringLiteral("North"), !f.south),
                               Radio(controls_, kCtlSouth, QStringLiteral("South"), f.south))}),
                     row++, 1);
@@ -249,12 +257,13 @@ CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, Prompter& prompter, QWidget*
     grid->addWidget(new QLabel(QStringLiteral("Longitude:")), row, 0);
     auto* lonWest = Radio(controls_, kCtlWest, QStringLiteral("West"), !f.east);
     auto* lonEast = Radio(controls_, kCtlEast, QStringLiteral("East"), f.east);
-    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3),
-                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), Pair(lonWest, lonEast)}),
+    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3), new QLabel(kDegree),
+                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), new QLabel(kMinute),
+                         Pair(lonWest, lonEast)}),
                     row++, 1);
     grid->addWidget(new QLabel(QStringLiteral("Latitude:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2),
-                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2),
+    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2), new QLabel(kDegree),
+                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2), new QLabel(kMinute),
                          Pair(Radio(controls_, kCtlNorth, QStringLiteral("North"), !f.south),
                               Radio(controls_, kCtlSouth, QStringLiteral("South"), f.south))}),
                     row++, 1);
