@@ -38,23 +38,46 @@ for _ in $(seq 1 150); do
   sleep 0.2
 done
 [ -n "$wid" ] || fail "no window titled 'Jean Dupont.tlv - Tilvara'"
-sleep 1.5
+# The window's place on the screen.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+area="${WIDTH}x${HEIGHT}+${X}+${Y}"
+# Dark pixels within the window on a screenshot of the screen, per
+# thousand: a drawn chart has many, an empty window (menu bar and status
+# bar only) a few.
+ink() { convert "$1" -crop "$area" +repage -colorspace Gray -threshold 50% -format '%[fx:int(1000*(1-mean))]' info:; }
+# Pixels that differ between two screenshots.
+differ() {
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  n=${n%% *}
+  echo "${n%.*}"
+}
 
-# Dark pixels of a screenshot, per thousand: a drawn chart has many.
-ink() { convert "$1" -colorspace Gray -threshold 50% -format '%[fx:int(1000*(1-mean))]' info:; }
-
+# The first paint may lag behind the window on a busy machine.
+echo "window at $area"
+first=0
+for _ in $(seq 1 50); do
+  import -window root "$shots/tilvara-chart.png"
+  first=$(ink "$shots/tilvara-chart.png")
+  [ "$first" -ge 15 ] && break
+  sleep 0.2
+done
+[ "$first" -ge 15 ] || fail "the window looks blank ($first per thousand dark pixels)"
+sleep 0.5
 import -window root "$shots/tilvara-chart.png"
-first=$(ink "$shots/tilvara-chart.png")
-[ "$first" -ge 5 ] || fail "the window looks blank ($first per thousand dark pixels)"
 
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 sleep 0.3
 xdotool key ctrl+2
-sleep 1
-import -window root "$shots/tilvara-maha-bhukti.png"
-changed=$(compare -metric AE "$shots/tilvara-chart.png" "$shots/tilvara-maha-bhukti.png" null: 2>&1 || true)
-changed=${changed%% *}
-[ "${changed%.*}" -ge 1000 ] || fail "Ctrl+2 did not change the view ($changed pixels differ)"
+changed=0
+for _ in $(seq 1 50); do
+  sleep 0.2
+  import -window root "$shots/tilvara-maha-bhukti.png"
+  changed=$(differ "$shots/tilvara-chart.png" "$shots/tilvara-maha-bhukti.png")
+  [ "$changed" -ge 1000 ] && break
+done
+[ "$changed" -ge 1000 ] || fail "Ctrl+2 did not change the view ($changed pixels differ)"
+echo "dark pixels per thousand: chart $first, maha/bukti $(ink "$shots/tilvara-maha-bhukti.png")"
 
 xdotool key ctrl+q
 for _ in $(seq 1 50); do

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -344,6 +345,17 @@ private slots:
             QVERIFY(bytes.size() > 2000);
             const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
             if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/print%1.pdf").arg(mode));
+        }
+        const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+        if (!shots.isEmpty()) {
+            doc->SetMode(kModeChart);
+            QPrinter printer;
+            QPrintPreviewDialog preview(&printer, &frame);
+            connect(&preview, &QPrintPreviewDialog::paintRequested, &frame, [&frame](QPrinter* p) { frame.View().Print(*p); });
+            preview.resize(800, 900);
+            preview.show();
+            QTest::qWait(200);
+            preview.grab().save(shots + QStringLiteral("/preview.png"));
         }
     }
 
