@@ -237,6 +237,9 @@ TEST_F(TilvaraCliTest, ZoneTakesTheSignOfTheLongitudeHemisphere) {
         {"west: New York", "--zone 5:00 --lon 74W00 --lat 40N43", 5.0, 74.0, 40 + 43 / 60.0},
         {"south does not touch the zone", "--zone 10 --lon 151E12 --lat 33S52", -10.0, -(151 + 12 / 60.0),
          -(33 + 52 / 60.0)},
+        {"Madrid: west longitude, zone given east", "--zone 1:00E --lon 3W42 --lat 40N25", -1.0, 3.7, 40 + 25 / 60.0},
+        {"far Aleutians: east longitude, zone given west", "--zone 10:00w --lon 172E30 --lat 52N56", 10.0, -172.5,
+         52 + 56 / 60.0},
     };
     for (const HemisphereCase& c : cases) {
         const nlohmann::json j =
@@ -361,3 +364,48 @@ TEST_F(TilvaraCliTest, FileProblemsExitWithOne) {
 }
 
 }  // namespace
+
+#ifdef TILVARA_CLI_RENDERS
+// render draws every mode on the screen and on paper, as PNG, SVG and PDF.
+TEST_F(TilvaraCliTest, RenderEveryMode) {
+    struct Case {
+        const char* options;
+        const char* file;
+        const char* magic;
+    } cases[] = {
+        {"--mode 1", "m1.png", "\x89PNG"},
+        {"--mode 1 --style north --color --print", "m1p.pdf", "%PDF"},
+        {"--mode 2", "m2.svg", "<?xml"},
+        {"--mode 3 --style north --print", "m3p.png", "\x89PNG"},
+        {"--mode 4 --ephemeris-start 2024-01-31 --interval monthly", "m4.png", "\x89PNG"},
+        {"--mode 5 --color", "m5.png", "\x89PNG"},
+        {"--mode 6 --lord 8 --print", "m6p.pdf", "%PDF"},
+        {"--mode 7 --transit-at 2024-03-01T10:00 --size 900x600", "m7.png", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const RunResult r = Run(std::string("render ") + c.options + " " + kParis + " -o " + Path(c.file).string());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string bytes = ReadBytes(Path(c.file));
+        EXPECT_EQ(bytes.rfind(c.magic, 0), 0u);
+        EXPECT_GT(bytes.size(), 2000u);
+    }
+}
+
+TEST_F(TilvaraCliTest, RenderRefusesBadOptions) {
+    const char* bad[] = {
+        "--mode 8", "--mode 0", "--lord 9", "--style east", "--interval hourly", "--ephemeris-start 2024-02-30",
+        "--transit-at tomorrow", "--size 10x10",
+    };
+    for (const char* options : bad) {
+        SCOPED_TRACE(options);
+        const RunResult r = Run(std::string("render ") + options + " " + kParis + " -o " + Path("x.png").string());
+        EXPECT_EQ(r.status, 2);
+        EXPECT_FALSE(fs::exists(Path("x.png")));
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(Run("render " + kParis + " -o " + Path("x.gif").string()).status, 2);
+    EXPECT_EQ(Run("render " + kParis).status, 2);
+    EXPECT_EQ(Run("render --mode 1 " + kParis + " -o /nonexistent/dir/x.png").status, 1);
+}
+#endif

@@ -63,7 +63,8 @@ std::optional<UsageError> CheckBirthData(const ChartInput& in, SmallBirthData& b
         return Bad("--time", in.time, "a clock time", kTimeForm);
     }
     int zoneHours = 0, zoneMinutes = 0;
-    if (!in.zone.empty() && !ParseZone(in.zone, zoneHours, zoneMinutes)) {
+    char zoneSide = 0;
+    if (!in.zone.empty() && !ParseZone(in.zone, zoneHours, zoneMinutes, zoneSide)) {
         return Bad("--zone", in.zone, "a time zone", kZoneForm);
     }
     if (!in.dst.empty() && !ParseWholeHours(in.dst, kMaxDaylightHours, birth.daylightHours)) {
@@ -77,10 +78,12 @@ std::optional<UsageError> CheckBirthData(const ChartInput& in, SmallBirthData& b
     if (!in.lat.empty() && !ParseLatitude(in.lat, latDegrees, latMinutes, south)) {
         return Bad("--lat", in.lat, "a latitude", kLatForm);
     }
-    // East of Greenwich makes both the longitude and the zone negative.
+    // East of Greenwich makes the longitude negative, and the zone unless
+    // its own side is given.
     const int eastSign = east ? -1 : 1;
-    birth.zoneHours = eastSign * zoneHours;
-    birth.zoneMinutes = eastSign * zoneMinutes;
+    const int zoneSign = zoneSide == 0 ? eastSign : zoneSide == 'E' ? -1 : 1;
+    birth.zoneHours = zoneSign * zoneHours;
+    birth.zoneMinutes = zoneSign * zoneMinutes;
     birth.longitudeDegrees = eastSign * lonDegrees;
     birth.longitudeMinutes = eastSign * lonMinutes;
     birth.latitudeDegrees = south ? -latDegrees : latDegrees;
@@ -100,7 +103,8 @@ std::optional<UsageError> CheckPrasna(const ChartInput& in, PrasnaLocation& loc)
     if (!ParseLatitude(in.prasnaLat, loc.latitudeDegrees, loc.latitudeMinutes, south)) {
         return Bad("--prasna-lat", in.prasnaLat, "a latitude", kLatForm);
     }
-    if (!ParseZone(in.prasnaZone, loc.zoneHours, loc.zoneMinutes)) {
+    char zoneSide = 0;
+    if (!ParseZone(in.prasnaZone, loc.zoneHours, loc.zoneMinutes, zoneSide)) {
         return Bad("--prasna-zone", in.prasnaZone, "a time zone", kZoneForm);
     }
     if (!ParseWholeHours(in.prasnaDst, kMaxPrasnaDaylightHours, loc.daylightHours)) {
@@ -110,6 +114,8 @@ std::optional<UsageError> CheckPrasna(const ChartInput& in, PrasnaLocation& loc)
     if (east) {
         loc.longitudeDegrees = -loc.longitudeDegrees;
         loc.longitudeMinutes = -loc.longitudeMinutes;
+    }
+    if (zoneSide == 'E' || (zoneSide == 0 && east)) {
         loc.zoneHours = -loc.zoneHours;
         loc.zoneMinutes = -loc.zoneMinutes;
     }
@@ -154,8 +160,8 @@ bool ParseClockTime(const std::string& text, int& hour, int& minute) {
     return true;
 }
 
-bool ParseZone(const std::string& text, int& hours, int& minutes) {
-    static const std::regex form(R"(^(\d{1,2})(?::(\d{2}))?$)");
+bool ParseZone(const std::string& text, int& hours, int& minutes, char& side) {
+    static const std::regex form(R"(^(\d{1,2})(?::(\d{2}))?([EeWw])?$)");
     std::smatch m;
     if (!std::regex_match(text, m, form)) return false;
     const int h = Number(m[1]);
@@ -163,6 +169,7 @@ bool ParseZone(const std::string& text, int& hours, int& minutes) {
     if (h > 12 || mi > 59) return false;
     hours = h;
     minutes = mi;
+    side = m[3].matched ? Upper(m[3].str()[0]) : 0;
     return true;
 }
 
@@ -216,7 +223,7 @@ void AddChartInputOptions(CLI::App& app, ChartInput& in) {
     app.add_option("--prasna-place", in.prasnaPlace, "Prasna place, at most 30 characters; default none");
     app.add_option("--prasna-lon", in.prasnaLon, "Prasna longitude (as --lon); default 122W03");
     app.add_option("--prasna-lat", in.prasnaLat, "Prasna latitude (as --lat); default 37N54");
-    app.add_option("--prasna-zone", in.prasnaZone, "Prasna time zone (as --zone, signed by --prasna-lon); default 8:00");
+    app.add_option("--prasna-zone", in.prasnaZone, "Prasna time zone (as --zone; without E or W on the side of --prasna-lon); default 8:00");
     app.add_option("--prasna-dst", in.prasnaDst, "Prasna daylight-saving hours 0..11; default 0");
 }
 

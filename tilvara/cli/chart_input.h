@@ -78,7 +78,10 @@ bool BuildChart(const ChartInput& input, const CheckedInput& checked, SmallChart
 // out-of-range value.
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
 bool ParseClockTime(const std::string& text, int& hour, int& minute);
-bool ParseZone(const std::string& text, int& hours, int& minutes);
+// A zone "H:MM", unsigned, or with its side: "1:00E" east of Greenwich,
+// "5:00W" west.  `side` is 'E', 'W', or 0 when the text gives none (the
+// zone then lies on the longitude's side).
+bool ParseZone(const std::string& text, int& hours, int& minutes, char& side);
 bool ParseWholeHours(const std::string& text, int maxHours, int& hours);
 bool ParseLongitude(const std::string& text, int& degrees, int& minutes, bool& east);
 bool ParseLatitude(const std::string& text, int& degrees, int& minutes, bool& south);
@@ -87,7 +90,8 @@ bool ParseMoment(const std::string& text, LocalClock& moment);
 // Form of each value, for help texts and messages.
 inline constexpr const char* kDateForm = "YYYY-MM-DD, a day that exists in 1700..2300";
 inline constexpr const char* kTimeForm = "HH:MM (24-hour) or H:MMAM / H:MMPM (hour 1..12)";
-inline constexpr const char* kZoneForm = "H:MM, unsigned, hours 0..12 (east of Greenwich when --lon is east)";
+inline constexpr const char* kZoneForm =
+    "H:MM with hours 0..12, E or W after it for its side (1:00E, 5:00W); without one on the side of --lon";
 inline constexpr const char* kLonForm = "degrees, E or W, minutes, as 2E20 or 122W03 (0..179 degrees)";
 inline constexpr const char* kLatForm = "degrees, N or S, minutes, as 48N51 or 37S54 (0..89 degrees)";
 inline constexpr const char* kMomentForm = "YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS (24-hour, 1700..2300)";

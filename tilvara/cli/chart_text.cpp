@@ -7,6 +7,7 @@
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
 #include "tilvara/small_names.h"
+#include "tilvara/small_view_rows.h"
 
 namespace tilvara::cli {
 namespace {
@@ -26,15 +27,6 @@ std::string Angle(double degrees, char positive, char negative) {
 }
 
 const char* Lord(int32_t lord) { return kDashaLordNames[((lord % 9) + 9) % 9]; }
-
-// Two-letter names of the bodies set in a mask, each followed by a blank.
-std::string BodiesOf(int32_t mask) {
-    std::string out;
-    for (int i = 1; i < kBodyCount; ++i) {
-        if ((mask & (1 << i)) != 0) out += std::string(kBodyListNames[i]) + " ";
-    }
-    return out;
-}
 
 // First and last name with one blank between them when both are given.
 std::string FullName(const SmallChart& chart) {
@@ -78,15 +70,7 @@ std::string TransitText(const SmallChart& natal, const SmallChart& transit, cons
     if (!transit.place.empty()) out += " at " + transit.place;
     out += "  Longitude: " + Angle(transit.longitude, 'W', 'E') + "  Latitude: " + Angle(transit.latitude, 'N', 'S') +
            "\n\n";
-    for (int n = 1; n < kBodyCount; ++n) {
-        const size_t i = static_cast<size_t>(n);
-        out += Format("%s (speed: %.4f ) : ", kBodyFullNames[n], transit.bodies[i].motion);
-        if (a.mepHouse[i - 1] >= 0) out += Format("Conjunct house %d MEP %d%% ", a.mepHouse[i - 1] + 1, a.mepStrength[i - 1]);
-        if (a.conjunctMask[i] != 0) out += "Conjunt Natal: " + BodiesOf(a.conjunctMask[i]) + Format("%d%% ", a.conjunctStrength[i]);
-        if (a.aspectMask[i] != 0) out += "Aspect Natal: " + BodiesOf(a.aspectMask[i]) + Format("%d%% ", a.aspectStrength[i]);
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        out += "\n";
-    }
+    for (const std::string& entry : SmallTransitEntries(transit, a)) out += entry + "\n";
     return out;
 }
 

@@ -11,6 +11,9 @@
 
 #include "tilvara/cli/chart_input.h"
 #include "tilvara/cli/chart_text.h"
+#ifdef TILVARA_CLI_RENDER
+#include "tilvara/cli/render_command.h"
+#endif
 #include "tilvara/prasna_settings.h"
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
@@ -185,6 +188,11 @@ int main(int argc, char** argv) {
                            std::string("Transit moment on the local clock, ") + kMomentForm + "; default --now");
     transitSub->add_flag("--json", transit.json, "The transit bodies and the transit analysis as JSON");
 
+#ifdef TILVARA_CLI_RENDER
+    RenderCommand render;
+    CLI::App* renderSub = AddRenderCommand(app, render);
+#endif
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -200,6 +208,9 @@ int main(int argc, char** argv) {
     if (csvSub->parsed()) return RunCsv(csv);
     if (saveSub->parsed()) return RunSave(save);
     if (transitSub->parsed()) return RunTransit(transit);
+#ifdef TILVARA_CLI_RENDER
+    if (renderSub->parsed()) return RunRender(render, argc, argv);
+#endif
     // "chart", and the default without a subcommand: the present prasna chart.
     return RunChart(chart);
 }

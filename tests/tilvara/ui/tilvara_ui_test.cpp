@@ -1,0 +1,670 @@
+// The smaller program's window without a screen: the document's commands
+// with scripted answers to its prompts, the dialogs' checks, the menus'
+// check marks and the settings.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <cstdio>
+#include <deque>
+
+#include "tilvara/small_export.h"
+#include "tilvara/ui/dialogs.h"
+#include "tilvara/ui/main_frame.h"
+#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_settings.h"
+#include "tilvara/ui/small_view_widget.h"
+
+using namespace tilvara;
+
+namespace {
+
+const LocalClock kNow{1, 15, 2026, 10, 30};
+
+// Answers the prompts from queues and remembers what was asked.
+class ScriptedPrompter : public Prompter {
+public:
+    std::deque<SaveAnswer> saveAnswers;
+    std::deque<QString> fileNames;  // for SaveFileName and OpenFileName
+    QStringList asked;              // "save:<name>", "file:<preset>", "open"
+    QStringList warnings;
+
+    SaveAnswer AskSave(const QString& name) override {
+        asked << QStringLiteral("save:") + name;
+        if (saveAnswers.empty()) return SaveAnswer::kCancel;
+        const SaveAnswer a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+    void Warn(const QString& text) override { warnings << text; }
+    QString SaveFileName(const QString&, const QString& preset, const QString& filter, const QString&) override {
+        asked << QStringLiteral("file:") + preset + QStringLiteral("|") + filter;
+        return Next();
+    }
+    QString OpenFileName(const QString&, const QString&) override {
+        asked << QStringLiteral("open");
+        return Next();
+    }
+
+private:
+    QString Next() {
+        if (fileNames.empty()) return QString();
+        const QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+};
+
+// Answers the data-entry dialogs: OK with the given fields, or Cancel.
+class ScriptedDialogs : public DialogRunner {
+public:
+    bool ok = true;
+    ChartDataFields chart;
+    PrasnaFields prasna;
+    EphemerisFields ephemeris;
+    int opened = 0;
+    ChartDataFields shownChart;  // what the dialog was opened with
+
+    bool EditChartData(ChartDataFields& f) override {
+        ++opened;
+        shownChart = f;
+        if (ok) f = chart;
+        return ok;
+    }
+    bool EditPrasnaLocation(PrasnaFields& f) override {
+        ++opened;
+        if (ok) f = prasna;
+        return ok;
+    }
+    bool EditTransitData(ChartDataFields& f) override {
+        ++opened;
+        return ok && (f = chart, true);
+    }
+    bool EditEphemeris(EphemerisFields& f) override {
+        ++opened;
+        if (ok) f = ephemeris;
+        return ok;
+    }
+};
+
+ChartDataFields ParisFields() {
+    ChartDataFields f;
+    f.firstName = "Jean";
+    f.lastName = "Dupont";
+    f.place = "Paris, France";
+    f.hour = 12;
+    f.minute = 5;
+    f.pm = true;
+    f.zoneHours = 1;
+    f.zoneEast = true;
+    f.daylightHours = 1;
+    f.monthIndex = 6;
+    f.day = 14;
+    f.year = 1990;
+    f.longitudeDegrees = 2;
+    f.longitudeMinutes = 20;
+    f.east = true;
+    f.latitudeDegrees = 48;
+    f.latitudeMinutes = 51;
+    return f;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TilvaraUiTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    ScriptedDialogs dialogs_;
+
+    std::unique_ptr<CMabrelDoc> NewDoc() {
+        prompter_ = ScriptedPrompter();
+        dialogs_ = ScriptedDialogs();
+        auto doc = std::make_unique<CMabrelDoc>(prompter_, dialogs_, [] { return kNow; });
+        doc->MakePrasnaChart();
+        return doc;
+    }
+    // A document holding the Paris chart, typed in and not saved.
+    std::unique_ptr<CMabrelDoc> ModifiedDoc() {
+        auto doc = NewDoc();
+        dialogs_.chart = ParisFields();
+        doc->NewChart();
+        dialogs_.opened = 0;
+        return doc;
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // The first document is the prasna chart: untitled, not modified, not in
+    // the recent files.
+    void firstDocumentIsThePrasnaChart() {
+        auto doc = NewDoc();
+        QCOMPARE(QString::fromStdString(doc->Chart().firstName), QStringLiteral("Prasna"));
+        QVERIFY(doc->PrasnaShown());
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(doc->Title(), QStringLiteral("Prasna"));
+        QVERIFY(doc->PathName().isEmpty());
+        QVERIFY(doc->RecentFiles().isEmpty());
+        QCOMPARE(doc->Chart().longitude, 122.0 + 3.0 / 60.0);
+        QCOMPARE(doc->Chart().zone, 8.0);
+    }
+
+    // Commands that replace an unsaved chart ask first; Cancel, a cancelled
+    // dialog or a failed save end the command with the chart as it was.
+    void replacingCommandsAskToSave_data() {
+        QTest::addColumn<int>("command");  // 0 New, 1 Current Prasna, 2 Open
+        QTest::addColumn<int>("answer");   // SaveAnswer
+        QTest::addColumn<bool>("dialogOk");
+        QTest::addColumn<QString>("saveTo");  // the Save As answer
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("New, Cancel") << 0 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("New, Discard, dialog cancelled") << 0 << int(SaveAnswer::kDiscard) << false << QString() << false << true << 0;
+        QTest::newRow("New, Discard, OK") << 0 << int(SaveAnswer::kDiscard) << true << QString() << true << true << 0;
+        QTest::newRow("New, Save, Save As cancelled") << 0 << int(SaveAnswer::kSave) << true << QString() << false << true << 0;
+        QTest::newRow("Prasna, Cancel") << 1 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("Prasna, Discard") << 1 << int(SaveAnswer::kDiscard) << true << QString() << true << false << 0;
+        QTest::newRow("Prasna, Save fails") << 1 << int(SaveAnswer::kSave) << true << QStringLiteral("/nonexistent/dir/x.tlv") << false << true << 1;
+        QTest::newRow("Prasna, Save") << 1 << int(SaveAnswer::kSave) << true << QStringLiteral("saved.tlv") << true << false << 0;
+        QTest::newRow("Open, Cancel") << 2 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("Open, Discard") << 2 << int(SaveAnswer::kDiscard) << true << QString() << true << false << 0;
+    }
+    void replacingCommandsAskToSave() {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        QFETCH(bool, dialogOk);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, replaced);
+        QFETCH(bool, modifiedAfter);
+        QFETCH(int, warnings);
+
+        // A chart file to open.
+        {
+            auto source = ModifiedDoc();
+            prompter_.fileNames = {Path(QStringLiteral("open-me.tlv"))};
+            QVERIFY(source->SaveAs());
+        }
+        auto doc = ModifiedDoc();
+        prompter_.saveAnswers = {SaveAnswer(answer)};
+        if (!saveTo.isEmpty()) prompter_.fileNames.push_back(saveTo.startsWith('/') ? saveTo : Path(saveTo));
+        if (command == 2) prompter_.fileNames.push_back(Path(QStringLiteral("open-me.tlv")));
+        dialogs_.ok = dialogOk;
+        dialogs_.chart = ParisFields();
+        dialogs_.chart.firstName = "Marie";
+
+        if (command == 0) doc->NewChart();
+        if (command == 1) doc->CurrentPrasna();
+        if (command == 2) doc->Open();
+
+        QCOMPARE(prompter_.asked.first(), QStringLiteral("save:Jean Dupont"));
+        const std::string first = doc->Chart().firstName;
+        const std::string want = command == 0 ? "Marie" : command == 1 ? "Prasna" : "Jean";
+        QCOMPARE(first == want && (command != 2 || !doc->PathName().isEmpty()), replaced);
+        QCOMPARE(doc->IsModified(), modifiedAfter);
+        QCOMPARE(prompter_.warnings.size(), warnings);
+        if (answer == int(SaveAnswer::kCancel)) QCOMPARE(dialogs_.opened, 0);
+    }
+
+    // An untitled chart is saved under its names; the name is never taken
+    // as a path; saving puts the file in the recent list, the prasna chart
+    // never is.
+    void saveUntitledPresetsTheNames() {
+        auto doc = ModifiedDoc();
+        QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
+        QVERIFY(doc->PathName().isEmpty());
+        prompter_.fileNames = {Path(QStringLiteral("jd.tlv"))};
+        QVERIFY(doc->Save());
+        QCOMPARE(prompter_.asked.last(), QStringLiteral("file:Jean Dupont.tlv|Tilvara Files (*.tlv)"));
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(doc->Title(), QStringLiteral("jd.tlv"));
+        QCOMPARE(doc->RecentFiles(), QStringList{QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath()});
+
+        // Editing a chart that has a file keeps the file.
+        dialogs_.chart = ParisFields();
+        dialogs_.chart.hour = 3;
+        QVERIFY(doc->EditChart());
+        QCOMPARE(dialogs_.shownChart.hour, 12);
+        QVERIFY(dialogs_.shownChart.pm);
+        QCOMPARE(doc->PathName(), QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath());
+        QVERIFY(doc->IsModified());
+        prompter_.asked.clear();
+        QVERIFY(doc->Save());
+        QVERIFY(prompter_.asked.isEmpty());  // no dialog: the file is known
+
+        doc->CurrentPrasna();
+        QCOMPARE(doc->RecentFiles().size(), 1);
+    }
+
+    // The recent list keeps four real files, most recent first; a file that
+    // cannot be read leaves it with a message.
+    void recentFiles() {
+        auto doc = ModifiedDoc();
+        for (int i = 1; i <= 5; ++i) {
+            prompter_.fileNames = {Path(QStringLiteral("r%1.tlv").arg(i))};
+            QVERIFY(doc->SaveAs());
+        }
+        QCOMPARE(doc->RecentFiles().size(), 4);
+        QVERIFY(doc->RecentFiles().first().endsWith(QStringLiteral("r5.tlv")));
+        QFile::remove(Path(QStringLiteral("r4.tlv")));
+        QVERIFY(!doc->OpenFile(doc->RecentFiles().at(1)));
+        QCOMPARE(prompter_.warnings.size(), 1);
+        QCOMPARE(doc->RecentFiles().size(), 3);
+        QVERIFY(doc->Title().endsWith(QStringLiteral("r5.tlv")));
+    }
+
+#ifdef TILVARA_CLI_PATH
+    // Chart files, texts and CSV lines written from the window are the same
+    // bytes tilvara-cli writes for the same chart.
+    void outputsMatchTheCommandLine() {
+        auto doc = ModifiedDoc();
+        doc->SetChartStyle(kNorthIndian);
+        prompter_.fileNames = {Path(QStringLiteral("w.tlv")), Path(QStringLiteral("w.txt")), Path(QStringLiteral("w.csv"))};
+        QVERIFY(doc->Save());
+        QVERIFY(doc->ExportText());
+        QVERIFY(doc->ExportCsv());
+        QVERIFY(prompter_.asked.contains(QStringLiteral("file:Jean Dupont.txt|Export Chart as Text (*.txt)")));
+        QVERIFY(prompter_.asked.contains(QStringLiteral("file:Jean Dupont.csv|Export Chart as CSV (*.csv)")));
+        const QString birth = QStringLiteral(
+            "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 --time 12:05 "
+            "--zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30");
+        const auto run = [&](const QString& args) {
+            const QString command = QStringLiteral(TILVARA_CLI_PATH) + QStringLiteral(" ") + args;
+            return std::system(command.toLocal8Bit().constData());
+        };
+        QCOMPARE(run(QStringLiteral("save ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.tlv"))), 0);
+        QCOMPARE(run(QStringLiteral("report --style north ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.txt"))), 0);
+        QCOMPARE(run(QStringLiteral("csv ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.csv"))), 0);
+        for (const char* ext : {"tlv", "txt", "csv"}) {
+            const QByteArray window = ReadAll(Path(QStringLiteral("w.") + ext));
+            QVERIFY2(!window.isEmpty(), ext);
+            QCOMPARE(window, ReadAll(Path(QStringLiteral("c.") + ext)));
+        }
+    }
+
+    // tilvara-cli render draws what the window draws, pixel for pixel.
+    void renderEqualsTheWindow() {
+        auto doc = ModifiedDoc();
+        doc->SetChartStyle(kNorthIndian);
+        doc->SetColorCharts(true);
+        for (int mode : {1, 2, 5}) {
+            doc->SetMode(mode);
+            QImage window(600, 400, QImage::Format_ARGB32_Premultiplied);
+            window.fill(Qt::white);
+            {
+                QPainter painter(&window);
+                PaintSmallView(painter, doc->ViewInput(), 600, 400, false);
+            }
+            const QString png = Path(QStringLiteral("render%1.png").arg(mode));
+            const QString command = QStringLiteral(TILVARA_CLI_PATH) +
+                QStringLiteral(" render --mode %1 --style north --color --size 600x400 "
+                               "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 "
+                               "--time 12:05 --zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30 -o ")
+                    .arg(mode) + png;
+            QCOMPARE(std::system(command.toLocal8Bit().constData()), 0);
+            const QImage cli = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(cli.size(), window.size());
+            QVERIFY2(cli == window, qPrintable(QStringLiteral("mode %1").arg(mode)));
+        }
+    }
+#endif
+
+    // Printing goes to a PDF as well as to a printer: one page.
+    void printToPdf() {
+        auto doc = ModifiedDoc();
+        CMainFrame frame(*doc);
+        for (int mode : {1, 4}) {
+            doc->SetMode(mode);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            const QString pdf = Path(QStringLiteral("print%1.pdf").arg(mode));
+            printer.setOutputFileName(pdf);
+            frame.View().Print(printer);
+            const QByteArray bytes = ReadAll(pdf);
+            QVERIFY(bytes.startsWith("%PDF"));
+            QVERIFY(bytes.size() > 2000);
+            const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+            if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/print%1.pdf").arg(mode));
+        }
+        const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+        if (!shots.isEmpty()) {
+            doc->SetMode(kModeChart);
+            QPrinter printer;
+            QPrintPreviewDialog preview(&printer, &frame);
+            connect(&preview, &QPrintPreviewDialog::paintRequested, &frame, [&frame](QPrinter* p) { frame.View().Print(*p); });
+            preview.resize(800, 900);
+            preview.show();
+            QTest::qWait(200);
+            preview.grab().save(shots + QStringLiteral("/preview.png"));
+        }
+    }
+
+    // An export that cannot be written says so.
+    void exportFailureIsReported() {
+        auto doc = ModifiedDoc();
+        prompter_.fileNames = {QStringLiteral("/nonexistent/dir/x.txt")};
+        QVERIFY(!doc->ExportText());
+        QCOMPARE(prompter_.warnings.size(), 1);
+        QVERIFY(prompter_.warnings.first().startsWith(QStringLiteral("The text could not be written.")));
+    }
+
+    // The prasna location: stored in the settings and, while the prasna
+    // chart is shown, the chart is cast again there.
+    void prasnaLocationRecastsThePrasnaChart() {
+        auto doc = NewDoc();
+        PrasnaFields delhi;
+        delhi.place = "Delhi";
+        delhi.longitudeDegrees = 77;
+        delhi.longitudeMinutes = 13;
+        delhi.east = true;
+        delhi.latitudeDegrees = 28;
+        delhi.latitudeMinutes = 40;
+        delhi.zoneHours = 5;
+        delhi.zoneMinutes = 30;
+        delhi.zoneEast = true;
+        dialogs_.prasna = delhi;
+        QVERIFY(doc->SetPrasnaLocation());
+        QCOMPARE(doc->Chart().zone, -5.5);
+        QCOMPARE(QString::fromStdString(doc->Chart().place), QStringLiteral("Delhi"));
+        const SmallSettings read = ReadSmallSettings(ProgramSettings());
+        QCOMPARE(read.prasna.zoneHours, -5);
+        QCOMPARE(read.prasna.zoneMinutes, -30);
+        ProgramSettings().beginGroup(QStringLiteral("Settings"));
+        QCOMPARE(ProgramSettings().value(QStringLiteral("Prasna TZone")).toString(), QStringLiteral("05 30"));
+        QCOMPARE(ProgramSettings().value(QStringLiteral("Prasna Long")).toString(), QStringLiteral("077 E 13"));
+        ProgramSettings().endGroup();
+    }
+
+    // Settings: written values read back; values out of range and absent
+    // ones read as their defaults.
+    void settingsRoundTrip() {
+        QSettings& s = ProgramSettings();
+        s.clear();
+        SmallSettings defaults = ReadSmallSettings(s);
+        QCOMPARE(defaults.chartStyle, 0);
+        QCOMPARE(defaults.colorCharts, false);
+        QCOMPARE(defaults.prasna.longitudeDegrees, 122);
+        QCOMPARE(defaults.prasna.longitudeMinutes, 3);
+        QCOMPARE(defaults.prasna.latitudeDegrees, 37);
+        QCOMPARE(defaults.prasna.latitudeMinutes, 54);
+        QCOMPARE(defaults.prasna.zoneHours, 8);
+
+        WriteDisplaySettings(s, kNorthIndian, true);
+        QCOMPARE(ReadSmallSettings(s).chartStyle, 1);
+        QVERIFY(ReadSmallSettings(s).colorCharts);
+        WriteDisplaySettings(s, kSouthIndian, false);
+        s.beginGroup(QStringLiteral("Settings"));
+        QCOMPARE(s.value(QStringLiteral("Chart Style")).toInt(), 2);
+        s.endGroup();
+        QCOMPARE(ReadSmallSettings(s).chartStyle, 0);
+
+        s.beginGroup(QStringLiteral("Settings"));
+        s.setValue(QStringLiteral("Color Charts"), 7);
+        s.setValue(QStringLiteral("Chart Style"), QStringLiteral("north"));
+        s.setValue(QStringLiteral("Prasna Long"), QStringLiteral("999 E 99"));
+        s.endGroup();
+        const SmallSettings bad = ReadSmallSettings(s);
+        QCOMPARE(bad.colorCharts, false);
+        QCOMPARE(bad.chartStyle, 0);
+        QCOMPARE(bad.prasna.longitudeDegrees, 122);
+
+        // Madrid: west longitude, zone east of Greenwich.
+        PrasnaLocation madrid;
+        madrid.place = "Madrid";
+        madrid.longitudeDegrees = 3;
+        madrid.longitudeMinutes = 42;
+        madrid.latitudeDegrees = 40;
+        madrid.latitudeMinutes = 25;
+        madrid.zoneHours = -1;
+        madrid.zoneMinutes = 0;
+        madrid.daylightHours = 1;
+        madrid.daylightMinutes = 0;
+        WritePrasnaSettings(s, madrid);
+        const PrasnaLocation back = ReadSmallSettings(s).prasna;
+        QCOMPARE(QString::fromStdString(back.place), QStringLiteral("Madrid"));
+        QCOMPARE(back.longitudeDegrees, 3);
+        QCOMPARE(back.zoneHours, -1);
+        QCOMPARE(back.daylightHours, 1);
+
+        WriteRecentFiles(s, {QStringLiteral("/a.tlv"), QStringLiteral("/b.tlv")});
+        QCOMPARE(ReadRecentFiles(s), (QStringList{QStringLiteral("/a.tlv"), QStringLiteral("/b.tlv")}));
+        s.clear();
+    }
+
+    // A refused value keeps the dialog open with its message and the focus
+    // on the field.
+    void chartDataDialogRefusesBadValues_data() {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hour 13") << int(kCtlHour) << QStringLiteral("13") << QStringLiteral("Please enter an integer between 1 and 12.");
+        QTest::newRow("empty minutes") << int(kCtlMinute) << QString() << QStringLiteral("Please enter an integer between 0 and 59.");
+        QTest::newRow("31 June") << int(kCtlDay) << QStringLiteral("31") << QStringLiteral("June 1990 has only 30 days; please enter a day between 1 and 30.");
+        QTest::newRow("year 1650") << int(kCtlYear) << QStringLiteral("1650") << QStringLiteral("Please enter an integer between 1700 and 2300.");
+        QTest::newRow("DST minutes") << int(kCtlDaylightMinutes) << QStringLiteral("30") << QStringLiteral("Daylight saving is kept in whole hours; please enter 0 minutes.");
+        QTest::newRow("latitude 91") << int(kCtlLatitudeDegrees) << QStringLiteral("91") << QStringLiteral("Please enter an integer between 0 and 89.");
+    }
+    void chartDataDialogRefusesBadValues() {
+        QFETCH(int, control);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter;
+        ChartDataFields f = ParisFields();
+        f.monthIndex = 5;
+        CChartDataDlg dialog(f, true, prompter);
+        dialog.show();
+        auto* field = qobject_cast<QLineEdit*>(ControlOf(dialog, control));
+        QVERIFY(field != nullptr);
+        field->setText(value);
+        dialog.accept();
+        QCOMPARE(prompter.warnings, QStringList{message});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(field));
+        field->setText(control == kCtlDay ? QStringLiteral("30") : control == kCtlMinute ? QStringLiteral("5") :
+                       control == kCtlHour ? QStringLiteral("12") : control == kCtlYear ? QStringLiteral("1990") :
+                       control == kCtlDaylightMinutes ? QStringLiteral("0") : QStringLiteral("48"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The dialog shows a chart's fields and gives them back; the place is
+    // limited to 32 characters; the zone's side follows the longitude's
+    // until it is chosen.
+    void chartDataDialogFields() {
+        ScriptedPrompter prompter;
+        ChartDataFields f = ParisFields();
+        f.east = false;
+        f.zoneEast = false;
+        CChartDataDlg dialog(f, true, prompter);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Chart Data"));
+        QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(dialog, kCtlPlace))->maxLength(), 32);
+        QCOMPARE(qobject_cast<QComboBox*>(ControlOf(dialog, kCtlMonth))->count(), 12);
+        auto* lonEast = qobject_cast<QRadioButton*>(ControlOf(dialog, kCtlEast));
+        auto* zoneEast = qobject_cast<QRadioButton*>(ControlOf(dialog, kCtlZoneEast));
+        auto* zoneWest = qobject_cast<QRadioButton*>(ControlOf(dialog, kCtlZoneWest));
+        lonEast->setChecked(true);
+        QVERIFY(zoneEast->isChecked());
+        zoneWest->click();
+        qobject_cast<QRadioButton*>(ControlOf(dialog, kCtlWest))->setChecked(true);
+        lonEast->setChecked(true);
+        QVERIFY(zoneWest->isChecked());
+        const ChartDataFields back = dialog.Fields();
+        QCOMPARE(back.hour, 12);
+        QVERIFY(back.pm);
+        QCOMPARE(back.monthIndex, 6);
+        QVERIFY(back.east);
+        QVERIFY(!back.zoneEast);
+        QCOMPARE(back.firstName, std::string("Jean"));
+
+        // Tab order follows the controls: hour, minutes, AM, PM, zone ...
+        const int chain[] = {kCtlHour, kCtlMinute, kCtlAm, kCtlPm, kCtlZoneHours, kCtlZoneMinutes};
+        for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+            QWidget* next = ControlOf(dialog, chain[i])->nextInFocusChain();
+            while ((next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+            QCOMPARE(next, ControlOf(dialog, chain[i + 1]));
+        }
+        // The transit dialog has no names and no place.
+        CChartDataDlg transit(f, false, prompter);
+        QCOMPARE(transit.windowTitle(), QStringLiteral("Set Transit Data"));
+        QVERIFY(ControlOf(transit, kCtlFirstName) == nullptr);
+        QVERIFY(ControlOf(transit, kCtlPlace) == nullptr);
+        QVERIFY(ControlOf(transit, kCtlHour) != nullptr);
+        const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+        if (!shots.isEmpty()) {
+            dialog.grab().save(shots + QStringLiteral("/dialog-131.png"));
+            transit.grab().save(shots + QStringLiteral("/dialog-139.png"));
+            CPrasnaLocDlg prasna(PrasnaFields{}, prompter);
+            prasna.grab().save(shots + QStringLiteral("/dialog-136.png"));
+            CEphemDlg ephem(EphemerisFields{}, prompter);
+            ephem.grab().save(shots + QStringLiteral("/dialog-138.png"));
+            CAboutDlg about;
+            about.grab().save(shots + QStringLiteral("/dialog-100.png"));
+        }
+    }
+
+    void prasnaAndEphemerisDialogs() {
+        ScriptedPrompter prompter;
+        PrasnaFields p;
+        p.longitudeDegrees = 122;
+        p.daylightHours = 11;
+        CPrasnaLocDlg prasna(p, prompter);
+        QCOMPARE(prasna.windowTitle(), QStringLiteral("Set Location for Prasna"));
+        QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlPlace))->maxLength(), 30);
+        qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
+        prasna.accept();
+        QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Please enter an integer between 0 and 11.")});
+        QCOMPARE(prasna.result(), 0);
+
+        EphemerisFields e;
+        e.monthIndex = 1;
+        e.day = 29;
+        e.year = 2025;
+        e.interval = EphemerisInterval::kMonthly;
+        CEphemDlg ephem(e, prompter);
+        QCOMPARE(ephem.windowTitle(), QStringLiteral("Ephemeris"));
+        QVERIFY(qobject_cast<QRadioButton*>(ControlOf(ephem, kCtlMonthly))->isChecked());
+        ephem.accept();
+        QCOMPARE(prompter.warnings.last(), QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
+        qobject_cast<QLineEdit*>(ControlOf(ephem, kCtlEphDay))->setText(QStringLiteral("28"));
+        ephem.accept();
+        QCOMPARE(ephem.result(), int(QDialog::Accepted));
+        QCOMPARE(ephem.Fields().day, 28);
+        QCOMPARE(ephem.Fields().interval, EphemerisInterval::kMonthly);
+
+        CAboutDlg about;
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("version"))->text() == QStringLiteral("Version 1.09"));
+    }
+
+    // The menus carry the command numbers; the view commands set the mode
+    // and the check marks; the title shows the chart and its modified mark.
+    void menusAndCheckMarks() {
+        auto doc = NewDoc();
+        CMainFrame frame(*doc);
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Prasna[*] - Tilvara"));
+        QVERIFY(!frame.isWindowModified());
+        for (const char* menu : {"File", "Chart", "View", "Help", "Pratyantar", "Color Charts"}) {
+            QVERIFY2(frame.Menu(QString::fromLatin1(menu)) != nullptr, menu);
+        }
+        const int commands[] = {57600, 57601, 57603, 57604, 57606, 57607, 57609, 32779, 32780, 32781, 32787, 32788,
+                                32776, 32777, 32778, 32782, 32783, 32799, 32774, 32775, 32801, 32802, 32784, 57664};
+        for (int c : commands) QVERIFY2(frame.Action(c) != nullptr, qPrintable(QString::number(c)));
+        for (int c = 32790; c <= 32798; ++c) QVERIFY(frame.Action(c) != nullptr);
+        QCOMPARE(frame.Action(57600)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(frame.Action(32777)->text(), QStringLiteral("&Maha/Bukti"));
+        QCOMPARE(frame.Action(32799)->text(), QStringLiteral("SA T&ranits"));
+
+        QVERIFY(frame.Action(32776)->isChecked());
+        frame.Run(32777);
+        QCOMPARE(doc->ViewState().mode, int(kModeMahaBhukti));
+        QVERIFY(frame.Action(32777)->isChecked());
+        QVERIFY(!frame.Action(32776)->isChecked());
+        frame.Run(32795);  // Rahu
+        QCOMPARE(doc->ViewState().mode, int(kModePratyantar));
+        QCOMPARE(doc->ViewState().lord, 5);
+        QVERIFY(frame.Action(32795)->isChecked());
+        QVERIFY(!frame.Action(32777)->isChecked());
+        frame.Run(32774);
+        QVERIFY(frame.Action(32774)->isChecked());
+        QVERIFY(!frame.Action(32775)->isChecked());
+        frame.Run(32802);
+        QVERIFY(doc->ViewState().colorCharts);
+        QVERIFY(frame.Action(32802)->isChecked() && !frame.Action(32801)->isChecked());
+
+        // A cancelled ephemeris dialog leaves the mode and the marks.
+        dialogs_.ok = false;
+        frame.Run(32782);
+        QCOMPARE(doc->ViewState().mode, int(kModePratyantar));
+        QVERIFY(!frame.Action(32782)->isChecked());
+        dialogs_.ok = true;
+        dialogs_.ephemeris = EphemerisFields{0, 31, 2026, EphemerisInterval::kMonthly};
+        frame.Run(32782);
+        QCOMPARE(doc->ViewState().mode, int(kModeEphemeris));
+        QCOMPARE(doc->ViewState().ephemerisStart.day, 31);
+        QCOMPARE(doc->ViewState().interval, EphemerisInterval::kMonthly);
+        dialogs_.chart = ParisFields();
+        frame.Run(32799);
+        QCOMPARE(doc->ViewState().mode, int(kModeTransits));
+        QVERIFY(doc->ViewInput().transit != nullptr);
+
+        dialogs_.chart = ParisFields();
+        frame.Run(57600);
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Jean Dupont[*] - Tilvara"));
+        QVERIFY(frame.isWindowModified());
+
+        // Each mode draws something in the window.
+        frame.resize(900, 640);
+        for (int command : {32776, 32777, 32778, 32783, 32790}) {
+            frame.Run(command);
+            const QImage image = frame.View().grab().toImage();
+            int dark = 0;
+            for (int y = 0; y < image.height(); y += 2) {
+                for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+            QVERIFY2(dark > 200, qPrintable(QString::number(command)));
+            const QString shots = qEnvironmentVariable("TILVARA_SHOTS");
+            if (!shots.isEmpty()) frame.grab().save(shots + QStringLiteral("/window-%1.png").arg(command));
+        }
+    }
+
+    void helpWindowShowsItsPage() {
+        auto doc = NewDoc();
+        CMainFrame frame(*doc);
+        frame.ShowHelp();
+        auto* browser = frame.findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        QVERIFY(browser != nullptr);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Current Prasna")));
+        QCOMPARE(browser->documentTitle(), QStringLiteral("Tilvara Help"));
+    }
+};
+
+int main(int argc, char** argv) {
+    // Settings go to a scratch folder, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TilvaraUiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tilvara_ui_test.moc"

@@ -1,0 +1,71 @@
+// tilvara: the smaller chart program's window.
+//   tilvara [FILE.tlv] [--now YYYY-MM-DDTHH:MM]
+// opens the chart file, or starts with the prasna chart of the present
+// moment; --now fixes the present moment (for demonstrations and tests).
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QTimer>
+#include <cstdio>
+
+#include "tilvara/ui/main_frame.h"
+#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_settings.h"
+
+namespace {
+
+tilvara::LocalClock ClockOf(const QDateTime& t) {
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return tilvara::LocalClock{d.month(), d.day(), d.year(), h.hour(), h.minute()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tilvara"));
+    QApplication::setOrganizationName(QStringLiteral("Tilvara"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tilvara: one birth chart in seven views."));
+    parser.addHelpOption();
+    QCommandLineOption nowOption(QStringLiteral("now"),
+                                 QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
+                                 QStringLiteral("moment"));
+    parser.addOption(nowOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
+    parser.process(app);
+
+    std::function<tilvara::LocalClock()> clock = [] { return ClockOf(QDateTime::currentDateTime()); };
+    if (parser.isSet(nowOption)) {
+        QDateTime fixed = QDateTime::fromString(parser.value(nowOption), Qt::ISODate);
+        if (!fixed.isValid() || fixed.date().year() < 1700 || fixed.date().year() > 2300) {
+            std::fprintf(stderr, "tilvara: --now: '%s' is not a moment; expected YYYY-MM-DDTHH:MM\n",
+                         parser.value(nowOption).toLocal8Bit().constData());
+            return 2;
+        }
+        const tilvara::LocalClock at = ClockOf(fixed);
+        clock = [at] { return at; };
+    }
+
+    tilvara::QtPrompter prompter;
+    tilvara::QtDialogRunner dialogs(nullptr, prompter);
+    tilvara::CMabrelDoc doc(prompter, dialogs, clock);
+
+    const tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
+    doc.SetPrasna(settings.prasna);
+    doc.SetChartStyle(settings.chartStyle);
+    doc.SetColorCharts(settings.colorCharts);
+    doc.SetRecentFiles(tilvara::ReadRecentFiles(tilvara::ProgramSettings()));
+
+    tilvara::CMainFrame frame(doc);
+    prompter.SetParent(&frame);
+    dialogs.SetParent(&frame);
+
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
+    frame.show();
+    return app.exec();
+}

@@ -1,0 +1,291 @@
+#include "tilvara/ui/main_frame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "tilvara/small_export.h"
+#include "tilvara/ui/dialogs.h"
+#include "tilvara/ui/small_settings.h"
+#include "tilvara/ui/small_view_widget.h"
+
+// The help page lives in the library's resources, which a static library
+// must register itself.
+static void InitTilvaraResources() { Q_INIT_RESOURCE(tilvara_ui); }
+
+namespace tilvara {
+
+SaveAnswer QtPrompter::AskSave(const QString& name) {
+    const auto answer = QMessageBox::question(parent_, QStringLiteral("Tilvara"),
+                                              QStringLiteral("Save changes to %1?").arg(name),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return SaveAnswer::kSave;
+    if (answer == QMessageBox::Discard) return SaveAnswer::kDiscard;
+    return SaveAnswer::kCancel;
+}
+
+void QtPrompter::Warn(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Tilvara"), text); }
+
+QString QtPrompter::SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
+                                 const QString& suffix) {
+    QFileDialog dialog(parent_, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (QFileInfo(presetName).isAbsolute()) dialog.selectFile(presetName);
+    else {
+        dialog.setDirectory(QDir::currentPath());
+        dialog.selectFile(presetName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtPrompter::OpenFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, caption, QString(), filter + QStringLiteral(";;All Files (*)"));
+}
+
+bool QtDialogRunner::EditChartData(ChartDataFields& fields) {
+    CChartDataDlg dialog(fields, true, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fields = dialog.Fields();
+    return true;
+}
+
+bool QtDialogRunner::EditPrasnaLocation(PrasnaFields& fields) {
+    CPrasnaLocDlg dialog(fields, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fields = dialog.Fields();
+    return true;
+}
+
+bool QtDialogRunner::EditTransitData(ChartDataFields& fields) {
+    CChartDataDlg dialog(fields, false, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fields = dialog.Fields();
+    return true;
+}
+
+bool QtDialogRunner::EditEphemeris(EphemerisFields& fields) {
+    CEphemDlg dialog(fields, prompter_, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fields = dialog.Fields();
+    return true;
+}
+
+CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+    InitTilvaraResources();
+    view_ = new CTilvaraView(doc_, this);
+    setCentralWidget(view_);
+    BuildMenus();
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    connect(&doc_, &CMabrelDoc::viewChanged, this, &CMainFrame::UpdateChecks);
+    connect(&doc_, &CMabrelDoc::titleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&doc_, &CMabrelDoc::modifiedChanged, this, &CMainFrame::UpdateTitle);
+    connect(&doc_, &CMabrelDoc::recentFilesChanged, this, &CMainFrame::UpdateRecentMenu);
+    printer_.setPageSize(QPageSize(QPageSize::Letter));
+    printer_.setFullPage(true);
+    UpdateChecks();
+    UpdateTitle();
+    UpdateRecentMenu();
+    resize(1000, 720);
+}
+
+QAction* CMainFrame::Action(int command) const {
+    auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* CMainFrame::Menu(const QString& title) const {
+    auto it = menus_.find(title);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::Run(int command) {
+    if (QAction* a = Action(command)) a->trigger();
+}
+
+void CMainFrame::BuildMenus() {
+    struct Item {
+        int command;
+        const char* text;
+        QKeySequence shortcut;
+        const char* tip;
+        std::function<void()> handler;
+        bool checkable;
+    };
+    const auto add = [this](QMenu* menu, const Item& item) {
+        auto* action = new QAction(QString::fromUtf8(item.text), this);
+        action->setData(item.command);
+        action->setShortcut(item.shortcut);
+        action->setStatusTip(QString::fromUtf8(item.tip));
+        action->setCheckable(item.checkable);
+        connect(action, &QAction::triggered, this, [this, handler = item.handler] {
+            handler();
+            // A cancelled dialog leaves the marks as they were.
+            UpdateChecks();
+        });
+        menu->addAction(action);
+        actions_[item.command] = action;
+    };
+    const auto menu = [this](const char* title, QMenu* parent = nullptr) {
+        QMenu* m = parent != nullptr ? parent->addMenu(QString::fromUtf8(title)) : menuBar()->addMenu(QString::fromUtf8(title));
+        menus_[QString::fromUtf8(title).remove(QLatin1Char('&'))] = m;
+        return m;
+    };
+    CMabrelDoc& d = doc_;
+
+    QMenu* file = menu("&File");
+    add(file, {kCmdNew, "&New", QKeySequence(QStringLiteral("Ctrl+N")), "Create a new chart", [&d] { d.NewChart(); }, false});
+    add(file, {kCmdOpen, "&Open...", QKeySequence(QStringLiteral("Ctrl+O")), "Open a chart file", [&d] { d.Open(); }, false});
+    add(file, {kCmdSave, "&Save", QKeySequence(QStringLiteral("Ctrl+S")), "Save the chart", [&d] { d.Save(); }, false});
+    add(file, {kCmdSaveAs, "Save &As...", QKeySequence(), "Save the chart under a new name", [&d] { d.SaveAs(); }, false});
+    file->addSeparator();
+    add(file, {kCmdPrint, "&Print...", QKeySequence(QStringLiteral("Ctrl+P")), "Print the view", [this] { Print(); }, false});
+    add(file, {kCmdPrintPreview, "Print Pre&view", QKeySequence(), "Show the printed page", [this] { PrintPreview(); }, false});
+    add(file, {kCmdPrintSetup, "P&rint Setup...", QKeySequence(), "Change the printer and the paper", [this] { PrintSetup(); }, false});
+    file->addSeparator();
+    for (int i = 0; i < kRecentFiles; ++i) {
+        add(file, {kCmdRecentFile1 + i, "", QKeySequence(), "Open this chart file", [this, i] {
+                       const QStringList& recent = doc_.RecentFiles();
+                       if (i < recent.size()) doc_.OpenFile(recent[i]);
+                   }, false});
+    }
+    file->addSeparator();
+    add(file, {kCmdExit, "E&xit", QKeySequence(QStringLiteral("Ctrl+Q")), "Quit the program", [this] { close(); }, false});
+
+    QMenu* chart = menu("&Chart");
+    add(chart, {kCmdChartData, "&Chart Data", QKeySequence(), "Edit the birth data of the chart", [&d] { d.EditChart(); }, false});
+    add(chart, {kCmdPrasnaLocation, "&Set Prasna Location", QKeySequence(), "Set the place of the prasna chart", [&d] { d.SetPrasnaLocation(); }, false});
+    add(chart, {kCmdCurrentPrasna, "&Current Prasna", QKeySequence(), "Cast the chart of the present moment", [&d] { d.CurrentPrasna(); }, false});
+    chart->addSeparator();
+    add(chart, {kCmdExportText, "Chart As &Text", QKeySequence(), "Export the chart as a text file", [&d] { d.ExportText(); }, false});
+    add(chart, {kCmdExportCsv, "Chart As &CSV File", QKeySequence(), "Export the chart as a CSV line", [&d] { d.ExportCsv(); }, false});
+
+    QMenu* view = menu("&View");
+    add(view, {kCmdViewChart, "&Chart", QKeySequence(QStringLiteral("Ctrl+1")), "The chart, its planets and dashas", [&d] { d.SetMode(kModeChart); }, true});
+    add(view, {kCmdViewMahaBhukti, "&Maha/Bukti", QKeySequence(QStringLiteral("Ctrl+2")), "The mahadashas and bhuktis", [&d] { d.SetMode(kModeMahaBhukti); }, true});
+    QMenu* pratyantar = menu("&Pratyantar", view);
+    const char* lords[9] = {"&Ketu", "&Venus", "&Sun", "&Moon", "M&ars", "&Rahu", "&Jupiter", "Sa&turn", "M&ercury"};
+    for (int k = 0; k < 9; ++k) {
+        add(pratyantar, {kCmdPratyantarKetu + k, lords[k], QKeySequence(), "The pratyantars of this mahadasha",
+                         [&d, k] { d.SetPratyantarLord(k); }, true});
+    }
+    add(view, {kCmdViewDivisional, "Di&visional Charts", QKeySequence(QStringLiteral("Ctrl+3")), "Six divisional charts", [&d] { d.SetMode(kModeDivisional); }, true});
+    add(view, {kCmdViewEphemeris, "&Ephemeris", QKeySequence(QStringLiteral("Ctrl+4")), "Positions at local midnight", [&d] { d.ShowEphemeris(); }, true});
+    add(view, {kCmdViewAnalysis, "SA &Analysis", QKeySequence(QStringLiteral("Ctrl+5")), "The Systems Approach analysis", [&d] { d.SetMode(kModeAnalysis); }, true});
+    add(view, {kCmdViewTransits, "SA T&ranits", QKeySequence(QStringLiteral("Ctrl+7")), "Transits against the chart", [&d] { d.ShowTransits(); }, true});
+    view->addSeparator();
+    add(view, {kCmdNorthIndian, "North Indian", QKeySequence(), "Charts in the North Indian style", [&d] { d.SetChartStyle(kNorthIndian); }, true});
+    add(view, {kCmdSouthIndian, "South Indian", QKeySequence(), "Charts in the South Indian style", [&d] { d.SetChartStyle(kSouthIndian); }, true});
+    QMenu* color = menu("Color Charts", view);
+    add(color, {kCmdColorOff, "Off", QKeySequence(), "Bodies in black", [&d] { d.SetColorCharts(false); }, true});
+    add(color, {kCmdColorOn, "On", QKeySequence(), "Bodies in the analysis colours", [&d] { d.SetColorCharts(true); }, true});
+
+    QMenu* help = menu("&Help");
+    add(help, {kCmdHelpContents, "&Contents and Index", QKeySequence(QKeySequence::HelpContents), "Open the help", [this] { ShowHelp(); }, false});
+    add(help, {kCmdAbout, "&About Tilvara", QKeySequence(), "The program's name and version", [this] { ShowAbout(); }, false});
+}
+
+void CMainFrame::UpdateChecks() {
+    const SmallViewState& s = doc_.ViewState();
+    const auto check = [this](int command, bool on) {
+        if (QAction* a = Action(command)) a->setChecked(on);
+    };
+    check(kCmdViewChart, s.mode == kModeChart);
+    check(kCmdViewMahaBhukti, s.mode == kModeMahaBhukti);
+    check(kCmdViewDivisional, s.mode == kModeDivisional);
+    check(kCmdViewEphemeris, s.mode == kModeEphemeris);
+    check(kCmdViewAnalysis, s.mode == kModeAnalysis);
+    check(kCmdViewTransits, s.mode == kModeTransits);
+    for (int k = 0; k < 9; ++k) check(kCmdPratyantarKetu + k, s.mode == kModePratyantar && s.lord == k);
+    check(kCmdNorthIndian, s.chartStyle == kNorthIndian);
+    check(kCmdSouthIndian, s.chartStyle != kNorthIndian);
+    check(kCmdColorOff, !s.colorCharts);
+    check(kCmdColorOn, s.colorCharts);
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(doc_.Title() + QStringLiteral("[*] - Tilvara"));
+    setWindowModified(doc_.IsModified());
+}
+
+void CMainFrame::UpdateRecentMenu() {
+    const QStringList& recent = doc_.RecentFiles();
+    for (int i = 0; i < kRecentFiles; ++i) {
+        QAction* a = Action(kCmdRecentFile1 + i);
+        if (a == nullptr) continue;
+        a->setVisible(i < recent.size());
+        if (i < recent.size()) {
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i])));
+        }
+    }
+    WriteRecentFiles(ProgramSettings(), recent);
+}
+
+void CMainFrame::Print() {
+    QPrintDialog dialog(&printer_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    view_->Print(printer_);
+}
+
+void CMainFrame::PrintPreview() {
+    QPrintPreviewDialog preview(&printer_, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->Print(*p); });
+    preview.resize(800, 900);
+    preview.exec();
+}
+
+void CMainFrame::PrintSetup() {
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+}
+
+void CMainFrame::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::ShowHelp() {
+    if (help_ == nullptr) {
+        auto* window = new QWidget(this, Qt::Window);
+        window->setWindowTitle(QStringLiteral("Tilvara Help"));
+        auto* browser = new QTextBrowser(window);
+        browser->setObjectName(QStringLiteral("helpBrowser"));
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser);
+        window->resize(640, 560);
+        help_ = window;
+    }
+    help_->show();
+    help_->raise();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!doc_.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    WriteDisplaySettings(ProgramSettings(), doc_.ViewState().chartStyle, doc_.ViewState().colorCharts);
+    WriteRecentFiles(ProgramSettings(), doc_.RecentFiles());
+    if (help_ != nullptr) help_->close();
+    event->accept();
+}
+
+}  // namespace tilvara

@@ -1,0 +1,121 @@
+#pragma once
+
+// The smaller program's main window: the menus (File, Chart, View, Help)
+// whose items carry the program's command numbers, the one view, the status
+// bar, printing, the About box and the help window.
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <map>
+#include <memory>
+
+#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/prompter.h"
+
+class QAction;
+class QMenu;
+
+namespace tilvara {
+
+class CTilvaraView;
+
+// Command numbers of the menus.
+enum Command : int {
+    kCmdNew = 57600,
+    kCmdOpen = 57601,
+    kCmdSave = 57603,
+    kCmdSaveAs = 57604,
+    kCmdPrintSetup = 57606,
+    kCmdPrint = 57607,
+    kCmdPrintPreview = 57609,
+    kCmdRecentFile1 = 57616,
+    kCmdAbout = 57664,
+    kCmdExit = 57665,
+    kCmdNorthIndian = 32774,
+    kCmdSouthIndian = 32775,
+    kCmdViewChart = 32776,
+    kCmdViewMahaBhukti = 32777,
+    kCmdViewDivisional = 32778,
+    kCmdChartData = 32779,
+    kCmdPrasnaLocation = 32780,
+    kCmdCurrentPrasna = 32781,
+    kCmdViewEphemeris = 32782,
+    kCmdViewAnalysis = 32783,
+    kCmdHelpContents = 32784,
+    kCmdExportCsv = 32787,
+    kCmdExportText = 32788,
+    kCmdPratyantarKetu = 32790,  // .. 32798 Mercury
+    kCmdViewTransits = 32799,
+    kCmdColorOff = 32801,
+    kCmdColorOn = 32802,
+};
+
+// Message boxes and file dialogs of the real window.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    SaveAnswer AskSave(const QString& name) override;
+    void Warn(const QString& text) override;
+    QString SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
+                         const QString& suffix) override;
+    QString OpenFileName(const QString& caption, const QString& filter) override;
+
+private:
+    QWidget* parent_;
+};
+
+// The real data-entry dialogs, run modally.
+class QtDialogRunner : public DialogRunner {
+public:
+    QtDialogRunner(QWidget* parent, Prompter& prompter) : parent_(parent), prompter_(prompter) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    bool EditChartData(ChartDataFields& fields) override;
+    bool EditPrasnaLocation(PrasnaFields& fields) override;
+    bool EditTransitData(ChartDataFields& fields) override;
+    bool EditEphemeris(EphemerisFields& fields) override;
+
+private:
+    QWidget* parent_;
+    Prompter& prompter_;
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // A window over its document; prompts and dialogs come from `prompter`
+    // and `dialogs` (the Qt ones for the program, scripted ones in tests).
+    CMainFrame(CMabrelDoc& doc, QWidget* parent = nullptr);
+
+    CMabrelDoc& Doc() { return doc_; }
+    CTilvaraView& View() { return *view_; }
+    // The menu item of a command number, or nullptr.
+    QAction* Action(int command) const;
+    QMenu* Menu(const QString& title) const;
+    // Runs a command as its menu item does.
+    void Run(int command);
+
+    void ShowAbout();
+    void ShowHelp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void UpdateChecks();
+    void UpdateTitle();
+    void UpdateRecentMenu();
+    void Print();
+    void PrintPreview();
+    void PrintSetup();
+
+    CMabrelDoc& doc_;
+    CTilvaraView* view_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<QString, QMenu*> menus_;
+    QPrinter printer_;
+    QWidget* help_ = nullptr;
+};
+
+}  // namespace tilvara

@@ -1,0 +1,41 @@
+#include "tilvara/ui/small_view_widget.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "display/ui/picture_writer.h"
+#include "display/ui/qpainter_surface.h"
+
+namespace tilvara {
+
+void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width, double height, bool paper) {
+    const vantaro::LogicalPage page = paper ? vantaro::LogicalPage{kPaperPageWidth, kPaperPageHeight, true}
+                                            : vantaro::LogicalPage{kScreenPageWidth, kScreenPageHeight, false};
+    // The same fit as the pictures of tilvara-cli render.
+    vantaro::QPainterSurface surface(painter, vantaro::FitPage(page, width, height));
+    DrawSmallView(surface, input);
+}
+
+CTilvaraView::CTilvaraView(CMabrelDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&doc_, &CMabrelDoc::chartChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &CMabrelDoc::viewChanged, this, qOverload<>(&QWidget::update));
+}
+
+void CTilvaraView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PaintSmallView(painter, doc_.ViewInput(), width(), height(), false);
+}
+
+void CTilvaraView::Print(QPrinter& printer) const {
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
+    PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);
+    painter.end();
+}
+
+}  // namespace tilvara

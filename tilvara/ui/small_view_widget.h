@@ -1,0 +1,36 @@
+#pragma once
+
+// The smaller program's one view: paints the document's chart in the
+// current mode on the screen page, fitted into the window, and prints the
+// same mode on paper.
+
+#include <QWidget>
+
+#include "tilvara/ui/mabrel_doc.h"
+
+class QPainter;
+class QPrinter;
+
+namespace tilvara {
+
+class CTilvaraView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTilvaraView(CMabrelDoc& doc, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(1000, 667); }
+
+    // The current mode on the printer's pages (one page).
+    void Print(QPrinter& printer) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CMabrelDoc& doc_;
+};
+
+// Draws the document's view on a painter's device: the screen page fitted
+// into width x height, or the paper page.
+void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width, double height, bool paper);
+
+}  // namespace tilvara
