@@ -145,6 +145,31 @@ void TrackPoint(GeLayout layout, int step, int z, int& x, int& y) {
     }
 }
 
+std::vector<GeOverlayLine> GeOverlayLines(GeLayout layout, int mode, const BodyArray& natalPositions) {
+    const GeMode& info = GraphicalEphemerisMode(mode);
+    const int s = GeStartSign(mode, natalPositions[kAscendant]);
+    const GePlotArea area = PlotAreaOf(layout);
+    const int startUnits = s * 1800 / area.divisor;
+    std::vector<GeOverlayLine> lines;
+    if (info.overlay == GeOverlay::kNatalLines) {
+        for (int b = 0; b < kBodyCount; ++b) {
+            GeOverlayLine line;
+            line.body = b;
+            line.offset = Modulo(natalPositions[static_cast<size_t>(b)] / area.divisor - startUnits, area.zodiacExtent);
+            lines.push_back(line);
+        }
+    } else if (info.overlay == GeOverlay::kMepLines) {
+        const int first = Modulo(natalPositions[kAscendant] / area.divisor - startUnits, area.zodiacExtent);
+        for (int k = 0; k < 12; ++k) {
+            GeOverlayLine line;
+            line.house = k;
+            line.offset = Modulo(first + area.zodiacExtent / 12 * k, area.zodiacExtent);
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 std::vector<GeMark> GeMarks(const GeTracks& tracks, GeLayout layout, int mode, int32_t natalAscendantArcMin) {
     const GeMode& info = GraphicalEphemerisMode(mode);
     const int s = GeStartSign(mode, natalAscendantArcMin);

@@ -140,6 +140,20 @@ struct GeMark {
 // The logical point of step `step` at zodiac coordinate `z`.
 void TrackPoint(GeLayout layout, int step, int z, int& x, int& y);
 
+// A line of the overlay: a natal position or a house MEP, as its distance
+// from the plot's zodiac edge in the layout's units: (arc-minutes div the
+// layout's divisor) less the start sign's, reduced into the band.
+struct GeOverlayLine {
+    int body = -1;    // natal lines: the body 0..9; MEP lines: -1
+    int house = -1;   // MEP lines: the house 0..11 (0 the Ascendant's)
+    int offset = 0;   // 0 .. zodiac extent - 1
+};
+
+// The overlay of a mode: the natal positions of bodies 0..9 (modes 1 and 3),
+// the twelve MEPs from the natal Ascendant, 30 degrees apart (modes 2 and 4),
+// or nothing (mode 0).
+std::vector<GeOverlayLine> GeOverlayLines(GeLayout layout, int mode, const BodyArray& natalPositions);
+
 // Every mark of a plot, step by step, bodies in order: in modes 0..2 bodies
 // 1..9; in modes 3 and 4 the FMs of the natal Ascendant's sign, each with
 // its aspect points.

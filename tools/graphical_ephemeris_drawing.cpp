@@ -10,11 +10,6 @@ namespace {
 constexpr Rgb kGuideGrey{190, 190, 190};
 constexpr int kScreenFontHeight = 12;
 
-int Modulo(int value, int modulus) {
-    const int r = value % modulus;
-    return r < 0 ? r + modulus : r;
-}
-
 // Puts back the font, pen, text colour and background mode of a surface.
 class SurfaceState {
 public:
@@ -52,9 +47,9 @@ void NextMonth(int& month, int& year) {
 // Days from the start date to the last day of its month.
 int DaysLeftInStartMonth(const CivilDate& start) { return DaysInMonth(start.month, start.year) - start.day; }
 
-// The zodiac offset of the overlay's lines in the layout's units, before the
-// layout adds its plot edge: natal positions of bodies 0..9, or the twelve
-// MEPs from the Ascendant.
+// The overlay's lines with their pens: natal lines in the body's colour,
+// the Moon's dashed, 10 twips wide on paper; MEP lines black and thin, the
+// Ascendant's solid and the others dashed.
 struct OverlayLine {
     int offset = 0;
     Pen pen;
@@ -62,31 +57,19 @@ struct OverlayLine {
 };
 
 std::vector<OverlayLine> OverlayLines(const GePlot& plot, GeLayout layout) {
-    const GeMode& info = GraphicalEphemerisMode(plot.mode);
-    const int s = GeStartSign(plot.mode, plot.natalPositions[kAscendant]);
-    const GePlotArea area = PlotAreaOf(layout);
     const bool print = IsPrintLayout(layout);
     std::vector<OverlayLine> lines;
-    if (info.overlay == GeOverlay::kNatalLines) {
-        for (int b = 0; b < kBodyCount; ++b) {
-            OverlayLine line;
-            line.offset = Modulo(plot.natalPositions[static_cast<size_t>(b)] / area.divisor - s * 1800 / area.divisor,
-                                 area.zodiacExtent);
-            line.pen = Pen{b == kMoon ? PenStyle::kDash : PenStyle::kSolid, print ? 10 : 0,
-                           plot.colors[static_cast<size_t>(b)]};
-            line.body = b;
-            lines.push_back(line);
+    for (const GeOverlayLine& g : GeOverlayLines(layout, plot.mode, plot.natalPositions)) {
+        OverlayLine line;
+        line.offset = g.offset;
+        line.body = g.body;
+        if (g.body >= 0) {
+            line.pen = Pen{g.body == kMoon ? PenStyle::kDash : PenStyle::kSolid, print ? 10 : 0,
+                           plot.colors[static_cast<size_t>(g.body)]};
+        } else {
+            line.pen = Pen{g.house == 0 ? PenStyle::kSolid : PenStyle::kDash, print ? 1 : 0, kBlack};
         }
-    } else if (info.overlay == GeOverlay::kMepLines) {
-        const int first = Modulo(plot.natalPositions[kAscendant] / area.divisor - s * 1800 / area.divisor,
-                                 area.zodiacExtent);
-        const int house = area.zodiacExtent / 12;
-        for (int k = 0; k < 12; ++k) {
-            OverlayLine line;
-            line.offset = Modulo(first + house * k, area.zodiacExtent);
-            line.pen = Pen{k == 0 ? PenStyle::kSolid : PenStyle::kDash, print ? 1 : 0, kBlack};
-            lines.push_back(line);
-        }
+        lines.push_back(line);
     }
     return lines;
 }
@@ -284,9 +267,11 @@ void DrawPrintVertical(DrawingSurface& surface, const GePlot& plot) {
         surface.Text(a.left - 300, y, SignAbbrev2((s + i - 1) % 12, plot.language));
         surface.Text(a.left + 8844, y, std::to_string(i));
     }
-    ColouredNames(surface, plot.language, plot.colors, a.left, bottom - 60, 1080, 0);
+    // The names under the plot stay within its width (880 twips apart), and
+    // the legend on the right stands clear of the natal lines' labels.
+    ColouredNames(surface, plot.language, plot.colors, a.left, bottom - 60, 880, 0);
     DrawMarks(surface, GeLayout::kPrintVertical, plot);
-    ColouredNames(surface, plot.language, plot.colors, right + 400, a.top, 0, -250);
+    ColouredNames(surface, plot.language, plot.colors, right + 700, a.top, 0, -250);
 }
 
 }  // namespace
