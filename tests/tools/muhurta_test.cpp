@@ -9,7 +9,9 @@
 #include "chart/compute_chart.h"
 #include "chart/dasha.h"
 #include "document/vto_file.h"
+#include "display/surface/recording_surface.h"
 #include "tools/muhurta.h"
+#include "tools/muhurta_drawing.h"
 
 namespace vantaro {
 namespace {
@@ -141,6 +143,35 @@ TEST(MuhurtaHeadingTest, ZoneLongitudeAndLatitudeTexts) {
         place.defaultLatitude = c.latitude;
         EXPECT_EQ(MuhurtaHeading("M", place), c.expected);
     }
+}
+
+// The picture: the chart in the chosen style with degrees and minutes, the
+// heading above it and the lords beside it, in the 14-unit font.
+TEST(MuhurtaDrawingTest, HeadingChartAndLords) {
+    const MuhurtaChart m = ComputeMuhurta({1947, 8, 15, 0, 0, 0}, Delhi(), ChartSettings{});
+    RecordingSurface surface;
+    ChartDisplay display;
+    display.colorCharts = true;
+    DrawMuhurta(surface, m, 2, display, "HEADING");
+    const Primitive* heading = surface.FindText("HEADING");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x1, 20);
+    EXPECT_EQ(heading->y1, 0);
+    EXPECT_EQ(heading->font.height, 14);
+    const Primitive* title = surface.FindText("Dasha/Bhukti:");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x1, 372);
+    EXPECT_EQ(title->y1, 104);
+    const Primitive* lords = surface.FindText(MuhurtaLordsText(m, 1));
+    ASSERT_NE(lords, nullptr);
+    EXPECT_EQ(lords->y1, 120);
+    // The Moon's label carries its minutes, in the colour of its status.
+    bool moonWithMinutes = false;
+    for (const Primitive& p : surface.Texts()) {
+        moonWithMinutes = moonWithMinutes || (p.text.rfind("Mo ", 0) == 0 && p.text.find(':') != std::string::npos);
+    }
+    EXPECT_TRUE(moonWithMinutes);
+    EXPECT_EQ(surface.GetFont(), FontSpec{});
 }
 
 TEST(MuhurtaSaveTest, WritesTheMomentPositionsAndMotionsAndReportsFailure) {
