@@ -38,5 +38,7 @@ void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterTripleTransitCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterEphemerisCommands(CLI::App& app, CommandRegistry& commands);
+void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterDocumentCommands(app, commands);
     vantaro::cli::RegisterRenderCommand(app, commands);
     vantaro::cli::RegisterReportCommand(app, commands);
+    vantaro::cli::RegisterEphemerisCommands(app, commands);
+    vantaro::cli::RegisterMuhurtaCommand(app, commands);
 
     try {
         app.parse(argc, argv);

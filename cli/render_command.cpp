@@ -24,6 +24,7 @@
 #include "cli/commands.h"
 #include "cli/date_format.h"
 #include "cli/render_command.h"
+#include "cli/tool_render.h"
 #include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
 #include "engine/process_settings.h"
@@ -62,6 +63,7 @@ struct RenderCommand {
     std::string span = "month";
     std::string interval = "daily";
     bool sizeGiven = false;
+    ToolRenderOptions tools;     // the graphical ephemeris and the printed ephemeris
 };
 
 // What a picture shows: the natal chart of the main view, or one of the
@@ -413,6 +415,11 @@ int RunSheet(const RenderCommand& command, Sheet sheet) {
 }
 
 int RunRender(const RenderCommand& command) {
+    if (command.tools.Requested()) {
+        EnsureGuiApplication();
+        return RunToolRender(command.tools, command.options, command.start, command.output,
+                             command.sizeGiven ? command.size : std::string(), command.dateFormat);
+    }
     if (const std::optional<Sheet> sheet = SheetOf(command)) return RunSheet(command, *sheet);
     Request request;
     if (auto error = ParseRequest(command, request)) {
@@ -485,6 +492,7 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
         ->check(CLI::IsMember({"year", "month", "week"}));
     sub->add_option("--interval", command->interval, "Samples a day: daily|hourly|minute (default daily)")
         ->check(CLI::IsMember({"daily", "hourly", "minute"}));
+    AddToolRenderOptions(*sub, command->tools);
     commands.Add(sub, [command, size] {
         command->sizeGiven = size->count() > 0;
         return RunRender(*command);

@@ -78,8 +78,11 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
 
 void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {
     const double A = AyanamshaDegrees(T, kind);
+    // The one-pass evaluation (each distinct frequency's sine and cosine
+    // shared by its terms) without the hour before: the values of the plain
+    // series to far below the arc-second at which they are truncated.
     double lambda[10];
-    ApparentBodies(*this, T, lambda);
+    ApparentBodiesAndHourBefore(*this, T, lambda, nullptr);
     for (int i = 1; i <= 8; ++i) out[i] = TruncToInt(NormaliseDegrees(lambda[i] + A) * 3600.0);
     out[9] = TruncToInt(NormaliseDegrees(NormaliseDegrees(lambda[8] + A) + 180.0) * 3600.0);
     out[0] = 0;

@@ -61,7 +61,9 @@ struct ChartEngine {
                           double tropical[10] = nullptr);
 
     // Sidereal longitudes of bodies 1..9, arc-seconds truncated (not rounded),
-    // at T Julian centuries from J2000.0; out[0] = 0.
+    // at T Julian centuries from J2000.0; out[0] = 0.  Evaluated as
+    // ComputePositions evaluates the series (shared frequencies); the
+    // truncated values are those of the plain series.
     void SiderealBodies(double T, int32_t out[10]) const;
 
     // Sidereal Midheaven of the last ComputePositions, degrees.

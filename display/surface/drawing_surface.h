@@ -14,9 +14,9 @@
 // the page from that corner.  A font's height is the height of its character
 // cell in logical units.
 //
-// Rectangles and ellipses are outlines drawn with the current pen; the
-// surface never fills an area except the cell behind text in the opaque
-// background mode.  Callers that change the font, pen, text colour or
+// Rectangles and ellipses are outlines drawn with the current pen.  Areas are
+// filled only by FillRectangle and Point, which take their colour as an
+// argument, and behind text in the opaque background mode.  Callers that change the font, pen, text colour or
 // background mode restore the previous value when they are done.
 
 #include <cstdint>
@@ -98,6 +98,13 @@ public:
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     // The outline of the ellipse inscribed in that rectangle.
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    // The rectangle with corners (left, top) and (right, bottom) filled with
+    // `color`, without an outline; the pen is neither used nor changed.
+    virtual void FillRectangle(int left, int top, int right, int bottom, Rgb color) = 0;
+    // One point of `color` at (x, y): a square one logical unit wide (one
+    // pixel on the screen's page), never thinner than the device's thinnest
+    // line.  The pen is neither used nor changed.
+    virtual void Point(int x, int y, Rgb color) = 0;
     // Text in the current font and text colour, its first character cell's
     // top-left corner at (x, y).  Text is UTF-8.
     virtual void Text(int x, int y, std::string_view text) = 0;

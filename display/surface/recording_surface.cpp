@@ -67,6 +67,28 @@ void RecordingSurface::Ellipse(int left, int top, int right, int bottom) {
     AddShape(PrimitiveKind::kEllipse, left, top, right, bottom);
 }
 
+void RecordingSurface::FillRectangle(int left, int top, int right, int bottom, Rgb color) {
+    Primitive p;
+    p.kind = PrimitiveKind::kFill;
+    p.x1 = left;
+    p.y1 = top;
+    p.x2 = right;
+    p.y2 = bottom;
+    p.color = color;
+    primitives_.push_back(std::move(p));
+}
+
+void RecordingSurface::Point(int x, int y, Rgb color) {
+    Primitive p;
+    p.kind = PrimitiveKind::kPoint;
+    p.x1 = x;
+    p.y1 = y;
+    p.x2 = x;
+    p.y2 = y;
+    p.color = color;
+    primitives_.push_back(std::move(p));
+}
+
 void RecordingSurface::Text(int x, int y, std::string_view text) {
     Primitive p;
     p.kind = PrimitiveKind::kText;
@@ -103,6 +125,9 @@ std::string FormatPrimitive(const Primitive& p) {
         case PrimitiveKind::kLine: return "line " + Corners(p) + " " + PenText(p.pen);
         case PrimitiveKind::kRectangle: return "rect " + Corners(p) + " " + PenText(p.pen);
         case PrimitiveKind::kEllipse: return "ellipse " + Corners(p) + " " + PenText(p.pen);
+        case PrimitiveKind::kFill: return "fill " + Corners(p) + " color=" + ColorText(p.color);
+        case PrimitiveKind::kPoint:
+            return "point " + std::to_string(p.x1) + "," + std::to_string(p.y1) + " color=" + ColorText(p.color);
         case PrimitiveKind::kText:
             return "text " + std::to_string(p.x1) + "," + std::to_string(p.y1) + " \"" + p.text +
                    "\" font=" + p.font.face + "/" + std::to_string(p.font.height) + "/" +

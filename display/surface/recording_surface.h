@@ -22,12 +22,14 @@ enum class PrimitiveKind : int {
     kRectangle,
     kEllipse,
     kText,
+    kFill,
+    kPoint,
 };
 
 struct Primitive {
     PrimitiveKind kind = PrimitiveKind::kLine;
     // Lines: the two end points; rectangles and ellipses: the two corners;
-    // text: (x1, y1) is the top-left corner.
+    // text and points: (x1, y1) is the top-left corner or the point.
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
@@ -35,7 +37,7 @@ struct Primitive {
     std::string text;
     Pen pen;                       // lines, rectangles, ellipses
     FontSpec font;                 // text
-    Rgb color = kBlack;            // text
+    Rgb color = kBlack;            // text, filled rectangles, points
     BackgroundMode background = BackgroundMode::kOpaque;  // text
 };
 
@@ -48,6 +50,8 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
+    void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
+    void Point(int x, int y, Rgb color) override;
     void Text(int x, int y, std::string_view text) override;
     TextExtent MeasureText(std::string_view text) const override;
 
@@ -73,6 +77,8 @@ public:
     //   rect 20,20 340,340 pen=solid/0/#000000
     //   ellipse 20,20 340,340 pen=solid/0/#000000
     //   text 104,80 "MaR 12:05" font=Tahoma/12/400 color=#E10000 bg=transparent
+    //   fill 2515,-2505 2525,-2495 color=#E1E100
+    //   point 32,52 color=#808080
     std::string Trace() const;
 
 private:

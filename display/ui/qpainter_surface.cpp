@@ -111,6 +111,20 @@ void QPainterSurface::Ellipse(int left, int top, int right, int bottom) {
             .normalized());
 }
 
+void QPainterSurface::FillRectangle(int left, int top, int right, int bottom, Rgb color) {
+    painter_.fillRect(
+        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom)))
+            .normalized(),
+        ToQColor(color));
+}
+
+void QPainterSurface::Point(int x, int y, Rgb color) {
+    // One logical unit square, extending right and down the page from the
+    // point on either direction of the y axis.
+    const double size = std::max(mapping_.hairline, mapping_.scale);
+    painter_.fillRect(QRectF(DeviceX(x), DeviceY(y), size, size), ToQColor(color));
+}
+
 void QPainterSurface::Text(int x, int y, std::string_view text) {
     const QString q = FaceText(font_.face, text);
     const QFontMetricsF metrics(qfont_, painter_.device());

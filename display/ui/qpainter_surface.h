@@ -48,6 +48,8 @@ public:
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
+    void FillRectangle(int left, int top, int right, int bottom, Rgb color) override;
+    void Point(int x, int y, Rgb color) override;
     void Text(int x, int y, std::string_view text) override;
     TextExtent MeasureText(std::string_view text) const override;
 

@@ -24,6 +24,17 @@ TEST(RecordingSurfaceTest, KeepsPrimitivesWithTheStateTheyWereDrawnIn) {
     EXPECT_EQ(surface.Texts().size(), 1u);
 }
 
+TEST(RecordingSurfaceTest, FilledRectanglesAndPointsCarryTheirColourNotThePen) {
+    RecordingSurface surface(true);
+    surface.SetPen(Pen{PenStyle::kDash, 8, Rgb{190, 190, 190}});
+    surface.FillRectangle(2515, -2495, 2525, -2505, Rgb{225, 225, 0});
+    surface.Point(32, 52, Rgb{128, 128, 128});
+    EXPECT_EQ(surface.Trace(),
+              "fill 2515,-2495 2525,-2505 color=#E1E100\n"
+              "point 32,52 color=#808080\n");
+    EXPECT_EQ(surface.GetPen(), (Pen{PenStyle::kDash, 8, Rgb{190, 190, 190}}));
+}
+
 TEST(RecordingSurfaceTest, MeasuresHalfTheFontHeightPerCharacter) {
     RecordingSurface surface;
     EXPECT_EQ(surface.MeasureText("MoR").width, 18);

@@ -132,6 +132,32 @@ TEST(SeriesTest, PairedEvaluationAgreesWithThePlainSeries) {
     EXPECT_LT(worst, 1e-9) << "worst difference " << worst << " degrees";
 }
 
+// SiderealBodies evaluates the series with shared frequencies; its truncated
+// arc-seconds must be those of the plain series, over moments spread across
+// 1600..2400 and the days of one year.
+TEST(SeriesTest, SiderealBodiesEqualThePlainSeriesTruncated) {
+    for (bool meanNode : {false, true}) {
+        ChartEngine engine;
+        engine.SetMeanNode(meanNode);
+        int moments = 0;
+        auto check = [&](double T) {
+            int32_t fast[10];
+            engine.SiderealBodies(T, fast);
+            double lambda[10];
+            ApparentBodies(engine, T, lambda);
+            const double A = AyanamshaDegrees(T, engine.kind);
+            int32_t plain[10];
+            for (int i = 1; i <= 8; ++i) plain[i] = static_cast<int32_t>(NormaliseDegrees(lambda[i] + A) * 3600.0);
+            plain[9] = static_cast<int32_t>(NormaliseDegrees(NormaliseDegrees(lambda[8] + A) + 180.0) * 3600.0);
+            for (int i = 1; i <= 9; ++i) ASSERT_EQ(fast[i], plain[i]) << "body " << i << " at T = " << T;
+            ++moments;
+        };
+        for (double T = -4.0; T <= 4.0; T += 0.000731) check(T);
+        for (int day = 0; day < 366; ++day) check(CenturiesOf(DayNumber(1, 1, 2026) + day));
+        EXPECT_GT(moments, 11000);
+    }
+}
+
 TEST(SeriesTest, NormaliseAppliesOnce) {
     EXPECT_EQ(NormaliseDegrees(360.0), 360.0);
     EXPECT_EQ(NormaliseDegrees(-1.0), 359.0);

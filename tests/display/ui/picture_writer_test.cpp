@@ -114,6 +114,24 @@ TEST(QPainterSurfaceTest, ThePrintedPageKeepsTextUprightBelowItsCorner) {
     EXPECT_EQ(darkAbove, 0);
 }
 
+TEST(QPainterSurfaceTest, FillsRectanglesAndPointsInTheirColour) {
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        SurfaceMapping mapping;
+        mapping.scale = 2.0;
+        QPainterSurface surface(painter, mapping);
+        surface.FillRectangle(10, 10, 20, 15, Rgb{240, 0, 0});
+        surface.Point(40, 40, Rgb{0, 0, 240});
+    }
+    EXPECT_EQ(QColor(image.pixel(30, 25)), QColor(240, 0, 0));
+    EXPECT_EQ(QColor(image.pixel(19, 25)), QColor(Qt::white));
+    // A point is one logical unit: two pixels at this scale.
+    EXPECT_EQ(QColor(image.pixel(81, 81)), QColor(0, 0, 240));
+    EXPECT_EQ(QColor(image.pixel(83, 81)), QColor(Qt::white));
+}
+
 TEST(PictureWriterTest, WritesPngSvgAndPdf) {
     const ChartRecord chart = testing::CrowdedCancerChart();
     const auto paint = [&](DrawingSurface& surface) {

@@ -1,0 +1,137 @@
+#include "cli/tool_render.h"
+
+#include <iostream>
+#include <map>
+#include <regex>
+
+#include "chart/compute_chart.h"
+#include "chart/dasha_window.h"
+#include "cli/tool_support.h"
+#include "display/ui/picture_writer.h"
+#include "engine/process_settings.h"
+#include "reports/blocks/report_document.h"
+#include "tools/ephemeris_print.h"
+#include "tools/graphical_ephemeris_drawing.h"
+
+namespace vantaro::cli {
+namespace {
+
+constexpr const char* kPrefix = "vantaro-cli render: ";
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex form(R"(^(\d{1,5})x(\d{1,5})$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return false;
+    width = std::stoi(m[1].str());
+    height = std::stoi(m[2].str());
+    return width >= 16 && height >= 16 && width <= 10000 && height <= 10000;
+}
+
+}  // namespace
+
+void AddToolRenderOptions(CLI::App& sub, ToolRenderOptions& tools) {
+    sub.add_flag("--graphical-ephemeris", tools.graphicalEphemeris,
+                 "The graphical ephemeris from --start (--mode, --layout)");
+    sub.add_flag("--ephemeris-print", tools.ephemerisPrint, "The printed ephemeris page from --start (--step)");
+    sub.add_option("--mode", tools.mode, "Graphical ephemeris mode 0..4");
+    sub.add_option("--layout", tools.layout, "Graphical ephemeris layout: screen | screen-vertical | horizontal | vertical");
+    sub.add_option("--step", tools.step, "Ephemeris step: daily | weekly | monthly | yearly");
+}
+
+int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, const std::string& start,
+                  const std::string& output, const std::string& size, const std::string& dateFormat) {
+    if (tools.graphicalEphemeris && tools.ephemerisPrint) {
+        std::cerr << kPrefix << "choose one of --graphical-ephemeris and --ephemeris-print\n";
+        return 2;
+    }
+    static const std::map<std::string, GeLayout> kLayouts = {
+        {"screen", GeLayout::kScreenHorizontal},
+        {"screen-vertical", GeLayout::kScreenVertical},
+        {"horizontal", GeLayout::kPrintHorizontal},
+        {"vertical", GeLayout::kPrintVertical}};
+    const auto layoutIt = kLayouts.find(tools.layout);
+    if (layoutIt == kLayouts.end()) {
+        std::cerr << kPrefix << "--layout: expected screen, screen-vertical, horizontal or vertical, got \""
+                  << tools.layout << "\"\n";
+        return 2;
+    }
+    if (tools.mode < 0 || tools.mode >= kGeModeCount) {
+        std::cerr << kPrefix << "--mode: expected 0..4, got " << tools.mode << "\n";
+        return 2;
+    }
+    const std::optional<EphemerisStep> step = EphemerisStepOf(tools.step);
+    if (!step) {
+        std::cerr << kPrefix << "--step: expected daily, weekly, monthly or yearly, got \"" << tools.step << "\"\n";
+        return 2;
+    }
+    if (output.empty()) {
+        std::cerr << kPrefix << "-o: the output file is required\n";
+        return 2;
+    }
+    if (PictureFormatOf(output) == PictureFormat::kUnknown) {
+        std::cerr << kPrefix << "-o: the file name must end in .png, .svg or .pdf, got \"" << output << "\"\n";
+        return 2;
+    }
+    if (dateFormat != "locale" && dateFormat != "iso") {
+        std::cerr << kPrefix << "--date-format: expected locale or iso, got \"" << dateFormat << "\"\n";
+        return 2;
+    }
+
+    ChartRecord chart;
+    PresentMoment now;
+    if (auto error = PrepareChart(options, chart, now)) {
+        std::cerr << kPrefix << error->message << "\n";
+        return 2;
+    }
+    CivilDate first;
+    if (auto error = ParseToolStart(start, now, first)) {
+        std::cerr << kPrefix << *error << "\n";
+        return 2;
+    }
+    const GeLayout layout = layoutIt->second;
+    const bool screen = tools.graphicalEphemeris && !IsPrintLayout(layout);
+    const LogicalPage page = screen ? LogicalPage{kGeScreenWidth, kGeScreenHeight, false}
+                                    : LogicalPage{kPrintPageWidth, kPrintPageHeight, true};
+    int width = screen ? 2 * kGeScreenWidth : 1224;
+    int height = screen ? 2 * kGeScreenHeight : 1584;
+    if (!size.empty() && !ParseSize(size, width, height)) {
+        std::cerr << kPrefix << "--size: expected WIDTHxHEIGHT, each in 16..10000, got \"" << size << "\"\n";
+        return 2;
+    }
+    const DateFormatter dateText = ToolDateFormatter(dateFormat);
+
+    std::string error;
+    if (tools.ephemerisPrint) {
+        const std::vector<EphemerisRow> rows = ComputeEphemeris(first, *step, chart, chart);
+        const std::vector<std::string> lines =
+            EphemerisLines(rows, chart.language, ToolTimeText(0, 0, 0, dateFormat), chart.defaultZoneName, dateText);
+        error = WritePicture(output, width, height, page,
+                             [&](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines); });
+    } else {
+        ComputeChart(chart, now);
+        const GeTracks tracks = ComputeGeTracks(first, TrackSpecOf(layout), chart);
+        const GePlot plot{tracks, tools.mode, chart.positions, chart.language, DefaultGeColors()};
+        ReportDocument doc{chart};
+        doc.todayDateValue = PresentDateValue(now);
+        doc.dashaYearDays = DashaYearDays();
+        doc.formatDate = dateText;
+        doc.formatDateTime = [dateText, dateFormat](const CivilDate& d, int hour, int minute, int second) {
+            return dateText(d) + " " + ToolTimeText(hour, minute, second, dateFormat);
+        };
+        error = WritePicture(output, width, height, page, [&](DrawingSurface& surface) {
+            if (screen) {
+                DrawGraphicalEphemerisScreen(surface, layout, plot);
+            } else {
+                surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
+                DrawGraphicalEphemerisPrint(surface, layout, plot, doc, dateText(first));
+            }
+        });
+    }
+    if (!error.empty()) {
+        std::cerr << kPrefix << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vantaro::cli

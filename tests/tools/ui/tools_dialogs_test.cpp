@@ -1,0 +1,259 @@
+// The tools' dialogs on the offscreen platform: the date rules of their
+// fields, the list of the ephemeris, the kept tracks and the colours of the
+// graphical ephemeris, the sliders and the chart file of the muhurta tool,
+// and what each does when a file or a printer fails.  VANTARO_TOOLS_SHOTS
+// names a folder to receive pictures of the dialogs for a person to look at.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "chart/compute_chart.h"
+#include "document/vto_file.h"
+#include "tests/support/charts.h"
+#include "tools/ui/ephem_dlg.h"
+#include "tools/ui/gephem.h"
+#include "tools/ui/muhurt_dlg.h"
+
+namespace vantaro {
+
+// Scripted answers.
+class ScriptedPrompts : public ToolPrompts {
+public:
+    std::optional<QString> saveName;
+    std::optional<QColor> color;
+    QString printTo;  // a PDF file; empty: the print dialog is cancelled
+    QStringList messages;
+    int printerRequests = 0;
+
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return saveName;
+    }
+    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return color; }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        ++printerRequests;
+        if (printTo.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+};
+
+void Shot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("VANTARO_TOOLS_SHOTS");
+    if (folder.isEmpty()) return;
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+DefaultLocation Delhi() {
+    DefaultLocation place;
+    place.defaultPlace = "New Delhi";
+    place.defaultZoneName = "IST";
+    place.defaultZoneOffset = -330;
+    place.defaultLongitude = -4633;
+    place.defaultLatitude = 1720;
+    return place;
+}
+
+class ToolsDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ephemerisDateRules_data();
+    void ephemerisDateRules();
+    void ephemerisListAndPrint();
+    void graphicalEphemerisKeepsItsTracks();
+    void graphicalEphemerisColoursAndSave();
+    void muhurtaSliders();
+    void muhurtaSaveChart();
+};
+
+void ToolsDialogsTest::ephemerisDateRules_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("wantYear");
+    QTest::addColumn<int>("wantDay");
+    QTest::newRow("1500 typed becomes 1600") << "1500" << 1 << "10" << 1600 << 10;
+    QTest::newRow("2500 typed becomes 2400") << "2500" << 1 << "10" << 2400 << 10;
+    QTest::newRow("31 February 2000 becomes 29") << "2000" << 2 << "31" << 2000 << 29;
+    QTest::newRow("31 February 1900 becomes 28") << "1900" << 2 << "31" << 1900 << 28;
+    QTest::newRow("0 becomes 1") << "2026" << 4 << "0" << 2026 << 1;
+}
+
+void ToolsDialogsTest::ephemerisDateRules() {
+    QFETCH(QString, year);
+    QFETCH(int, month);
+    QFETCH(QString, day);
+    QFETCH(int, wantYear);
+    QFETCH(int, wantDay);
+    ScriptedPrompts prompts;
+    CEphemDlg dialog(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+    auto* yearBox = dialog.findChild<QSpinBox*>(QStringLiteral("year"));
+    auto* dayBox = dialog.findChild<QSpinBox*>(QStringLiteral("day"));
+    dialog.findChild<QComboBox*>(QStringLiteral("month"))->setCurrentIndex(month - 1);
+    yearBox->findChild<QLineEdit*>()->setText(year);
+    dayBox->findChild<QLineEdit*>()->setText(day);
+    // "Go" while the fields still hold what was typed.
+    dialog.go();
+    QCOMPARE(yearBox->value(), wantYear);
+    QCOMPARE(dayBox->value(), wantDay);
+}
+
+void ToolsDialogsTest::ephemerisListAndPrint() {
+    ScriptedPrompts prompts;
+    CEphemDlg dialog(Delhi(), ChartSettings{}, {3, 1, 2026}, prompts);
+    // Print with an empty list does nothing.
+    dialog.print();
+    QCOMPARE(prompts.printerRequests, 0);
+    dialog.findChild<QComboBox*>(QStringLiteral("step"))->setCurrentIndex(3);
+    dialog.findChild<QPushButton*>(QStringLiteral("go"))->click();
+    const QStringList lines = dialog.listText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 54);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Ephemeris for: ")));
+    QVERIFY(lines[0].endsWith(QStringLiteral("  IST")));
+    QVERIFY(lines[2].contains(QStringLiteral("2026")));
+    QVERIFY(lines[53].contains(QStringLiteral("2077")));
+    dialog.resize(900, 500);
+    Shot(dialog, QStringLiteral("ephemeris"));
+
+    QTemporaryDir dir;
+    prompts.printTo = dir.filePath(QStringLiteral("ephemeris.pdf"));
+    dialog.print();
+    QVERIFY(QFile(prompts.printTo).size() > 1000);
+    QVERIFY(prompts.messages.isEmpty());
+    // A printer that cannot start is reported.
+    prompts.printTo = dir.filePath(QStringLiteral("missing/ephemeris.pdf"));
+    dialog.print();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Printing could not start")));
+}
+
+ChartRecord NatalChart() {
+    ChartRecord chart = testing::NewDelhi1947();
+    ComputeChart(chart, testing::Moment(2026, 12, 13, 10, 0));
+    return chart;
+}
+
+void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
+    ScriptedPrompts prompts;
+    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    dialog.show();
+    (void)dialog.plotImage();
+    (void)dialog.plotImage();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.trackComputations(), 1);
+    // Mode and orientation redraw from the same tracks.
+    dialog.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentIndex(4);
+    dialog.findChild<QRadioButton*>(QStringLiteral("vertical"))->setChecked(true);
+    (void)dialog.plotImage();
+    QCOMPARE(dialog.trackComputations(), 1);
+    Shot(dialog, QStringLiteral("graphical_ephemeris_vertical_mode4"));
+    // A new start date computes new tracks, once.
+    dialog.findChild<QSpinBox*>(QStringLiteral("year"))->setValue(2027);
+    dialog.go();
+    (void)dialog.plotImage();
+    (void)dialog.plotImage();
+    QCOMPARE(dialog.trackComputations(), 2);
+    dialog.findChild<QRadioButton*>(QStringLiteral("horizontal"))->setChecked(true);
+    dialog.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentIndex(1);
+    Shot(dialog, QStringLiteral("graphical_ephemeris_horizontal_mode1"));
+
+    QTemporaryDir dir;
+    prompts.printTo = dir.filePath(QStringLiteral("ge.pdf"));
+    dialog.print();
+    QVERIFY(QFile(prompts.printTo).size() > 1000);
+    QCOMPARE(dialog.trackComputations(), 3);
+}
+
+void ToolsDialogsTest::graphicalEphemerisColoursAndSave() {
+    ScriptedPrompts prompts;
+    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    prompts.color = QColor(1, 2, 3);
+    dialog.chooseColor(kMars);
+    QCOMPARE(dialog.colors()[kMars], (Rgb{1, 2, 3}));
+    prompts.color.reset();
+    dialog.chooseColor(kSun);
+    QCOMPARE(dialog.colors()[kSun], DefaultGeColors()[kSun]);
+    dialog.findChild<QPushButton*>(QStringLiteral("default"))->click();
+    QCOMPARE(dialog.colors(), DefaultGeColors());
+
+    // The settings value is used only with its full length.
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    GeColors changed = DefaultGeColors();
+    changed[kMoon] = Rgb{9, 9, 9};
+    SaveGeColors(settings, changed);
+    QCOMPARE(LoadGeColors(settings, DefaultGeColors()), changed);
+    settings.setValue(QStringLiteral("Settings/GEColors"), QByteArray(12, '\x7f'));
+    QCOMPARE(LoadGeColors(settings, DefaultGeColors()), DefaultGeColors());
+
+    prompts.saveName = dir.filePath(QStringLiteral("plot.png"));
+    dialog.save();
+    QImage saved(*prompts.saveName);
+    QCOMPARE(saved.size(), dialog.plotImage().size());
+    prompts.saveName = dir.filePath(QStringLiteral("missing/plot.png"));
+    dialog.save();
+    QCOMPARE(prompts.messages.size(), 1);
+}
+
+void ToolsDialogsTest::muhurtaSliders() {
+    ScriptedPrompts prompts;
+    ChartDisplay display;
+    display.colorCharts = true;
+    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, display, MuhurtaMoment{1900, 1, 31, 10, 30, 0}, prompts);
+    dialog.slider(MuhurtaField::kMonth)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(dialog.moment().month, 2);
+    QCOMPARE(dialog.moment().day, 28);
+    QCOMPARE(dialog.slider(MuhurtaField::kDay)->value(), 28);
+    dialog.slider(MuhurtaField::kYear)->setValue(1910);
+    dialog.slider(MuhurtaField::kYear)->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(dialog.moment().year, 1900);
+    dialog.slider(MuhurtaField::kYear)->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(dialog.moment().year, 2100);
+    dialog.slider(MuhurtaField::kYear)->setValue(2024);
+    dialog.slider(MuhurtaField::kDay)->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(dialog.moment().day, 29);
+    // The chart follows the slider at once.
+    const BodyArray before = dialog.chart().chart.positions;
+    dialog.slider(MuhurtaField::kHour)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(dialog.moment().hour, 13);
+    QVERIFY(dialog.chart().chart.positions != before);
+    QVERIFY(QString::fromStdString(dialog.heading()).contains(QStringLiteral(" - 5:30 IST New Delhi  77E13 28N40")));
+    dialog.resize(520, 600);
+    dialog.show();
+    Shot(dialog, QStringLiteral("muhurta"));
+}
+
+void ToolsDialogsTest::muhurtaSaveChart() {
+    ScriptedPrompts prompts;
+    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 2, ChartDisplay{}, MuhurtaMoment{2026, 12, 13, 4, 5, 6}, prompts);
+    QTemporaryDir dir;
+    prompts.saveName = dir.filePath(QStringLiteral("Election"));
+    dialog.findChild<QPushButton*>(QStringLiteral("saveChart"))->click();
+    const FileResult<VtoChart> read = ReadVtoFile(dir.filePath(QStringLiteral("Election.vto")).toStdString());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value.birth.name, std::string("Election"));
+    QCOMPARE(read.value.birth.second, 6);
+    QCOMPARE(read.value.positions, dialog.chart().chart.positions);
+    QVERIFY(prompts.messages.isEmpty());
+    prompts.saveName = dir.filePath(QStringLiteral("missing/Election.vto"));
+    dialog.saveChart();
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Error opening file")));
+}
+
+}  // namespace vantaro
+
+QTEST_MAIN(vantaro::ToolsDialogsTest)
+#include "tools_dialogs_test.moc"

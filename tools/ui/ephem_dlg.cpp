@@ -1,0 +1,95 @@
+#include "tools/ui/ephem_dlg.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "display/ui/qpainter_surface.h"
+#include "tools/ephemeris_print.h"
+#include "tools/ephemeris_table.h"
+#include "tools/ui/tool_print.h"
+
+namespace vantaro {
+
+CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
+                     ToolPrompts& prompts, LocationEditor changeLocation, QWidget* parent)
+    : QDialog(parent), location_(location), settings_(settings), prompts_(prompts), editor_(std::move(changeLocation)) {
+    setWindowTitle(QStringLiteral("Ephemeris"));
+    auto* top = new QHBoxLayout;
+    date_.Create(this, top, today);
+    step_ = new QComboBox(this);
+    step_->setObjectName(QStringLiteral("step"));
+    step_->addItems({QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
+                     QStringLiteral("Yearly")});
+    top->addWidget(step_);
+    auto* goButton = new QPushButton(QStringLiteral("Go"), this);
+    goButton->setObjectName(QStringLiteral("go"));
+    goButton->setDefault(true);
+    auto* printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setObjectName(QStringLiteral("print"));
+    auto* locationButton = new QPushButton(QStringLiteral("Change Loc"), this);
+    locationButton->setObjectName(QStringLiteral("changeLoc"));
+    locationButton->setEnabled(static_cast<bool>(editor_));
+    top->addWidget(goButton);
+    top->addWidget(printButton);
+    top->addWidget(locationButton);
+    top->addStretch();
+
+    list_ = new QPlainTextEdit(this);
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setReadOnly(true);
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font(InstalledFace("Lucida Console"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(9);
+    list_->setFont(font);
+    // The window's colour, not the grey of a read-only field.
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    list_->setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(list_);
+    resize(760, 420);
+
+    connect(goButton, &QPushButton::clicked, this, &CEphemDlg::go);
+    connect(printButton, &QPushButton::clicked, this, &CEphemDlg::print);
+    connect(locationButton, &QPushButton::clicked, this, &CEphemDlg::changeLocation);
+}
+
+QString CEphemDlg::listText() const { return list_->toPlainText(); }
+
+void CEphemDlg::go() {
+    const CivilDate start = date_.Date();
+    const auto step = static_cast<EphemerisStep>(step_->currentIndex());
+    const std::vector<EphemerisRow> rows = ComputeEphemeris(start, step, location_, settings_);
+    lines_ = EphemerisLines(rows, settings_.language, ToolTimeText(0, 0, 0), location_.defaultZoneName,
+                            [](const CivilDate& d) { return ToolDateText(d); });
+    QString text;
+    for (const std::string& line : lines_) text += QString::fromStdString(line) + QLatin1Char('\n');
+    list_->setPlainText(text);
+}
+
+void CEphemDlg::print() {
+    if (lines_.empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!prompts_.ChoosePrinter(this, printer)) return;
+    if (!PrintToolPage(printer, QStringLiteral("Ephemeris"),
+                       [this](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines_); })) {
+        prompts_.ShowMessage(this, PrintFailedMessage(printer));
+    }
+}
+
+void CEphemDlg::changeLocation() {
+    if (!editor_) return;
+    DefaultLocation edited = location_;
+    if (editor_(this, edited)) location_ = edited;
+}
+
+}  // namespace vantaro

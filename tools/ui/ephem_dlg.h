@@ -1,0 +1,52 @@
+#pragma once
+
+// CEphemDlg: the tabular ephemeris.  52 rows of positions at local midnight
+// of the tool's own location, stepping daily, weekly, monthly or yearly from
+// a start date, in a read-only monospaced list; "Print" prints the list on
+// one page.  It never changes the document: it takes a copy of the default
+// location and the settings.
+
+#include <QDialog>
+#include <functional>
+
+#include "chart/chart_record.h"
+#include "tools/ui/start_date_boxes.h"
+#include "tools/ui/tool_prompts.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantaro {
+
+// Edits a location (the default location dialog); false when cancelled.
+using LocationEditor = std::function<bool(QWidget* parent, DefaultLocation& location)>;
+
+class CEphemDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `today` fills the date fields; without an editor "Change Loc" is
+    // disabled.
+    CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
+              ToolPrompts& prompts, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
+
+    const DefaultLocation& location() const { return location_; }
+    QString listText() const;
+
+public slots:
+    void go();
+    void print();
+    void changeLocation();
+
+private:
+    DefaultLocation location_;
+    ChartSettings settings_;
+    ToolPrompts& prompts_;
+    LocationEditor editor_;
+    StartDateBoxes date_;
+    QComboBox* step_ = nullptr;
+    QPlainTextEdit* list_ = nullptr;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace vantaro

@@ -1,0 +1,204 @@
+#include "tools/ui/gephem.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "display/ui/picture_writer.h"
+#include "display/ui/qpainter_surface.h"
+#include "engine/process_settings.h"
+#include "reports/blocks/report_document.h"
+#include "tools/graphical_ephemeris_drawing.h"
+#include "tools/ui/tool_print.h"
+
+namespace vantaro {
+namespace {
+
+const char* const kColorNames[kBodyCount] = {"Asc",     "Sun",   "Moon",   "Mars", "Mercury",
+                                             "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
+
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+}  // namespace
+
+GeColors LoadGeColors(QSettings& settings, const GeColors& fallback) {
+    const QByteArray bytes = settings.value(QStringLiteral("Settings/GEColors")).toByteArray();
+    const std::optional<GeColors> colors = GeColorsFromBytes(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+    return colors.value_or(fallback);
+}
+
+void SaveGeColors(QSettings& settings, const GeColors& colors) {
+    const std::vector<uint8_t> bytes = GeColorsToBytes(colors);
+    settings.setValue(QStringLiteral("Settings/GEColors"),
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+}
+
+GePlotWidget::GePlotWidget(Cgephem& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
+    setObjectName(QStringLiteral("plot"));
+    setMinimumSize(kGeScreenWidth, kGeScreenHeight);
+}
+
+QSize GePlotWidget::sizeHint() const { return QSize(kGeScreenWidth, kGeScreenHeight); }
+
+void GePlotWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    QPainterSurface surface(painter, FitPage(LogicalPage{kGeScreenWidth, kGeScreenHeight, false}, width(), height()));
+    dialog_.paintPlot(surface);
+}
+
+Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompts& prompts,
+                 QWidget* parent)
+    : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts) {
+    setWindowTitle(QStringLiteral("Graphical Ephemeris"));
+    plot_ = new GePlotWidget(*this, this);
+
+    auto* controls = new QVBoxLayout;
+    auto* dateRow = new QHBoxLayout;
+    date_.Create(this, dateRow, today);
+    controls->addLayout(dateRow);
+    auto* goButton = new QPushButton(QStringLiteral("GO"), this);
+    goButton->setObjectName(QStringLiteral("go"));
+    goButton->setDefault(true);
+    controls->addWidget(goButton);
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("mode"));
+    for (int m = 0; m < kGeModeCount; ++m) mode_->addItem(QString::fromUtf8(GraphicalEphemerisMode(m).listText));
+    controls->addWidget(mode_);
+    horizontal_ = new QRadioButton(QStringLiteral("Horizontal Chart"), this);
+    horizontal_->setObjectName(QStringLiteral("horizontal"));
+    vertical_ = new QRadioButton(QStringLiteral("Vertical Chart"), this);
+    vertical_->setObjectName(QStringLiteral("vertical"));
+    horizontal_->setChecked(true);
+    controls->addWidget(horizontal_);
+    controls->addWidget(vertical_);
+    auto* colorBox = new QGroupBox(QStringLiteral("Planet Colors"), this);
+    auto* colorLayout = new QVBoxLayout(colorBox);
+    colorList_ = new QComboBox(colorBox);
+    colorList_->setObjectName(QStringLiteral("colors"));
+    for (const char* name : kColorNames) colorList_->addItem(QString::fromUtf8(name));
+    auto* defaultButton = new QPushButton(QStringLiteral("Default"), colorBox);
+    defaultButton->setObjectName(QStringLiteral("default"));
+    colorLayout->addWidget(colorList_);
+    colorLayout->addWidget(defaultButton);
+    controls->addWidget(colorBox);
+    auto* printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setObjectName(QStringLiteral("print"));
+    auto* copyButton = new QPushButton(QStringLiteral("Copy"), this);
+    copyButton->setObjectName(QStringLiteral("copy"));
+    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("save"));
+    controls->addWidget(printButton);
+    controls->addWidget(copyButton);
+    controls->addWidget(saveButton);
+    controls->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(plot_, 1);
+    layout->addLayout(controls);
+
+    start_ = date_.Date();
+    connect(goButton, &QPushButton::clicked, this, &Cgephem::go);
+    connect(mode_, &QComboBox::currentIndexChanged, plot_, qOverload<>(&QWidget::update));
+    connect(horizontal_, &QRadioButton::toggled, plot_, qOverload<>(&QWidget::update));
+    connect(colorList_, &QComboBox::activated, this, &Cgephem::chooseColor);
+    connect(defaultButton, &QPushButton::clicked, this, &Cgephem::restoreDefaultColors);
+    connect(printButton, &QPushButton::clicked, this, &Cgephem::print);
+    connect(copyButton, &QPushButton::clicked, this, &Cgephem::copy);
+    connect(saveButton, &QPushButton::clicked, this, &Cgephem::save);
+}
+
+int Cgephem::mode() const { return mode_->currentIndex(); }
+
+GeLayout Cgephem::screenLayout() const {
+    return vertical_->isChecked() ? GeLayout::kScreenVertical : GeLayout::kScreenHorizontal;
+}
+
+const GeTracks& Cgephem::Tracks(GeLayout layout) {
+    GeTracks& tracks = IsPrintLayout(layout) ? printTracks_ : screenTracks_;
+    const GeTrackSpec spec = TrackSpecOf(layout);
+    if (!TracksMatch(tracks, start_, spec, natal_)) {
+        tracks = ComputeGeTracks(start_, spec, natal_);
+        ++trackComputations_;
+    }
+    return tracks;
+}
+
+void Cgephem::paintPlot(DrawingSurface& surface) {
+    const GeLayout layout = screenLayout();
+    DrawGraphicalEphemerisScreen(surface, layout,
+                                 GePlot{Tracks(layout), mode(), natal_.positions, natal_.language, colors_});
+}
+
+void Cgephem::go() {
+    start_ = date_.Date();
+    plot_->update();
+}
+
+QImage Cgephem::plotImage() { return plot_->grab().toImage(); }
+
+void Cgephem::print() {
+    const GeLayout layout = vertical_->isChecked() ? GeLayout::kPrintVertical : GeLayout::kPrintHorizontal;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!prompts_.ChoosePrinter(this, printer)) return;
+    const GePlot plot{Tracks(layout), mode(), natal_.positions, natal_.language, colors_};
+    ReportDocument doc{natal_};
+    doc.dashaYearDays = DashaYearDays();
+    doc.formatDate = [](const CivilDate& d) { return ToolDateText(d); };
+    doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
+        return ToolDateText(d) + " " + ToolTimeText(hour, minute, second);
+    };
+    const std::string startText = ToolDateText(start_);
+    if (!PrintToolPage(printer, QStringLiteral("Graphical Ephemeris"), [&](DrawingSurface& surface) {
+            surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
+            DrawGraphicalEphemerisPrint(surface, layout, plot, doc, startText);
+        })) {
+        prompts_.ShowMessage(this, PrintFailedMessage(printer));
+    }
+}
+
+void Cgephem::copy() { QApplication::clipboard()->setImage(plotImage()); }
+
+void Cgephem::save() {
+    const std::optional<QString> name = prompts_.SaveFileName(
+        this, QStringLiteral("Save"), QStringLiteral("Ephemeris.png"),
+        QStringLiteral("PNG image (*.png);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg)"));
+    if (!name) return;
+    QSaveFile file(*name);
+    QImageWriter writer(&file, QByteArray());
+    writer.setFormat(QFileInfo(*name).suffix().toLower().toLatin1());
+    if (writer.format().isEmpty()) writer.setFormat("png");
+    const bool written = file.open(QIODevice::WriteOnly) && writer.write(plotImage()) && file.commit();
+    if (!written) {
+        prompts_.ShowMessage(this, QStringLiteral("The picture could not be saved to \"%1\": %2")
+                                       .arg(*name, writer.errorString().isEmpty() ? file.errorString()
+                                                                                  : writer.errorString()));
+    }
+}
+
+void Cgephem::restoreDefaultColors() {
+    colors_ = DefaultGeColors();
+    plot_->update();
+}
+
+void Cgephem::chooseColor(int body) {
+    if (body < 0 || body >= kBodyCount) return;
+    const std::optional<QColor> chosen = prompts_.ChooseColor(this, ToQColor(colors_[static_cast<size_t>(body)]));
+    if (!chosen) return;
+    colors_[static_cast<size_t>(body)] = Rgb{static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),
+                                             static_cast<uint8_t>(chosen->blue())};
+    plot_->update();
+}
+
+}  // namespace vantaro

@@ -1,0 +1,87 @@
+#pragma once
+
+// Cgephem: the graphical ephemeris.  One year of transit tracks from a
+// start date, in five modes and two orientations, drawn from tracks that
+// are computed once per start date and layout and kept for every repaint
+// and activation; "Print" prints the page of the chosen orientation; "Copy"
+// and "Save" take the picture of the plot.  It reads a copy of the natal
+// chart and never changes the document; the ten track colours come in and
+// go out as plain values ("GEColors" is the caller's).
+
+#include <QDialog>
+#include <QSettings>
+#include <QWidget>
+
+#include "chart/chart_record.h"
+#include "tools/graphical_ephemeris.h"
+#include "tools/ui/start_date_boxes.h"
+#include "tools/ui/tool_prompts.h"
+
+class QComboBox;
+class QRadioButton;
+
+namespace vantaro {
+
+// "GEColors" in the settings: used only when it holds all 40 bytes, else
+// the colours stay as `fallback`.
+GeColors LoadGeColors(QSettings& settings, const GeColors& fallback);
+void SaveGeColors(QSettings& settings, const GeColors& colors);
+
+class Cgephem;
+
+// The plot: the dialog's page of 582 x 444 pixels, scaled to the widget.
+class GePlotWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit GePlotWidget(Cgephem& dialog, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Cgephem& dialog_;
+};
+
+class Cgephem : public QDialog {
+    Q_OBJECT
+public:
+    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompts& prompts,
+            QWidget* parent = nullptr);
+
+    const GeColors& colors() const { return colors_; }
+    int mode() const;
+    GeLayout screenLayout() const;
+    // How often the tracks were computed (repaints reuse them).
+    int trackComputations() const { return trackComputations_; }
+    QImage plotImage();
+    // Draws the screen plot of the current start date, mode and orientation.
+    void paintPlot(DrawingSurface& surface);
+
+public slots:
+    void go();
+    void print();
+    void copy();
+    void save();
+    void restoreDefaultColors();
+    void chooseColor(int body);
+
+private:
+    const GeTracks& Tracks(GeLayout layout);
+
+    ChartRecord natal_;
+    GeColors colors_;
+    ToolPrompts& prompts_;
+    StartDateBoxes date_;
+    CivilDate start_;
+    QComboBox* mode_ = nullptr;
+    QRadioButton* horizontal_ = nullptr;
+    QRadioButton* vertical_ = nullptr;
+    QComboBox* colorList_ = nullptr;
+    GePlotWidget* plot_ = nullptr;
+    GeTracks screenTracks_;
+    GeTracks printTracks_;
+    int trackComputations_ = 0;
+};
+
+}  // namespace vantaro
