@@ -77,7 +77,7 @@ QGroupBox* Pair(QRadioButton* first, QRadioButton* second, QWidget* parent) {
 }  // namespace
 
 CPrefsDlg::CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter, QWidget* parent)
-    : QDialog(parent), values_(values), prompter_(prompter) {
+    : QDialog(parent), given_(values), values_(values), prompter_(prompter) {
     setWindowTitle(tr("Preferences"));
 
     auto* ayanamshaBox = new QGroupBox(tr("Ayanamsha"), this);
@@ -159,6 +159,10 @@ void CPrefsDlg::ShowValues() {
     parivrittiHora_->setChecked(values_.parivrittiHora);
     iyerDivisionals_->setChecked(values_.iyerDivisionals);
     node7thAspect_->setChecked(values_.node7thAspect);
+    ShowSwatches();
+}
+
+void CPrefsDlg::ShowSwatches() {
     for (int which = 0; which < 4; ++which) {
         static_cast<ColorSwatch*>(swatches_[static_cast<size_t>(which)])->SetColor(ColorField(values_, which));
     }
@@ -170,14 +174,20 @@ void CPrefsDlg::ChooseColor(int which) {
     if (!chosen) return;
     field = Rgb{static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),
                 static_cast<uint8_t>(chosen->blue())};
-    ShowValues();
+    ShowSwatches();
 }
 
 // The Systems Approach's own settings; the language, the colours and the
-// text of the custom field stay as they are.
+// text of the custom field stay as they are (OK reads the custom value from
+// that text).
 void CPrefsDlg::SaDefaults() {
-    values_ = WithSaDefaults(values_);
-    ShowValues();
+    const PreferencesValues defaults = WithSaDefaults(values_);
+    ayanamshaGroup_->button(defaults.ayanamsha)->setChecked(true);
+    (defaults.meanNode ? meanNode_ : trueNode_)->setChecked(true);
+    (defaults.dashaYear == kDashaYear360 ? year360_ : year36525_)->setChecked(true);
+    parivrittiHora_->setChecked(defaults.parivrittiHora);
+    iyerDivisionals_->setChecked(defaults.iyerDivisionals);
+    node7thAspect_->setChecked(defaults.node7thAspect);
 }
 
 void CPrefsDlg::accept() {

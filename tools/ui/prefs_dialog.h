@@ -26,8 +26,9 @@ public:
     explicit CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter = DefaultToolPrompter(),
                        QWidget* parent = nullptr);
 
-    // The values as edited; after OK the ones to take.
-    PreferencesValues values() const { return values_; }
+    // After OK the edited values; until then, and after Cancel, the values
+    // the dialog was given.
+    PreferencesValues values() const { return result() == QDialog::Accepted ? values_ : given_; }
 
     // OK: refuses a custom value outside 0:00..29:59 with "Illegal Custom
     // Value" and stays open; otherwise takes every field and closes.
@@ -35,9 +36,11 @@ public:
 
 private:
     void ShowValues();
+    void ShowSwatches();
     void ChooseColor(int which);
     void SaDefaults();
 
+    PreferencesValues given_;
     PreferencesValues values_;
     ToolPrompter& prompter_;
     QButtonGroup* ayanamshaGroup_;
