@@ -22,6 +22,7 @@
 #include "tools/date_entry.h"
 #include "tools/ui/calendar_canvas.h"
 #include "tools/ui/date_fields.h"
+#include "tools/ui/vector_state.h"
 
 namespace vantaro {
 
@@ -101,6 +102,7 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, ToolPrompter& prompter, QWidget* 
     controls->addStretch();
 
     progress_->setTextVisible(false);
+    progress_->setFormat(tr("Day %v of %m"));
     progress_->setRange(0, kSpanYear);
     progress_->setValue(0);
 
@@ -170,12 +172,17 @@ void CTTTDlg::Go() {
     canvas_->update();
     progress_->setRange(0, request.spanDays);
     progress_->setValue(0);
+    progress_->setTextVisible(true);
     cancel_ = false;
 
     worker_ = std::thread([this, chart = context_.chart, request] {
         const TripleTransitProgress progress = [this](int done, int /*span*/) {
             QMetaObject::invokeMethod(this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
         };
+        // The scan's workers inherit this thread's vector state, which it
+        // took from the window's thread.
+        ClearUpperVectorState();
+        MarkAsBatchWork();
         TripleTransitResult result = RunTripleTransitScan(chart, request, progress, &cancel_);
         QMetaObject::invokeMethod(
             this, [this, result = std::move(result), start = request.start] { Finished(result, start); },
@@ -200,6 +207,7 @@ void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
         results_.dayFaces = std::move(result.dayFaces);
     }
     progress_->setValue(0);
+    progress_->setTextVisible(false);
     UpdateButtons();
     go_->setFocus();
     canvas_->update();
