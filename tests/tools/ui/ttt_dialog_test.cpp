@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -246,6 +248,18 @@ private slots:
         QVERIFY(dialog.calendarImage().save(dir + "/ttt_calendar.png"));
         prompter.printPath = dir + "/ttt_print.pdf";
         Button(dialog, "print")->click();
+
+        // The print preview window as the user sees it.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &dialog,
+                [&dialog](QPrinter* target) { dialog.printReport(*target); });
+        preview.resize(900, 1000);
+        QTimer::singleShot(500, &preview, [&] {
+            preview.grab().save(dir + "/ttt_print_preview.png");
+            preview.accept();
+        });
+        preview.exec();
     }
 };
 
