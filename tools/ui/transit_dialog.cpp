@@ -104,6 +104,8 @@ void CTransitDlg::Show(const ClockMoment& moment) {
     hour_->setValue(time.hour);
     minute_->setValue(time.minute);
     second_->setValue(time.second);
+    minute_->refreshText();  // two digits also for a value that did not change
+    second_->refreshText();
     {
         const QSignalBlocker block(hour24_);
         hour24_->setChecked(hourMode24_);

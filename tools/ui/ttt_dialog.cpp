@@ -102,7 +102,6 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, ToolPrompter& prompter, QWidget* 
     controls->addStretch();
 
     progress_->setTextVisible(false);
-    progress_->setFormat(tr("Day %v of %m"));
     progress_->setRange(0, kSpanYear);
     progress_->setValue(0);
 
@@ -172,6 +171,7 @@ void CTTTDlg::Go() {
     canvas_->update();
     progress_->setRange(0, request.spanDays);
     progress_->setValue(0);
+    progress_->setFormat(tr("Day %v of %m"));
     progress_->setTextVisible(true);
     cancel_ = false;
 
@@ -207,7 +207,9 @@ void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
         results_.dayFaces = std::move(result.dayFaces);
     }
     progress_->setValue(0);
-    progress_->setTextVisible(false);
+    // A stopped scan leaves no calendar; the bar says why.
+    progress_->setFormat(tr("Stopped: no results"));
+    progress_->setTextVisible(!result.complete);
     UpdateButtons();
     go_->setFocus();
     canvas_->update();

@@ -113,6 +113,15 @@ private slots:
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("11"));
     }
 
+    // Midnight in 12-hour form shows 12, and minutes and seconds two digits.
+    void midnightShowsTwelve() {
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
+        QVERIFY(!dialog.pmBox()->isChecked());
+        QCOMPARE(dialog.minuteField()->text(), QStringLiteral("00"));
+        QCOMPARE(dialog.secondField()->text(), QStringLiteral("00"));
+    }
+
     // The moment of the dialog cast as the document casts it gives the
     // transit chart that vantaro-cli transit --at gives for that moment.
     void transitChartEqualsTheCommandsForTheMoment() {

@@ -137,6 +137,7 @@ private slots:
         QCOMPARE(finished.front().front().toBool(), false);
         QVERIFY(!dialog.isScanning());
         QVERIFY(!dialog.hasResults());
+        QCOMPARE(dialog.progressBar()->text(), QStringLiteral("Stopped: no results"));
         QVERIFY(dialog.goButton()->isEnabled());
         QVERIFY(!Button(dialog, "print")->isEnabled());
     }
