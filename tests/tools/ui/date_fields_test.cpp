@@ -1,0 +1,103 @@
+// The shared date fields: what a user types or clicks is held to the years
+// 1600..2400 and to the days of the chosen month.
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tools/ui/date_fields.h"
+#include "tools/ui/rule_spin_box.h"
+
+namespace vantaro {
+
+class DateFieldsTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void Type(RuleSpinBox* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+private slots:
+    void typedYearIsHeld_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("year");
+        QTest::newRow("1500 shows 1600") << "1500" << 1600;
+        QTest::newRow("2500 shows 2400") << "2500" << 2400;
+        QTest::newRow("1947 kept") << "1947" << 1947;
+        QTest::newRow("empty shows 1600") << "" << 1600;
+        QTest::newRow("25 shows 1600") << "25" << 1600;
+    }
+    void typedYearIsHeld() {
+        QFETCH(QString, typed);
+        QFETCH(int, year);
+        CDateFields fields;
+        fields.setDate(CivilDate{6, 15, 2026});
+        Type(fields.yearField(), typed);
+        QCOMPARE(fields.date().year, year);
+        QCOMPARE(fields.yearField()->text(), QString::number(year));
+    }
+
+    void typedDayIsHeldToItsMonth_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("day");
+        QTest::newRow("31 Feb 2000 is 29") << 2 << 2000 << "31" << 29;
+        QTest::newRow("31 Feb 1900 is 28") << 2 << 1900 << "31" << 28;
+        QTest::newRow("31 Apr is 30") << 4 << 2026 << "31" << 30;
+        QTest::newRow("0 is 1") << 5 << 2026 << "0" << 1;
+        QTest::newRow("31 Dec kept") << 12 << 2026 << "31" << 31;
+    }
+    void typedDayIsHeldToItsMonth() {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, typed);
+        QFETCH(int, day);
+        CDateFields fields;
+        fields.setDate(CivilDate{month, 1, year});
+        Type(fields.dayField(), typed);
+        QCOMPARE(fields.date().day, day);
+        QCOMPARE(fields.dayField()->text(), QString::number(day));
+        QCOMPARE(fields.date().month, month);
+        QCOMPARE(fields.date().year, year);
+    }
+
+    // The day's largest value follows the month and the year.
+    void dayFollowsMonthAndYear() {
+        CDateFields fields;
+        fields.setDate(CivilDate{1, 31, 2024});
+        QSignalSpy changed(&fields, &CDateFields::dateChanged);
+        fields.monthField()->setCurrentIndex(1);  // February of a leap year
+        QCOMPARE(fields.date().day, 29);
+        fields.yearField()->stepBy(1);            // 2025: February has 28 days
+        QCOMPARE(fields.date().year, 2025);
+        QCOMPARE(fields.date().day, 28);
+        QCOMPARE(fields.dayField()->maximum(), 28);
+        fields.dayField()->stepBy(1);              // the arrow stays within the month
+        QCOMPARE(fields.date().day, 28);
+        QVERIFY(changed.count() >= 2);
+    }
+
+    void arrowsStayWithinTheYears() {
+        CDateFields fields;
+        fields.setDate(CivilDate{3, 1, 2400});
+        fields.yearField()->stepBy(1);
+        QCOMPARE(fields.date().year, 2400);
+        fields.setDate(CivilDate{3, 1, 1600});
+        fields.yearField()->stepBy(-1);
+        QCOMPARE(fields.date().year, 1600);
+        // setDate holds its date to the rules too.
+        fields.setDate(CivilDate{2, 30, 3000});
+        QCOMPARE(fields.date().year, 2400);
+        QCOMPARE(fields.date().day, 29);
+    }
+};
+
+}  // namespace vantaro
+
+QTEST_MAIN(vantaro::DateFieldsTest)
+#include "date_fields_test.moc"

@@ -1,0 +1,159 @@
+// Change Transits: the 12- and 24-hour clock, the PM box, "Now", the moment
+// handed back, and the transit chart cast for it against vantaro-cli.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "chart/transit_chart.h"
+#include "tests/tools/ui/cli_chart.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/rule_spin_box.h"
+#include "tools/ui/transit_dialog.h"
+
+namespace vantaro {
+
+namespace {
+
+constexpr CivilDate kDay{12, 12, 2026};
+
+void Type(RuleSpinBox* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+PresentMoment FixedClock() {
+    PresentMoment now = testing::Moment(2031, 2, 28, 23, 59);
+    now.second = 58;
+    return now;
+}
+
+}  // namespace
+
+class TransitDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedHourByClockForm_data() {
+        QTest::addColumn<bool>("hourMode24");
+        QTest::addColumn<bool>("pm");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12 without PM is 0") << false << false << "12" << 0 << "12";
+        QTest::newRow("9 without PM") << false << false << "9" << 9 << "9";
+        QTest::newRow("12 with PM is 12") << false << true << "12" << 12 << "12";
+        QTest::newRow("9 with PM is 21") << false << true << "9" << 21 << "9";
+        QTest::newRow("15 without PM shows 3") << false << false << "15" << 3 << "3";
+        QTest::newRow("24-hour 21") << true << false << "21" << 21 << "21";
+        QTest::newRow("24-hour 30 held to 23") << true << false << "30" << 23 << "23";
+    }
+    void typedHourByClockForm() {
+        QFETCH(bool, hourMode24);
+        QFETCH(bool, pm);
+        QFETCH(QString, typed);
+        QFETCH(int, hour);
+        QFETCH(QString, shown);
+        CTransitDlg dialog(ClockMoment{kDay, pm ? 13 * 3600 : 3600}, hourMode24, FixedClock);
+        QCOMPARE(dialog.pmBox()->isChecked(), pm);
+        Type(dialog.hourField(), typed);
+        QCOMPARE(dialog.moment().secondsOfDay / 3600, hour);
+        QCOMPARE(dialog.hourField()->text(), shown);
+        if (!hourMode24) QCOMPARE(dialog.pmBox()->isChecked(), hour >= 12);
+    }
+
+    void pmAndTwentyFourHourBoxes() {
+        CTransitDlg dialog(ClockMoment{kDay, 3 * 3600}, false, FixedClock);
+        QVERIFY(dialog.pmBox()->isEnabled());
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("3"));
+        dialog.pmBox()->click();  // 3 becomes 15
+        QCOMPARE(dialog.moment().secondsOfDay, 15 * 3600);
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("3"));
+        dialog.pmBox()->click();  // and back
+        QCOMPARE(dialog.moment().secondsOfDay, 3 * 3600);
+        dialog.hourField()->stepBy(9);  // arrows past 11 tick PM
+        QVERIFY(dialog.pmBox()->isChecked());
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
+        dialog.hourField()->stepBy(9);  // 21, shown as 9 PM
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("9"));
+        dialog.hour24Box()->click();    // 24-hour form shows 21, PM disabled
+        QVERIFY(dialog.hourMode24());
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("21"));
+        QVERIFY(!dialog.pmBox()->isEnabled());
+        QCOMPARE(dialog.moment().secondsOfDay, 21 * 3600);
+        dialog.reject();
+        QVERIFY(dialog.hourMode24());  // kept on either button
+    }
+
+    // Minutes and seconds typed out of range, confirmed with Enter and OK,
+    // are held to 59: never carried into the next hour.
+    void minutesAndSecondsAreHeldOnOk() {
+        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock);
+        dialog.minuteField()->selectAll();
+        QTest::keyClicks(dialog.minuteField(), "75");
+        dialog.secondField()->selectAll();
+        QTest::keyClicks(dialog.secondField(), "99");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.moment().secondsOfDay, 10 * 3600 + 59 * 60 + 59);
+        QCOMPARE(dialog.moment().date.year, 2026);
+    }
+
+    void nowFillsThePresentMomentToTheSecond() {
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        dialog.findChild<QPushButton*>(QStringLiteral("now"))->click();
+        dialog.accept();
+        const ClockMoment m = dialog.moment();
+        QCOMPARE(m.date.year, 2031);
+        QCOMPARE(m.date.month, 2);
+        QCOMPARE(m.date.day, 28);
+        QCOMPARE(m.secondsOfDay, 23 * 3600 + 59 * 60 + 58);
+        QVERIFY(dialog.pmBox()->isChecked());
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("11"));
+    }
+
+    // Midnight in 12-hour form shows 12, and minutes and seconds two digits.
+    void midnightShowsTwelve() {
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
+        QVERIFY(!dialog.pmBox()->isChecked());
+        QCOMPARE(dialog.minuteField()->text(), QStringLiteral("00"));
+        QCOMPARE(dialog.secondField()->text(), QStringLiteral("00"));
+    }
+
+    // The moment of the dialog cast as the document casts it gives the
+    // transit chart that vantaro-cli transit --at gives for that moment.
+    void transitChartEqualsTheCommandsForTheMoment() {
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        dialog.dateFields()->setDate(CivilDate{3, 21, 1999});
+        Type(dialog.hourField(), "7");
+        dialog.pmBox()->click();
+        Type(dialog.minuteField(), "45");
+        Type(dialog.secondField(), "30");
+        dialog.accept();
+        const ClockMoment m = dialog.moment();
+        QCOMPARE(m.secondsOfDay, 19 * 3600 + 45 * 60 + 30);
+
+        ChartRecord chart = testing::CliChart();
+        ComputeTransitChart(chart, m.date.month, m.date.day, m.date.year, m.secondsOfDay);
+        const nlohmann::json cli = testing::RunCliJson("transit", "--at 1999-03-21T19:45:30");
+        QVERIFY(!cli.is_null());
+        QVERIFY(cli["transitPositions"] == nlohmann::json(chart.transitPositions));
+        QVERIFY(cli["transitSpeeds"] == nlohmann::json(chart.transitSpeeds));
+        QVERIFY(cli["transitSaStatus"] == nlohmann::json(chart.transitSaStatus));
+    }
+
+    void picture() {
+        const QByteArray dir = qgetenv("VANTARO_TOOLS_PICTURES");
+        if (dir.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
+        CTransitDlg dialog(ClockMoment{kDay, 21 * 3600 + 5 * 60 + 7}, false, FixedClock);
+        dialog.show();
+        QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/transit_dialog.png"));
+    }
+};
+
+}  // namespace vantaro
+
+QTEST_MAIN(vantaro::TransitDialogTest)
+#include "transit_dialog_test.moc"

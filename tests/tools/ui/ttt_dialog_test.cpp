@@ -1,0 +1,270 @@
+// The triple transit report: a scan on the worker thread gives the faces of
+// vantaro-cli triple-transit for the same chart; Stop, closing during a
+// scan, the controls while it runs, the results' start date; printing,
+// copying and saving the calendar.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/tools/ui/cli_chart.h"
+#include "tests/tools/ui/scripted_prompter.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/ttt_dialog.h"
+
+namespace vantaro {
+
+using testing::ScriptedPrompter;
+
+namespace {
+
+TripleTransitContext Context() {
+    TripleTransitContext context;
+    context.chart = testing::CliChart();
+    context.now = testing::CliNow();
+    context.display.colorCharts = true;
+    return context;
+}
+
+// Chooses the lists' entries by their texts.
+void Choose(CTTTDlg& dialog, const char* interval, const char* span) {
+    dialog.intervalList()->setCurrentText(QLatin1String(interval));
+    dialog.spanList()->setCurrentText(QLatin1String(span));
+}
+
+bool RunScan(CTTTDlg& dialog, int timeoutMs = 60000) {
+    QSignalSpy finished(&dialog, &CTTTDlg::scanFinished);
+    dialog.goButton()->click();
+    if (!finished.wait(timeoutMs)) return false;
+    return finished.front().front().toBool();
+}
+
+QPushButton* Button(CTTTDlg& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+}  // namespace
+
+class TttDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnToday() {
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        QCOMPARE(dialog.dateFields()->date().year, 2026);
+        QCOMPARE(dialog.dateFields()->date().month, 12);
+        QCOMPARE(dialog.dateFields()->date().day, 12);
+        QCOMPARE(dialog.intervalList()->currentText(), QStringLiteral("Daily"));
+        QCOMPARE(dialog.spanList()->currentText(), QStringLiteral("Year"));
+        QVERIFY(!dialog.stopButton()->isEnabled());
+        QVERIFY(!Button(dialog, "print")->isEnabled());
+        QVERIFY(!Button(dialog, "copy")->isEnabled());
+    }
+
+    void facesEqualTheCommands_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("span");
+        QTest::newRow("leap month from 31 Jan, hourly") << "2024-01-31" << "Hourly" << "Month";
+        QTest::newRow("year across two calendar years, daily") << "2026-07-15" << "Daily" << "Year";
+        QTest::newRow("week, every minute") << "1999-12-29" << "Minute" << "Week";
+    }
+    void facesEqualTheCommands() {
+        QFETCH(QString, start);
+        QFETCH(QString, interval);
+        QFETCH(QString, span);
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        const QDate date = QDate::fromString(start, Qt::ISODate);
+        dialog.dateFields()->setDate(CivilDate{date.month(), date.day(), date.year()});
+        Choose(dialog, interval.toLatin1().constData(), span.toLatin1().constData());
+        QVERIFY(RunScan(dialog));
+        QVERIFY(dialog.hasResults());
+
+        const nlohmann::json cli = testing::RunCliJson(
+            "triple-transit", "--start " + start.toStdString() + " --interval " + interval.toLower().toStdString() +
+                                  " --span " + span.toLower().toStdString());
+        QVERIFY(!cli.is_null());
+        QVERIFY(cli["dayFaces"] == nlohmann::json(dialog.results().dayFaces));
+        QCOMPARE(dialog.results().start.year, date.year());
+        QCOMPARE(dialog.results().start.month, date.month());
+        QCOMPARE(dialog.results().start.day, date.day());
+        QVERIFY(Button(dialog, "print")->isEnabled());
+        QCOMPARE(dialog.progressBar()->value(), 0);
+    }
+
+    // While a scan runs only Stop and closing work; Stop ends it within a
+    // sample and leaves no results.
+    void stopEndsTheScanAtOnce() {
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        Choose(dialog, "Daily", "Week");
+        QVERIFY(RunScan(dialog));
+        QVERIFY(dialog.hasResults());
+
+        Choose(dialog, "Minute", "Year");
+        QSignalSpy finished(&dialog, &CTTTDlg::scanFinished);
+        dialog.goButton()->click();
+        QVERIFY(dialog.isScanning());
+        QVERIFY(!dialog.hasResults());  // the old faces went at once
+        for (const char* name : {"go", "print", "preview", "copy", "save"}) {
+            QVERIFY2(!Button(dialog, name)->isEnabled(), name);
+        }
+        QVERIFY(!dialog.dateFields()->isEnabled());
+        QVERIFY(!dialog.intervalList()->isEnabled());
+        QVERIFY(dialog.stopButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.progressBar()->value() > 0, 30000);
+
+        QElapsedTimer stopping;
+        stopping.start();
+        dialog.stopButton()->click();
+        QVERIFY(finished.wait(5000));
+        const qint64 ms = stopping.elapsed();
+        qInfo("Stop took %lld ms", static_cast<long long>(ms));
+        QVERIFY2(ms < 100, qPrintable(QStringLiteral("Stop took %1 ms").arg(ms)));
+        QCOMPARE(finished.front().front().toBool(), false);
+        QVERIFY(!dialog.isScanning());
+        QVERIFY(!dialog.hasResults());
+        QCOMPARE(dialog.progressBar()->text(), QStringLiteral("Stopped: no results"));
+        QVERIFY(dialog.goButton()->isEnabled());
+        QVERIFY(!Button(dialog, "print")->isEnabled());
+    }
+
+    // Closing during a scan stops it and waits for the worker before the
+    // window goes; the queued progress of the worker then goes nowhere.
+    void closingDuringAScanStopsAndWaits() {
+        ScriptedPrompter prompter;
+        auto* dialog = new CTTTDlg(Context(), prompter);
+        dialog->show();
+        Choose(*dialog, "Minute", "Year");
+        dialog->goButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBar()->value() > 0, 30000);
+        QElapsedTimer closing;
+        closing.start();
+        QVERIFY(dialog->close());
+        QVERIFY(!dialog->isScanning());
+        QVERIFY(closing.elapsed() < 1000);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        delete dialog;
+        QTest::qWait(50);  // queued progress for the deleted dialog is dropped
+    }
+
+    // The faces shown keep the start date they were computed for, whatever
+    // the date fields show since.
+    void resultsKeepTheirStartDate() {
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        dialog.dateFields()->setDate(CivilDate{3, 1, 2026});
+        Choose(dialog, "Daily", "Week");
+        QVERIFY(RunScan(dialog));
+        dialog.dateFields()->setDate(CivilDate{5, 5, 2027});
+        QCOMPARE(dialog.results().start.month, 3);
+        QCOMPARE(dialog.results().start.year, 2026);
+        QCOMPARE(static_cast<int>(dialog.results().dayFaces.size()), 7);
+    }
+
+    void printCopyAndSave() {
+        QTemporaryDir dir;
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        Choose(dialog, "Daily", "Year");
+        QVERIFY(RunScan(dialog));
+
+        prompter.printPath = dir.filePath("report.pdf");
+        Button(dialog, "print")->click();
+        QVERIFY(prompter.messages.isEmpty());
+        QFile pdf(prompter.printPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        prompter.printPath = dir.filePath("preview.pdf");
+        Button(dialog, "preview")->click();
+        QCOMPARE(prompter.previews, 1);
+        QVERIFY(QFile::exists(prompter.printPath));
+
+        // A printer that cannot start says so.
+        prompter.printPath = dir.filePath("no/such/folder/report.pdf");
+        Button(dialog, "print")->click();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.messages.front().contains("could not be printed"));
+        prompter.messages.clear();
+
+        Button(dialog, "copy")->click();
+        const QImage copied = QApplication::clipboard()->image();
+        QVERIFY(!copied.isNull());
+        QCOMPARE(copied.size(), QSize(1200, 580));
+
+        for (const char* name : {"calendar.png", "calendar.bmp", "calendar.jpg"}) {
+            prompter.imagePath = dir.filePath(QLatin1String(name));
+            Button(dialog, "save")->click();
+            QImageReader reader(prompter.imagePath);
+            QVERIFY2(reader.canRead(), name);
+            QCOMPARE(reader.size(), QSize(1200, 580));
+        }
+        QVERIFY(prompter.messages.isEmpty());
+        prompter.imagePath = dir.filePath("calendar.gif");
+        Button(dialog, "save")->click();
+        QCOMPARE(prompter.messages.size(), 1);
+        prompter.imagePath = dir.filePath("no/such/folder/calendar.png");
+        Button(dialog, "save")->click();
+        QCOMPARE(prompter.messages.size(), 2);
+        QVERIFY(prompter.messages.back().contains("could not be saved"));
+    }
+
+    // With VANTARO_TOOLS_PICTURES set: the dialog before and after a scan,
+    // and the printed report as a PDF.
+    void pictures() {
+        const QByteArray dirName = qgetenv("VANTARO_TOOLS_PICTURES");
+        if (dirName.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
+        const QString dir = QString::fromLocal8Bit(dirName);
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        dialog.show();
+        QVERIFY(dialog.grab().save(dir + "/ttt_dialog_open.png"));
+        dialog.dateFields()->setDate(CivilDate{1, 31, 2024});
+        Choose(dialog, "Hourly", "Year");
+        QVERIFY(RunScan(dialog));
+        QVERIFY(dialog.grab().save(dir + "/ttt_dialog_done.png"));
+        Choose(dialog, "Minute", "Year");
+        dialog.goButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.progressBar()->value() > 20, 30000);
+        QVERIFY(dialog.grab().save(dir + "/ttt_dialog_scanning.png"));
+        dialog.stopButton()->click();
+        QTRY_VERIFY(!dialog.isScanning());
+        dialog.dateFields()->setDate(CivilDate{1, 31, 2024});
+        Choose(dialog, "Hourly", "Year");
+        QVERIFY(RunScan(dialog));
+        QVERIFY(dialog.calendarImage().save(dir + "/ttt_calendar.png"));
+        prompter.printPath = dir + "/ttt_print.pdf";
+        Button(dialog, "print")->click();
+
+        // The print preview window as the user sees it.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &dialog,
+                [&dialog](QPrinter* target) { dialog.printReport(*target); });
+        preview.resize(900, 1000);
+        QTimer::singleShot(500, &preview, [&] {
+            preview.grab().save(dir + "/ttt_print_preview.png");
+            preview.accept();
+        });
+        preview.exec();
+    }
+};
+
+}  // namespace vantaro
+
+QTEST_MAIN(vantaro::TttDialogTest)
+#include "ttt_dialog_test.moc"

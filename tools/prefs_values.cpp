@@ -1,0 +1,101 @@
+#include "tools/prefs_values.h"
+
+#include <cstdio>
+
+#include "tools/date_entry.h"
+
+namespace vantaro {
+
+bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
+    return a.ayanamsha == b.ayanamsha && a.ayanamshaOffset == b.ayanamshaOffset && a.meanNode == b.meanNode &&
+           a.dashaYear == b.dashaYear && a.language == b.language && a.parivrittiHora == b.parivrittiHora &&
+           a.iyerDivisionals == b.iyerDivisionals && a.node7thAspect == b.node7thAspect &&
+           a.strongColor == b.strongColor && a.weakColor == b.weakColor && a.maleficColor == b.maleficColor &&
+           a.combustColor == b.combustColor;
+}
+
+int AyanamshaChoice(int storedKind) { return storedKind >= 1 && storedKind <= 7 ? storedKind : 1; }
+
+int AyanamshaOffsetChoice(int storedArcSeconds) {
+    return storedArcSeconds >= 0 && storedArcSeconds <= kMaxAyanamshaOffset ? storedArcSeconds : 0;
+}
+
+std::string CustomAyanamshaText(int arcSeconds) {
+    const int offset = AyanamshaOffsetChoice(arcSeconds);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", offset / 3600, offset % 3600 / 60);
+    return text;
+}
+
+namespace {
+
+// One "%d" conversion: blanks, an optional sign, digits.  Advances `pos`
+// past what it read; nullopt when no digits follow.
+std::optional<int> ScanInt(std::string_view text, size_t& pos) {
+    size_t i = pos;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const size_t numberStart = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digitsStart) return std::nullopt;
+    pos = i;
+    // At most five characters, so the number fits.
+    return EntryNumber(text.substr(numberStart, i - numberStart));
+}
+
+}  // namespace
+
+std::optional<int> ParseCustomAyanamsha(std::string_view text) {
+    if (text.size() > static_cast<size_t>(kCustomAyanamshaChars)) return std::nullopt;
+    size_t pos = 0;
+    int degrees = 0;
+    int minutes = 0;
+    if (const std::optional<int> d = ScanInt(text, pos)) {
+        degrees = *d;
+        if (pos < text.size() && text[pos] == ':') {
+            ++pos;
+            minutes = ScanInt(text, pos).value_or(0);
+        }
+    }
+    if (degrees < 0 || degrees > 29 || minutes > 59) return std::nullopt;
+    const int offset = degrees * 3600 + minutes * 60;
+    if (offset < 0) return std::nullopt;
+    return offset;
+}
+
+PreferencesValues WithSaDefaults(PreferencesValues values) {
+    values.ayanamsha = 1;
+    values.ayanamshaOffset = 0;
+    values.meanNode = false;
+    values.dashaYear = kDashaYear36525;
+    values.parivrittiHora = false;
+    values.iyerDivisionals = false;
+    values.node7thAspect = true;
+    return values;
+}
+
+std::array<uint8_t, 4> ColorBlock(Rgb color) { return {color.red, color.green, color.blue, 0}; }
+
+Rgb ColorFromBlock(const std::vector<uint8_t>& block, Rgb fallback) {
+    if (block.size() < 4) return fallback;
+    return Rgb{block[0], block[1], block[2]};
+}
+
+std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values) {
+    return {
+        {"Ayanamsha", int32_t{values.ayanamsha}},
+        {"Ayan Offset", int32_t{values.ayanamshaOffset}},
+        {"Node", int32_t{values.meanNode ? 1 : 0}},
+        {"PD Hora", int32_t{values.parivrittiHora ? 1 : 0}},
+        {"Iyer Eka", int32_t{values.iyerDivisionals ? 1 : 0}},
+        {"Lang", int32_t{values.language}},
+        {"Day Year", int32_t{values.dashaYear}},
+        {"Strong", ColorBlock(values.strongColor)},
+        {"Weak", ColorBlock(values.weakColor)},
+        {"Malefic", ColorBlock(values.maleficColor)},
+        {"Combust", ColorBlock(values.combustColor)},
+    };
+}
+
+}  // namespace vantaro

@@ -1,0 +1,60 @@
+#pragma once
+
+// The preferences: ayanamsha (with the custom value), node, dasha year,
+// language, the Parivritti hora, Iyer divisionals and nodes' 7th aspect
+// options, and the four analysis colours.  The dialog edits a copy; the
+// document takes values() back after OK, writes PreferencesSettingsWrites
+// and recomputes the chart.
+
+#include <QDialog>
+#include <array>
+
+#include "tools/prefs_values.h"
+#include "tools/ui/tool_prompter.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vantaro {
+
+class CPrefsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter = DefaultToolPrompter(),
+                       QWidget* parent = nullptr);
+
+    // After OK the edited values; until then, and after Cancel, the values
+    // the dialog was given.
+    PreferencesValues values() const { return result() == QDialog::Accepted ? values_ : given_; }
+
+    // OK: refuses a custom value outside 0:00..29:59 with "Illegal Custom
+    // Value" and stays open; otherwise takes every field and closes.
+    void accept() override;
+
+private:
+    void ShowValues();
+    void ShowSwatches();
+    void ChooseColor(int which);
+    void SaDefaults();
+
+    PreferencesValues given_;
+    PreferencesValues values_;
+    ToolPrompter& prompter_;
+    QButtonGroup* ayanamshaGroup_;
+    QLineEdit* custom_;
+    QRadioButton* meanNode_;
+    QRadioButton* trueNode_;
+    QRadioButton* year360_;
+    QRadioButton* year36525_;
+    QRadioButton* english_;
+    QRadioButton* sanskrit_;
+    QCheckBox* parivrittiHora_;
+    QCheckBox* iyerDivisionals_;
+    QCheckBox* node7thAspect_;
+    std::array<QWidget*, 4> swatches_{};
+};
+
+}  // namespace vantaro

@@ -1,0 +1,46 @@
+#include "tools/ui/tool_prompter.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace vantaro {
+
+void QtToolPrompter::Message(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
+std::optional<QColor> QtToolPrompter::ChooseColor(QWidget* parent, const QColor& start) {
+    const QColor chosen = QColorDialog::getColor(start, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+QString QtToolPrompter::ImageFileToSave(QWidget* parent, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Save Image"), suggestedName,
+                                        QObject::tr("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"));
+}
+
+bool QtToolPrompter::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtToolPrompter::PreviewPrint(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
+}
+
+ToolPrompter& DefaultToolPrompter() {
+    static QtToolPrompter prompter;
+    return prompter;
+}
+
+}  // namespace vantaro

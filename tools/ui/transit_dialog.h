@@ -1,0 +1,64 @@
+#pragma once
+
+// Change Transits: the date and clock time of the transit chart, in 24-hour
+// form or in 12-hour form with PM; "Now" fills in the present moment.  The
+// dialog computes nothing: on OK the document recasts the transit chart for
+// moment() at the default location.  The moment travels as a date and the
+// seconds from local midnight, so no century and no second is lost to a
+// short date format.
+
+#include <QDialog>
+#include <functional>
+
+#include "chart/chart_record.h"
+#include "tools/time_entry.h"
+
+class QCheckBox;
+
+namespace vantaro {
+
+class CDateFields;
+class RuleSpinBox;
+
+// The computer's local clock, now.
+using ClockReader = std::function<PresentMoment()>;
+PresentMoment LocalClock();
+
+class CTransitDlg : public QDialog {
+    Q_OBJECT
+public:
+    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock = LocalClock,
+                QWidget* parent = nullptr);
+
+    // The moment shown (after OK: the one to cast).
+    ClockMoment moment() const;
+    // The clock form chosen; the document keeps it on either button.
+    bool hourMode24() const { return hourMode24_; }
+
+    // OK: settles every field (year and day by the date rules, the hour by
+    // the clock form, minutes and seconds held to 0..59) and closes.
+    void accept() override;
+
+    CDateFields* dateFields() const { return date_; }
+    RuleSpinBox* hourField() const { return hour_; }
+    RuleSpinBox* minuteField() const { return minute_; }
+    RuleSpinBox* secondField() const { return second_; }
+    QCheckBox* pmBox() const { return pm_; }
+    QCheckBox* hour24Box() const { return hour24_; }
+
+private:
+    void Show(const ClockMoment& moment);
+    void Now();
+    void SetHourMode(bool hourMode24);
+
+    ClockReader clock_;
+    bool hourMode24_;
+    CDateFields* date_;
+    RuleSpinBox* hour_;
+    RuleSpinBox* minute_;
+    RuleSpinBox* second_;
+    QCheckBox* pm_;
+    QCheckBox* hour24_;
+};
+
+}  // namespace vantaro

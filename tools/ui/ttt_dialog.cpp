@@ -1,0 +1,287 @@
+#include "tools/ui/ttt_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "chart/dasha_window.h"
+#include "display/ui/picture_writer.h"
+#include "display/ui/qpainter_surface.h"
+#include "reports/forms/print_forms.h"
+#include "reports/forms/triple_transit_page.h"
+#include "tools/date_entry.h"
+#include "tools/ui/calendar_canvas.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/vector_state.h"
+
+namespace vantaro {
+
+namespace {
+
+const QString kReportTitle = QStringLiteral("Triple Transit Report");
+
+// The lists' entries and the numbers they stand for.
+struct ListEntry {
+    const char* text;
+    int value;
+};
+constexpr ListEntry kIntervals[] = {{"Daily", kIntervalDaily}, {"Hourly", kIntervalHourly}, {"Minute", kIntervalMinute}};
+constexpr ListEntry kSpans[] = {{"Year", kSpanYear}, {"Month", kSpanMonth}, {"Week", kSpanWeek}};
+
+template <size_t N>
+QComboBox* List(const ListEntry (&entries)[N], const QString& name, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    for (const ListEntry& entry : entries) list->addItem(QString::fromLatin1(entry.text), entry.value);
+    list->setAccessibleName(name);
+    return list;
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The printer of the report: one US Letter page, portrait, drawn on the
+// whole sheet (the page's positions are measured from its edges).
+void SetUpPrinter(QPrinter& printer) {
+    printer.setDocName(kReportTitle);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+}
+
+}  // namespace
+
+CTTTDlg::CTTTDlg(TripleTransitContext context, ToolPrompter& prompter, QWidget* parent)
+    : QDialog(parent),
+      context_(std::move(context)),
+      prompter_(prompter),
+      date_(new CDateFields(this)),
+      interval_(List(kIntervals, tr("Interval"), this)),
+      span_(List(kSpans, tr("Span"), this)),
+      go_(Button(tr("Go"), "go", this)),
+      stop_(Button(tr("Stop"), "stop", this)),
+      print_(Button(tr("Print..."), "print", this)),
+      preview_(Button(tr("Print Preview..."), "preview", this)),
+      copy_(Button(tr("Copy"), "copy", this)),
+      save_(Button(tr("Save..."), "save", this)),
+      progress_(new QProgressBar(this)),
+      canvas_(new CalendarCanvas(
+          [this](DrawingSurface& surface) {
+              const ReportDocument doc = Document();
+              DrawTripleTransitDialog(surface, doc, results_);
+          },
+          this)) {
+    setWindowTitle(kReportTitle);
+    go_->setDefault(true);
+    if (context_.now.valid) date_->setDate(CivilDate{context_.now.month, context_.now.day, context_.now.year});
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(tr("Start:"), this));
+    controls->addWidget(date_);
+    controls->addSpacing(12);
+    controls->addWidget(new QLabel(tr("Interval:"), this));
+    controls->addWidget(interval_);
+    controls->addWidget(new QLabel(tr("Span:"), this));
+    controls->addWidget(span_);
+    controls->addSpacing(12);
+    controls->addWidget(go_);
+    controls->addWidget(stop_);
+    controls->addStretch();
+
+    progress_->setTextVisible(false);
+    progress_->setRange(0, kSpanYear);
+    progress_->setValue(0);
+
+    auto* output = new QHBoxLayout;
+    output->addWidget(print_);
+    output->addWidget(preview_);
+    output->addWidget(copy_);
+    output->addWidget(save_);
+    output->addStretch();
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    output->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(progress_);
+    layout->addWidget(canvas_, 1);
+    layout->addLayout(output);
+
+    connect(go_, &QPushButton::clicked, this, &CTTTDlg::Go);
+    connect(stop_, &QPushButton::clicked, this, &CTTTDlg::Stop);
+    connect(print_, &QPushButton::clicked, this, &CTTTDlg::Print);
+    connect(preview_, &QPushButton::clicked, this, &CTTTDlg::Preview);
+    connect(copy_, &QPushButton::clicked, this, &CTTTDlg::Copy);
+    connect(save_, &QPushButton::clicked, this, &CTTTDlg::Save);
+    connect(close, &QDialogButtonBox::rejected, this, &CTTTDlg::reject);
+    UpdateButtons();
+}
+
+CTTTDlg::~CTTTDlg() { StopAndWait(); }
+
+bool CTTTDlg::hasResults() const { return !results_.dayFaces.empty() && results_.dayFaces.front() != -1; }
+
+ReportDocument CTTTDlg::Document() const {
+    ReportDocument doc{context_.chart};
+    doc.display = context_.display;
+    doc.chartStyle = context_.chartStyle;
+    doc.contemporaryDashas = context_.contemporaryDashas;
+    doc.todayDateValue = PresentDateValue(context_.now);
+    doc.dashaYearDays = context_.dashaYearDays;
+    doc.formatDate = context_.formatDate;
+    doc.formatDateTime = context_.formatDateTime;
+    return doc;
+}
+
+// While a scan runs only "Stop" and closing work; the outputs need results.
+void CTTTDlg::UpdateButtons() {
+    const bool scanning = isScanning();
+    for (QWidget* input : {static_cast<QWidget*>(date_), static_cast<QWidget*>(interval_),
+                           static_cast<QWidget*>(span_), static_cast<QWidget*>(go_)}) {
+        input->setEnabled(!scanning);
+    }
+    stop_->setEnabled(scanning);
+    const bool outputs = !scanning && hasResults();
+    for (QPushButton* button : {print_, preview_, copy_, save_}) button->setEnabled(outputs);
+}
+
+void CTTTDlg::Go() {
+    if (isScanning()) return;
+    date_->commit();
+    TripleTransitRequest request;
+    request.start = date_->date();
+    request.spanDays = span_->currentData().toInt();
+    request.samplesPerDay = interval_->currentData().toInt();
+
+    // The old faces go at once: they belong to another start date.
+    results_ = CalendarResults{};
+    canvas_->update();
+    progress_->setRange(0, request.spanDays);
+    progress_->setValue(0);
+    progress_->setFormat(tr("Day %v of %m"));
+    progress_->setTextVisible(true);
+    cancel_ = false;
+
+    worker_ = std::thread([this, chart = context_.chart, request] {
+        const TripleTransitProgress progress = [this](int done, int /*span*/) {
+            QMetaObject::invokeMethod(this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
+        };
+        // The scan's workers inherit this thread's vector state, which it
+        // took from the window's thread.
+        ClearUpperVectorState();
+        MarkAsBatchWork();
+        TripleTransitResult result = RunTripleTransitScan(chart, request, progress, &cancel_);
+        QMetaObject::invokeMethod(
+            this, [this, result = std::move(result), start = request.start] { Finished(result, start); },
+            Qt::QueuedConnection);
+    });
+    UpdateButtons();
+    stop_->setFocus();
+}
+
+void CTTTDlg::Stop() { cancel_ = true; }
+
+void CTTTDlg::StopAndWait() {
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
+    if (worker_.joinable()) worker_.join();
+    results_ = CalendarResults{};
+    if (result.complete) {
+        results_.start = start;
+        results_.dayFaces = std::move(result.dayFaces);
+    }
+    progress_->setValue(0);
+    // A stopped scan leaves no calendar; the bar says why.
+    progress_->setFormat(tr("Stopped: no results"));
+    progress_->setTextVisible(!result.complete);
+    UpdateButtons();
+    go_->setFocus();
+    canvas_->update();
+    emit scanFinished(result.complete);
+}
+
+void CTTTDlg::done(int result) {
+    StopAndWait();
+    UpdateButtons();
+    QDialog::done(result);
+}
+
+QImage CTTTDlg::calendarImage() const {
+    const ReportDocument doc = Document();
+    return CalendarPageImage([&](DrawingSurface& surface) { DrawTripleTransitDialog(surface, doc, results_); }, 2);
+}
+
+bool CTTTDlg::printReport(QPrinter& printer) const {
+    SetUpPrinter(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    QPainterSurface surface(painter,
+                            FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, paper.width(), paper.height()));
+    surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+    const ReportDocument doc = Document();
+    DrawTripleTransitPrint(surface, doc, results_);
+    return painter.end();
+}
+
+void CTTTDlg::Print() {
+    if (!hasResults() || isScanning()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    if (!prompter_.ChoosePrinter(this, printer)) return;
+    if (!printReport(printer)) {
+        prompter_.Message(this, kReportTitle, tr("The report could not be printed: the printer did not start."));
+    }
+}
+
+void CTTTDlg::Preview() {
+    if (!hasResults() || isScanning()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    prompter_.PreviewPrint(this, printer, [this](QPrinter& target) { printReport(target); });
+}
+
+void CTTTDlg::Copy() {
+    if (!hasResults() || isScanning()) return;
+    QApplication::clipboard()->setImage(calendarImage());
+}
+
+void CTTTDlg::Save() {
+    if (!hasResults() || isScanning()) return;
+    const QString path = prompter_.ImageFileToSave(this, QStringLiteral("Triple Transit.png"));
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QByteArray format = suffix == QLatin1String("bmp")                                 ? "bmp"
+                              : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "jpeg"
+                              : suffix == QLatin1String("png")                               ? "png"
+                                                                                             : QByteArray();
+    if (format.isEmpty()) {
+        prompter_.Message(this, kReportTitle,
+                          tr("The image was not saved: %1 does not end in .png, .bmp or .jpg.").arg(path));
+        return;
+    }
+    QImageWriter writer(path, format);
+    if (format == "jpeg") writer.setQuality(95);
+    if (!writer.write(calendarImage())) {
+        prompter_.Message(this, kReportTitle,
+                          tr("The image could not be saved to %1: %2").arg(path, writer.errorString()));
+    }
+}
+
+}  // namespace vantaro
