@@ -6,5 +6,5 @@ add_library(vantaro_tools_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/time_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/prefs_values.cpp)
 target_include_directories(vantaro_tools_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(vantaro_tools_core PUBLIC vantaro_engine vantaro_display)
+target_link_libraries(vantaro_tools_core PUBLIC vantaro_engine vantaro_display vantaro_document)
 vantaro_core_warnings(vantaro_tools_core)

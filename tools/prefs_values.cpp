@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "document/settings_values.h"
 #include "tools/date_entry.h"
 
 namespace vantaro {
@@ -75,26 +76,20 @@ PreferencesValues WithSaDefaults(PreferencesValues values) {
     return values;
 }
 
-std::array<uint8_t, 4> ColorBlock(Rgb color) { return {color.red, color.green, color.blue, 0}; }
-
-Rgb ColorFromBlock(const std::vector<uint8_t>& block, Rgb fallback) {
-    if (block.size() < 4) return fallback;
-    return Rgb{block[0], block[1], block[2]};
-}
-
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values) {
+    namespace k = settings_key;
     return {
-        {"Ayanamsha", int32_t{values.ayanamsha}},
-        {"Ayan Offset", int32_t{values.ayanamshaOffset}},
-        {"Node", int32_t{values.meanNode ? 1 : 0}},
-        {"PD Hora", int32_t{values.parivrittiHora ? 1 : 0}},
-        {"Iyer Eka", int32_t{values.iyerDivisionals ? 1 : 0}},
-        {"Lang", int32_t{values.language}},
-        {"Day Year", int32_t{values.dashaYear}},
-        {"Strong", ColorBlock(values.strongColor)},
-        {"Weak", ColorBlock(values.weakColor)},
-        {"Malefic", ColorBlock(values.maleficColor)},
-        {"Combust", ColorBlock(values.combustColor)},
+        {k::kAyanamsha, int32_t{values.ayanamsha}},
+        {k::kAyanOffset, int32_t{values.ayanamshaOffset}},
+        {k::kNode, int32_t{values.meanNode ? 1 : 0}},
+        {k::kPdHora, int32_t{values.parivrittiHora ? 1 : 0}},
+        {k::kIyerEka, int32_t{values.iyerDivisionals ? 1 : 0}},
+        {k::kLang, int32_t{values.language}},
+        {k::kDayYear, int32_t{values.dashaYear}},
+        {k::kStrong, ColorBlock(values.strongColor)},
+        {k::kWeak, ColorBlock(values.weakColor)},
+        {k::kMalefic, ColorBlock(values.maleficColor)},
+        {k::kCombust, ColorBlock(values.combustColor)},
     };
 }
 

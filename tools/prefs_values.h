@@ -76,7 +76,7 @@ PreferencesValues WithSaDefaults(PreferencesValues values);
 
 // One settings value: an integer, or a 4-byte colour block (red, green,
 // blue, 0).
-using SettingValue = std::variant<int32_t, std::array<uint8_t, 4>>;
+using SettingValue = std::variant<int32_t, std::vector<uint8_t>>;
 
 struct SettingWrite {
     std::string key;
@@ -87,10 +87,5 @@ struct SettingWrite {
 // they are written: "Ayanamsha", "Ayan Offset", "Node", "PD Hora",
 // "Iyer Eka", "Lang", "Day Year", "Strong", "Weak", "Malefic", "Combust".
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values);
-
-// A colour as a settings byte block, and back; a block shorter than 4 bytes
-// gives the fallback colour.
-std::array<uint8_t, 4> ColorBlock(Rgb color);
-Rgb ColorFromBlock(const std::vector<uint8_t>& block, Rgb fallback);
 
 }  // namespace vantaro

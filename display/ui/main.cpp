@@ -17,6 +17,7 @@
 #include "cli/birth_options.h"
 #include "display/ui/main_frame.h"
 #include "display/ui/qt_prompter.h"
+#include "display/ui/tool_commands.h"
 #include "document/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     vantaro::CVNTDoc doc(settings, prompter, fixedNow);
     vantaro::CMainFrame frame(doc);
     prompter.SetParent(&frame);
+    vantaro::InstallToolCommands(frame, doc);
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();

@@ -8,6 +8,7 @@
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
+#include "chart/transit_chart.h"
 #include "document/chart_files.h"
 #include "document/ui/date_text.h"
 #include "document/ui/settings_store.h"
@@ -94,6 +95,11 @@ PresentMoment CVNTDoc::Now() const {
     return moment;
 }
 
+PresentMoment CVNTDoc::CastMoment() {
+    transitMoment_ = Now();
+    return transitMoment_;
+}
+
 ReportDocument CVNTDoc::MakeReportDocument() const {
     ReportDocument doc{chart_};
     doc.display.colorCharts = display_.colorCharts;
@@ -118,7 +124,7 @@ QString CVNTDoc::Title() const {
 // ---- replacing the chart -------------------------------------------------------------------------
 
 void CVNTDoc::ReplaceChart(const BirthData& birth) {
-    chart_ = RecastWithBirthData(chart_, birth, Now());
+    chart_ = RecastWithBirthData(chart_, birth, CastMoment());
     emit chartLoaded();
     emit chartChanged();
     emit titleChanged(Title());
@@ -226,7 +232,7 @@ bool CVNTDoc::RunChartData(bool newChart) {
         ReplaceChart(birth);
     } else {
         // The same chart with new birth data: the notes pane keeps its text.
-        chart_ = RecastWithBirthData(chart_, birth, Now());
+        chart_ = RecastWithBirthData(chart_, birth, CastMoment());
         emit chartChanged();
         emit titleChanged(Title());
     }
@@ -258,13 +264,15 @@ bool CVNTDoc::OpenStartupFile(const QString& path) {
 
 bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
     ChartRecord chart = chart_;
-    const FileStatus status = OpenVtoChart(LocalPath(path), Now(), chart);
+    const PresentMoment now = Now();
+    const FileStatus status = OpenVtoChart(LocalPath(path), now, chart);
     if (!status.ok()) {
         prompter_.ShowMessage(QString::fromStdString(status.Text()));
         if (fromRecentList) RemoveRecentFile(path);
         return false;
     }
     chart_ = std::move(chart);
+    transitMoment_ = now;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     SetFilePath(absolute);
     AddRecentFile(absolute);
@@ -333,6 +341,67 @@ void CVNTDoc::RemoveRecentFile(const QString& path) {
     if (recentFiles_.removeAll(path) == 0) return;
     store_.WriteRecentFiles(recentFiles_);
     emit recentFilesChanged();
+}
+
+// ---- preferences and transits ------------------------------------------------------------------
+
+PreferencesValues CVNTDoc::Preferences() const {
+    PreferencesValues v;
+    v.ayanamsha = settings_.ayanamsha;
+    v.ayanamshaOffset = settings_.ayanamshaOffset;
+    v.meanNode = settings_.meanNode;
+    v.dashaYear = settings_.dayYear == 1 ? kDashaYear360 : kDashaYear36525;
+    v.language = settings_.language == 1 ? kLanguageEnglish : kLanguageSanskrit;
+    v.parivrittiHora = settings_.parivrittiHora;
+    v.iyerDivisionals = settings_.iyerDivisionals;
+    v.node7thAspect = settings_.node7thAspect;
+    v.weakColor = settings_.colors[1];
+    v.strongColor = settings_.colors[2];
+    v.maleficColor = settings_.colors[3];
+    v.combustColor = settings_.colors[4];
+    return v;
+}
+
+void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
+    settings_.ayanamsha = v.ayanamsha;
+    settings_.ayanamshaOffset = v.ayanamshaOffset;
+    settings_.meanNode = v.meanNode;
+    settings_.dayYear = v.dashaYear;
+    settings_.language = v.language;
+    settings_.parivrittiHora = v.parivrittiHora;
+    settings_.iyerDivisionals = v.iyerDivisionals;
+    settings_.node7thAspect = v.node7thAspect;
+    settings_.colors[1] = v.weakColor;
+    settings_.colors[2] = v.strongColor;
+    settings_.colors[3] = v.maleficColor;
+    settings_.colors[4] = v.combustColor;
+    for (const SettingWrite& write : PreferencesSettingsWrites(v)) {
+        if (const auto* number = std::get_if<int32_t>(&write.value)) {
+            store_.WriteInt(write.key.c_str(), *number);
+        } else {
+            store_.WriteBlock(write.key.c_str(), std::get<std::vector<uint8_t>>(write.value));
+        }
+    }
+    store_.Sync();
+    ApplyEngineSettings();
+    ComputeChart(chart_, CastMoment());
+    emit chartChanged();
+}
+
+void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
+    PresentMoment moment;
+    moment.valid = true;
+    moment.year = date.year;
+    moment.month = date.month;
+    moment.day = date.day;
+    moment.hour = secondsOfDay / 3600;
+    moment.minute = secondsOfDay / 60 % 60;
+    moment.second = secondsOfDay % 60;
+    moment.text = LocaleMomentText(moment);
+    transitMoment_ = moment;
+    chart_.transitMomentText = moment.text;
+    ComputeTransitChart(chart_, date.month, date.day, date.year, secondsOfDay);
+    emit chartChanged();
 }
 
 // ---- notes ---------------------------------------------------------------------------------------

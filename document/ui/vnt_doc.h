@@ -15,6 +15,7 @@
 #include "document/settings_values.h"
 #include "document/ui/document_services.h"
 #include "reports/blocks/report_document.h"
+#include "tools/prefs_values.h"
 
 namespace vantaro {
 
@@ -62,6 +63,8 @@ public:
 
     // The present moment: the fixed one of the run, else the clock.
     PresentMoment Now() const;
+    // The present moment, remembered as the moment of the transit chart.
+    PresentMoment CastMoment();
 
     QString Title() const;           // the chart name, "Untitled" when empty
     QString FilePath() const { return filePath_; }
@@ -83,6 +86,23 @@ public:
     // The save prompt before anything replaces the chart: true when the
     // chart may go (saved, discarded, or not modified).
     bool SaveModified();
+
+    // Preferences: the values the dialog opens with, and on confirmation the
+    // settings written in their order, the engine's values handed over and
+    // the whole chart computed again.
+    PreferencesValues Preferences() const;
+    void ApplyPreferences(const PreferencesValues& values);
+
+    // Change Transits: the moment the transit chart was cast for, and a new
+    // cast of only the transit chart for another local moment at the
+    // default location.
+    PresentMoment TransitMoment() const { return transitMoment_; }
+    void ChangeTransits(const CivilDate& date, int secondsOfDay);
+    // The clock form of the time fields, kept on either button of a dialog.
+    void SetHourMode24(bool hourMode24) { display_.hourMode24 = hourMode24; }
+
+    // The settings file, for the tools that keep values of their own there.
+    SettingsStore& Store() { return store_; }
 
     // Display commands, by menu command number.
     void SelectView(int view);
@@ -134,6 +154,7 @@ private:
     QString lastFolder_;
     bool modified_ = false;
     bool firstDocument_ = true;
+    PresentMoment transitMoment_;
 };
 
 }  // namespace vantaro

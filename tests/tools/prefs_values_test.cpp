@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/prefs_values.h"
+#include "document/settings_values.h"
 
 namespace vantaro {
 namespace {
@@ -100,17 +101,17 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
         if (i < std::size(integers)) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), integers[i]) << keys[i];
         } else {
-            EXPECT_TRUE((std::holds_alternative<std::array<uint8_t, 4>>(writes[i].value))) << keys[i];
+            EXPECT_TRUE((std::holds_alternative<std::vector<uint8_t>>(writes[i].value))) << keys[i];
         }
     }
-    EXPECT_EQ((std::get<std::array<uint8_t, 4>>(writes[8].value)), (std::array<uint8_t, 4>{10, 20, 30, 0}));
-    EXPECT_EQ((std::get<std::array<uint8_t, 4>>(writes[7].value)), (std::array<uint8_t, 4>{0, 205, 0, 0}));
+    EXPECT_EQ((std::get<std::vector<uint8_t>>(writes[8].value)), (std::vector<uint8_t>{10, 20, 30, 0}));
+    EXPECT_EQ((std::get<std::vector<uint8_t>>(writes[7].value)), (std::vector<uint8_t>{0, 205, 0, 0}));
 }
 
 TEST(PrefsValuesTest, ColourBlocks) {
-    EXPECT_TRUE(ColorFromBlock({225, 0, 0, 0}, kBlack) == (Rgb{225, 0, 0}));
-    EXPECT_TRUE(ColorFromBlock({1, 2, 3}, Rgb{9, 9, 9}) == (Rgb{9, 9, 9}));
-    EXPECT_TRUE(ColorFromBlock({}, Rgb{9, 9, 9}) == (Rgb{9, 9, 9}));
+    EXPECT_TRUE(ColorFromBlock({225, 0, 0, 0}) == (Rgb{225, 0, 0}));
+    EXPECT_FALSE(ColorFromBlock({1, 2, 3}).has_value());
+    EXPECT_FALSE(ColorFromBlock({}).has_value());
 }
 
 }  // namespace

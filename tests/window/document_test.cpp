@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "chart/transit_chart.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
@@ -243,6 +244,48 @@ private slots:
         QCOMPARE(doc.Display().divisionalIndex, 3);
         QCOMPARE(doc.Display().dashaLevel, 4);
         QVERIFY(doc.Display().bhuktiSequence);
+    }
+
+    void preferencesRecomputeAndAreWritten() {
+        Fixture f;
+        QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));
+        const ChartRecord before = f.doc.Chart();
+        QSignalSpy changed(&f.doc, &CVNTDoc::chartChanged);
+        PreferencesValues values = f.doc.Preferences();
+        QCOMPARE(values.ayanamsha, 1);
+        values.ayanamsha = 4;  // Raman
+        values.maleficColor = Rgb{1, 2, 3};
+        values.language = kLanguageSanskrit;
+        f.doc.ApplyPreferences(values);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(f.doc.Chart().ayanamsha, 4);
+        QVERIFY(f.doc.Chart().positionSeconds[1] != before.positionSeconds[1]);
+        QCOMPARE(f.doc.Preferences(), values);
+        QVERIFY(!f.doc.IsModified());  // the chart file holds no settings
+        const VantaroSettings stored = SettingsStore(f.folder.ConfigFile()).Read();
+        QCOMPARE(stored.ayanamsha, 4);
+        QCOMPARE(stored.language, 2);
+        QCOMPARE(int(stored.colors[3].blue), 3);
+        QCOMPARE(int(f.doc.MakeReportDocument().display.colors[3].green), 2);
+    }
+
+    void changeTransitsRecastsOnlyTheTransitChart() {
+        Fixture f;
+        QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));
+        const ChartRecord before = f.doc.Chart();
+        f.doc.ChangeTransits(CivilDate{1, 1, 2000}, 12 * 3600 + 30 * 60 + 15);
+        QCOMPARE(f.doc.Chart().positionSeconds, before.positionSeconds);
+        QCOMPARE(f.doc.Chart().dashaStart, before.dashaStart);
+        QVERIFY(f.doc.Chart().transitPositions != before.transitPositions);
+        ChartRecord expected = before;
+        ComputeTransitChart(expected, 1, 1, 2000, 12 * 3600 + 30 * 60 + 15);
+        QCOMPARE(f.doc.Chart().transitPositions, expected.transitPositions);
+        QCOMPARE(f.doc.Chart().transitSaStatus, expected.transitSaStatus);
+        QCOMPARE(f.doc.TransitMoment().year, 2000);
+        QCOMPARE(f.doc.TransitMoment().second, 15);
+        f.doc.SetHourMode24(false);
+        f.doc.WriteExitSettings();
+        QCOMPARE(SettingsStore(f.folder.ConfigFile()).Read().hourMode24, false);
     }
 
     void startupFileThenFirstNewIsPrasna() {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The tools and settings dialogs of the main window's menus: Preferences,
+// Change Transits, the triple transit report, the ephemeris, the graphical
+// ephemeris and the muhurta tool.  Each dialog gets copies of the
+// document's values and hands the confirmed ones back to the document.
+
+namespace vantaro {
+
+class CMainFrame;
+class CVNTDoc;
+
+void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc);
+
+}  // namespace vantaro
