@@ -115,7 +115,9 @@ bool ParseDateTime(const std::string& text, PresentMoment& moment) {
 
 void AddChartOptions(CLI::App& app, ChartOptions& o) {
     CLI::Option* file = app.add_option("--file", o.file, "Read the birth data from a .vto, .tlv, .qck or .pdb file");
-    app.add_option("--index", o.index, "Record of a .qck or .pdb file, 0-based")->check(CLI::NonNegativeNumber);
+    app.add_option("--index", o.index, "Record of a .qck or .pdb file, 0-based")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(file);
     CLI::Option* notes = app.add_option("--notes", o.notes, "Chart notes; replace a chart file's notes ('' for none)");
     CLI::Option* notesFile = app.add_option("--notes-file", o.notesFile, "File holding the chart notes");
     notes->excludes(notesFile);

@@ -187,6 +187,7 @@ TEST(ChartFileOptionsTest, FileProblemsExitWithOneAndTypedBirthDataIsRefused) {
         {"typed name besides the file", "transit --at 2026-01-01T00:00:00 --name A --file '" + data + "tlv/pune.tlv'",
          2},
         {"negative index", "chart --index -1 --file '" + data + "qck/charts.qck'", 2},
+        {"index without a file", "chart --index 1", 2},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunCli(c.args + " --now 2026-12-12T10:00:00");
