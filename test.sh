@@ -10,24 +10,58 @@ jobs=$(nproc)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
+# Each build directory is configured with every option the test runs rely
+# on, so that what ./run.sh or a developer left in its cache (tests or the
+# Qt programs switched off, sanitizers on) cannot change which tests run.
+options=(-G Ninja -DVANTARO_TESTS=ON -DVANTARO_GUI=ON)
+failed_runs=0
+
+# run_tests NAME DIR: runs the tests of a build; finding none is an error.
+# A failed run is counted and the script goes on, so that both builds report.
+run_tests() {
+  local status=0
+  ctest --test-dir "$2" --output-on-failure --no-tests=error -j"$jobs" 2>&1 | tee "$logs/$1.log" ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
+    failed_runs=$((failed_runs + 1))
+    echo "== $1 tests: failed (ctest exit status $status)"
+  fi
+}
+
 echo "== Release build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S . -B build "${options[@]}" -DCMAKE_BUILD_TYPE=Release -DVANTARO_SANITIZE=OFF > /dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/release.log"
+run_tests release build
 
 echo "== Sanitizer build (ASan + UBSan) and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTARO_SANITIZE=ON > /dev/null
+cmake -S . -B build-asan "${options[@]}" -DCMAKE_BUILD_TYPE=Debug -DVANTARO_SANITIZE=ON > /dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" | tee "$logs/asan.log"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests sanitizer build-asan
 
 echo "== File readers over their corpora under libFuzzer (regression run)"
-fuzz/run_fuzzers.sh regress
+fuzz/run_fuzzers.sh regress || failed_runs=$((failed_runs + 1))
 
-scripts/check_layers.sh
+scripts/check_layers.sh || failed_runs=$((failed_runs + 1))
 
-# Both test runs passed (set -e stops at a failure): one closing line for both.
-total=0
-for n in $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs"/*.log); do total=$((total + n)); done
-skipped=$(cat "$logs"/*.log | grep -c '(Skipped)' || true)
-echo "tests: $((total - skipped)) passed, 0 failed, $skipped skipped"
+# One closing line for both runs, from ctest's own closing lines
+# ("100% tests passed, 0 tests failed out of M" or "N tests failed out of M")
+# and its list of skipped tests.  A run without such a line (no tests found,
+# ctest stopped) counts as one failure.
+passed=0
+failed=0
+skipped=0
+for log in "$logs"/release.log "$logs"/sanitizer.log; do
+  line=$(grep -E '[0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -z "$line" ]; then
+    failed=$((failed + 1))
+    continue
+  fi
+  run_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<< "$line")
+  run_total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<< "$line")
+  run_skipped=$(grep -cE '\(Skipped\)[[:space:]]*$' "$log" || true)
+  passed=$((passed + run_total - run_failed - run_skipped))
+  failed=$((failed + run_failed))
+  skipped=$((skipped + run_skipped))
+done
+echo "tests: $passed passed, $failed failed, $skipped skipped"
+[ "$failed_runs" -eq 0 ] && [ "$failed" -eq 0 ]

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "cli/present_moment.h"
+#include "document/chart_files.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro::cli {
@@ -111,7 +114,14 @@ bool ParseDateTime(const std::string& text, PresentMoment& moment) {
 }
 
 void AddChartOptions(CLI::App& app, ChartOptions& o) {
-    app.add_option("--name", o.name, "Chart name");
+    CLI::Option* file = app.add_option("--file", o.file, "Read the birth data from a .vto, .tlv, .qck or .pdb file");
+    app.add_option("--index", o.index, "Record of a .qck or .pdb file, 0-based")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(file);
+    CLI::Option* notes = app.add_option("--notes", o.notes, "Chart notes; replace a chart file's notes ('' for none)");
+    CLI::Option* notesFile = app.add_option("--notes-file", o.notesFile, "File holding the chart notes");
+    notes->excludes(notesFile);
+    app.add_option("--name", o.name, "Chart name (default \"Untitled\"; \"Prasna\" without --date)");
     app.add_option("--place", o.place, "Place name");
     app.add_option("--date", o.date, "Civil date of the birth, YYYY-MM-DD (1600..2400)");
     app.add_option("--time", o.time, "Local clock time, HH:MM[:SS]");
@@ -135,11 +145,17 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)");
     app.add_option("--default-place", o.defaultPlace, "Default location place name");
     app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation");
+    // A chart file brings the whole birth data; settings, --now, the default
+    // location and the notes still apply on top of it.
+    for (const char* birth : {"--name", "--place", "--date", "--time", "--utc-offset", "--zone-west-minutes",
+                              "--zone-name", "--lon", "--lat"}) {
+        file->excludes(app.get_option(birth));
+    }
 }
 
 std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart,
                                              bool birthChart) {
-    chart.name = o.name;
+    chart.name = o.name.empty() ? kUntitledChartName : o.name;
     chart.place = o.place;
     chart.zoneName = o.zoneName;
     if (!o.date.empty()) {
@@ -230,7 +246,7 @@ namespace vantaro::cli {
 namespace {
 
 void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& now) {
-    chart.name = o.name.empty() ? "Prasna" : o.name;
+    chart.name = o.name.empty() ? kPrasnaChartName : o.name;
     chart.place = chart.defaultPlace;
     chart.zoneName = chart.defaultZoneName;
     chart.zoneOffset = chart.defaultZoneOffset;
@@ -253,7 +269,22 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
                                         PresentMoment& now) {
     if (auto error = ApplyChartOptions(options, chart, true)) return error;
     if (auto error = ResolvePresentMoment(options, now)) return error;
-    if (options.date.empty()) MakePrasna(options, chart, now);
+    if (!options.file.empty()) {
+        FileResult<BirthData> birth = ReadBirthDataFile(options.file, options.index);
+        if (!birth.ok()) return OptionError{birth.status.Text(), kExitFileProblem};
+        static_cast<BirthData&>(chart) = std::move(birth.value);
+    } else if (options.date.empty()) {
+        MakePrasna(options, chart, now);
+    }
+    if (!options.notesFile.empty()) {
+        std::ifstream in(options.notesFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) return OptionError{"--notes-file: cannot read '" + options.notesFile + "'"};
+        chart.notes = text.str();
+    } else if (options.notes) {
+        chart.notes = *options.notes;
+    }
     return std::nullopt;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
-// Command-line options of a chart: birth data, settings, the present moment
-// and the default location.  Values are checked when the options are read;
-// a bad value gives one message that names the option and its accepted form.
+// Command-line options of a chart: birth data typed or read from a chart
+// file, notes, settings, the present moment and the default location.  Every
+// command that casts a chart takes them through AddChartOptions and
+// PrepareChart, so that all commands read a chart the same way.  Values are
+// checked when the options are read; a bad value gives one message that
+// names the option and its accepted form.
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -12,7 +15,16 @@
 
 namespace vantaro::cli {
 
+// The name of a birth chart typed without a name, as the chart data dialog
+// names one confirmed with an empty name; and the name of the prasna chart.
+inline constexpr const char* kUntitledChartName = "Untitled";
+inline constexpr const char* kPrasnaChartName = "Prasna";
+
 struct ChartOptions {
+    std::string file;  // a .vto, .tlv, .qck or .pdb file holding the birth data
+    int index = 0;     // the record of a .qck or .pdb file, 0-based
+    std::optional<std::string> notes;  // replace the chart's notes (a file's, or none)
+    std::string notesFile;             // a file holding the notes
     std::string name;
     std::string place;
     std::string date;        // YYYY-MM-DD
@@ -38,17 +50,26 @@ struct ChartOptions {
     std::string defaultZoneName;
 };
 
-// Adds the birth-data, settings, present-moment and default-location options.
+// Adds the birth-data, chart-file, notes, settings, present-moment and
+// default-location options.  The chart-file options exclude the typed birth
+// data.
 void AddChartOptions(CLI::App& app, ChartOptions& options);
 
-// A message naming the field and its accepted form, for exit status 2.
+// Exit statuses of the commands.
+inline constexpr int kExitBadInput = 2;     // a bad option value
+inline constexpr int kExitFileProblem = 1;  // a file that cannot be read or written
+
+// A message naming the field and its accepted form (or the file and its
+// problem), with the exit status it calls for.
 struct OptionError {
     std::string message;
+    int exitStatus = kExitBadInput;
 };
 
-// Builds the chart record's input half and settings from the options, and
-// sets the process-wide values.  The birth date must exist and lie in
-// 1600..2400 when `birthChart` is true.
+// Builds the chart record's input half and settings from the typed options,
+// and sets the process-wide values.  A chart without --name is named
+// "Untitled".  The birth date must exist and lie in 1600..2400 when
+// `birthChart` is true.
 std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart,
                                              bool birthChart);
 
@@ -56,9 +77,13 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartR
 std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, PresentMoment& now);
 
 // The chart of a command: the options applied, the present moment resolved,
-// and, without a birth date, the prasna chart of the present moment at the
-// default location (a typed --lon or --lat still overrides the place).
-// The chart is not yet computed.
+// then the birth data: read from --file (settings, present moment and
+// default location stay those of the options, as when the program opens a
+// file), typed, or, without a birth date, the prasna chart of the present
+// moment at the default location (a typed --lon or --lat still overrides the
+// place).  Last the notes: --notes or --notes-file replace the chart's, a
+// file's notes stay otherwise.  The chart is not yet computed.  A file that
+// cannot be read gives exit status 1.
 std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
                                         PresentMoment& now);
 

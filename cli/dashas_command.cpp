@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
@@ -16,6 +17,7 @@ struct DashasCommand {
     int level = 2;
     bool contemporary = false;
     std::string dateFormat = "locale";
+    bool json = false;
 };
 
 // The lords of a row as the dasha list names them: "Ju", "Ju/Sa", "Ju/Sa/Me".
@@ -26,16 +28,44 @@ std::string RowLords(const DashaPeriod& p, int language) {
     return text;
 }
 
+// One row as JSON: the lords of the row's level (index 0..8 and name), the
+// start and end as ISO dates and as calendar date values (days since
+// 30 December 1899), and whether the period runs at the present moment.
+nlohmann::ordered_json RowJson(const DashaPeriod& p, int language) {
+    static const DateFormatter iso = MakeDateFormatter("iso");
+    nlohmann::ordered_json row;
+    const auto addLord = [&](const char* key, const char* nameKey, int lord) {
+        if (lord < 0) return;
+        row[key] = lord;
+        row[nameKey] = BodyFullName(DashaLordBody(lord), language);
+    };
+    addLord("mahaLord", "mahaName", p.mahaLord);
+    addLord("bhuktiLord", "bhuktiName", p.bhuktiLord);
+    addLord("pratyantarLord", "pratyantarName", p.pratyantarLord);
+    row["start"] = iso(CivilDateOfDateValue(p.startDate));
+    row["end"] = iso(CivilDateOfDateValue(p.endDate));
+    row["startDate"] = p.startDate;
+    row["endDate"] = p.endDate;
+    row["current"] = p.current;
+    return row;
+}
+
 int RunDashas(const DashasCommand& command) {
     ChartRecord chart;
     PresentMoment now;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli dashas: " << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     const DateFormatter format = MakeDateFormatter(command.dateFormat);
     ComputeChart(chart, now);
     const DashaList list = DashaPeriods(chart, command.level, command.contemporary, PresentDateValue(now));
+    if (command.json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const DashaPeriod& p : list.periods) rows.push_back(RowJson(p, chart.language));
+        std::cout << rows.dump(2) << "\n";
+        return 0;
+    }
     int group = -1;
     for (const DashaPeriod& p : list.periods) {
         if (command.level == kBhuktiSequenceLevel && p.group != group) {
@@ -60,6 +90,7 @@ void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_flag("--contemporary", command->contemporary, "The 120 years centred on the present");
     sub->add_option("--date-format", command->dateFormat, "locale|iso")
         ->check(CLI::IsMember({"locale", "iso"}));
+    sub->add_flag("--json", command->json, "Print the rows as JSON: lords, start and end dates, the running period");
     commands.Add(sub, [command] { return RunDashas(*command); });
 }
 

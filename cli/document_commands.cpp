@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "document/csv_export.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
+#include "document/text_encoding.h"
 #include "document/tlv_file.h"
 
 namespace vantaro::cli {
@@ -31,15 +33,34 @@ int FileError(const std::string& command, const FileStatus& status) {
     return 1;
 }
 
-// The chart of a command from the birth options; false after a message.
+// The chart of a command from the birth options or a chart file; false
+// after a message.
 bool ComputedChart(const std::string& command, const ChartOptions& options, ChartRecord& chart, int& status) {
     PresentMoment now;
     if (auto error = PrepareChart(options, chart, now)) {
-        status = UsageError(command, error->message);
+        std::cerr << "vantaro-cli " << command << ": " << error->message << "\n";
+        status = error->exitStatus;
         return false;
     }
     ComputeChart(chart, now);
     return true;
+}
+
+// A text field a file stores in the narrow code page.
+struct NarrowField {
+    const char* label;
+    const std::string& text;
+};
+
+// Says on stderr which fields lost characters the file's code page cannot
+// hold; the file keeps a "?" in their place.
+void WarnOfReplacedCharacters(const std::string& command, std::initializer_list<NarrowField> fields) {
+    for (const NarrowField& field : fields) {
+        if (Cp1252ToUtf8(Utf8ToCp1252(field.text)) != field.text) {
+            std::cerr << "vantaro-cli " << command << ": warning: " << field.label
+                      << ": characters the file's code page cannot hold were written as \"?\"\n";
+        }
+    }
 }
 
 struct SaveCommand {
@@ -70,7 +91,10 @@ int RunSave(const SaveCommand& c) {
     int status = 0;
     if (!ComputedChart("save", c.options, chart, status)) return status;
     const FileStatus saved = SaveVtoChart(c.output, chart);
-    return saved.ok() ? 0 : FileError("save", saved);
+    if (!saved.ok()) return FileError("save", saved);
+    WarnOfReplacedCharacters("save", {{"name", chart.name}, {"place", chart.place},
+                                      {"zone name", chart.zoneName}, {"notes", chart.notes}});
+    return 0;
 }
 
 int RunCsv(const CsvCommand& c) {
@@ -82,7 +106,9 @@ int RunCsv(const CsvCommand& c) {
         return 0;
     }
     const FileStatus written = WriteCsvFile(c.output, chart);
-    return written.ok() ? 0 : FileError("csv", written);
+    if (!written.ok()) return FileError("csv", written);
+    WarnOfReplacedCharacters("csv", {{"name", chart.name}, {"place", chart.place}});
+    return 0;
 }
 
 int PrintList(const std::string& command, const FileResult<std::vector<std::string>>& list) {
@@ -92,12 +118,17 @@ int PrintList(const std::string& command, const FileResult<std::vector<std::stri
 }
 
 int RunQuickAppend(const QuickCommand& c) {
-    if (c.options.date.empty()) return UsageError("qck append", "--date: a birth date is needed; expected YYYY-MM-DD");
+    if (c.options.date.empty() && c.options.file.empty()) {
+        return UsageError("qck append", "--date: a birth date is needed (or --file); expected YYYY-MM-DD");
+    }
     ChartRecord chart;
     int status = 0;
     if (!ComputedChart("qck append", c.options, chart, status)) return status;
     const FileStatus appended = AppendQuickRecord(c.file, chart);
-    return appended.ok() ? 0 : FileError("qck append", appended);
+    if (!appended.ok()) return FileError("qck append", appended);
+    WarnOfReplacedCharacters("qck append", {{"name", chart.name}, {"place", chart.place},
+                                            {"zone name", chart.zoneName}});
+    return 0;
 }
 
 int RunConvert(const ConvertCommand& c) {
@@ -135,7 +166,7 @@ void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands) {
     qckListSub->add_option("FILE", *qckList, "QuickChart file (.qck)")->required();
     commands.Add(qckListSub, [qckList] { return PrintList("qck list", ListQuickRecords(*qckList)); });
     auto qckAppend = std::make_shared<QuickCommand>();
-    CLI::App* qckAppendSub = qck->add_subcommand("append", "Append the chart given by the birth options as a record");
+    CLI::App* qckAppendSub = qck->add_subcommand("append", "Append the chart of the birth options or of --file as a record");
     qckAppendSub->add_option("FILE", qckAppend->file, "QuickChart file (.qck)")->required();
     AddChartOptions(*qckAppendSub, qckAppend->options);
     commands.Add(qckAppendSub, [qckAppend] { return RunQuickAppend(*qckAppend); });

@@ -54,7 +54,6 @@ struct RenderCommand {
     bool allForms = false;       // every form, one PDF page each
     bool calendar = false;       // the triple transit calendar of a scan
     bool includeNotes = false;
-    std::string notes;
     int divisional = 8;          // the lower-right chart of the forms and pages
     bool contemporary = false;
     bool bhuktiSequence = false;
@@ -359,10 +358,9 @@ int RunSheet(const RenderCommand& command, Sheet sheet) {
     PresentMoment now;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     ComputeChart(chart, now);
-    if (!command.notes.empty()) chart.notes = command.notes;
 
     CalendarResults results;
     if (sheet == Sheet::kCalendar) {
@@ -430,7 +428,7 @@ int RunRender(const RenderCommand& command) {
     PresentMoment now;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli render: " << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     ComputeChart(chart, now);
 
@@ -480,8 +478,7 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_flag("--all-forms", command->allForms, "Every form 100..118, one page each, into one PDF");
     sub->add_flag("--calendar", command->calendar,
                   "The triple transit calendar of a scan (--printer-page: the printed report)");
-    sub->add_flag("--include-notes", command->includeNotes, "The forms 113..117 add the chart notes box");
-    sub->add_option("--notes", command->notes, "Chart notes of the notes box");
+    sub->add_flag("--include-notes", command->includeNotes, "The forms 113..117 add the chart notes box (--notes, or a chart file's notes)");
     sub->add_option("--divisional", command->divisional,
                     "The lower-right chart of the forms and the pane, kind 0..22 (default 8, Navamsha)");
     sub->add_flag("--contemporary", command->contemporary, "Dasha lists of the cycle around the present");

@@ -1,10 +1,8 @@
 // vantaro-cli report: the "Chart as Text" export of a chart.
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
@@ -23,8 +21,6 @@ struct ReportCommand {
     std::string secondChart = "navamsha";
     std::string style = "north";
     std::string dateFormat = "locale";
-    std::string notes;
-    std::string notesFile;
     bool chartInfo = false;  // accepted; the block is always written
     bool dashas = false;
     bool saInfo = false;
@@ -77,24 +73,15 @@ int RunReport(const ReportCommand& command) {
 
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = PrepareChart(command.chart, chart, now)) return Fail(error->message, 2);
+    if (auto error = PrepareChart(command.chart, chart, now)) return Fail(error->message, error->exitStatus);
     ComputeChart(chart, now);
 
     options.flags = kReportChartInfo;
     if (command.dashas) options.flags |= kReportDashas;
     if (command.saInfo) options.flags |= kReportSaInfo;
     if (command.iyerInfo) options.flags |= kReportIyerInfo;
-    if (!command.notesFile.empty()) {
-        std::ifstream in(command.notesFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) return Fail("--notes-file: cannot read '" + command.notesFile + "'", 2);
-        chart.notes = text.str();
-        options.flags |= kReportNotes;
-    } else if (!command.notes.empty()) {
-        chart.notes = command.notes;
-        options.flags |= kReportNotes;
-    }
+    // The notes block holds --notes, --notes-file or a chart file's notes.
+    if (!chart.notes.empty()) options.flags |= kReportNotes;
 
     const TextReportDocument document{chart, style, command.contemporary};
     TextReportContext context;
@@ -132,9 +119,6 @@ void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
                     "none|hora|decante|...|shashtyamsha|ashtakavarga|shripati or 0..21 (default navamsha)");
     sub->add_flag("--chart-info", command->chartInfo, "Chart information (always written)");
     sub->add_flag("--dashas", command->dashas, "Vimshottari dasha/bhukti list");
-    auto* notes = sub->add_option("--notes", command->notes, "Chart notes to write at the end");
-    auto* notesFile = sub->add_option("--notes-file", command->notesFile, "File holding the chart notes");
-    notes->excludes(notesFile);
     sub->add_flag("--sa-info", command->saInfo, "Systems Approach analysis");
     sub->add_flag("--iyer-info", command->iyerInfo, "Iyer house table; the second chart becomes Shripati");
     sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");

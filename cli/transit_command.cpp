@@ -42,7 +42,7 @@ int RunTransit(const TransitCommand& command) {
     PresentMoment at;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli transit: " << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     if (!ParseDateTime(command.at, at)) {
         std::cerr << "vantaro-cli transit: --at: '" << command.at

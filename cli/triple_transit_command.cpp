@@ -56,7 +56,7 @@ int RunTripleTransit(const TripleTransitCommand& command) {
     PresentMoment now;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << "vantaro-cli triple-transit: " << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     TripleTransitRequest request;
     if (!ParseDate(command.start, request.start.year, request.start.month, request.start.day)) {

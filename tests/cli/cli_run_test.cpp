@@ -5,6 +5,7 @@
 #include "tests/support/run_program.h"
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,77 @@ TEST(CliRunTest, DashasListThePeriodsAndMarkThePresent) {
     ASSERT_EQ(bhukti.status, 0);
     EXPECT_NE(bhukti.out.find("> Ma/Ra"), std::string::npos);
     EXPECT_EQ(RunCli("dashas --level 5 " + args).status, 2);
+}
+
+TEST(CliRunTest, DashasAsJson) {
+    const std::string args = std::string(kBirth).substr(6);
+    const RunResult maha = RunCli("dashas --json --level 1 " + args);
+    ASSERT_EQ(maha.status, 0);
+    const nlohmann::json rows = nlohmann::json::parse(maha.out);
+    ASSERT_EQ(rows.size(), 9u);
+    // Saturn's mahadasha from 14 September 1946, day 17059 after 30 December 1899.
+    EXPECT_EQ(rows[0]["mahaLord"], 7);
+    EXPECT_EQ(rows[0]["mahaName"], "Saturn");
+    EXPECT_EQ(rows[0]["start"], "1946-09-14");
+    EXPECT_EQ(static_cast<int>(rows[0]["startDate"].get<double>()), 17059);
+    EXPECT_FALSE(rows[0].contains("bhuktiLord"));
+    int running = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]["current"].get<bool>()) {
+            ++running;
+            EXPECT_EQ(rows[i]["mahaName"], "Mars");
+            EXPECT_EQ(rows[i]["start"], "2025-09-14");
+        }
+        if (i + 1 < rows.size()) {
+            EXPECT_EQ(rows[i]["end"], rows[i + 1]["start"]);
+            EXPECT_EQ(rows[i]["endDate"], rows[i + 1]["startDate"]);
+        }
+    }
+    EXPECT_EQ(running, 1);
+
+    // Every level's lords; as many rows as the text list.
+    const nlohmann::json deep = nlohmann::json::parse(RunCli("dashas --json --level 3 " + args).out);
+    const RunResult text = RunCli("dashas --level 3 " + args);
+    EXPECT_EQ(deep.size(), static_cast<size_t>(std::count(text.out.begin(), text.out.end(), '\n')));
+    for (const char* key : {"mahaLord", "mahaName", "bhuktiLord", "bhuktiName", "pratyantarLord", "pratyantarName"}) {
+        EXPECT_TRUE(deep[0].contains(key)) << key;
+    }
+    // Sa/Sa/Ke runs at the birth.
+    EXPECT_EQ(deep[0]["bhuktiName"], "Saturn");
+    EXPECT_EQ(deep[0]["pratyantarName"], "Ketu");
+    EXPECT_EQ(deep[0]["start"], "1947-08-10");
+}
+
+// A birth chart typed without --name is "Untitled" wherever its name goes;
+// the prasna chart (no birth date) keeps its own name.
+TEST(CliRunTest, UnnamedBirthChartIsUntitled) {
+    const std::string dir = ::testing::TempDir() + "vantaro_cli_untitled/";
+    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+    const std::string birth = "--date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
+                              "--now 2026-12-12T10:00:00";
+    ASSERT_EQ(RunCli("save -o '" + dir + "u.vto' " + birth).status, 0);
+    ASSERT_EQ(RunCli("qck append '" + dir + "u.qck' " + birth).status, 0);
+    struct Case {
+        const char* label;
+        std::string args;
+        std::string start;
+    };
+    const Case cases[] = {
+        {"table", "chart " + birth, "Untitled  1947-08-15"},
+        {"json", "chart --json " + birth, "{\n  \"name\": \"Untitled\","},
+        {"report", "report " + birth, "Untitled\n"},
+        {"csv", "csv " + birth, "Untitled,"},
+        {"saved chart file", "chart --now 2026-12-12T10:00:00 --file '" + dir + "u.vto'", "Untitled  1947-08-15"},
+        {"QuickChart record", "qck list '" + dir + "u.qck'", "0  Untitled"},
+        {"prasna", "chart --json --now 2026-12-12T10:00:00", "{\n  \"name\": \"Prasna\","},
+        {"named prasna", "chart --name Query --now 2026-12-12T10:00:00", "Query  2026-12-12"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.label;
+        EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << c.label << ":\n" << r.out.substr(0, 200);
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(CliRunTest, TripleTransitCalendar) {
