@@ -12,6 +12,9 @@ work=$(mktemp -d)
 trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
+# Under the sanitizers the X client libraries report their own allocations
+# at exit; the leak checks belong to the offscreen widget tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
