@@ -3,20 +3,11 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "document/ui/date_text.h"
+
 namespace vantaro::cli {
 
-PresentMoment ClockMoment() {
-    const QDateTime now = QDateTime::currentDateTime();
-    PresentMoment moment;
-    moment.valid = now.isValid();
-    moment.year = now.date().year();
-    moment.month = now.date().month();
-    moment.day = now.date().day();
-    moment.hour = now.time().hour();
-    moment.minute = now.time().minute();
-    moment.second = now.time().second();
-    return moment;
-}
+PresentMoment ClockMoment() { return LocalClockMoment(); }
 
 std::string LocaleMomentText(const PresentMoment& moment) {
     if (!moment.valid) return std::string();

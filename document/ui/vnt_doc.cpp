@@ -82,15 +82,7 @@ void CVNTDoc::ApplyEngineSettings() {
 
 PresentMoment CVNTDoc::Now() const {
     if (fixedNow_) return *fixedNow_;
-    const QDateTime now = QDateTime::currentDateTime();
-    PresentMoment moment;
-    moment.valid = now.isValid();
-    moment.year = now.date().year();
-    moment.month = now.date().month();
-    moment.day = now.date().day();
-    moment.hour = now.time().hour();
-    moment.minute = now.time().minute();
-    moment.second = now.time().second();
+    PresentMoment moment = LocalClockMoment();
     moment.text = LocaleMomentText(moment);
     return moment;
 }

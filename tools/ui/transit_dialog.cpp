@@ -11,22 +11,12 @@
 #include <QVBoxLayout>
 
 #include "tools/ui/date_fields.h"
+#include "document/ui/date_text.h"
 #include "tools/ui/rule_spin_box.h"
 
 namespace vantaro {
 
-PresentMoment LocalClock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    PresentMoment moment;
-    moment.valid = now.isValid();
-    moment.year = now.date().year();
-    moment.month = now.date().month();
-    moment.day = now.date().day();
-    moment.hour = now.time().hour();
-    moment.minute = now.time().minute();
-    moment.second = now.time().second();
-    return moment;
-}
+PresentMoment LocalClock() { return LocalClockMoment(); }
 
 namespace {
 
