@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -226,6 +228,53 @@ TEST(ListAtlasFilesTest, OnlyVtaFilesByName) {
     folder.Write("a.vta", "");
     folder.Write("notes.txt", "");
     EXPECT_EQ(ListAtlasFiles(folder.path()), (std::vector<std::string>{"a.vta", "b.vta"}));
+}
+
+}  // namespace
+}  // namespace vantaro
+
+namespace vantaro {
+namespace {
+
+std::vector<std::string> CorpusFiles(const std::string& kind) {
+    const char* root = std::getenv("VANTARO_TEST_DATA");
+    std::vector<std::string> files;
+    if (root == nullptr) return files;
+    for (const auto& e : fs::directory_iterator(fs::path(root) / "atlas" / kind)) files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Valid files read whole; in each broken file one line is refused with
+// "Malformed Atlas file", by the search or when the place is chosen.
+TEST(AtlasCorpusTest, ValidAndBrokenFiles) {
+    const auto valid = CorpusFiles("valid");
+    const auto broken = CorpusFiles("broken");
+    ASSERT_FALSE(valid.empty());
+    ASSERT_FALSE(broken.empty());
+    for (const std::string& path : valid) {
+        SCOPED_TRACE(path);
+        const AtlasSearch s = SearchAtlasLines(AtlasLines(FileText(path)), "");
+        EXPECT_EQ(s.message, AtlasMessage::kNone);
+        for (const AtlasEntry& e : s.entries) EXPECT_TRUE(PlaceOfEntry(e, "x.vta").place) << e.line;
+    }
+    for (const std::string& path : broken) {
+        SCOPED_TRACE(path);
+        const AtlasSearch s = SearchAtlasLines(AtlasLines(FileText(path)), "");
+        bool refused = s.message == AtlasMessage::kMalformed;
+        for (const AtlasEntry& e : s.entries) {
+            const AtlasLookup lookup = PlaceOfEntry(e, "x.vta");
+            if (!lookup.place) refused = lookup.message == AtlasMessage::kMalformed;
+        }
+        EXPECT_TRUE(refused);
+    }
 }
 
 }  // namespace
