@@ -270,6 +270,22 @@ void SetAcsZone(AcsPlace& place, int zoneMinutesWest, int dstMinutes) {
     }
 }
 
+AcsPlace AcsPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
+    AcsPlace acs;
+    acs.city = std::string(place.name);
+    for (const std::string_view region : {place.admin1, place.countryCode}) {
+        if (!region.empty() && CharacterCount(acs.city + ", " + std::string(region)) <= placeLimit) {
+            acs.region = std::string(region);
+            break;
+        }
+    }
+    acs.longitude = place.longitude;
+    acs.latitude = place.latitude;
+    SetAcsZone(acs, zone.zone, zone.dstMinutes);
+    acs.zoneAbbreviation = zone.abbreviation;
+    return acs;
+}
+
 int ArcSecondsToMinutes(int arcSeconds) {
     return arcSeconds >= 0 ? (arcSeconds + 30) / 60 : -((-arcSeconds + 30) / 60);
 }

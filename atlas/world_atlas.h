@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "atlas/zone_resolution.h"
+
 namespace vantaro {
 
 // A place of the list.  The texts point into the list's text, which the
@@ -119,6 +121,11 @@ struct AcsReading {
     std::string zoneName;
 };
 std::optional<AcsReading> ReadAcsPlace(const AcsPlace& place, int placeLimit);
+
+// A place of the world atlas with its zone at a moment, in the interface's
+// units: the city is the name, the region what fits the place field beside
+// it (the region, else the country code, else nothing).
+AcsPlace AcsPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
 
 // Arc-seconds to arc-minutes, halves away from zero.
 int ArcSecondsToMinutes(int arcSeconds);

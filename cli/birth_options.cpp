@@ -135,6 +135,7 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)");
     app.add_option("--default-place", o.defaultPlace, "Default location place name");
     app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation");
+    AddPlaceOptions(app, o.places);
 }
 
 std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart,
@@ -253,6 +254,7 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
                                         PresentMoment& now) {
     if (auto error = ApplyChartOptions(options, chart, true)) return error;
     if (auto error = ResolvePresentMoment(options, now)) return error;
+    if (auto error = ApplyPlaceOptions(options, chart, now)) return error;
     if (options.date.empty()) MakePrasna(options, chart, now);
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/chart_record.h"
+#include "cli/place_options.h"
 
 namespace vantaro::cli {
 
@@ -36,6 +37,7 @@ struct ChartOptions {
     std::string defaultUtcOffset = "+00:00";
     std::string defaultPlace;
     std::string defaultZoneName;
+    PlaceOptions places;  // --birth-place, --occurrence, --default-place-search
 };
 
 // Adds the birth-data, settings, present-moment and default-location options.

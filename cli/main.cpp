@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/place_options.h"
 #include "cli/render_command.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterDocumentCommands(app, commands);
     vantaro::cli::RegisterRenderCommand(app, commands);
     vantaro::cli::RegisterReportCommand(app, commands);
+    vantaro::cli::RegisterPlacesCommand(app, commands);
 
     try {
         app.parse(argc, argv);
