@@ -81,7 +81,8 @@ void CWorldAtlasDlg::Search() {
     } else if (matches_.size() >= kRowLimit) {
         count_->setText(QString("The first %1 places, largest first. Type more to narrow.").arg(kRowLimit));
     } else {
-        count_->setText(QString(matches_.size() == 1 ? "1 place" : "%1 places, largest first").arg(matches_.size()));
+        count_->setText(matches_.size() == 1 ? QString("1 place")
+                                             : QString("%1 places, largest first").arg(matches_.size()));
     }
     if (!matches_.empty()) results_->setCurrentRow(0);
     ShowDetail();

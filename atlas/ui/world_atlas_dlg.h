@@ -35,7 +35,7 @@ public:
     // Rows listed at most.
     static constexpr size_t kRowLimit = 200;
 
-protected:
+public slots:
     void accept() override;
 
 private:
