@@ -29,6 +29,10 @@ class StepSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     std::function<void(int)> onStep;
+    int pad = 0;  // digits shown, with leading zeros (minutes and seconds)
+    QString textFromValue(int value) const override {
+        return pad > 0 ? QString("%1").arg(value, pad, 10, QChar('0')) : QSpinBox::textFromValue(value);
+    }
     void stepBy(int steps) override {
         if (onStep) {
             onStep(steps);
@@ -81,8 +85,12 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     for (const char* m : kMonths) month_->addItem(m);
     day_ = NumberSpin<QSpinBox>(this, "day", 1, 31, 2);
     hour_ = NumberSpin<StepSpinBox>(this, "hour", 0, 23, 2);
-    minute_ = NumberSpin<QSpinBox>(this, "minute", 0, 59, 2);
-    second_ = NumberSpin<QSpinBox>(this, "second", 0, 59, 2);
+    auto* minute = NumberSpin<StepSpinBox>(this, "minute", 0, 59, 2);
+    minute->pad = 2;
+    minute_ = minute;
+    auto* second = NumberSpin<StepSpinBox>(this, "second", 0, 59, 2);
+    second->pad = 2;
+    second_ = second;
     pm_ = new QCheckBox("PM", this);
     pm_->setObjectName("pm");
     hour24_ = new QCheckBox("24 Hour", this);

@@ -96,6 +96,10 @@ LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(di
     auto* zoneRow = new QHBoxLayout;
     zoneRow->addWidget(zoneList);
     zoneRow->addWidget(zoneOffset);
+    auto* sense = new QLabel("hours west of Greenwich (− east)", dialog);
+    sense->setObjectName("zoneSense");
+    sense->setEnabled(false);
+    zoneRow->addWidget(sense);
     zoneRow->addStretch(1);
     layout_->addLayout(zoneRow, 3, 1, 1, 5);
     layout_->addWidget(zoneNote, 4, 1, 1, 5);

@@ -33,7 +33,7 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, At
     search_->setClearButtonEnabled(true);
     results_ = new QListWidget(this);
     results_->setObjectName("resultList");
-    results_->setMinimumSize(520, 260);
+    results_->setMinimumSize(620, 260);
     count_ = new QLabel(this);
     count_->setObjectName("countLabel");
     detail_ = new QLabel(this);
@@ -55,6 +55,7 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, At
     layout->addWidget(count_);
     layout->addWidget(results_, 1);
     layout->addWidget(detail_);
+    layout->addSpacing(4);
     layout->addWidget(attribution);
     layout->addWidget(buttons);
 
@@ -95,9 +96,10 @@ void CWorldAtlasDlg::ShowDetail() {
         return;
     }
     const WorldPlace& p = atlas_.place(matches_[static_cast<size_t>(row)].index);
-    QString text = QString("%1 %2, %3 · %4 · population %5")
-                       .arg(Angle(p.latitude, 'N', 'S'), Angle(-p.longitude, 'E', 'W'),
-                            QString::fromUtf8(p.name.data(), static_cast<int>(p.name.size())),
+    const WorldMatch& m = matches_[static_cast<size_t>(row)];
+    QString text = QString("%1 · %2 %3 · %4 · population %5")
+                       .arg(QString::fromStdString(MatchText(p, m)), Angle(p.latitude, 'N', 'S'),
+                            Angle(-p.longitude, 'E', 'W'),
                             QString::fromUtf8(p.zoneId.data(), static_cast<int>(p.zoneId.size())),
                             p.population > 0 ? QLocale(QLocale::English).toString(static_cast<qlonglong>(p.population))
                                              : QString("unknown"));
