@@ -12,7 +12,7 @@ namespace vantaro {
 struct AtlasContext {
     std::string atlasFolder;       // folder of the program's atlas files
     std::string atlasFile;         // current atlas file name, "Atlas.vta" by default
-    std::string personalFolder;    // the user's data folder, where "Personal.vta" is written
+    std::string personalFolder;    // where "Personal.vta" is written; empty: UserDataFolder()
     bool useWorldAtlas = false;    // true: the world atlas with historical time zones
     std::string placeListPath;     // the world place list (places.tsv.gz)
 };

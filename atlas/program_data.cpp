@@ -40,4 +40,12 @@ std::string FindProgramData(const std::string& fileName) {
     return {};
 }
 
+std::string UserDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::string(xdg) + "/vantaro";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share/vantaro";
+}
+
 }  // namespace vantaro

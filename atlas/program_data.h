@@ -17,6 +17,11 @@ std::vector<std::string> ProgramDataFolders();
 // The path of a program data file, or empty when no folder has it.
 std::string FindProgramData(const std::string& fileName);
 
+// The user's own data folder, where the personal atlas is written:
+// $XDG_DATA_HOME/vantaro, else ~/.local/share/vantaro.  Never the program's
+// folder, which the user may not be allowed to write.
+std::string UserDataFolder();
+
 inline constexpr const char* kPlaceListName = "places.tsv.gz";
 inline constexpr const char* kShippedAtlasName = "Atlas.vta";
 

@@ -1,5 +1,7 @@
 #include "atlas/ui/atlas_dlg.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -14,8 +16,8 @@
 namespace vantaro {
 
 CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, AtlasPrompter& prompter,
-                     QWidget* parent)
-    : QDialog(parent), folder_(std::move(folder)), atlasFile_(std::move(atlasFile)), prefix_(std::move(prefix)),
+                     QWidget* parent, std::string personalFolder)
+    : QDialog(parent), folder_(std::move(folder)), personalFolder_(std::move(personalFolder)), atlasFile_(std::move(atlasFile)), prefix_(std::move(prefix)),
       prompter_(prompter) {
     setWindowTitle("Atlas");
     atlasName_ = new QLineEdit(this);
@@ -51,7 +53,15 @@ bool CAtlasDlg::Open() {
         prompter_.Inform(parentWidget(), QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
         return false;
     }
-    for (const std::string& name : ListAtlasFiles(folder_)) atlases_->addItem(QString::fromStdString(name));
+    std::vector<std::string> names = ListAtlasFiles(folder_);
+    if (!personalFolder_.empty() && personalFolder_ != folder_) {
+        for (const std::string& name : ListAtlasFiles(personalFolder_)) {
+            if (name == kPersonalAtlasName && std::find(names.begin(), names.end(), name) == names.end()) {
+                names.push_back(name);
+            }
+        }
+    }
+    for (const std::string& name : names) atlases_->addItem(QString::fromStdString(name));
     Search();
     places_->setFocus();
     return true;
@@ -59,7 +69,7 @@ bool CAtlasDlg::Open() {
 
 void CAtlasDlg::Search() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    search_ = SearchAtlas(folder_, atlasFile_, prefix_.toStdString());
+    search_ = SearchAtlas(FolderOf(atlasFile_), atlasFile_, prefix_.toStdString());
     places_->clear();
     atlasName_->setText(QString::fromStdString(search_.atlasName));
     for (const AtlasEntry& entry : search_.entries) places_->addItem(QString::fromStdString(entry.name));
@@ -68,6 +78,15 @@ void CAtlasDlg::Search() {
     if (search_.message != AtlasMessage::kNone) {
         prompter_.Inform(this, QString::fromStdString(AtlasMessageText(search_.message, atlasFile_)));
     }
+}
+
+std::string CAtlasDlg::FolderOf(const std::string& atlasFile) const {
+    if (atlasFile == kPersonalAtlasName && !personalFolder_.empty()) {
+        for (const std::string& name : ListAtlasFiles(personalFolder_)) {
+            if (name == kPersonalAtlasName) return personalFolder_;
+        }
+    }
+    return folder_;
 }
 
 void CAtlasDlg::SwitchAtlas(QListWidgetItem* item) {

@@ -22,8 +22,9 @@ class AtlasPrompter;
 class CAtlasDlg : public QDialog {
     Q_OBJECT
 public:
+    // `personalFolder` holds "Personal.vta", listed with the atlas files.
     CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, AtlasPrompter& prompter,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, std::string personalFolder = {});
 
     // Lists the atlas files and runs the search; false when the dialog has
     // nothing to show (no atlas file set: "No Atlas Selected").
@@ -44,7 +45,10 @@ private:
     void Choose();
     void SwitchAtlas(QListWidgetItem* item);
 
+    std::string FolderOf(const std::string& atlasFile) const;
+
     std::string folder_;
+    std::string personalFolder_;
     std::string atlasFile_;
     QString prefix_;
     AtlasPrompter& prompter_;

@@ -16,6 +16,7 @@
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
+#include "atlas/program_data.h"
 #include "atlas/ui/atlas_prompter.h"
 #include "atlas/ui/zone_resolver.h"
 #include "atlas/zone_list.h"
@@ -304,7 +305,8 @@ void CChartDataDlg::AddToPersonalAtlas() {
     p.zone = loc.zone;
     p.zoneName = loc.zoneName;
     p.zoneId = values_.location.zoneId;
-    const AtlasMessage result = AppendPersonalPlace(context_.personalFolder, p);
+    const std::string folder = context_.personalFolder.empty() ? UserDataFolder() : context_.personalFolder;
+    const AtlasMessage result = AppendPersonalPlace(folder, p);
     if (result != AtlasMessage::kNone) {
         prompter_.Inform(this, QString::fromStdString(AtlasMessageText(result)));
     } else {

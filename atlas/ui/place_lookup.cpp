@@ -61,16 +61,15 @@ ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const
     return r;
 }
 
-PlaceAnswer AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
+std::optional<PlaceAnswer> AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
     PlaceAnswer answer;
     const std::optional<AcsReading> reading = ReadAcsPlace(AcsPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
-    if (reading) {
-        answer.place = reading->place;
-        answer.longitude = reading->longitude;
-        answer.latitude = reading->latitude;
-        answer.zone = reading->zone;
-        answer.zoneName = reading->zoneName;
-    }
+    if (!reading) return std::nullopt;
+    answer.place = reading->place;
+    answer.longitude = reading->longitude;
+    answer.latitude = reading->latitude;
+    answer.zone = reading->zone;
+    answer.zoneName = reading->zoneName;
     answer.zoneId = std::string(place.zoneId);
     answer.resolution = zone;
     return answer;
@@ -93,7 +92,8 @@ std::optional<PlaceAnswer> DialogPlaceLookup::LookUp(QWidget* parent, const Plac
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.answer();
     }
-    CAtlasDlg dialog(context.atlasFolder, context.atlasFile, request.placeText, prompter_, parent);
+    CAtlasDlg dialog(context.atlasFolder, context.atlasFile, request.placeText, prompter_, parent,
+                     context.personalFolder.empty() ? UserDataFolder() : context.personalFolder);
     if (!dialog.Open() || dialog.exec() != QDialog::Accepted || !dialog.place()) return std::nullopt;
     const PlaceRecord& p = *dialog.place();
     PlaceAnswer answer;

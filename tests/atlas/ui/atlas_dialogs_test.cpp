@@ -338,6 +338,18 @@ private slots:
         emit switching.atlasList()->itemDoubleClicked(switching.atlasList()->item(0));  // Other.vta
         QCOMPARE(switching.placeList()->count(), 1);
         QCOMPARE(switching.placeList()->item(0)->text(), QString("Sandy"));
+        // The personal atlas of the user's folder is listed and searched there.
+        QDir(temp_.path()).mkpath("user");
+        QFile personal(temp_.filePath("user/Personal.vta"));
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write("\"Sankt Gallen\",\"9\",\"E\",\"23\",\"47\",\"N\",\"25\",\"-100\",\"CET\",\r\n");
+        personal.close();
+        CAtlasDlg mine(temp_.filePath("atlas").toStdString(), "Personal.vta", "san", prompter, nullptr,
+                       temp_.filePath("user").toStdString());
+        QVERIFY(mine.Open());
+        QCOMPARE(mine.atlasList()->count(), 3);
+        QCOMPARE(mine.placeList()->count(), 1);
+        QCOMPARE(mine.placeList()->item(0)->text(), QString("Sankt Gallen"));
     }
 
     void worldAtlasFindsOldNamesAndResolvesTheZone() {
