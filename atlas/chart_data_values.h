@@ -8,9 +8,14 @@
 
 namespace vantaro {
 
+// The settings key of the default location's IANA zone id, beside "Prasna
+// Zone": with it the zone of prasna and transit charts is taken at each
+// present moment (summer time in summer).
+inline constexpr const char* kPrasnaZoneIdKey = "Prasna Zone Id";
+
 // Where the place lookup of the dialogs goes.
 struct AtlasContext {
-    std::string atlasFolder;       // folder of the program's atlas files
+    std::string atlasFolder;       // folder of the program's atlas files (ShippedAtlasFolder())
     std::string atlasFile;         // current atlas file name, "Atlas.vta" by default
     std::string personalFolder;    // where "Personal.vta" is written; empty: UserDataFolder()
     bool useWorldAtlas = false;    // true: the world atlas with historical time zones

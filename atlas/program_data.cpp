@@ -40,6 +40,11 @@ std::string FindProgramData(const std::string& fileName) {
     return {};
 }
 
+std::string ShippedAtlasFolder() {
+    const std::string path = FindProgramData(kShippedAtlasName);
+    return path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
+}
+
 std::string UserDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return std::string(xdg) + "/vantaro";

@@ -22,6 +22,10 @@ std::string FindProgramData(const std::string& fileName);
 // folder, which the user may not be allowed to write.
 std::string UserDataFolder();
 
+// The folder of the shipped atlas (Atlas.vta), where the atlas dialog lists
+// the atlas files; empty when it is not installed.
+std::string ShippedAtlasFolder();
+
 inline constexpr const char* kPlaceListName = "places.tsv.gz";
 inline constexpr const char* kShippedAtlasName = "Atlas.vta";
 
