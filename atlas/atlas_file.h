@@ -12,7 +12,10 @@
 //
 // Fields are read by position.  A byte-order mark at the start and blank
 // lines at the end of the file are ignored; any other line that does not
-// start with a double quote is malformed.
+// start with a double quote is malformed.  A file with a UTF-8 byte-order
+// mark, or one that is valid UTF-8 with letters beyond ASCII, is read as
+// UTF-8 (an atlas saved by a modern editor); every other file as
+// Windows-1252.
 
 #include <optional>
 #include <string>

@@ -65,8 +65,8 @@ ZoneResolution ResolveWallTime(int64_t wallSeconds, const std::vector<OffsetSpan
                                int longitudeArcSecondsWest, Occurrence occurrence);
 
 // How the zone was found, in one line for the user and for the command
-// line's standard error: "Asia/Kolkata: IST +05:30 (no daylight saving),
-// tz database 2025b".
+// line's standard error: "Asia/Kolkata: IST UTC+05:30 (no daylight
+// saving), tz database 2025b".
 std::string ResolutionSummary(const ZoneResolution& r);
 
 // The warning for a repeated or skipped hour, for a message box; empty when
