@@ -258,7 +258,7 @@ std::string MatchText(const WorldPlace& place, const WorldMatch& match) {
     return text;
 }
 
-void SetAcsZone(AcsPlace& place, int zoneMinutesWest, int dstMinutes) {
+void SetOutsideAtlasZone(OutsideAtlasPlace& place, int zoneMinutesWest, int dstMinutes) {
     // One minute of time is 15 units.
     const int standard = zoneMinutesWest + dstMinutes;
     switch (dstMinutes) {
@@ -270,8 +270,8 @@ void SetAcsZone(AcsPlace& place, int zoneMinutesWest, int dstMinutes) {
     }
 }
 
-AcsPlace AcsPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
-    AcsPlace acs;
+OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
+    OutsideAtlasPlace acs;
     acs.city = std::string(place.name);
     for (const std::string_view region : {place.admin1, place.countryCode}) {
         if (!region.empty() && CharacterCount(acs.city + ", " + std::string(region)) <= placeLimit) {
@@ -281,7 +281,7 @@ AcsPlace AcsPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int pla
     }
     acs.longitude = place.longitude;
     acs.latitude = place.latitude;
-    SetAcsZone(acs, zone.zone, zone.dstMinutes);
+    SetOutsideAtlasZone(acs, zone.zone, zone.dstMinutes);
     acs.zoneAbbreviation = zone.abbreviation;
     return acs;
 }
@@ -290,8 +290,8 @@ int ArcSecondsToMinutes(int arcSeconds) {
     return arcSeconds >= 0 ? (arcSeconds + 30) / 60 : -((-arcSeconds + 30) / 60);
 }
 
-std::optional<AcsReading> ReadAcsPlace(const AcsPlace& place, int placeLimit) {
-    AcsReading r;
+std::optional<OutsideAtlasReading> ReadOutsideAtlasPlace(const OutsideAtlasPlace& place, int placeLimit) {
+    OutsideAtlasReading r;
     r.longitude = ArcSecondsToMinutes(place.longitude);
     if (r.longitude == 33333) return std::nullopt;
     r.latitude = ArcSecondsToMinutes(place.latitude);

@@ -95,7 +95,7 @@ std::string MatchText(const WorldPlace& place, const WorldMatch& match);
 // time west positive with its kind (0 standard time, 1 one hour of daylight
 // saving, 2 two hours, 5 half an hour, 4 the value includes any saving),
 // the city and the region.
-struct AcsPlace {
+struct OutsideAtlasPlace {
     std::string city;
     std::string region;
     int longitude = 0;   // arc-seconds, west positive
@@ -107,25 +107,25 @@ struct AcsPlace {
 
 // The zone in the interface's units from a zone in minutes west (total,
 // daylight saving included) and the saving in minutes.
-void SetAcsZone(AcsPlace& place, int zoneMinutesWest, int dstMinutes);
+void SetOutsideAtlasZone(OutsideAtlasPlace& place, int zoneMinutesWest, int dstMinutes);
 
 // The program's reading of the interface: coordinates rounded to whole
 // arc-minutes (halves away from zero); the zone with the saving taken off by
 // its kind, in whole minutes (truncated toward zero).  Nothing when the
 // longitude reads 33333 arc-minutes (the interface's "not found").
-struct AcsReading {
+struct OutsideAtlasReading {
     std::string place;
     int longitude = 0;  // arc-minutes, west positive
     int latitude = 0;   // arc-minutes, north positive
     int zone = 0;       // minutes, west positive
     std::string zoneName;
 };
-std::optional<AcsReading> ReadAcsPlace(const AcsPlace& place, int placeLimit);
+std::optional<OutsideAtlasReading> ReadOutsideAtlasPlace(const OutsideAtlasPlace& place, int placeLimit);
 
 // A place of the world atlas with its zone at a moment, in the interface's
 // units: the city is the name, the region what fits the place field beside
 // it (the region, else the country code, else nothing).
-AcsPlace AcsPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
+OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
 
 // Arc-seconds to arc-minutes, halves away from zero.
 int ArcSecondsToMinutes(int arcSeconds);

@@ -59,8 +59,8 @@ std::optional<OptionError> Resolve(const char* option, const std::string& text, 
                            " of " + std::string(resolved.place.name) +
                            " is not in this system's time-zone database"};
     }
-    const std::optional<AcsReading> reading =
-        ReadAcsPlace(AcsPlaceOf(resolved.place, resolved.zone, kPlaceLimit), kPlaceLimit);
+    const std::optional<OutsideAtlasReading> reading =
+        ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(resolved.place, resolved.zone, kPlaceLimit), kPlaceLimit);
     if (!reading) return OptionError{std::string(option) + ": '" + text + "': Place Not Found"};
     resolved.reading = *reading;
     // The resolver gives what the world atlas adapter would, and the same

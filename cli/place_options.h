@@ -45,7 +45,7 @@ struct ResolvedPlace {
     std::shared_ptr<const WorldAtlas> atlas;  // holds the texts `place` points into
     WorldPlace place;
     std::string matchedName;
-    AcsReading reading;      // place text, coordinates, zone as the chart takes them
+    OutsideAtlasReading reading;      // place text, coordinates, zone as the chart takes them
     ZoneResolution zone;
 };
 

@@ -44,8 +44,8 @@ private:
 };
 
 struct AtlasSelection {
-    bool useWorldAtlas = false;    // the "ACS Atlas" setting
-    std::string worldAtlasFolder;  // the "ACS Path" setting: folder of the place list, empty for the program's
+    bool useWorldAtlas = false;    // the outside-atlas flag of the settings
+    std::string worldAtlasFolder;  // the outside-atlas folder of the settings: the place list's folder, empty for the program's
 };
 
 // The "Select Atlas" command: the type dialog and, for the world atlas, the

@@ -63,7 +63,7 @@ ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const
 
 std::optional<PlaceAnswer> AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
     PlaceAnswer answer;
-    const std::optional<AcsReading> reading = ReadAcsPlace(AcsPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
+    const std::optional<OutsideAtlasReading> reading = ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
     if (!reading) return std::nullopt;
     answer.place = reading->place;
     answer.longitude = reading->longitude;

@@ -106,7 +106,7 @@ TEST(WorldAtlasTest, PlaceTextFitsTheField) {
     EXPECT_EQ(FitPlaceText(p, 25), "Santa Cruz de la Sierra");  // no dangling ", "
 }
 
-TEST(AcsUnitsTest, CoordinatesRoundHalvesAwayFromZero) {
+TEST(OutsideAtlasUnitsTest, CoordinatesRoundHalvesAwayFromZero) {
     EXPECT_EQ(ArcSecondsToMinutes(-277980), -4633);
     EXPECT_EQ(ArcSecondsToMinutes(277985), 4633);
     EXPECT_EQ(ArcSecondsToMinutes(30), 1);
@@ -114,34 +114,34 @@ TEST(AcsUnitsTest, CoordinatesRoundHalvesAwayFromZero) {
     EXPECT_EQ(ArcSecondsToMinutes(29), 0);
 }
 
-TEST(AcsUnitsTest, ZoneKinds) {
+TEST(OutsideAtlasUnitsTest, ZoneKinds) {
     struct Case {
         int zone4s, kind, minutes;
     } cases[] = {{1350, 1, 30}, {1350, 0, 90}, {1350, 5, 60}, {1350, 4, 90}, {1350, 2, -30}};
     for (const Case& c : cases) {
-        AcsPlace p;
+        OutsideAtlasPlace p;
         p.city = "X";
         p.zone = c.zone4s;
         p.zoneKind = c.kind;
-        const auto r = ReadAcsPlace(p, 26);
+        const auto r = ReadOutsideAtlasPlace(p, 26);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->zone, c.minutes) << c.zone4s << " kind " << c.kind;
     }
-    AcsPlace none;
+    OutsideAtlasPlace none;
     none.longitude = 33333 * 60;
-    EXPECT_FALSE(ReadAcsPlace(none, 26));
+    EXPECT_FALSE(ReadOutsideAtlasPlace(none, 26));
 }
 
-TEST(AcsUnitsTest, EveryResolvedZoneReadsBack) {
+TEST(OutsideAtlasUnitsTest, EveryResolvedZoneReadsBack) {
     // The world atlas hands a resolved zone over in the interface's units;
     // the program's reading must give the same minutes for every saving.
     for (int zone = -840; zone <= 720; zone += 15) {
         for (int dst : {0, 20, 30, 60, 120}) {
-            AcsPlace p;
+            OutsideAtlasPlace p;
             p.city = "X";
             p.region = "Y";
-            SetAcsZone(p, zone, dst);
-            const auto r = ReadAcsPlace(p, 26);
+            SetOutsideAtlasZone(p, zone, dst);
+            const auto r = ReadOutsideAtlasPlace(p, 26);
             ASSERT_TRUE(r);
             EXPECT_EQ(r->zone, zone) << zone << " dst " << dst;
             EXPECT_EQ(r->place, "X, Y");
