@@ -145,10 +145,11 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)");
     app.add_option("--default-place", o.defaultPlace, "Default location place name");
     app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation");
+    AddPlaceOptions(app, o.places);
     // A chart file brings the whole birth data; settings, --now, the default
     // location and the notes still apply on top of it.
     for (const char* birth : {"--name", "--place", "--date", "--time", "--utc-offset", "--zone-west-minutes",
-                              "--zone-name", "--lon", "--lat"}) {
+                              "--zone-name", "--lon", "--lat", "--birth-place", "--occurrence"}) {
         file->excludes(app.get_option(birth));
     }
 }
@@ -269,6 +270,7 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
                                         PresentMoment& now) {
     if (auto error = ApplyChartOptions(options, chart, true)) return error;
     if (auto error = ResolvePresentMoment(options, now)) return error;
+    if (auto error = ApplyPlaceOptions(options, chart, now)) return error;
     if (!options.file.empty()) {
         FileResult<BirthData> birth = ReadBirthDataFile(options.file, options.index);
         if (!birth.ok()) return OptionError{birth.status.Text(), kExitFileProblem};

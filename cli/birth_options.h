@@ -12,6 +12,7 @@
 #include <string>
 
 #include "chart/chart_record.h"
+#include "cli/place_options.h"
 
 namespace vantaro::cli {
 
@@ -48,6 +49,7 @@ struct ChartOptions {
     std::string defaultUtcOffset = "+00:00";
     std::string defaultPlace;
     std::string defaultZoneName;
+    PlaceOptions places;  // --birth-place, --occurrence, --default-place-search
 };
 
 // Adds the birth-data, chart-file, notes, settings, present-moment and

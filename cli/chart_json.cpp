@@ -1,5 +1,6 @@
 #include "cli/chart_json.h"
 
+#include "cli/place_options.h"
 #include "engine/process_settings.h"
 
 namespace vantaro::cli {
@@ -56,6 +57,7 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["zoneMinutes"] = c.zoneMinutes;
     j["zoneOffset"] = c.zoneOffset;
     j["zoneName"] = c.zoneName;
+    AddPlaceResolutionFields(j);
     // Settings.
     j["ayanamsha"] = c.ayanamsha;
     j["ayanamshaOffset"] = c.ayanamshaOffset;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/place_options.h"
 #include "cli/render_command.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterReportCommand(app, commands);
     vantaro::cli::RegisterEphemerisCommands(app, commands);
     vantaro::cli::RegisterMuhurtaCommand(app, commands);
+    vantaro::cli::RegisterPlacesCommand(app, commands);
 
     try {
         app.parse(argc, argv);

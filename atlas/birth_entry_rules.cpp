@@ -1,0 +1,106 @@
+#include "atlas/birth_entry_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/calendar.h"
+
+namespace vantaro {
+
+int LongitudeOf(const LocationValues& v) {
+    const int magnitude = v.longitudeDegrees * 60 + v.longitudeMinutes;
+    return v.east ? -magnitude : magnitude;
+}
+
+int LatitudeOf(const LocationValues& v) {
+    const int magnitude = v.latitudeDegrees * 60 + v.latitudeMinutes;
+    return v.south ? -magnitude : magnitude;
+}
+
+void SetLongitude(LocationValues& v, int arcMinutesWest) {
+    const int a = std::abs(arcMinutesWest);
+    v.longitudeDegrees = a / 60;
+    v.longitudeMinutes = a % 60;
+    v.east = arcMinutesWest < 0;
+}
+
+void SetLatitude(LocationValues& v, int arcMinutesNorth) {
+    const int a = std::abs(arcMinutesNorth);
+    v.latitudeDegrees = a / 60;
+    v.latitudeMinutes = a % 60;
+    v.south = arcMinutesNorth < 0;
+}
+
+void SetZone(LocationValues& v, int zoneMinutesWest) {
+    v.zone = zoneMinutesWest;
+    v.zoneHours = zoneMinutesWest / 60;
+    v.zoneMinutes = zoneMinutesWest % 60;
+}
+
+int ClampYear(int year) { return std::clamp(year, kMinYear, kMaxYear); }
+
+int ClampDay(int year, int month, int day) {
+    return std::clamp(day, 1, DaysInMonth(std::clamp(month, 1, 12), year));
+}
+
+ShownHour ShowHour(int hour24, bool mode24) {
+    if (mode24) return {hour24, false};
+    ShownHour shown;
+    shown.pm = hour24 > 11;
+    shown.hour = hour24 > 12 ? hour24 - 12 : (hour24 == 0 ? 12 : hour24);
+    return shown;
+}
+
+int HourFromField(int typed, bool pm, bool mode24) {
+    const int h = std::clamp(typed, 0, 23);
+    if (mode24 || h > 12) return h;
+    if (h == 12) return pm ? 12 : 0;
+    return pm ? h + 12 : h;
+}
+
+int HourAfterPm(int hour24, bool pm) {
+    if (pm && hour24 < 12) return hour24 + 12;
+    if (!pm && hour24 > 11) return hour24 - 12;
+    return hour24;
+}
+
+int CharacterCount(const std::string& utf8) {
+    int n = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+namespace {
+
+std::optional<FieldProblem> Range(const char* field, int value, int lo, int hi) {
+    if (value >= lo && value <= hi) return std::nullopt;
+    return FieldProblem{field, "Please enter an integer between " + std::to_string(lo) + " and " +
+                                   std::to_string(hi) + "."};
+}
+
+std::optional<FieldProblem> Length(const char* field, const std::string& text, int limit) {
+    if (CharacterCount(text) <= limit) return std::nullopt;
+    return FieldProblem{field, "Please enter no more than " + std::to_string(limit) + " characters."};
+}
+
+}  // namespace
+
+std::optional<FieldProblem> CheckLocation(const LocationValues& v, bool chartData) {
+    if (chartData) {
+        if (auto p = Length("place", v.place, kPlaceLimit)) return p;
+    }
+    if (auto p = Range("longitudeDegrees", v.longitudeDegrees, 0, 179)) return p;
+    if (auto p = Range("longitudeMinutes", v.longitudeMinutes, 0, 59)) return p;
+    if (auto p = Range("latitudeDegrees", v.latitudeDegrees, 0, 89)) return p;
+    if (auto p = Range("latitudeMinutes", v.latitudeMinutes, 0, 59)) return p;
+    return std::nullopt;
+}
+
+std::optional<FieldProblem> CheckChartData(const ChartDataValues& v) {
+    if (auto p = Length("name", v.name, kNameLimit)) return p;
+    return CheckLocation(v.location, true);
+}
+
+}  // namespace vantaro

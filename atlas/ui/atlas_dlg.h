@@ -1,0 +1,62 @@
+#pragma once
+
+// The atlas dialog ("Atlas"): the places of one of the program's atlas files
+// whose names begin with the typed text, and the list of atlas files to
+// switch between.  A double click on a place or the Enter key chooses it.
+//   atlas name display (1113), place list (1053), atlas files (1112) under
+//   "Select Atlas", the fixed text on daylight saving, Cancel.
+
+#include <QDialog>
+#include <optional>
+
+#include "atlas/atlas_file.h"
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace vantaro {
+
+class AtlasPrompter;
+
+class CAtlasDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `personalFolder` holds "Personal.vta", listed with the atlas files.
+    CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, AtlasPrompter& prompter,
+              QWidget* parent = nullptr, std::string personalFolder = {});
+
+    // Lists the atlas files and runs the search; false when the dialog has
+    // nothing to show (no atlas file set: "No Atlas Selected").
+    bool Open();
+
+    // The chosen place (after OK).
+    const std::optional<PlaceRecord>& place() const { return place_; }
+    const std::string& atlasFile() const { return atlasFile_; }
+
+    QListWidget* placeList() const { return places_; }
+    QListWidget* atlasList() const { return atlases_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Search();
+    void Choose();
+    void SwitchAtlas(QListWidgetItem* item);
+
+    std::string FolderOf(const std::string& atlasFile) const;
+
+    std::string folder_;
+    std::string personalFolder_;
+    std::string atlasFile_;
+    QString prefix_;
+    AtlasPrompter& prompter_;
+    AtlasSearch search_;
+    std::optional<PlaceRecord> place_;
+    QLineEdit* atlasName_ = nullptr;
+    QListWidget* places_ = nullptr;
+    QListWidget* atlases_ = nullptr;
+};
+
+}  // namespace vantaro

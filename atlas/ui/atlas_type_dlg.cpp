@@ -1,0 +1,75 @@
+#include "atlas/ui/atlas_type_dlg.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "atlas/ui/atlas_prompter.h"
+
+namespace vantaro {
+
+CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Select Atlas Type");
+    own_ = new QRadioButton("Vantaro Atlas", this);
+    own_->setObjectName("ownAtlas");
+    world_ = new QRadioButton("World atlas (historical time zones)", this);
+    world_->setObjectName("worldAtlas");
+    (useWorldAtlas ? world_ : own_)->setChecked(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(own_);
+    layout->addWidget(world_);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool CAtlasTypeDlg::useWorldAtlas() const { return world_->isChecked(); }
+
+CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, AtlasPrompter& prompter, QWidget* parent)
+    : QDialog(parent), prompter_(prompter) {
+    setWindowTitle("World Atlas Folder");
+    setWindowIcon(QApplication::windowIcon());
+    path_ = new QLineEdit(path, this);
+    path_->setObjectName("pathEdit");
+    path_->setMinimumWidth(360);
+    path_->setPlaceholderText("The program's own place list");
+    auto* browse = new QPushButton("Browse", this);
+    browse->setObjectName("browseButton");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(path_, 1);
+    row->addWidget(browse);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Folder of the world place list (places.tsv.gz):", this));
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    connect(browse, &QPushButton::clicked, this, &CAtlasFolderDlg::Browse);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString CAtlasFolderDlg::path() const { return path_->text().trimmed(); }
+
+void CAtlasFolderDlg::Browse() {
+    const QString chosen = prompter_.ChooseFolder(this, "Folder of the world place list", path_->text());
+    if (!chosen.isEmpty()) path_->setText(chosen);
+}
+
+bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, AtlasPrompter& prompter) {
+    CAtlasTypeDlg type(selection.useWorldAtlas, parent);
+    if (type.exec() != QDialog::Accepted) return false;
+    selection.useWorldAtlas = type.useWorldAtlas();
+    if (selection.useWorldAtlas) {
+        CAtlasFolderDlg folder(QString::fromStdString(selection.worldAtlasFolder), prompter, parent);
+        if (folder.exec() == QDialog::Accepted) selection.worldAtlasFolder = folder.path().toStdString();
+    }
+    return true;
+}
+
+}  // namespace vantaro

@@ -1,0 +1,68 @@
+#pragma once
+
+// The place, coordinate and zone controls shared by the chart data and the
+// default location dialogs: place (1010) and "Atlas" (1020); longitude
+// degrees (1011), "West"/"East" (1001/1002), minutes (1014); latitude degrees
+// (1015), "North"/"South" (1003/1004), minutes (1016); the zone list (1042)
+// and the offset (1021), editable only for the free entry "LMT"; and a line
+// telling how the zone was found.
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "atlas/chart_data_values.h"
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace vantaro {
+
+struct FieldMessage {
+    QWidget* field = nullptr;  // where the focus goes
+    QString message;
+};
+
+class LocationControls : public QObject {
+    Q_OBJECT
+public:
+    LocationControls(QWidget* dialog, bool chartData);
+
+    // Shows the values: place, coordinates, hemispheres, zone controls.
+    void Show(const LocationValues& values);
+    // Selects the zone list entry of an abbreviation and zone, and shows its
+    // offset (the zone itself for the free entry).
+    void FillZone(const std::string& abbreviation, int zone);
+    // Reads place, coordinates and hemispheres (no checks).
+    void TakeFields(LocationValues& values) const;
+    // Reads the zone: the entry's offset, or the typed one for the free entry.
+    std::optional<FieldMessage> TakeZone(LocationValues& values) const;
+    // The limits OK checks.
+    std::optional<FieldMessage> Check(const LocationValues& values, bool chartData) const;
+
+    QGridLayout* layout() const { return layout_; }
+    QLineEdit* place = nullptr;
+    QPushButton* atlasButton = nullptr;
+    QLineEdit* longitudeDegrees = nullptr;
+    QLineEdit* longitudeMinutes = nullptr;
+    QRadioButton* west = nullptr;
+    QRadioButton* east = nullptr;
+    QLineEdit* latitudeDegrees = nullptr;
+    QLineEdit* latitudeMinutes = nullptr;
+    QRadioButton* north = nullptr;
+    QRadioButton* south = nullptr;
+    QComboBox* zoneList = nullptr;
+    QLineEdit* zoneOffset = nullptr;
+    QLabel* zoneNote = nullptr;
+
+private:
+    void ZoneEntryChosen(int index);
+    QGridLayout* layout_ = nullptr;
+};
+
+}  // namespace vantaro

@@ -1,0 +1,110 @@
+#include "atlas/ui/place_lookup.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <map>
+#include <mutex>
+
+#include "atlas/birth_entry_rules.h"
+#include "atlas/program_data.h"
+#include "atlas/ui/atlas_dlg.h"
+#include "atlas/ui/atlas_prompter.h"
+#include "atlas/ui/world_atlas_dlg.h"
+#include "atlas/ui/zone_resolver.h"
+
+namespace vantaro {
+
+std::shared_ptr<const WorldAtlas> SharedWorldAtlas(const std::string& path, std::string* problem) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const WorldAtlas>> loaded;
+    std::lock_guard lock(mutex);
+    auto it = loaded.find(path);
+    if (it != loaded.end()) return it->second;
+    std::optional<WorldAtlas> atlas = WorldAtlas::Load(path, problem);
+    if (!atlas) return nullptr;
+    auto shared = std::make_shared<const WorldAtlas>(std::move(*atlas));
+    loaded[path] = shared;
+    return shared;
+}
+
+std::string PlaceListPathOf(const AtlasContext& context) {
+    return context.placeListPath.empty() ? FindProgramData(kPlaceListName) : context.placeListPath;
+}
+
+ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const WorldPlace& place,
+                                 const PlaceRequest& request) {
+    PlaceRequest at = request;
+    if (!at.hasDate) {
+        // The default location: the zone in force now on the local clock.
+        const QDateTime now = QDateTime::currentDateTime();
+        at.year = now.date().year();
+        at.month = now.date().month();
+        at.day = now.date().day();
+        at.hour = now.time().hour();
+        at.minute = now.time().minute();
+        at.second = now.time().second();
+    }
+    const std::string id(place.zoneId);
+    ZoneResolution r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second,
+                                   place.longitude, Occurrence::kFirst);
+    if (!at.hasDate || !r.found) return r;
+    const QString clock = QString::asprintf("%02d:%02d", at.hour, at.minute);
+    const QString warning = QString::fromStdString(ResolutionWarning(r, clock.toStdString()));
+    if (r.warning == ZoneWarning::kRepeatedHour) {
+        if (prompter.Ask(parent, warning + "\n\nTake the second occurrence instead?")) {
+            r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second, place.longitude,
+                            Occurrence::kSecond);
+        }
+    } else if (r.warning == ZoneWarning::kSkippedHour) {
+        prompter.Inform(parent, warning);
+    }
+    return r;
+}
+
+std::optional<PlaceAnswer> AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
+    PlaceAnswer answer;
+    const std::optional<OutsideAtlasReading> reading = ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
+    if (!reading) return std::nullopt;
+    answer.place = reading->place;
+    answer.longitude = reading->longitude;
+    answer.latitude = reading->latitude;
+    answer.zone = reading->zone;
+    answer.zoneName = reading->zoneName;
+    answer.zoneId = std::string(place.zoneId);
+    answer.resolution = zone;
+    return answer;
+}
+
+std::optional<PlaceAnswer> DialogPlaceLookup::LookUp(QWidget* parent, const PlaceRequest& request,
+                                                     const AtlasContext& context) {
+    if (context.useWorldAtlas) {
+        std::string problem;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto atlas = SharedWorldAtlas(PlaceListPathOf(context), &problem);
+        QGuiApplication::restoreOverrideCursor();
+        if (!atlas) {
+            prompter_.Inform(parent, QString::fromStdString(
+                                         problem.empty() ? std::string("The world place list is not installed.")
+                                                         : "The world atlas cannot be used: " + problem + "."));
+            return std::nullopt;
+        }
+        CWorldAtlasDlg dialog(*atlas, request, prompter_, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.answer();
+    }
+    CAtlasDlg dialog(context.atlasFolder, context.atlasFile, request.placeText, prompter_, parent,
+                     context.personalFolder.empty() ? UserDataFolder() : context.personalFolder);
+    if (!dialog.Open() || dialog.exec() != QDialog::Accepted || !dialog.place()) return std::nullopt;
+    const PlaceRecord& p = *dialog.place();
+    PlaceAnswer answer;
+    answer.place = p.place;
+    answer.longitude = p.longitude;
+    answer.latitude = p.latitude;
+    answer.zone = p.zone;
+    answer.zoneName = p.zoneName;
+    answer.atlasFile = p.atlasFile;
+    answer.zoneId = p.zoneId;
+    return answer;
+}
+
+}  // namespace vantaro

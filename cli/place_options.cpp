@@ -1,0 +1,221 @@
+#include "cli/place_options.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "atlas/birth_entry_rules.h"
+#include "atlas/program_data.h"
+#include "atlas/ui/zone_resolver.h"
+#include "cli/birth_options.h"
+#include "cli/commands.h"
+
+namespace vantaro::cli {
+namespace {
+
+// The resolution of this run's birth place, for the chart's JSON.  The
+// command line casts one chart per run.
+std::optional<ResolvedPlace>& BirthResolution() {
+    static std::optional<ResolvedPlace> resolution;
+    return resolution;
+}
+
+std::optional<WorldAtlas> LoadPlaceList(std::string& problem) {
+    const std::string path = FindProgramData(kPlaceListName);
+    if (path.empty()) {
+        problem = std::string("the world place list ") + kPlaceListName +
+                  " is not installed (looked beside the program and in the data folders; "
+                  "VANTARO_DATA_DIR names another folder)";
+        return std::nullopt;
+    }
+    return WorldAtlas::Load(path, &problem);
+}
+
+std::string Angle(int arcMinutes, char plus, char minus) {
+    const int a = std::abs(arcMinutes);
+    char text[24];
+    std::snprintf(text, sizeof text, "%d%c%02d", a / 60, arcMinutes >= 0 ? plus : minus, a % 60);
+    return text;
+}
+
+std::optional<OptionError> Resolve(const char* option, const std::string& text, int year, int month, int day,
+                                   int hour, int minute, int second, Occurrence occurrence,
+                                   ResolvedPlace& resolved) {
+    std::string problem;
+    std::optional<WorldAtlas> loaded = LoadPlaceList(problem);
+    if (!loaded) return OptionError{std::string(option) + ": " + problem};
+    resolved.atlas = std::make_shared<const WorldAtlas>(std::move(*loaded));
+    const WorldAtlas* atlas = resolved.atlas.get();
+    const std::vector<WorldMatch> matches = atlas->Search(text, 1);
+    if (matches.empty()) {
+        return OptionError{std::string(option) + ": no place in the world atlas matches '" + text +
+                           "'; try `vantaro-cli places search` with the first letters of the name"};
+    }
+    resolved.place = atlas->place(matches[0].index);
+    resolved.matchedName = matches[0].matchedName;
+    resolved.zone = ResolveZone(std::string(resolved.place.zoneId), year, month, day, hour, minute, second,
+                                resolved.place.longitude, occurrence);
+    if (!resolved.zone.found) {
+        return OptionError{std::string(option) + ": the time zone " + std::string(resolved.place.zoneId) +
+                           " of " + std::string(resolved.place.name) +
+                           " is not in this system's time-zone database"};
+    }
+    const std::optional<OutsideAtlasReading> reading =
+        ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(resolved.place, resolved.zone, kPlaceLimit), kPlaceLimit);
+    if (!reading) return OptionError{std::string(option) + ": '" + text + "': Place Not Found"};
+    resolved.reading = *reading;
+    // The resolver gives what the world atlas adapter would, and the same
+    // text as the dialog.
+    return std::nullopt;
+}
+
+nlohmann::ordered_json MatchJson(const WorldAtlas& atlas, const WorldMatch& m) {
+    const WorldPlace& p = atlas.place(m.index);
+    nlohmann::ordered_json j;
+    j["name"] = std::string(p.name);
+    j["matchedName"] = m.matchedName;
+    j["admin1"] = std::string(p.admin1);
+    j["countryCode"] = std::string(p.countryCode);
+    j["country"] = std::string(p.country);
+    j["latitude"] = p.latitude / 3600.0;
+    j["longitude"] = -p.longitude / 3600.0;
+    j["latitudeArcMinutes"] = ArcSecondsToMinutes(p.latitude);
+    j["longitudeArcMinutes"] = ArcSecondsToMinutes(p.longitude);
+    j["zoneId"] = std::string(p.zoneId);
+    j["population"] = p.population;
+    j["placeText"] = FitPlaceText(p, kPlaceLimit);
+    return j;
+}
+
+struct PlacesSearch {
+    std::string text;
+    int limit = 20;
+    bool json = false;
+};
+
+int RunPlacesSearch(const PlacesSearch& search) {
+    std::string problem;
+    const std::optional<WorldAtlas> atlas = LoadPlaceList(problem);
+    if (!atlas) {
+        std::cerr << "vantaro-cli places search: " << problem << "\n";
+        return 1;
+    }
+    const std::vector<WorldMatch> matches = atlas->Search(search.text, static_cast<size_t>(search.limit));
+    if (search.json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const WorldMatch& m : matches) rows.push_back(MatchJson(*atlas, m));
+        std::cout << rows.dump(2) << "\n";
+    } else {
+        for (const WorldMatch& m : matches) {
+            const WorldPlace& p = atlas->place(m.index);
+            std::cout << MatchText(p, m) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
+                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << p.zoneId << "\t"
+                      << p.population << "\n";
+        }
+    }
+    if (matches.empty()) {
+        std::cerr << "vantaro-cli places search: no place matches '" << search.text << "'\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
+    CLI::Option* birth = app.add_option(
+        "--birth-place", o.birthPlace,
+        "Birth place from the world atlas (\"Springfield, Illinois\"): fills place, longitude, latitude "
+        "and the zone in force at --date and --time");
+    for (const char* typed : {"--lon", "--lat", "--utc-offset", "--zone-west-minutes", "--place", "--zone-name"}) {
+        if (CLI::Option* other = app.get_option_no_throw(typed)) birth->excludes(other);
+    }
+    app.add_option("--occurrence", o.occurrence,
+                   "Of a clock time that occurred twice (clocks turned back): first|second")
+        ->check(CLI::IsMember({"first", "second"}));
+    CLI::Option* def = app.add_option(
+        "--default-place-search", o.defaultPlaceSearch,
+        "Default location from the world atlas, with the zone in force at the present moment");
+    for (const char* typed : {"--default-lon", "--default-lat", "--default-utc-offset", "--default-place",
+                              "--default-zone-name"}) {
+        if (CLI::Option* other = app.get_option_no_throw(typed)) def->excludes(other);
+    }
+}
+
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart,
+                                             const PresentMoment& now) {
+    const PlaceOptions& o = options.places;
+    if (!o.defaultPlaceSearch.empty()) {
+        ResolvedPlace r;
+        if (auto error = Resolve("--default-place-search", o.defaultPlaceSearch, now.year, now.month, now.day,
+                                 now.hour, now.minute, now.second, Occurrence::kFirst, r)) {
+            return error;
+        }
+        chart.defaultPlace = r.reading.place;
+        chart.defaultLongitude = r.reading.longitude;
+        chart.defaultLatitude = r.reading.latitude;
+        chart.defaultZoneOffset = r.reading.zone;
+        chart.defaultZoneName = r.reading.zoneName;
+        std::cerr << "vantaro-cli: " << ResolutionLine("default location", r) << "\n";
+    }
+    if (!o.birthPlace.empty()) {
+        if (options.date.empty()) {
+            return OptionError{"--birth-place: give the birth date with --date (and the clock time with --time)"};
+        }
+        ResolvedPlace r;
+        const Occurrence occurrence = o.occurrence == "second" ? Occurrence::kSecond : Occurrence::kFirst;
+        if (auto error = Resolve("--birth-place", o.birthPlace, chart.year, chart.month, chart.day, chart.hour,
+                                 chart.minute, chart.second, occurrence, r)) {
+            return error;
+        }
+        chart.place = r.reading.place;
+        chart.longitude = r.reading.longitude;
+        chart.latitude = r.reading.latitude;
+        chart.zoneOffset = r.reading.zone;
+        chart.zoneHours = chart.zoneOffset / 60;
+        chart.zoneMinutes = chart.zoneOffset % 60;
+        chart.zoneName = r.reading.zoneName;
+        std::cerr << "vantaro-cli: " << ResolutionLine("birth place", r) << "\n";
+        BirthResolution() = std::move(r);
+    }
+    return std::nullopt;
+}
+
+std::string ResolutionLine(const char* what, const ResolvedPlace& r) {
+    std::string line = std::string(what) + ": " + std::string(r.place.name);
+    if (!r.place.admin1.empty()) line += ", " + std::string(r.place.admin1);
+    line += ", " + std::string(r.place.country);
+    if (!r.matchedName.empty()) line += ", found as " + r.matchedName;
+    line += ", the largest of the matching places; " + Angle(r.reading.latitude, 'N', 'S') + " " +
+            Angle(r.reading.longitude, 'W', 'E') + "; " + ResolutionSummary(r.zone);
+    return line;
+}
+
+void AddPlaceResolutionFields(nlohmann::ordered_json& json) {
+    const std::optional<ResolvedPlace>& r = BirthResolution();
+    if (!r) return;
+    json["zoneSource"] = r->zone.localMeanTime ? "local mean time" : "time-zone database";
+    json["zoneId"] = r->zone.zoneId;
+    json["daylightSaving"] = r->zone.dstMinutes;
+    std::string warning;
+    if (r->zone.warning == ZoneWarning::kRepeatedHour) {
+        warning = r->zone.occurrence == Occurrence::kFirst ? "repeated hour: first occurrence taken"
+                                                           : "repeated hour: second occurrence taken";
+    } else if (r->zone.warning == ZoneWarning::kSkippedHour) {
+        warning = "skipped hour: the zone before the change taken";
+    }
+    json["zoneWarning"] = warning;
+}
+
+void RegisterPlacesCommand(CLI::App& app, CommandRegistry& commands) {
+    auto search = std::make_shared<PlacesSearch>();
+    CLI::App* places = app.add_subcommand("places", "The world atlas of places");
+    places->require_subcommand(1);
+    CLI::App* sub = places->add_subcommand("search", "List the places a text finds, largest population first");
+    sub->add_option("text", search->text, "Place name, optionally narrowed: \"Springfield, Illinois\", \"Paris, US\"")
+        ->required();
+    sub->add_option("--limit", search->limit, "Most rows to list")->check(CLI::Range(1, 100000));
+    sub->add_flag("--json", search->json, "Print the rows as JSON");
+    commands.Add(sub, [search] { return RunPlacesSearch(*search); });
+}
+
+}  // namespace vantaro::cli

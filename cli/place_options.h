@@ -1,0 +1,65 @@
+#pragma once
+
+// Places from the world atlas on the command line: `--birth-place` fills the
+// birth place's coordinates and zone (the zone in force at the birth moment,
+// from the time-zone database), `--default-place-search` the default
+// location's (at the present moment), and `places search` lists the places a
+// text finds.  The best match (largest population) is taken and named in
+// one line on standard error.
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "atlas/world_atlas.h"
+#include "atlas/zone_resolution.h"
+#include "chart/chart_record.h"
+
+namespace vantaro::cli {
+
+struct ChartOptions;
+struct OptionError;
+class CommandRegistry;
+
+struct PlaceOptions {
+    std::string birthPlace;          // place text, "Springfield, Illinois"
+    std::string occurrence = "first";  // of a repeated hour: first|second
+    std::string defaultPlaceSearch;  // place text for the default location
+};
+
+// Adds --birth-place, --occurrence and --default-place-search (after the
+// birth options, which --birth-place excludes).
+void AddPlaceOptions(CLI::App& app, PlaceOptions& options);
+
+// Looks the places up and fills the chart's birth place and zone and the
+// default location.  Not found, an unknown zone or an unreadable place list
+// give an error (exit status 2).
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart,
+                                             const PresentMoment& now);
+
+// A place found in the world atlas with its zone at a moment, as the chart
+// data dialog would take it.
+struct ResolvedPlace {
+    std::shared_ptr<const WorldAtlas> atlas;  // holds the texts `place` points into
+    WorldPlace place;
+    std::string matchedName;
+    OutsideAtlasReading reading;      // place text, coordinates, zone as the chart takes them
+    ZoneResolution zone;
+};
+
+// The JSON fields of the birth place's resolution (zoneSource, zoneId,
+// daylightSaving, zoneWarning), added to a chart's JSON when --birth-place
+// was given in this run.
+void AddPlaceResolutionFields(nlohmann::ordered_json& json);
+
+// `places search TEXT [--limit N] [--json]`.
+void RegisterPlacesCommand(CLI::App& app, CommandRegistry& commands);
+
+// The resolution line: "birth place: Mumbai, Maharashtra, India, found as
+// Bombay, the largest of the matching places; 19N04 72E53; Asia/Kolkata: IST
+// UTC+05:30 (no daylight saving), tz database 2025b".
+std::string ResolutionLine(const char* what, const ResolvedPlace& resolved);
+
+}  // namespace vantaro::cli

@@ -1,0 +1,102 @@
+// The field rules of the birth-data dialogs: year and day limits, 12- and
+// 24-hour forms, field limits.
+
+#include <gtest/gtest.h>
+
+#include "atlas/birth_entry_rules.h"
+
+namespace vantaro {
+namespace {
+
+TEST(BirthEntryRulesTest, YearAndDay) {
+    EXPECT_EQ(ClampYear(1599), 1600);
+    EXPECT_EQ(ClampYear(2401), 2400);
+    EXPECT_EQ(ClampYear(1984), 1984);
+    struct Case {
+        int year, month, day, expected;
+    } cases[] = {
+        {2000, 2, 29, 29}, {1900, 2, 29, 28}, {2024, 2, 30, 29}, {2023, 4, 31, 30},
+        {2023, 12, 31, 31}, {2023, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClampDay(c.year, c.month, c.day), c.expected) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST(BirthEntryRulesTest, HourFromField) {
+    struct Case {
+        const char* label;
+        int typed;
+        bool pm, mode24;
+        int hour;
+    } cases[] = {
+        {"12 without PM is midnight", 12, false, false, 0},
+        {"12 with PM is noon", 12, true, false, 12},
+        {"9 with PM", 9, true, false, 21},
+        {"9 without PM", 9, false, false, 9},
+        {"15 in 12-hour mode is a 24-hour time", 15, false, false, 15},
+        {"15 with PM stays 15", 15, true, false, 15},
+        {"24-hour mode takes the hour", 7, true, true, 7},
+        {"clamped to 23", 30, false, true, 23},
+        {"clamped to 0", -4, false, true, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HourFromField(c.typed, c.pm, c.mode24), c.hour) << c.label;
+}
+
+TEST(BirthEntryRulesTest, ShownHourAndPm) {
+    struct Case {
+        int hour24;
+        bool mode24;
+        int shown;
+        bool pm;
+    } cases[] = {
+        {0, false, 12, false}, {11, false, 11, false}, {12, false, 12, true}, {13, false, 1, true},
+        {23, false, 11, true}, {23, true, 23, false}, {0, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        const ShownHour s = ShowHour(c.hour24, c.mode24);
+        EXPECT_EQ(s.hour, c.shown) << c.hour24;
+        EXPECT_EQ(s.pm, c.pm) << c.hour24;
+    }
+    EXPECT_EQ(HourAfterPm(9, true), 21);
+    EXPECT_EQ(HourAfterPm(21, false), 9);
+    EXPECT_EQ(HourAfterPm(12, true), 12);
+    EXPECT_EQ(HourAfterPm(0, false), 0);
+}
+
+TEST(BirthEntryRulesTest, FieldLimits) {
+    ChartDataValues v;
+    v.name = "Twenty-three characters";  // exactly 23
+    v.location.place = "M\xC3\xBCnchen, Bavaria, Germany!";  // 26 characters, 27 bytes
+    EXPECT_FALSE(CheckChartData(v));
+    v.name += "x";
+    ASSERT_TRUE(CheckChartData(v));
+    EXPECT_EQ(CheckChartData(v)->field, "name");
+    EXPECT_EQ(CheckChartData(v)->message, "Please enter no more than 23 characters.");
+    v.name = "A";
+    v.location.longitudeDegrees = 180;
+    ASSERT_TRUE(CheckChartData(v));
+    EXPECT_EQ(CheckChartData(v)->message, "Please enter an integer between 0 and 179.");
+    v.location.longitudeDegrees = 179;
+    v.location.latitudeMinutes = 60;
+    ASSERT_TRUE(CheckChartData(v));
+    EXPECT_EQ(CheckChartData(v)->field, "latitudeMinutes");
+}
+
+TEST(BirthEntryRulesTest, SignedCoordinates) {
+    LocationValues v;
+    SetLongitude(v, -4633);
+    EXPECT_EQ(v.longitudeDegrees, 77);
+    EXPECT_EQ(v.longitudeMinutes, 13);
+    EXPECT_TRUE(v.east);
+    EXPECT_EQ(LongitudeOf(v), -4633);
+    SetLatitude(v, -723);
+    EXPECT_TRUE(v.south);
+    EXPECT_EQ(LatitudeOf(v), -723);
+    SetZone(v, -345);
+    EXPECT_EQ(v.zoneHours, -5);
+    EXPECT_EQ(v.zoneMinutes, -45);
+}
+
+}  // namespace
+}  // namespace vantaro

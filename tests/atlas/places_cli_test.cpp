@@ -1,0 +1,132 @@
+// vantaro-cli with places from the world atlas: `places search`,
+// `--birth-place` and `--default-place-search`, run as a user would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;  // standard output, or standard error when asked for
+};
+
+CliRun RunCli(const std::string& args, bool standardError = false) {
+    const std::string command = std::string(VANTARO_CLI_PATH) + " " + args +
+                                (standardError ? " 2>&1 1>/dev/null" : " 2>/dev/null");
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string Angle(int arcMinutes, char plus, char minus) {
+    const int a = std::abs(arcMinutes);
+    return std::to_string(a / 60) + (arcMinutes >= 0 ? plus : minus) + std::to_string(a % 60);
+}
+
+const char* const kAddedFields[] = {"zoneSource", "zoneId", "daylightSaving", "zoneWarning"};
+
+// The chart cast from --birth-place equals the chart cast from the resolved
+// place, coordinates and zone typed by hand.
+TEST(PlacesCliTest, BirthPlaceEqualsTypingTheResolvedValues) {
+    struct Case {
+        const char* label;
+        const char* args;
+        int zone;
+        const char* source;
+        const char* warning;
+    } cases[] = {
+        {"Bombay 1947", "--date 1947-08-15 --time 00:00 --birth-place Bombay", -330, "time-zone database", ""},
+        {"repeated hour, second", "--date 2021-11-07 --time 01:30 --birth-place 'New York' --occurrence second", 300,
+         "time-zone database", "repeated hour: second occurrence taken"},
+        {"skipped hour", "--date 2021-03-14 --time 02:30 --birth-place 'New York'", 300, "time-zone database",
+         "skipped hour: the zone before the change taken"},
+        {"local mean time", "--date 1850-01-01 --time 12:00 --birth-place Bombay", -292, "local mean time", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string common = " --name Test --now 2026-12-12T10:00:00 --json";
+        const CliRun found = RunCli(std::string("chart ") + c.args + common);
+        ASSERT_EQ(found.status, 0);
+        nlohmann::json a = nlohmann::json::parse(found.out);
+        EXPECT_EQ(a["zoneOffset"], c.zone);
+        EXPECT_EQ(a["zoneSource"], c.source);
+        EXPECT_EQ(a["zoneWarning"], c.warning);
+        const std::string date = std::string(c.args).substr(0, std::string(c.args).find(" --birth-place"));
+        const std::string typed = "chart " + date + " --place '" + a["place"].get<std::string>() + "' --lon " +
+                                  Angle(a["longitude"].get<int>(), 'W', 'E') + " --lat " +
+                                  Angle(a["latitude"].get<int>(), 'N', 'S') + " --zone-west-minutes " +
+                                  std::to_string(a["zoneOffset"].get<int>()) + " --zone-name '" +
+                                  a["zoneName"].get<std::string>() + "'" + common;
+        const CliRun byHand = RunCli(typed);
+        ASSERT_EQ(byHand.status, 0) << typed;
+        nlohmann::json b = nlohmann::json::parse(byHand.out);
+        for (const char* key : kAddedFields) {
+            EXPECT_TRUE(a.contains(key)) << key;
+            EXPECT_FALSE(b.contains(key)) << key;
+            a.erase(key);
+        }
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST(PlacesCliTest, ResolutionLineNamesThePlaceAndTheZone) {
+    const CliRun r = RunCli("chart --date 1947-08-15 --time 00:00 --birth-place Bombay --now 2026-12-12T10:00:00", true);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("birth place: Mumbai, Maharashtra, India, found as Bombay"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Asia/Kolkata: IST UTC+05:30 (no daylight saving)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("tz database"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+}
+
+TEST(PlacesCliTest, NotFoundAndConflictsExitWithStatus2) {
+    const CliRun missing = RunCli("chart --date 2000-01-01 --birth-place Xqzzyville", true);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find("no place in the world atlas matches 'Xqzzyville'"), std::string::npos) << missing.out;
+    EXPECT_EQ(RunCli("chart --date 2000-01-01 --birth-place Paris --lon 2E20").status, 2);
+    EXPECT_EQ(RunCli("chart --birth-place Paris").status, 2);  // no birth date
+    EXPECT_EQ(RunCli("places search Xqzzyville").status, 2);
+}
+
+TEST(PlacesCliTest, DefaultPlaceSearchAtThePresentMoment) {
+    // Summer in the northern hemisphere: London on daylight saving.
+    const CliRun r = RunCli("chart --default-place-search 'London, England' --now 2026-07-01T12:00:00 --json");
+    ASSERT_EQ(r.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["defaultZoneOffset"], -60);
+    EXPECT_EQ(j["defaultPlace"], "London, England");
+    EXPECT_EQ(j["zoneOffset"], -60);  // the prasna chart takes the default location
+    const CliRun winter = RunCli("chart --default-place-search 'London, England' --now 2026-01-15T12:00:00 --json");
+    ASSERT_EQ(winter.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(winter.out)["defaultZoneOffset"], 0);
+}
+
+TEST(PlacesCliTest, PlacesSearchRows) {
+    const CliRun json = RunCli("places search 'Springfield, Illinois' --limit 1 --json");
+    ASSERT_EQ(json.status, 0);
+    const nlohmann::json rows = nlohmann::json::parse(json.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["name"], "Springfield");
+    EXPECT_EQ(rows[0]["admin1"], "Illinois");
+    EXPECT_EQ(rows[0]["zoneId"], "America/Chicago");
+    EXPECT_EQ(rows[0]["placeText"], "Springfield, Illinois");
+    EXPECT_GT(rows[0]["population"].get<int>(), 100000);
+    const CliRun text = RunCli("places search Bombay --limit 1");
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Mumbai (Bombay), Maharashtra, India\t19N04 72E53\tAsia/Kolkata\t12691836\n");
+}
+
+}  // namespace

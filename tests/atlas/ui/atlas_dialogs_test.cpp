@@ -1,0 +1,455 @@
+// The birth-data dialogs on the offscreen platform: what they show on
+// opening, what OK hands back, the messages they give, and the atlas
+// dialogs' choices.  Prompts and lookups are answered by a script.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "atlas/ui/atlas_dlg.h"
+#include "atlas/ui/atlas_type_dlg.h"
+#include "atlas/ui/chart_data_dlg.h"
+#include "atlas/ui/default_location_dlg.h"
+#include "atlas/ui/world_atlas_dlg.h"
+#include "atlas/ui/zone_resolver.h"
+#include "scripted.h"
+
+namespace vantaro {
+
+using testing::ScriptedLookup;
+using testing::ScriptedPrompter;
+
+class AtlasDialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    static ChartDataValues Sample() {
+        ChartDataValues v;
+        v.name = "Sample";
+        v.year = 1984;
+        v.month = 3;
+        v.day = 12;
+        v.hour = 14;
+        v.minute = 5;
+        v.second = 9;
+        v.hourMode24 = true;
+        v.location.place = "Delhi";
+        SetLongitude(v.location, -4633);
+        SetLatitude(v.location, 1720);
+        SetZone(v.location, -330);
+        v.location.zoneName = "IST";
+        return v;
+    }
+    static const WorldAtlas& World() {
+        std::string problem;
+        static const auto atlas = SharedWorldAtlas(VANTARO_PLACE_LIST, &problem);
+        return *atlas;
+    }
+    QTemporaryDir temp_;
+
+private slots:
+    void opensWithTheZoneEntry_data() {
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("IST -330 is India's") << "IST" << -330 << 31 << "-05:30" << false;
+        QTest::newRow("IST -60") << "IST" << -60 << 2 << "-01:00" << false;
+        QTest::newRow("no abbreviation, 300") << "" << 300 << 9 << "+05:00" << false;
+        QTest::newRow("no entry for 290") << "" << 290 << 46 << "+04:50" << true;
+        QTest::newRow("China's CST by its offset") << "CST" << -480 << 37 << "-08:00" << false;
+    }
+    void opensWithTheZoneEntry() {
+        QFETCH(QString, abbreviation);
+        QFETCH(int, zone);
+        QFETCH(int, index);
+        QFETCH(QString, offset);
+        QFETCH(bool, editable);
+        ChartDataValues v = Sample();
+        v.location.zoneName = abbreviation.toStdString();
+        SetZone(v.location, zone);
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QCOMPARE(dialog.location().zoneList->currentIndex(), index);
+        QCOMPARE(dialog.location().zoneOffset->text(), offset);
+        QCOMPARE(dialog.location().zoneOffset->isReadOnly(), !editable);
+        // Confirming unchanged keeps the zone.
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().location.zone, zone);
+    }
+
+    void twelveHourFields_data() {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<bool>("pm");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<bool>("pmAfter");
+        QTest::newRow("12 without PM is midnight") << 12 << false << 0 << false;
+        QTest::newRow("9 with PM") << 9 << true << 21 << true;
+        QTest::newRow("9 without PM") << 9 << false << 9 << false;
+        QTest::newRow("15 is taken as 24-hour with PM") << 15 << false << 15 << true;
+    }
+    void twelveHourFields() {
+        QFETCH(int, typed);
+        QFETCH(bool, pm);
+        QFETCH(int, hour);
+        QFETCH(bool, pmAfter);
+        ChartDataValues v = Sample();
+        v.hourMode24 = false;
+        v.hour = pm ? 13 : 1;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QCOMPARE(dialog.pmBox()->isChecked(), pm);
+        QVERIFY(dialog.pmBox()->isEnabled());
+        dialog.hourSpin()->setValue(typed);
+        emit dialog.hourSpin()->editingFinished();
+        QCOMPARE(dialog.pmBox()->isChecked(), pmAfter);
+        dialog.accept();
+        QCOMPARE(dialog.values().hour, hour);
+        QCOMPARE(dialog.values().timeOfDay, hour * 3600 + 5 * 60 + 9);
+    }
+
+    void hourSpinAndModes() {
+        ChartDataValues v = Sample();
+        v.hourMode24 = false;
+        v.hour = 11;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QCOMPARE(dialog.hourSpin()->value(), 11);
+        dialog.hourSpin()->stepBy(1);  // 11 -> 12 noon: PM
+        QCOMPARE(dialog.hourSpin()->value(), 12);
+        QVERIFY(dialog.pmBox()->isChecked());
+        dialog.hourSpin()->stepBy(1);  // 13 shows as 1 PM
+        QCOMPARE(dialog.hourSpin()->value(), 1);
+        dialog.hour24Box()->setChecked(true);
+        QCOMPARE(dialog.hourSpin()->value(), 13);
+        QVERIFY(!dialog.pmBox()->isEnabled());
+    }
+
+    void februaryDayFollowsTheYear() {
+        ChartDataValues v = Sample();
+        v.year = 2000;
+        v.month = 2;
+        v.day = 29;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QCOMPARE(dialog.daySpin()->value(), 29);
+        dialog.yearSpin()->setValue(1900);
+        emit dialog.yearSpin()->editingFinished();
+        QCOMPARE(dialog.daySpin()->value(), 28);
+    }
+
+    void freeZoneAndBadZones_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("-00:30") << "-00:30" << true << -30 << -30;
+        QTest::newRow("+04:50") << "+04:50" << true << 290 << 50;
+        QTest::newRow("beyond a day") << "+25:00" << false << 0 << 0;
+        QTest::newRow("not a zone") << "abc" << false << 0 << 0;
+    }
+    void freeZoneAndBadZones() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(int, zone);
+        QFETCH(int, minutes);
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        dialog.location().zoneList->setCurrentIndex(46);
+        emit dialog.location().zoneList->activated(46);
+        QVERIFY(!dialog.location().zoneOffset->isReadOnly());
+        dialog.location().zoneOffset->setText(text);
+        dialog.accept();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        if (accepted) {
+            QCOMPARE(dialog.values().location.zone, zone);
+            QCOMPARE(dialog.values().location.zoneMinutes, minutes);
+            QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), QString("LMT"));
+        } else {
+            QCOMPARE(prompter.informed.size(), 1);
+            QVERIFY(prompter.informed[0].contains("hours:minutes"));
+        }
+    }
+
+    void limitsKeepTheDialogOpen() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        dialog.location().longitudeDegrees->setText("180");
+        dialog.accept();
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        QCOMPARE(prompter.informed, QStringList{"Please enter an integer between 0 and 179."});
+    }
+
+    void enterInThePlaceFieldSearches() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.location().place->setFocus();
+        dialog.location().place->setText("Bomb");
+        QTest::keyClick(dialog.location().place, Qt::Key_Return);
+        QCOMPARE(lookup.requests.size(), size_t{1});
+        QCOMPARE(lookup.requests[0].placeText, QString("Bomb"));
+        QCOMPARE(lookup.requests[0].year, 1984);
+        QCOMPARE(lookup.requests[0].hour, 14);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void noAtlasSelected() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        dialog.LookUpPlace();
+        QCOMPARE(prompter.informed, QStringList{"No Atlas Selected"});
+        QVERIFY(lookup.requests.empty());
+    }
+
+    // A world-atlas place: its zone id stays with the dialog, and a later
+    // change of the date resolves the zone again on OK.
+    void zoneFollowsTheDateAfterAWorldLookup() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        ChartDataValues v = Sample();
+        v.year = 2021;
+        v.month = 7;
+        v.day = 1;
+        v.hour = 12;
+        CChartDataDlg dialog(v, context, lookup, prompter);
+        PlaceAnswer a;
+        a.place = "New York City, New York";
+        a.longitude = 4440;
+        a.latitude = 2443;
+        a.zone = 240;
+        a.zoneName = "EDT";
+        a.zoneId = "America/New_York";
+        a.resolution = ResolveZone("America/New_York", 2021, 7, 1, 12, 0, 0, 266400);
+        lookup.answer = a;
+        dialog.LookUpPlace();
+        QCOMPARE(dialog.location().zoneList->currentIndex(), 10);  // EDT +04:00
+        QVERIFY(dialog.location().zoneNote->text().contains("America/New_York"));
+        dialog.monthList()->setCurrentIndex(0);  // January: standard time
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().location.zone, 300);
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneId), QString("America/New_York"));
+        QCOMPARE(prompter.informed.size(), 1);
+        QVERIFY(prompter.informed[0].startsWith("The zone changed with the new date and time"));
+    }
+
+    void zoneTypedByHandIsKept() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        ChartDataValues v = Sample();
+        v.year = 2021;
+        v.month = 7;
+        v.day = 1;
+        CChartDataDlg dialog(v, context, lookup, prompter);
+        PlaceAnswer a;
+        a.place = "New York City, New York";
+        a.zone = 240;
+        a.zoneName = "EDT";
+        a.zoneId = "America/New_York";
+        a.resolution = ResolveZone("America/New_York", 2021, 7, 1, 14, 5, 9, 266400);
+        lookup.answer = a;
+        dialog.LookUpPlace();
+        dialog.location().zoneList->setCurrentIndex(15);  // PST +08:00 by hand
+        dialog.monthList()->setCurrentIndex(0);
+        dialog.accept();
+        QCOMPARE(dialog.values().location.zone, 480);
+        QVERIFY(prompter.informed.isEmpty());
+        QCOMPARE(QString::fromStdString(dialog.values().zoneSource), QString("typed"));
+    }
+
+    void addToPersonalAtlasTakesTheFieldsOnScreen() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.personalFolder = temp_.filePath("personal").toStdString();
+        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        dialog.location().place->setText("Gurgaon");
+        dialog.location().latitudeMinutes->setText("28");
+        dialog.AddToPersonalAtlas();
+        QFile file(temp_.filePath("personal/Personal.vta"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qint64 written = file.size();
+        QCOMPARE(file.readAll(), QByteArray("\"Gurgaon\",\"77\",\"E\",\"13\",\"28\",\"N\",\"28\",\"-550\",\"INT\",\r\n"));
+        // Out-of-range fields are refused as OK refuses them; nothing written.
+        dialog.location().latitudeDegrees->setText("95");
+        dialog.AddToPersonalAtlas();
+        QCOMPARE(prompter.informed.last(), QString("Please enter an integer between 0 and 89."));
+        QCOMPARE(QFile(temp_.filePath("personal/Personal.vta")).size(), written);
+    }
+
+    void atlasDialogListsAndChoosesItsOwnRow() {
+        QDir(temp_.path()).mkpath("atlas");
+        QFile f(temp_.filePath("atlas/Test.vta"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\"San Francisco\",\"122\",\"W\",\"25\",\"37\",\"N\",\"47\",\"800\",\"PST\",\r\n"
+                "\"SANTA FE\",\"105\",\"W\",\"56\",\"35\",\"N\",\"41\",\"700\",\"MST\",\r\n"
+                "\"Springfield\",\"89\",\"W\",\"39\",\"39\",\"N\",\"48\",\"600\",\"CST\",\r\n"
+                "\"Springfield\",\"72\",\"W\",\"35\",\"42\",\"N\",\"6\",\"500\",\"EST\",\r\n");
+        f.close();
+        QFile other(temp_.filePath("atlas/Other.vta"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("\"Sandy\",\"1\",\"W\",\"0\",\"0\",\"N\",\"0\",\"0\",\"\",\r\n");
+        other.close();
+        ScriptedPrompter prompter;
+        CAtlasDlg dialog(temp_.filePath("atlas").toStdString(), "Test.vta", "spr", prompter);
+        QVERIFY(dialog.Open());
+        QCOMPARE(dialog.placeList()->count(), 2);
+        QCOMPARE(dialog.atlasList()->count(), 2);
+        dialog.placeList()->setCurrentRow(1);
+        QTest::keyClick(dialog.placeList(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.place());
+        QCOMPARE(dialog.place()->zone, 300);
+
+        CAtlasDlg missing(temp_.filePath("atlas").toStdString(), "Test.vta", "zz", prompter);
+        QVERIFY(missing.Open());
+        QCOMPARE(prompter.informed.last(), QString("City Not Found"));
+        // Switching atlas: a double click on a file searches it with the same text.
+        CAtlasDlg switching(temp_.filePath("atlas").toStdString(), "Test.vta", "san", prompter);
+        QVERIFY(switching.Open());
+        QCOMPARE(switching.placeList()->count(), 2);
+        emit switching.atlasList()->itemDoubleClicked(switching.atlasList()->item(0));  // Other.vta
+        QCOMPARE(switching.placeList()->count(), 1);
+        QCOMPARE(switching.placeList()->item(0)->text(), QString("Sandy"));
+        // The personal atlas of the user's folder is listed and searched there.
+        QDir(temp_.path()).mkpath("user");
+        QFile personal(temp_.filePath("user/Personal.vta"));
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write("\"Sankt Gallen\",\"9\",\"E\",\"23\",\"47\",\"N\",\"25\",\"-100\",\"CET\",\r\n");
+        personal.close();
+        CAtlasDlg mine(temp_.filePath("atlas").toStdString(), "Personal.vta", "san", prompter, nullptr,
+                       temp_.filePath("user").toStdString());
+        QVERIFY(mine.Open());
+        QCOMPARE(mine.atlasList()->count(), 3);
+        QCOMPARE(mine.placeList()->count(), 1);
+        QCOMPARE(mine.placeList()->item(0)->text(), QString("Sankt Gallen"));
+    }
+
+    void worldAtlasFindsOldNamesAndResolvesTheZone() {
+        ScriptedPrompter prompter;
+        PlaceRequest request;
+        request.placeText = "Bombay";
+        request.hasDate = true;
+        request.year = 1947;
+        request.month = 8;
+        request.day = 15;
+        CWorldAtlasDlg dialog(World(), request, prompter);
+        QVERIFY(dialog.resultList()->count() > 0);
+        QCOMPARE(dialog.resultList()->item(0)->text(), QString("Mumbai (Bombay), Maharashtra, India"));
+        QVERIFY(dialog.detailLabel()->text().contains("IST UTC+05:30"));
+        dialog.accept();
+        QVERIFY(dialog.answer());
+        QCOMPARE(QString::fromStdString(dialog.answer()->place), QString("Mumbai, Maharashtra"));
+        QCOMPARE(dialog.answer()->zone, -330);
+        QCOMPARE(dialog.answer()->longitude, -4373);
+        QCOMPARE(dialog.answer()->latitude, 1144);
+        // Typing narrows at once.
+        dialog.searchEdit()->setText("Springfield, Illinois");
+        QCOMPARE(dialog.resultList()->item(0)->text(), QString("Springfield, Illinois, United States"));
+    }
+
+    void worldAtlasAsksAboutARepeatedHour_data() {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("first kept") << false << 240;
+        QTest::newRow("second taken") << true << 300;
+    }
+    void worldAtlasAsksAboutARepeatedHour() {
+        QFETCH(bool, second);
+        QFETCH(int, zone);
+        ScriptedPrompter prompter;
+        prompter.answerYes = second;
+        PlaceRequest request;
+        request.placeText = "New York City";
+        request.hasDate = true;
+        request.year = 2021;
+        request.month = 11;
+        request.day = 7;
+        request.hour = 1;
+        request.minute = 30;
+        CWorldAtlasDlg dialog(World(), request, prompter);
+        dialog.accept();
+        QCOMPARE(prompter.asked.size(), 1);
+        QVERIFY(prompter.asked[0].contains("occurred twice"));
+        QVERIFY(dialog.answer());
+        QCOMPARE(dialog.answer()->zone, zone);
+    }
+
+    void defaultLocationKeepsTheZoneIdUnlessTyped() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        PlaceAnswer a;
+        a.place = "London, England";
+        a.longitude = 8;
+        a.latitude = 3091;
+        a.zone = 0;
+        a.zoneName = "GMT";
+        a.zoneId = "Europe/London";
+        a.resolution = ResolveZone("Europe/London", 2026, 1, 15, 12, 0, 0, 453);
+        lookup.answer = a;
+        CDefaultLocationDlg dialog({}, context, lookup, prompter);
+        dialog.LookUpPlace();
+        QCOMPARE(lookup.requests.size(), size_t{1});
+        QVERIFY(!lookup.requests[0].hasDate);
+        dialog.location().zoneList->setFocus();  // OK pressed with the mouse
+        dialog.accept();
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneId), QString("Europe/London"));
+        CDefaultLocationDlg typed({}, context, lookup, prompter);
+        typed.LookUpPlace();
+        typed.location().zoneList->setCurrentIndex(9);
+        typed.location().zoneList->setFocus();
+        typed.accept();
+        QVERIFY(typed.values().location.zoneId.empty());
+        QCOMPARE(typed.values().location.zone, 300);
+    }
+
+    void atlasTypeAndFolder() {
+        CAtlasTypeDlg own(false);
+        QVERIFY(own.ownAtlasButton()->isChecked());
+        QCOMPARE(own.worldAtlasButton()->text(), QString("World atlas (historical time zones)"));
+        CAtlasTypeDlg world(true);
+        QVERIFY(world.useWorldAtlas());
+        ScriptedPrompter prompter;
+        CAtlasFolderDlg folder("/old", prompter);
+        prompter.folder = "";
+        folder.Browse();
+        QCOMPARE(folder.path(), QString("/old"));  // cancelled: the field stays
+        prompter.folder = "/new/places";
+        folder.Browse();
+        QCOMPARE(folder.path(), QString("/new/places"));
+    }
+};
+
+}  // namespace vantaro
+
+QTEST_MAIN(vantaro::AtlasDialogsTest)
+#include "atlas_dialogs_test.moc"

@@ -1,0 +1,120 @@
+// Renders the atlas dialogs to PNG files for a person to look at: the chart
+// data dialog, the world atlas after a search for "Bombay", the repeated-hour
+// question, the atlas dialog, the default location, the atlas type and the
+// folder dialog.
+//   atlas_screenshots OUTPUT_FOLDER -platform offscreen
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "atlas/ui/atlas_dlg.h"
+#include "atlas/ui/atlas_prompter.h"
+#include "atlas/ui/atlas_type_dlg.h"
+#include "atlas/ui/chart_data_dlg.h"
+#include "atlas/ui/default_location_dlg.h"
+#include "atlas/ui/world_atlas_dlg.h"
+#include "atlas/ui/zone_resolver.h"
+
+namespace {
+
+class NoPrompts : public vantaro::AtlasPrompter {
+public:
+    void Inform(QWidget*, const QString&) override {}
+    bool Ask(QWidget*, const QString&) override { return false; }
+    QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+class NoLookup : public vantaro::PlaceLookup {
+public:
+    std::optional<vantaro::PlaceAnswer> LookUp(QWidget*, const vantaro::PlaceRequest&,
+                                               const vantaro::AtlasContext&) override {
+        return std::nullopt;
+    }
+};
+
+void Save(QWidget& w, const QString& folder, const char* name) {
+    w.adjustSize();
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(folder + "/" + name + ".png");
+    w.hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Vantaro");
+    const QString out = argc > 1 ? QString(argv[1]) : QString(".");
+    QDir().mkpath(out);
+    using namespace vantaro;
+    NoPrompts prompter;
+    NoLookup lookup;
+
+    ChartDataValues v;
+    v.name = "Sample";
+    v.year = 1947;
+    v.month = 8;
+    v.day = 15;
+    v.hourMode24 = false;
+    const std::string path = VANTARO_PLACE_LIST;
+    std::string problem;
+    const auto world = SharedWorldAtlas(path, &problem);
+    PlaceRequest request;
+    request.placeText = "Bombay";
+    request.hasDate = true;
+    request.year = 1947;
+    request.month = 8;
+    request.day = 15;
+    {
+        CWorldAtlasDlg dialog(*world, request, prompter);
+        Save(dialog, out, "world_atlas_bombay");
+        dialog.accept();
+        ChartDataValues filled = v;
+        const PlaceAnswer& a = *dialog.answer();
+        filled.location.place = a.place;
+        SetLongitude(filled.location, a.longitude);
+        SetLatitude(filled.location, a.latitude);
+        SetZone(filled.location, a.zone);
+        filled.location.zoneName = a.zoneName;
+        filled.location.zoneId = a.zoneId;
+        filled.zoneNote = ResolutionSummary(*a.resolution);
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        CChartDataDlg chart(filled, context, lookup, prompter);
+        Save(chart, out, "chart_data");
+    }
+    {
+        const ZoneResolution r = ResolveZone("America/New_York", 2021, 11, 7, 1, 30, 0, 266400);
+        QMessageBox box(QMessageBox::Question, "Vantaro",
+                        QString::fromStdString(ResolutionWarning(r, "01:30")) +
+                            "\n\nTake the second occurrence instead?",
+                        QMessageBox::Yes | QMessageBox::No);
+        Save(box, out, "repeated_hour");
+    }
+    {
+        QDir().mkpath(out + "/atlas");
+        QFile::remove(out + "/atlas/Atlas.vta");
+        QFile::copy(QString(VANTARO_PLACE_LIST).replace("places.tsv.gz", "Atlas.vta"), out + "/atlas/Atlas.vta");
+        CAtlasDlg dialog((out + "/atlas").toStdString(), "Atlas.vta", "San", prompter);
+        dialog.Open();
+        Save(dialog, out, "atlas");
+    }
+    {
+        DefaultLocationValues d;
+        d.location.place = "London, England";
+        d.location.zoneId = "Europe/London";
+        CDefaultLocationDlg dialog(d, {}, lookup, prompter);
+        Save(dialog, out, "default_location");
+    }
+    {
+        CAtlasTypeDlg type(true);
+        Save(type, out, "atlas_type");
+        CAtlasFolderDlg folder("/usr/share/vantaro", prompter);
+        Save(folder, out, "atlas_folder");
+    }
+    return 0;
+}
