@@ -37,31 +37,11 @@ void SetZone(LocationValues& v, int zoneMinutesWest) {
     v.zoneMinutes = zoneMinutesWest % 60;
 }
 
-int ClampYear(int year) { return std::clamp(year, kMinYear, kMaxYear); }
-
-int ClampDay(int year, int month, int day) {
-    return std::clamp(day, 1, DaysInMonth(std::clamp(month, 1, 12), year));
-}
-
-ShownHour ShowHour(int hour24, bool mode24) {
-    if (mode24) return {hour24, false};
-    ShownHour shown;
-    shown.pm = hour24 > 11;
-    shown.hour = hour24 > 12 ? hour24 - 12 : (hour24 == 0 ? 12 : hour24);
-    return shown;
-}
-
 int HourFromField(int typed, bool pm, bool mode24) {
     const int h = std::clamp(typed, 0, 23);
     if (mode24 || h > 12) return h;
     if (h == 12) return pm ? 12 : 0;
     return pm ? h + 12 : h;
-}
-
-int HourAfterPm(int hour24, bool pm) {
-    if (pm && hour24 < 12) return hour24 + 12;
-    if (!pm && hour24 > 11) return hour24 - 12;
-    return hour24;
 }
 
 int CharacterCount(const std::string& utf8) {

@@ -20,6 +20,8 @@
 #include "atlas/ui/atlas_prompter.h"
 #include "atlas/ui/zone_resolver.h"
 #include "atlas/zone_list.h"
+#include "tools/date_entry.h"
+#include "tools/time_entry.h"
 #include "engine/calendar.h"
 
 namespace vantaro {
@@ -79,7 +81,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     name_ = new QLineEdit(this);
     name_->setObjectName("name");
     name_->setMaxLength(kNameLimit);
-    year_ = NumberSpin<StepSpinBox>(this, "year", kMinYear, kMaxYear, 4);
+    year_ = NumberSpin<StepSpinBox>(this, "year", kFirstEntryYear, kLastEntryYear, 4);
     year_->setGroupSeparatorShown(false);
     month_ = new QComboBox(this);
     month_->setObjectName("month");
@@ -143,7 +145,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
         v.day = today.day();
     }
     if (v.second < 0 || v.second > 59) v.second = 0;
-    year_->setValue(ClampYear(v.year));
+    year_->setValue(ClampYear(v.year).value);
     month_->setCurrentIndex(std::clamp(v.month, 1, 12) - 1);
     day_->setMaximum(DaysInMonth(month_->currentIndex() + 1, year_->value()));
     day_->setValue(v.day);
@@ -162,7 +164,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
         ShowHourField();
     };
     year_->onStep = [this](int steps) {
-        year_->setValue(ClampYear(year_->value() + steps));
+        year_->setValue(ClampYear(year_->value() + steps).value);
         MonthOrYearChanged();
     };
     connect(hour_, &QSpinBox::editingFinished, this, &CChartDataDlg::HourFieldLeft);
@@ -195,11 +197,10 @@ QSpinBox* CChartDataDlg::yearSpin() const { return year_; }
 QSpinBox* CChartDataDlg::hourSpin() const { return hour_; }
 
 void CChartDataDlg::ShowHourField() {
-    const ShownHour shown = ShowHour(hour24Value_, hour24_->isChecked());
     const QSignalBlocker blockHour(hour_);
     const QSignalBlocker blockPm(pm_);
-    hour_->setValue(shown.hour);
-    if (!hour24_->isChecked()) pm_->setChecked(shown.pm);
+    hour_->setValue(ShownHour(hour24Value_, hour24_->isChecked()));
+    if (!hour24_->isChecked()) pm_->setChecked(IsPm(hour24Value_));
 }
 
 void CChartDataDlg::HourFieldLeft() {
@@ -213,9 +214,9 @@ void CChartDataDlg::MonthOrYearChanged() {
 }
 
 bool CChartDataDlg::ReadMoment() {
-    values_.year = ClampYear(year_->value());
+    values_.year = ClampYear(year_->value()).value;
     values_.month = month_->currentIndex() + 1;
-    values_.day = ClampDay(values_.year, values_.month, day_->value());
+    values_.day = ClampDay(day_->value(), values_.month, values_.year).value;
     HourFieldLeft();
     values_.hour = hour24Value_;
     values_.minute = minute_->value();

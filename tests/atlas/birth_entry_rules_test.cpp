@@ -1,5 +1,5 @@
-// The field rules of the birth-data dialogs: year and day limits, 12- and
-// 24-hour forms, field limits.
+// The field rules of the birth-data dialogs: 12- and 24-hour forms, field
+// limits.
 
 #include <gtest/gtest.h>
 
@@ -7,21 +7,6 @@
 
 namespace vantaro {
 namespace {
-
-TEST(BirthEntryRulesTest, YearAndDay) {
-    EXPECT_EQ(ClampYear(1599), 1600);
-    EXPECT_EQ(ClampYear(2401), 2400);
-    EXPECT_EQ(ClampYear(1984), 1984);
-    struct Case {
-        int year, month, day, expected;
-    } cases[] = {
-        {2000, 2, 29, 29}, {1900, 2, 29, 28}, {2024, 2, 30, 29}, {2023, 4, 31, 30},
-        {2023, 12, 31, 31}, {2023, 1, 0, 1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ClampDay(c.year, c.month, c.day), c.expected) << c.year << "-" << c.month << "-" << c.day;
-    }
-}
 
 TEST(BirthEntryRulesTest, HourFromField) {
     struct Case {
@@ -41,27 +26,6 @@ TEST(BirthEntryRulesTest, HourFromField) {
         {"clamped to 0", -4, false, true, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(HourFromField(c.typed, c.pm, c.mode24), c.hour) << c.label;
-}
-
-TEST(BirthEntryRulesTest, ShownHourAndPm) {
-    struct Case {
-        int hour24;
-        bool mode24;
-        int shown;
-        bool pm;
-    } cases[] = {
-        {0, false, 12, false}, {11, false, 11, false}, {12, false, 12, true}, {13, false, 1, true},
-        {23, false, 11, true}, {23, true, 23, false}, {0, true, 0, false},
-    };
-    for (const Case& c : cases) {
-        const ShownHour s = ShowHour(c.hour24, c.mode24);
-        EXPECT_EQ(s.hour, c.shown) << c.hour24;
-        EXPECT_EQ(s.pm, c.pm) << c.hour24;
-    }
-    EXPECT_EQ(HourAfterPm(9, true), 21);
-    EXPECT_EQ(HourAfterPm(21, false), 9);
-    EXPECT_EQ(HourAfterPm(12, true), 12);
-    EXPECT_EQ(HourAfterPm(0, false), 0);
 }
 
 TEST(BirthEntryRulesTest, FieldLimits) {
