@@ -124,7 +124,9 @@ void BatchConvertDialog::OnFinished(const TlvBatchResult& result) {
     }
     SetRunning(false);
     for (const std::string& message : result.status.messages) prompts_.ShowMessage(QString::fromStdString(message));
-    if (result.found > 0) prompts_.ShowMessage(Summary(result));
+    // The summary, once the run got as far as the files.
+    const int handled = result.converted + result.writeErrors + result.notOpened + result.unreadable;
+    if (handled > 0 || result.stopped) prompts_.ShowMessage(Summary(result));
     emit conversionEnded(result);
     if (closeWhenDone_) QDialog::reject();
 }
