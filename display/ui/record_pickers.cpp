@@ -27,8 +27,10 @@ RecordPicker::RecordPicker(const QString& title, const QString& path, UserPrompt
     list_->setObjectName(QStringLiteral("Records"));
     list_->setMinimumSize(300, 260);
     layout->addWidget(list_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    // OK takes the current row too, for those who do not double-click.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { TakeCurrent(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { TakeCurrent(); });
     connect(list_, &QListWidget::itemActivated, this, [this] { TakeCurrent(); });

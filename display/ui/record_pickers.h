@@ -2,7 +2,8 @@
 
 // The record pickers of the imports: `CQuickDlg` lists the lines of a
 // QuickChart file, `CRVGDlg` the charts of a handheld database.  The first
-// row starts selected; Enter or a double click takes the current row.  A
+// row starts selected; Enter, a double click or OK takes the current row
+// (with no rows, nothing is taken and the picker stays open).  A
 // file that cannot be listed is reported and the picker ends as cancelled.
 
 #include <QDialog>
@@ -17,7 +18,7 @@ namespace vantaro {
 
 class UserPrompts;
 
-// A list of names and a Cancel button.
+// A list of names with OK and Cancel.
 class RecordPicker : public QDialog {
     Q_OBJECT
 
