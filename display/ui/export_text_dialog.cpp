@@ -15,8 +15,8 @@
 
 namespace vantaro {
 
-CExpText::CExpText(const TextReportOptions& initial, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts) {
+CExpText::CExpText(const TextReportOptions& initial, const QString& folder, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), folder_(folder), prompts_(prompts) {
     setObjectName(QStringLiteral("CExpText"));
     setWindowTitle(QStringLiteral("Export Chart as Text"));
     auto* layout = new QVBoxLayout(this);
@@ -87,7 +87,8 @@ void CExpText::Browse() {
     FileChoice choice;
     choice.filters = QStringLiteral("Text Files (*.txt)");
     choice.defaultSuffix = QStringLiteral("txt");
-    choice.preset = fileName_->text().section(QLatin1Char('\n'), 0, 0);
+    const QString typed = fileName_->text().section(QLatin1Char('\n'), 0, 0);
+    choice.preset = ResolveExportPath(typed.isEmpty() ? QString::fromLatin1(kUntitledReportName) : typed, folder_);
     choice.confirmOverwrite = true;
     const SaveTarget target = prompts_.ChooseFileToSave(choice);
     if (target.path.isEmpty()) return;

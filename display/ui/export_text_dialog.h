@@ -23,7 +23,9 @@ class CExpText : public QDialog {
 public:
     // Opens with `initial` (DefaultTextReportOptions of the chart) and the
     // focus in the file name field.
-    CExpText(const TextReportOptions& initial, UserPrompts& prompts, QWidget* parent = nullptr);
+    // A relative file name belongs in `folder` (empty: the home folder).
+    CExpText(const TextReportOptions& initial, const QString& folder, UserPrompts& prompts,
+             QWidget* parent = nullptr);
 
     // The options as confirmed: the first line of the file name field
     // ("Untitled.txt" when empty), the second chart, the ticked boxes.
@@ -40,6 +42,7 @@ public:
 private:
     void Browse();
 
+    QString folder_;
     UserPrompts& prompts_;
     QLineEdit* fileName_ = nullptr;
     QPushButton* browse_ = nullptr;

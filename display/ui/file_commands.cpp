@@ -132,18 +132,11 @@ void FileCommands::ImportHandheld() {
     if (birth) doc_.ImportChart(*birth);
 }
 
-QString ResolveExportPathImpl(const QString& name, const QString& lastFolder) {
-    const QString expanded = name.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(name.mid(2)) : name;
-    if (QFileInfo(expanded).isAbsolute()) return QDir::cleanPath(expanded);
-    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
-    return QDir::cleanPath(QDir(folder).filePath(expanded));
-}
-
 void FileCommands::ExportText() {
     TextReportOptions options = DefaultTextReportOptions(doc_.Chart().name);
     bool browsed = false;
-    if (!services_.EditTextExportOptions(options, browsed)) return;
-    const QString path = ResolveExportPathImpl(QString::fromStdString(options.fileName), state_->exportFolder);
+    if (!services_.EditTextExportOptions(options, state_->exportFolder, browsed)) return;
+    const QString path = ResolveExportPath(QString::fromStdString(options.fileName), state_->exportFolder);
     if (!browsed && QFileInfo::exists(path) &&
         !services_.AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                 .arg(QDir::toNativeSeparators(path)))) {
@@ -236,7 +229,10 @@ void FileCommands::PrintSetup() { services_.ShowPrintSetup(state_->Printer(doc_.
 }  // namespace
 
 QString ResolveExportPath(const QString& name, const QString& lastFolder) {
-    return ResolveExportPathImpl(name, lastFolder);
+    const QString expanded = name.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(name.mid(2)) : name;
+    if (QFileInfo(expanded).isAbsolute()) return QDir::cleanPath(expanded);
+    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    return QDir::cleanPath(QDir(folder).filePath(expanded));
 }
 
 bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice) {

@@ -28,8 +28,4 @@ void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& s
 // False when the printer could not be started.
 bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice);
 
-// Where a typed export name lands: an absolute name as it is, a relative
-// one in `lastFolder`, or in the home folder when there is none.
-QString ResolveExportPath(const QString& name, const QString& lastFolder);
-
 }  // namespace vantaro

@@ -45,6 +45,11 @@ public:
     virtual QString ChooseFolder(const QString& title, const QString& start) = 0;
 };
 
+// Where a typed export name lands: an absolute name (or one starting with
+// "~/") as it is, a relative one in `lastFolder`, or in the home folder
+// when there is none.
+QString ResolveExportPath(const QString& name, const QString& lastFolder);
+
 // The folders of the batch conversion; they live while the program runs.
 struct BatchFolders {
     QString source;
@@ -63,7 +68,8 @@ public:
     // "Export Chart as Text": true on OK with `options` filled in.
     // `browsed` is true when the file name came from Browse, whose save
     // chooser has already asked before replacing a file.
-    virtual bool EditTextExportOptions(TextReportOptions& options, bool& browsed) = 0;
+    // `folder` is where a relative file name goes (the last export's folder).
+    virtual bool EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) = 0;
     // The QuickChart record picker: the chosen line, or nothing.
     virtual std::optional<int> PickQuickRecord(const QString& path) = 0;
     // The handheld chart picker: the chosen chart, decoded, or nothing.

@@ -1,5 +1,6 @@
 #include "display/ui/qt_file_services.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -60,11 +61,11 @@ SaveTarget QtFileServices::ChooseFileToSave(const FileChoice& choice) {
 }
 
 QString QtFileServices::ChooseFolder(const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(parent_, title, start);
+    return QFileDialog::getExistingDirectory(parent_, title, start.isEmpty() ? QDir::homePath() : start);
 }
 
-bool QtFileServices::EditTextExportOptions(TextReportOptions& options, bool& browsed) {
-    CExpText dialog(options, *this, parent_);
+bool QtFileServices::EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) {
+    CExpText dialog(options, folder, *this, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     browsed = dialog.Browsed();

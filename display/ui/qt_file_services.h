@@ -21,7 +21,7 @@ public:
     SaveTarget ChooseFileToSave(const FileChoice& choice) override;
     QString ChooseFolder(const QString& title, const QString& start) override;
 
-    bool EditTextExportOptions(TextReportOptions& options, bool& browsed) override;
+    bool EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) override;
     std::optional<int> PickQuickRecord(const QString& path) override;
     std::optional<BirthData> PickHandheldChart(const QString& path) override;
     void RunBatchConversion(BatchFolders& folders) override;

@@ -75,7 +75,7 @@ class FileDialogsTest : public QObject {
 private slots:
     void exportDialogStartsWithTheChartsName() {
         testing::ScriptedServices prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), prompts);
+        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export Chart as Text"));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(int, flags);
         testing::ScriptedServices prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), prompts);
+        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.FileNameEdit()->setText(field);
         dialog.SecondChartList()->setCurrentIndex(chart);
         for (int flag : {kReportChartInfo, kReportDashas, kReportNotes, kReportSaInfo, kReportIyerInfo}) {
@@ -127,11 +127,11 @@ private slots:
 
     void exportDialogBrowse() {
         testing::ScriptedServices prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), prompts);
+        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         prompts.saveAnswer = SaveTarget{QStringLiteral("/tmp/chosen.txt"), 0};
         QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton);
         QCOMPARE(prompts.lastChoice.filters, QStringLiteral("Text Files (*.txt)"));
-        QCOMPARE(prompts.lastChoice.preset, QStringLiteral("Kestrel.txt"));
+        QCOMPARE(prompts.lastChoice.preset, QStringLiteral("/srv/exports/Kestrel.txt"));
         QVERIFY(prompts.lastChoice.confirmOverwrite);
         QCOMPARE(dialog.FileNameEdit()->text(), QStringLiteral("/tmp/chosen.txt"));
         QVERIFY(dialog.Browsed());

@@ -52,7 +52,7 @@ public:
         return saveAnswer;
     }
     QString ChooseFolder(const QString&, const QString&) override { return folderAnswer; }
-    bool EditTextExportOptions(TextReportOptions& options, bool& browsed) override {
+    bool EditTextExportOptions(TextReportOptions& options, const QString&, bool& browsed) override {
         return textOptions ? textOptions(options, browsed) : false;
     }
     std::optional<int> PickQuickRecord(const QString&) override { return quickRow; }
