@@ -95,7 +95,12 @@ void BatchConvertDialog::Go() {
     SetRunning(true);
     worker_ = QThread::create([this, source, target] {
         const TlvBatchResult result = ConvertTlvFolder(
-            source, target, [this](int done, int total) { emit progressed(done, total); },
+            source, target,
+            // The signal leaves from the dialog's own thread, in order, before the end.
+            [this](int done, int total) {
+                QMetaObject::invokeMethod(this, [this, done, total] { emit progressed(done, total); },
+                                          Qt::QueuedConnection);
+            },
             [this] { return stop_.load(); });
         QMetaObject::invokeMethod(this, [this, result] { OnFinished(result); }, Qt::QueuedConnection);
     });
