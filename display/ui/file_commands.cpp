@@ -212,7 +212,10 @@ void FileCommands::Print(bool chooseForm) {
     if (!services_.SetUpPrinter(printer)) return;
     const ReportDocument report = doc_.MakeReportDocument();
     if (!PrintFormPage(printer, report, state_->form)) {
-        services_.ShowMessage(QStringLiteral("The printer could not be started."));
+        services_.ShowMessage(printer.outputFileName().isEmpty()
+                                  ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
+                                  : QStringLiteral("The file \"%1\" could not be written.")
+                                        .arg(QDir::toNativeSeparators(printer.outputFileName())));
     }
 }
 

@@ -150,6 +150,8 @@ private slots:
             return true;
         };
         // A relative name goes to the home folder before any export...
+        const QByteArray home = qgetenv("HOME");
+        auto restoreHome = qScopeGuard([&home] { qputenv("HOME", home); });
         qputenv("HOME", w.files.path().toLocal8Bit());
         w.frame.Trigger(c::kExportText);
         QVERIFY(QFileInfo::exists(w.File(QStringLiteral("report.txt"))));
@@ -435,6 +437,12 @@ private slots:
         QVERIFY(!QFileInfo::exists(w.services.printToFile));
         w.frame.Trigger(c::kPrintSetup);
         QCOMPARE(w.services.setupCalls, 1);
+        // A PDF that cannot be written is named.
+        w.services.form = PrintFormChoice{100, false};
+        w.services.printToFile = w.File(QStringLiteral("missing/form.pdf"));
+        w.frame.Trigger(c::kPrint);
+        QCOMPARE(w.services.messages.size(), 1);
+        QVERIFY2(w.services.messages[0].contains(QStringLiteral("missing/form.pdf")), qPrintable(w.services.messages[0]));
     }
 
     void savingWarnsOfCharactersTheFileCannotHold() {
