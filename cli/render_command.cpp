@@ -27,6 +27,7 @@
 #include "cli/tool_render.h"
 #include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
+#include "display/ui/print_page.h"
 #include "engine/process_settings.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
@@ -313,8 +314,7 @@ ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, co
 
 // A printed form as the main view prints it: the print font, then the form.
 void PaintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes) {
-    surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
-    drawPrintForm(surface, doc, form, includeNotes);
+    PaintPrintForm(surface, doc, form, includeNotes);
 }
 
 // Every form 100..118 as one page of a US Letter PDF.
@@ -327,13 +327,9 @@ std::string WriteAllForms(const std::string& path, const ReportDocument& doc, bo
     pdf.setTitle(QStringLiteral("Vantaro forms"));
     QPainter painter;
     if (!painter.begin(&pdf)) return "cannot write " + path;
-    const LogicalPage page{kPrintPageWidth, kPrintPageHeight, true};
     for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
         if (form != kMainChartForm && !pdf.newPage()) return "cannot add a page to " + path;
-        SurfaceMapping mapping = FitPage(page, pdf.width(), pdf.height());
-        mapping.hairline = std::max(mapping.hairline, kPdfDpi / 96.0);
-        QPainterSurface surface(painter, mapping);
-        PaintForm(surface, doc, form, includeNotes);
+        DrawFormOnPaper(painter, kPdfDpi, doc, form, includeNotes);
     }
     if (!painter.end()) return "cannot write " + path;
     return std::string();

@@ -92,7 +92,8 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, Durability durability) {
+    const bool flushEach = durability == Durability::kEachFile;
     WriteOutcome outcome;
     const std::string target = ResolveTarget(path);
 
@@ -133,7 +134,7 @@ WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_
     bool good = WriteAll(fd, bytes.data(), bytes.size(), errorCode);
     // A failure to copy the permission bits is not fatal: the content is what matters.
     if (good && keepMode) static_cast<void>(::fchmod(fd, mode));
-    if (good && ::fsync(fd) != 0) {
+    if (good && flushEach && ::fsync(fd) != 0) {
         errorCode = errno;
         good = false;
     }
@@ -153,6 +154,7 @@ WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_
     }
 
     // Make the rename itself durable; a failure here loses nothing.
+    if (!flushEach) return outcome;
     const std::string folder = std::filesystem::path(target).parent_path().string();
     const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
@@ -160,6 +162,13 @@ WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_
         ::close(dirFd);
     }
     return outcome;
+}
+
+void SyncFileSystem(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    static_cast<void>(::syncfs(fd));
+    ::close(fd);
 }
 
 WriteOutcome AppendAsNewLine(const std::string& path, std::span<const uint8_t> bytes) {

@@ -46,7 +46,17 @@ std::string FileErrorProblem(FileError error, const std::string& detail);
 // write leaves the file that was there untouched.  An existing target keeps
 // its permission bits; a symbolic link is followed and the file it names is
 // replaced.
-WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+//
+// kDeferred skips the two flushes of each file (the content and the rename)
+// for a run that writes many files and then calls SyncFileSystem once: the
+// replacement stays all-or-nothing for a failed write, and the run's files
+// reach the disk together.
+enum class Durability { kEachFile, kDeferred };
+WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                                 Durability durability = Durability::kEachFile);
+
+// Flushes everything written to the file system that holds `folder`.
+void SyncFileSystem(const std::string& folder);
 
 // Appends `bytes` to the end of a file, creating it when absent and never
 // truncating it.  When the file is not empty and does not end with a line

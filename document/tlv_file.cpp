@@ -204,7 +204,8 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
         const std::filesystem::path target = std::filesystem::path(targetFolder) / (base + ".vto");
         VtoChart chart;
         chart.birth = std::move(birth.value);
-        if (!WriteVtoFile(target.string(), chart).ok()) {
+        // One flush for the whole run: a thousand flushes take seconds.
+        if (!WriteVtoFile(target.string(), chart, Durability::kDeferred).ok()) {
             ++result.writeErrors;
             continue;
         }
@@ -212,6 +213,7 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
         if (progress) progress(result.converted, result.found);
     }
 
+    if (result.converted > 0) SyncFileSystem(targetFolder);
     if (result.writeErrors > 0) result.status.messages.push_back("Error writing files");
     if (result.unreadable > 0) {
         result.status.messages.push_back("These Tilvara files could not be read and were not converted:" +

@@ -21,6 +21,7 @@
 
 #include "chart/birth_data.h"
 #include "chart/chart_record.h"
+#include "document/file_access.h"
 #include "document/file_status.h"
 
 namespace vantaro {
@@ -48,7 +49,8 @@ FileResult<VtoChart> ReadVtoFile(const std::string& path);
 
 // Writes a chart file, replacing an existing one atomically: when the write
 // fails, the file that was there is left as it was.
-FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart);
+FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart,
+                        Durability durability = Durability::kEachFile);
 
 // The chart-file view of a computed chart record.
 VtoChart VtoChartOf(const ChartRecord& chart);

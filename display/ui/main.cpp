@@ -15,7 +15,9 @@
 #include <cstdio>
 
 #include "cli/birth_options.h"
+#include "display/ui/file_commands.h"
 #include "display/ui/main_frame.h"
+#include "display/ui/qt_file_services.h"
 #include "display/ui/qt_prompter.h"
 #include "display/ui/tool_commands.h"
 #include "document/ui/date_text.h"
@@ -62,6 +64,8 @@ int main(int argc, char* argv[]) {
     vantaro::CMainFrame frame(doc);
     prompter.SetParent(&frame);
     vantaro::InstallToolCommands(frame, doc);
+    vantaro::QtFileServices fileServices(&frame);
+    vantaro::InstallFileCommands(frame, doc, fileServices);
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();

@@ -18,6 +18,11 @@ SaveChoice QtPrompter::AskToSave(const QString& chartName) {
     return SaveChoice::kCancel;
 }
 
+bool QtPrompter::AskToContinue(const QString& text) {
+    return QMessageBox::warning(parent_, QStringLiteral("Vantaro"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 void QtPrompter::ShowMessage(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Vantaro"), text); }
 
 QString QtPrompter::ChooseFileToOpen(const QString& folder) {

@@ -18,6 +18,7 @@ public:
     void ShowMessage(const QString& text) override;
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& proposedPath) override;
+    bool AskToContinue(const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -27,6 +27,13 @@ public:
     // A file name to save the chart under, proposed as `proposedPath`;
     // empty when the user cancelled.  The chooser asks before replacing.
     virtual QString ChooseFileToSave(const QString& proposedPath) = 0;
+    // A warning before a step that the user may still call off: true to go
+    // on.  Unless answered otherwise, it is shown as a message and the step
+    // goes on.
+    virtual bool AskToContinue(const QString& text) {
+        ShowMessage(text);
+        return true;
+    }
 };
 
 // The birth data of one chart data dialog: the values it opens with, and on

@@ -10,6 +10,7 @@
 #include "chart/dasha_window.h"
 #include "chart/transit_chart.h"
 #include "document/chart_files.h"
+#include "document/text_encoding.h"
 #include "document/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "engine/process_settings.h"
@@ -32,6 +33,20 @@ std::string RecordNotes(const QString& paneText) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text.toStdString();
+}
+
+// The characters of the chart's texts that the chart file's code page has
+// no form for (the file stores them as "?"), each once, in order.
+QString CharactersWithoutCodePage(const ChartRecord& chart) {
+    QString lost;
+    for (const std::string* text : {&chart.name, &chart.place, &chart.zoneName, &chart.notes}) {
+        for (const char32_t ch : QString::fromStdString(*text).toUcs4()) {
+            if (CodePointToCp1252(ch) >= 0) continue;
+            const QString shown = QString::fromUcs4(&ch, 1);
+            if (!lost.contains(shown)) lost += shown;
+        }
+    }
+    return lost;
 }
 
 // The zone's hours and minutes, each carrying the zone's sign.
@@ -298,6 +313,13 @@ QString CVNTDoc::ProposedSavePath() const {
 }
 
 bool CVNTDoc::WriteFile(const QString& path) {
+    const QString lost = CharactersWithoutCodePage(chart_);
+    if (!lost.isEmpty() &&
+        !prompter_.AskToContinue(QStringLiteral("The chart file cannot hold these characters of the name, place or "
+                                                "notes: %1\nThey will be saved as \"?\". Save anyway?")
+                                     .arg(lost))) {
+        return false;
+    }
     const FileStatus status = SaveVtoChart(LocalPath(path), chart_);
     if (!status.ok()) {
         prompter_.ShowMessage(QString::fromStdString(status.Text()));

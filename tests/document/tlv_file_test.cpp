@@ -224,6 +224,13 @@ TEST(TlvBatch, ConvertsEveryChartOfTheFolderAndReplacesOldFiles) {
     EXPECT_EQ(ReadVtoFile(target.File("second.vto")).value.birth.name, "Two ");
     EXPECT_EQ(ReadVtoFile(target.File("third.vto")).value.birth.name, "Three ");
     EXPECT_FALSE(std::filesystem::exists(target.File("notes.vto")));
+    // Every file was renamed into place: the folder holds the charts alone.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(target.path())) {
+        EXPECT_EQ(entry.path().extension(), ".vto") << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 3);
 }
 
 TEST(TlvBatch, MessagesOfTheFolderChecks) {

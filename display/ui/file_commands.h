@@ -1,0 +1,31 @@
+#pragma once
+
+// The file commands of the main window that reach beyond the chart file:
+// the imports (Tilvara, QuickChart, handheld database), the exports (text
+// report, CSV line, QuickChart record), the batch conversion, the window
+// images (clipboard and file) and printing (form selection, print,
+// preview, page setup).  Each command gathers its input through the
+// services, lets the core read or write, and hands an imported chart to the
+// document.
+
+#include <QString>
+
+#include "display/ui/file_services.h"
+
+class QPrinter;
+
+namespace vantaro {
+
+class CMainFrame;
+class CVNTDoc;
+struct ReportDocument;
+
+// Gives the commands their handlers (which enables them).  `services` must
+// outlive the frame.
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services);
+
+// Paints one form page on `printer`, at true twips from the paper's corner.
+// False when the printer could not be started.
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice);
+
+}  // namespace vantaro

@@ -1,0 +1,76 @@
+#pragma once
+
+// The record pickers of the imports: `CQuickDlg` lists the lines of a
+// QuickChart file, `CRVGDlg` the charts of a handheld database.  The first
+// row starts selected; Enter, a double click or OK takes the current row
+// (with no rows, nothing is taken and the picker stays open).  A
+// file that cannot be listed is reported and the picker ends as cancelled.
+
+#include <QDialog>
+#include <optional>
+
+#include "chart/birth_data.h"
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace vantaro {
+
+class UserPrompts;
+
+// A list of names with OK and Cancel.
+class RecordPicker : public QDialog {
+    Q_OBJECT
+
+public:
+    QListWidget* List() const { return list_; }
+    // Lists the file; false (after showing why) when it cannot be listed.
+    virtual bool Load() = 0;
+    // Runs the dialog when the file could be listed; the chosen row or nothing.
+    std::optional<int> Pick();
+    int ChosenRow() const { return chosen_; }
+
+protected:
+    RecordPicker(const QString& title, const QString& path, UserPrompts& prompts, QWidget* parent);
+    void SetNames(const QStringList& names);
+    // Takes a row; false keeps the picker open.
+    virtual bool Take(int row);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QString path_;
+    UserPrompts& prompts_;
+
+private:
+    void TakeCurrent();
+
+    QListWidget* list_ = nullptr;
+    int chosen_ = -1;
+};
+
+// "Quick": the first 23 characters of every line of a QuickChart file.
+class CQuickDlg : public RecordPicker {
+    Q_OBJECT
+
+public:
+    CQuickDlg(const QString& path, UserPrompts& prompts, QWidget* parent = nullptr);
+    bool Load() override;
+};
+
+// "Roventa Charts": the names of the handheld database's charts; taking a
+// name decodes its chart.
+class CRVGDlg : public RecordPicker {
+    Q_OBJECT
+
+public:
+    CRVGDlg(const QString& path, UserPrompts& prompts, QWidget* parent = nullptr);
+    bool Load() override;
+    const BirthData& Chart() const { return chart_; }
+
+protected:
+    bool Take(int row) override;
+
+private:
+    BirthData chart_;
+};
+
+}  // namespace vantaro
