@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "cli/birth_options.h"
+#include "display/ui/atlas_commands.h"
 #include "display/ui/file_commands.h"
 #include "display/ui/main_frame.h"
 #include "display/ui/qt_file_services.h"
@@ -64,6 +65,9 @@ int main(int argc, char* argv[]) {
     vantaro::CMainFrame frame(doc);
     prompter.SetParent(&frame);
     vantaro::InstallToolCommands(frame, doc);
+    vantaro::AtlasChartDataEditor chartData(&frame, doc);
+    doc.SetChartDataEditor(&chartData);
+    vantaro::InstallAtlasCommands(frame, doc);
     vantaro::QtFileServices fileServices(&frame);
     vantaro::InstallFileCommands(frame, doc, fileServices);
 

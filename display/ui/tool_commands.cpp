@@ -1,5 +1,6 @@
 #include "display/ui/tool_commands.h"
 
+#include "display/ui/atlas_commands.h"
 #include "display/ui/commands.h"
 #include "display/ui/main_frame.h"
 #include "document/settings_values.h"
@@ -20,6 +21,16 @@ namespace vantaro {
 namespace {
 
 CivilDate Today(const PresentMoment& now) { return CivilDate{now.month, now.day, now.year}; }
+
+// "Change Loc" of the tools: the Default Location dialog; the tool then
+// takes the document's new default location.
+LocationEditor ChangeLocation(CVNTDoc& doc) {
+    return [&doc](QWidget* parent, DefaultLocation& location) {
+        if (!EditDocumentDefaultLocation(parent, doc)) return false;
+        location = doc.Chart();
+        return true;
+    };
+}
 
 ToolPrompts& Prompts() {
     static QtToolPrompts prompts;
@@ -62,7 +73,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
     });
 
     frame.SetHandler(c::kEphemeris, [window, &doc] {
-        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), Prompts(), {}, window);
+        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), Prompts(), ChangeLocation(doc), window);
         dialog.exec();
     });
 
@@ -81,7 +92,8 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         const PresentMoment now = doc.Now();
         const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
         const ReportDocument report = doc.MakeReportDocument();
-        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, Prompts(), {}, window);
+        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, Prompts(),
+                          ChangeLocation(doc), window);
         dialog.exec();
     });
 }

@@ -30,12 +30,7 @@ StoredSettings SettingsStore::ReadStored() const {
         if (!ok) return std::nullopt;
         return number;
     };
-    auto text = [this](const char* key) -> std::optional<std::string> {
-        const QVariant value = settings_->value(KeyPath(kGroup, key));
-        if (!value.isValid() || value.typeId() == QMetaType::QByteArray) return std::nullopt;
-        if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(',')).toStdString();
-        return value.toString().toStdString();
-    };
+    auto text = [this](const char* key) { return ReadString(key); };
     namespace k = settings_key;
     StoredSettings s;
     s.appPath = text(k::kAppPath);
@@ -72,6 +67,14 @@ std::optional<std::vector<uint8_t>> SettingsStore::ReadBlock(const char* key) co
     if (!value.isValid() || value.typeId() != QMetaType::QByteArray) return std::nullopt;
     const QByteArray bytes = value.toByteArray();
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> SettingsStore::ReadString(const char* key) const {
+    const QVariant value = settings_->value(KeyPath(kGroup, key));
+    if (!value.isValid() || value.typeId() == QMetaType::QByteArray) return std::nullopt;
+    // A text with commas comes back from the INI file as a list.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(',')).toStdString();
+    return value.toString().toStdString();
 }
 
 void SettingsStore::WriteInt(const char* key, int value) { settings_->setValue(KeyPath(kGroup, key), value); }

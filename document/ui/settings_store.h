@@ -31,6 +31,7 @@ public:
     void WriteString(const char* key, const std::string& value);
     void WriteBlock(const char* key, const std::vector<uint8_t>& block);
     std::optional<std::vector<uint8_t>> ReadBlock(const char* key) const;
+    std::optional<std::string> ReadString(const char* key) const;
 
     // The recent-file list, newest first, at most kRecentFileCount entries.
     QStringList RecentFiles() const;

@@ -8,6 +8,8 @@
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
+#include "atlas/chart_data_values.h"
+#include "atlas/ui/zone_resolver.h"
 #include "chart/transit_chart.h"
 #include "document/chart_files.h"
 #include "document/text_encoding.h"
@@ -74,6 +76,7 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optio
     display_.divisionalIndex = settings_.curState.divisional;
     display_.dashaLevel = settings_.curState.dashaLevel;
     display_.bhuktiSequence = display_.dashaLevel == 4;
+    if (const auto zoneId = store_.ReadString(kPrasnaZoneIdKey)) defaultZoneId_ = *zoneId;
     ApplyEngineSettings();
     recentFiles_ = store_.RecentFiles();
 }
@@ -104,7 +107,19 @@ PresentMoment CVNTDoc::Now() const {
 
 PresentMoment CVNTDoc::CastMoment() {
     transitMoment_ = Now();
+    ResolveDefaultZone(transitMoment_);
     return transitMoment_;
+}
+
+void CVNTDoc::ResolveDefaultZone(const PresentMoment& now) {
+    if (defaultZoneId_.empty() || !now.valid) return;
+    const ZoneResolution zone = ResolveZone(defaultZoneId_, now.year, now.month, now.day, now.hour, now.minute,
+                                            now.second, settings_.defaultLongitude * 60);
+    if (!zone.found) return;
+    settings_.defaultZoneOffset = zone.zone;
+    if (!zone.abbreviation.empty() && zone.abbreviation.size() <= 3) settings_.defaultZoneName = zone.abbreviation;
+    chart_.defaultZoneOffset = settings_.defaultZoneOffset;
+    chart_.defaultZoneName = settings_.defaultZoneName;
 }
 
 ReportDocument CVNTDoc::MakeReportDocument() const {
@@ -139,6 +154,7 @@ void CVNTDoc::ReplaceChart(const BirthData& birth) {
 
 void CVNTDoc::MakePrasnaChart() {
     const PresentMoment now = Now();
+    ResolveDefaultZone(now);
     BirthData birth;
     birth.name = kPrasnaName;
     birth.place = settings_.defaultPlace;
@@ -416,6 +432,40 @@ void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
     chart_.transitMomentText = moment.text;
     ComputeTransitChart(chart_, date.month, date.day, date.year, secondsOfDay);
     emit chartChanged();
+}
+
+// ---- default location and atlas ------------------------------------------------------------------
+
+void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
+    namespace k = settings_key;
+    settings_.defaultPlace = location.defaultPlace;
+    settings_.defaultLongitude = location.defaultLongitude;
+    settings_.defaultLatitude = location.defaultLatitude;
+    settings_.defaultZoneOffset = location.defaultZoneOffset;
+    settings_.defaultZoneName = location.defaultZoneName;
+    defaultZoneId_ = zoneId;
+    store_.WriteString(k::kPrasnaLoc, settings_.defaultPlace);
+    store_.WriteInt(k::kPrasnaLongitude, settings_.defaultLongitude);
+    store_.WriteInt(k::kPrasnaLatitude, settings_.defaultLatitude);
+    store_.WriteInt(k::kPrasnaZone, settings_.defaultZoneOffset);
+    store_.WriteString(k::kPrasnaZabr, settings_.defaultZoneName);
+    store_.WriteString(kPrasnaZoneIdKey, defaultZoneId_);
+    store_.Sync();
+    ApplyEngineSettings();
+    // The transit chart is cast at the default location: again, for the
+    // same moment, at the new place.
+    const PresentMoment at = transitMoment_.valid ? transitMoment_ : Now();
+    ChangeTransits(CivilDate{at.month, at.day, at.year}, at.hour * 3600 + at.minute * 60 + at.second);
+}
+
+void CVNTDoc::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder) {
+    settings_.useAcsAtlas = useWorldAtlas;
+    if (useWorldAtlas) {
+        settings_.acsPath = worldAtlasFolder;
+        store_.WriteString(settings_key::kAcsPath, settings_.acsPath);
+    }
+    store_.WriteInt(settings_key::kAcsAtlas, useWorldAtlas ? 1 : 0);
+    store_.Sync();
 }
 
 // ---- notes ---------------------------------------------------------------------------------------

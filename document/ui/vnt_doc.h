@@ -101,6 +101,15 @@ public:
     // The clock form of the time fields, kept on either button of a dialog.
     void SetHourMode24(bool hourMode24) { display_.hourMode24 = hourMode24; }
 
+    // Default Location: the place of prasna and transit charts, written to
+    // the settings in their order.  `zoneId`, when the place came from the
+    // world atlas, is kept so that the zone is taken as in force at each
+    // present moment (summer time in summer).
+    void ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId);
+    std::string DefaultZoneId() const { return defaultZoneId_; }
+    // Select Atlas: the atlas type and the world atlas's folder.
+    void ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder);
+
     // The settings file, for the tools that keep values of their own there.
     SettingsStore& Store() { return store_; }
 
@@ -155,6 +164,8 @@ private:
     bool modified_ = false;
     bool firstDocument_ = true;
     PresentMoment transitMoment_;
+    std::string defaultZoneId_;
+    void ResolveDefaultZone(const PresentMoment& now);
 };
 
 }  // namespace vantaro
