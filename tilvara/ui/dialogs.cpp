@@ -145,6 +145,26 @@ void FollowLongitude(QRadioButton* lonEast, QRadioButton* zoneEast, QRadioButton
     QObject::connect(zoneWest, &QRadioButton::clicked, zoneWest, [=] { *chosen = true; });
 }
 
+// The longitude and latitude rows of the birth-data and prasna dialogs:
+// degrees, minutes and the hemisphere of each.  Returns the "East" button.
+template <typename Fields>
+QRadioButton* AddCoordinateRows(QGridLayout* grid, int& row, std::map<int, QWidget*>& controls, const Fields& f) {
+    grid->addWidget(new QLabel(QStringLiteral("Longitude:")), row, 0);
+    auto* lonWest = Radio(controls, kCtlWest, QStringLiteral("West"), !f.east);
+    auto* lonEast = Radio(controls, kCtlEast, QStringLiteral("East"), f.east);
+    grid->addWidget(Row({NumberField(controls, kCtlLongitudeDegrees, f.longitudeDegrees, 3), new QLabel(kDegree),
+                         NumberField(controls, kCtlLongitudeMinutes, f.longitudeMinutes, 2), new QLabel(kMinute),
+                         Pair(lonWest, lonEast)}),
+                    row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Latitude:")), row, 0);
+    grid->addWidget(Row({NumberField(controls, kCtlLatitudeDegrees, f.latitudeDegrees, 2), new QLabel(kDegree),
+                         NumberField(controls, kCtlLatitudeMinutes, f.latitudeMinutes, 2), new QLabel(kMinute),
+                         Pair(Radio(controls, kCtlNorth, QStringLiteral("North"), !f.south),
+                              Radio(controls, kCtlSouth, QStringLiteral("South"), f.south))}),
+                    row++, 1);
+    return lonEast;
+}
+
 }  // namespace
 
 QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidget*>(Name(control)); }
@@ -184,19 +204,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, Prompter&
         grid->addWidget(new QLabel(QStringLiteral("Place:")), row, 0);
         grid->addWidget(TextField(controls_, kCtlPlace, f.place, kMaxPlaceCharacters), row++, 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Longitude:")), row, 0);
-    auto* lonWest = Radio(controls_, kCtlWest, QStringLiteral("West"), !f.east);
-    auto* lonEast = Radio(controls_, kCtlEast, QStringLiteral("East"), f.east);
-    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3), new QLabel(kDegree),
-                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), new QLabel(kMinute),
-                         Pair(lonWest, lonEast)}),
-                    row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Latitude:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2), new QLabel(kDegree),
-                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2), new QLabel(kMinute),
-                         Pair(Radio(controls_, kCtlNorth, QStringLiteral("North"), !f.south),
-                              Radio(controls_, kCtlSouth, QStringLiteral("South"), f.south))}),
-                    row++, 1);
+    QRadioButton* lonEast = AddCoordinateRows(grid, row, controls_, f);
     // An existing chart's zone side is the user's choice already.
     zoneSideChosen_ = f.zoneEast != f.east;
     FollowLongitude(lonEast, zoneEast, zoneWest, &zoneSideChosen_);
@@ -254,19 +262,7 @@ CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, Prompter& prompter, QWidget*
     int row = 0;
     grid->addWidget(new QLabel(QStringLiteral("Place:")), row, 0);
     grid->addWidget(TextField(controls_, kCtlPlace, f.place, kMaxPrasnaPlaceCharacters), row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Longitude:")), row, 0);
-    auto* lonWest = Radio(controls_, kCtlWest, QStringLiteral("West"), !f.east);
-    auto* lonEast = Radio(controls_, kCtlEast, QStringLiteral("East"), f.east);
-    grid->addWidget(Row({NumberField(controls_, kCtlLongitudeDegrees, f.longitudeDegrees, 3), new QLabel(kDegree),
-                         NumberField(controls_, kCtlLongitudeMinutes, f.longitudeMinutes, 2), new QLabel(kMinute),
-                         Pair(lonWest, lonEast)}),
-                    row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Latitude:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlLatitudeDegrees, f.latitudeDegrees, 2), new QLabel(kDegree),
-                         NumberField(controls_, kCtlLatitudeMinutes, f.latitudeMinutes, 2), new QLabel(kMinute),
-                         Pair(Radio(controls_, kCtlNorth, QStringLiteral("North"), !f.south),
-                              Radio(controls_, kCtlSouth, QStringLiteral("South"), f.south))}),
-                    row++, 1);
+    QRadioButton* lonEast = AddCoordinateRows(grid, row, controls_, f);
     grid->addWidget(new QLabel(QStringLiteral("Time Zone:")), row, 0);
     auto* zoneWest = Radio(controls_, kCtlZoneWest, QStringLiteral("West"), !f.zoneEast);
     auto* zoneEast = Radio(controls_, kCtlZoneEast, QStringLiteral("East"), f.zoneEast);
