@@ -23,41 +23,59 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$vantaro" "$work/kestrel.vto" --now 2026-12-13T10:00:00 > "$work/out.log" 2>&1 &
 pid=$!
 
+# A sanitizer build on a busy machine starts slowly: wait up to a minute.
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   window=$(xdotool search --name '^Kestrel - Vantaro$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled 'Kestrel - Vantaro'"
-sleep 1
 
-# The share of the main view's area that is not white: a drawn chart, not a blank window.
-ink() {
-  import -window root "$work/$1.png"
-  convert "$work/$1.png" -crop 560x420+0+60 +repage -fill black +opaque white -format '%[fx:1-mean]' info:
-}
+# The main view's area as raw pixels, and the share of it that is not
+# white: a drawn chart, not a blank window.
+area() { import -window root "$work/$1.png" && convert "$work/$1.png" -crop 560x420+0+60 +repage "$work/$1.rgb"; }
+ink() { convert "$work/$1.png" -crop 560x420+0+60 +repage -fill black +opaque white -format '%[fx:1-mean]' info:; }
 drawn() { awk -v v="$1" 'BEGIN { exit !(v > 0.02) }'; }
+# Takes pictures until the area differs from picture $2 and then holds
+# still (a menu closing or a repaint under way is not the result); up to 20 s.
+changed_from() {
+  for _ in $(seq 1 100); do
+    area "$1"
+    if ! cmp -s "$work/$1.rgb" "$work/$2.rgb"; then
+      for _ in $(seq 1 50); do
+        sleep 0.3
+        cp "$work/$1.rgb" "$work/previous.rgb"
+        area "$1"
+        cmp -s "$work/$1.rgb" "$work/previous.rgb" && return 0
+      done
+      return 1
+    fi
+    sleep 0.2
+  done
+  return 1
+}
 
-first=$(ink chart)
+first=0
+for _ in $(seq 1 100); do
+  area chart
+  first=$(ink chart)
+  drawn "$first" && break
+  sleep 0.2
+done
 drawn "$first" || fail "the main view looks blank (ink $first)"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # Chart > Large Chart, then View > South.
 xdotool key --delay 150 alt+c l
-sleep 0.5
+changed_from large chart || fail "the page did not change"
 large=$(ink large)
 drawn "$large" || fail "the Large Chart page looks blank"
-cmp -s <(convert "$work/chart.png" -crop 560x420+0+60 rgb:-) <(convert "$work/large.png" -crop 560x420+0+60 rgb:-) &&
-  fail "the page did not change"
 xdotool key --delay 150 alt+v o
-sleep 0.5
-ink south > /dev/null
-cmp -s <(convert "$work/large.png" -crop 560x420+0+60 rgb:-) <(convert "$work/south.png" -crop 560x420+0+60 rgb:-) &&
-  fail "the chart style did not change"
+changed_from south large || fail "the chart style did not change"
 
 xdotool key ctrl+q
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
 wait "$pid" || fail "the program exited with an error"
 
