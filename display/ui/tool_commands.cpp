@@ -13,7 +13,6 @@
 #include "tools/ui/gephem.h"
 #include "tools/ui/muhurt_dlg.h"
 #include "tools/ui/prefs_dialog.h"
-#include "tools/ui/tool_prompts.h"
 #include "tools/ui/transit_dialog.h"
 #include "tools/ui/ttt_dialog.h"
 
@@ -30,11 +29,6 @@ LocationEditor ChangeLocation(CVNTDoc& doc) {
         location = doc.Chart();
         return true;
     };
-}
-
-ToolPrompts& Prompts() {
-    static QtToolPrompts prompts;
-    return prompts;
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
     });
 
     frame.SetHandler(c::kEphemeris, [window, &doc] {
-        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), Prompts(), ChangeLocation(doc), window);
+        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), DefaultToolPrompter(), ChangeLocation(doc), window);
         dialog.exec();
     });
 
@@ -82,7 +76,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         if (const auto stored = doc.Store().ReadBlock(settings_key::kGeColors)) {
             if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
         }
-        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), Prompts(), window);
+        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), DefaultToolPrompter(), window);
         dialog.exec();
         doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
         doc.Store().Sync();
@@ -92,7 +86,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         const PresentMoment now = doc.Now();
         const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
         const ReportDocument report = doc.MakeReportDocument();
-        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, Prompts(),
+        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, DefaultToolPrompter(),
                           ChangeLocation(doc), window);
         dialog.exec();
     });

@@ -16,7 +16,7 @@
 namespace vantaro {
 
 CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-                     ToolPrompts& prompts, LocationEditor changeLocation, QWidget* parent)
+                     ToolPrompter& prompts, LocationEditor changeLocation, QWidget* parent)
     : QDialog(parent), location_(location), settings_(settings), prompts_(prompts), editor_(std::move(changeLocation)) {
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* top = new QHBoxLayout;
@@ -82,7 +82,7 @@ void CEphemDlg::print() {
     if (!prompts_.ChoosePrinter(this, printer)) return;
     if (!PrintToolPage(printer, QStringLiteral("Ephemeris"),
                        [this](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines_); })) {
-        prompts_.ShowMessage(this, PrintFailedMessage(printer));
+        prompts_.Message(this, QString(), PrintFailedMessage(printer));
     }
 }
 

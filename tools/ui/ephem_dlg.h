@@ -11,7 +11,7 @@
 
 #include "chart/chart_record.h"
 #include "tools/ui/start_date_boxes.h"
-#include "tools/ui/tool_prompts.h"
+#include "tools/ui/tool_prompter.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -28,7 +28,7 @@ public:
     // `today` fills the date fields; without an editor "Change Loc" is
     // disabled.
     CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-              ToolPrompts& prompts, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
+              ToolPrompter& prompts, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
 
     const DefaultLocation& location() const { return location_; }
     QString listText() const;
@@ -41,7 +41,7 @@ public slots:
 private:
     DefaultLocation location_;
     ChartSettings settings_;
-    ToolPrompts& prompts_;
+    ToolPrompter& prompts_;
     LocationEditor editor_;
     StartDateBoxes date_;
     QComboBox* step_ = nullptr;

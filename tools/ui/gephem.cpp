@@ -58,7 +58,7 @@ void GePlotWidget::paintEvent(QPaintEvent*) {
     dialog_.paintPlot(surface);
 }
 
-Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompts& prompts,
+Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompter& prompts,
                  QWidget* parent)
     : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts) {
     setWindowTitle(QStringLiteral("Graphical Ephemeris"));
@@ -164,7 +164,7 @@ void Cgephem::print() {
             surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
             DrawGraphicalEphemerisPrint(surface, layout, plot, doc, startText);
         })) {
-        prompts_.ShowMessage(this, PrintFailedMessage(printer));
+        prompts_.Message(this, QString(), PrintFailedMessage(printer));
     }
 }
 
@@ -181,7 +181,7 @@ void Cgephem::save() {
     if (writer.format().isEmpty()) writer.setFormat("png");
     const bool written = file.open(QIODevice::WriteOnly) && writer.write(plotImage()) && file.commit();
     if (!written) {
-        prompts_.ShowMessage(this, QStringLiteral("The picture could not be saved to \"%1\": %2")
+        prompts_.Message(this, QString(), QStringLiteral("The picture could not be saved to \"%1\": %2")
                                        .arg(*name, writer.errorString().isEmpty() ? file.errorString()
                                                                                   : writer.errorString()));
     }

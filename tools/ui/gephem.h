@@ -15,7 +15,7 @@
 #include "chart/chart_record.h"
 #include "tools/graphical_ephemeris.h"
 #include "tools/ui/start_date_boxes.h"
-#include "tools/ui/tool_prompts.h"
+#include "tools/ui/tool_prompter.h"
 
 class QComboBox;
 class QRadioButton;
@@ -46,7 +46,7 @@ private:
 class Cgephem : public QDialog {
     Q_OBJECT
 public:
-    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompts& prompts,
+    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompter& prompts,
             QWidget* parent = nullptr);
 
     const GeColors& colors() const { return colors_; }
@@ -71,7 +71,7 @@ private:
 
     ChartRecord natal_;
     GeColors colors_;
-    ToolPrompts& prompts_;
+    ToolPrompter& prompts_;
     StartDateBoxes date_;
     CivilDate start_;
     QComboBox* mode_ = nullptr;

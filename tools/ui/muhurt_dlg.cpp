@@ -39,7 +39,7 @@ void MuhurtaPictureWidget::paintEvent(QPaintEvent*) {
 }
 
 CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
-                       const ChartDisplay& display, const MuhurtaMoment& now, ToolPrompts& prompts,
+                       const ChartDisplay& display, const MuhurtaMoment& now, ToolPrompter& prompts,
                        LocationEditor changeLocation, QWidget* parent)
     : QDialog(parent),
       location_(location),
@@ -134,7 +134,7 @@ void CMuhurtDlg::saveChart() {
     const FileStatus status =
         SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(), chart_);
     if (!status.ok()) {
-        prompts_.ShowMessage(this, QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
+        prompts_.Message(this, QString(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
     }
 }
 

@@ -19,9 +19,11 @@ std::optional<QColor> QtToolPrompter::ChooseColor(QWidget* parent, const QColor&
     return chosen;
 }
 
-QString QtToolPrompter::ImageFileToSave(QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(parent, QObject::tr("Save Image"), suggestedName,
-                                        QObject::tr("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"));
+std::optional<QString> QtToolPrompter::SaveFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                                    const QString& filter) {
+    const QString name = QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
 }
 
 bool QtToolPrompter::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -264,7 +264,11 @@ void CTTTDlg::Copy() {
 
 void CTTTDlg::Save() {
     if (!hasResults() || isScanning()) return;
-    const QString path = prompter_.ImageFileToSave(this, QStringLiteral("Triple Transit.png"));
+    const QString path =
+        prompter_
+            .SaveFileName(this, QStringLiteral("Save Image"), QStringLiteral("Triple Transit.png"),
+                          QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"))
+            .value_or(QString());
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QByteArray format = suffix == QLatin1String("bmp")                                 ? "bmp"

@@ -26,7 +26,10 @@ public:
         colors.pop_front();
         return answer;
     }
-    QString ImageFileToSave(QWidget*, const QString&) override { return imagePath; }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        if (imagePath.isEmpty()) return std::nullopt;
+        return imagePath;
+    }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         if (printPath.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

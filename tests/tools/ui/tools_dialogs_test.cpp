@@ -27,7 +27,7 @@
 namespace vantaro {
 
 // Scripted answers.
-class ScriptedPrompts : public ToolPrompts {
+class ScriptedPrompts : public ToolPrompter {
 public:
     std::optional<QString> saveName;
     std::optional<QColor> color;
@@ -46,7 +46,8 @@ public:
         printer.setOutputFileName(printTo);
         return true;
     }
-    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    void Message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    void PreviewPrint(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
 };
 
 void Shot(QWidget& widget, const QString& name) {
