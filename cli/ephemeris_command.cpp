@@ -150,8 +150,8 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
         j["title"] = info.printTitle;
         j["layout"] = command.layout;
         j["startSign"] = startSign;
-        j["steps"] = tracks.spec.steps;
-        j["stepDays"] = tracks.spec.stepDays;
+        j["steps"] = tracks.sampling.steps;
+        j["stepDays"] = tracks.sampling.stepDays;
         const GePlotArea area = PlotAreaOf(layout);
         j["plot"] = {{"left", area.left}, {"top", area.top}, {"zodiacExtent", area.zodiacExtent},
                      {"dayExtent", area.dayExtent}, {"zodiacAcross", area.zodiacAcross}};
@@ -190,15 +190,15 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
     const DateFormatter dateText = ToolDateFormatter(command.dateFormat);
     std::cout << info.printTitle << " beginning: " << dateText(start) << "\n";
     std::cout << "Zodiac from " << SignAbbrev3(startSign, chart.language) << ", " << command.layout
-              << " layout, " << tracks.spec.steps << " steps of " << tracks.spec.stepDays << " day\n";
+              << " layout, " << tracks.sampling.steps << " steps of " << tracks.sampling.stepDays << " day\n";
     if (info.maleficsOnly) {
         std::cout << "Functional malefics:";
         for (int p : malefics) std::cout << " " << BodyAbbrev3(p, chart.language);
         std::cout << "\n";
     }
-    const int perDay = static_cast<int>(1.0 / tracks.spec.stepDays + 0.5);
+    const int perDay = static_cast<int>(1.0 / tracks.sampling.stepDays + 0.5);
     const double n = DayNumber(start.month, start.day, start.year) + 0.5;
-    for (int j = 0; j < tracks.spec.steps; j += perDay) {
+    for (int j = 0; j < tracks.sampling.steps; j += perDay) {
         char line[32];
         std::snprintf(line, sizeof line, "%-12s", dateText(CalendarDate(n + j / perDay)).c_str());
         std::cout << line;

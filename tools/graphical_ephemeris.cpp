@@ -86,10 +86,10 @@ GeTrackSpec TrackSpecOf(GeLayout layout) {
     return {};
 }
 
-GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& spec, const ChartSettings& settings) {
+GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, const ChartSettings& settings) {
     GeTracks tracks;
     tracks.start = start;
-    tracks.spec = spec;
+    tracks.sampling = sampling;
     tracks.ayanamsha = settings.ayanamsha;
     tracks.ayanamshaOffset = settings.ayanamshaOffset;
     tracks.meanNode = settings.meanNode;
@@ -100,12 +100,12 @@ GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& spec, const 
     engine.SetMeanNode(settings.meanNode);
 
     const double n = DayNumber(start.month, start.day, start.year);
-    tracks.arcMinutes.resize(static_cast<size_t>(spec.steps > 0 ? spec.steps : 0));
-    for (int j = 0; j < spec.steps; ++j) {
+    tracks.arcMinutes.resize(static_cast<size_t>(sampling.steps > 0 ? sampling.steps : 0));
+    for (int j = 0; j < sampling.steps; ++j) {
         // Each step from the start's day number, so that the steps do not
         // accumulate rounding.
         int32_t seconds[10];
-        engine.SiderealBodies(CenturiesOf(n + j * spec.stepDays), seconds);
+        engine.SiderealBodies(CenturiesOf(n + j * sampling.stepDays), seconds);
         BodyArray& row = tracks.arcMinutes[static_cast<size_t>(j)];
         row[0] = 0;
         for (int b = kSun; b <= kKetu; ++b) row[b] = (seconds[b] / 60) % kCircleArcMinutes;
@@ -113,10 +113,10 @@ GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& spec, const 
     return tracks;
 }
 
-bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSpec& spec,
+bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSpec& sampling,
                  const ChartSettings& settings) {
     return tracks.start.year == start.year && tracks.start.month == start.month && tracks.start.day == start.day &&
-           tracks.spec.steps == spec.steps && tracks.spec.stepDays == spec.stepDays &&
+           tracks.sampling.steps == sampling.steps && tracks.sampling.stepDays == sampling.stepDays &&
            tracks.ayanamsha == settings.ayanamsha && tracks.ayanamshaOffset == settings.ayanamshaOffset &&
            tracks.meanNode == settings.meanNode && !tracks.arcMinutes.empty();
 }

@@ -96,7 +96,7 @@ GeTrackSpec TrackSpecOf(GeLayout layout);
 // date, the settings and a step; a repaint only reads them.
 struct GeTracks {
     CivilDate start;
-    GeTrackSpec spec;
+    GeTrackSpec sampling;
     int32_t ayanamsha = 1;
     int32_t ayanamshaOffset = 0;
     bool meanNode = false;
@@ -104,10 +104,10 @@ struct GeTracks {
 };
 
 // Sets the process-wide custom ayanamsha from the settings.
-GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& spec, const ChartSettings& settings);
+GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, const ChartSettings& settings);
 
 // True when `tracks` were computed for this start date, step and settings.
-bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSpec& spec,
+bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSpec& sampling,
                  const ChartSettings& settings);
 
 // Where a layout's plot lies, in its logical units.

@@ -130,7 +130,7 @@ TEST(GeMarksTest, PiscesRisingPlotsItsMaleficsAndTheirAspectPoints) {
 
 TEST(GeMarksTest, AspectPointsWrapIntoTheBand) {
     GeTracks tracks;
-    tracks.spec = {1, 1.0};
+    tracks.sampling = {1, 1.0};
     BodyArray row{};
     row[kSaturn] = 320 * 60;  // Saturn at 20 Aq, 10 degrees before the Pisces start of the band
     tracks.arcMinutes.push_back(row);

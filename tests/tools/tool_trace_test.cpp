@@ -34,9 +34,9 @@ ChartRecord NatalChart() {
 
 // The first steps of a layout's tracks from 15 March 2026.
 GeTracks ShortTracks(GeLayout layout, int steps) {
-    GeTrackSpec spec = TrackSpecOf(layout);
-    spec.steps = steps;
-    return ComputeGeTracks({3, 15, 2026}, spec, ChartSettings{});
+    GeTrackSpec sampling = TrackSpecOf(layout);
+    sampling.steps = steps;
+    return ComputeGeTracks({3, 15, 2026}, sampling, ChartSettings{});
 }
 
 struct LayoutCase {

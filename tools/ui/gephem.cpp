@@ -127,9 +127,9 @@ GeLayout Cgephem::screenLayout() const {
 
 const GeTracks& Cgephem::Tracks(GeLayout layout) {
     GeTracks& tracks = IsPrintLayout(layout) ? printTracks_ : screenTracks_;
-    const GeTrackSpec spec = TrackSpecOf(layout);
-    if (!TracksMatch(tracks, start_, spec, natal_)) {
-        tracks = ComputeGeTracks(start_, spec, natal_);
+    const GeTrackSpec sampling = TrackSpecOf(layout);
+    if (!TracksMatch(tracks, start_, sampling, natal_)) {
+        tracks = ComputeGeTracks(start_, sampling, natal_);
         ++trackComputations_;
     }
     return tracks;
