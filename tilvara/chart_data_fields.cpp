@@ -126,6 +126,22 @@ SmallBirthData BirthOfFields(const ChartDataFields& f) {
     return b;
 }
 
+// The prasna location in the fields of a dialog: magnitudes with their
+// hemispheres; a zone of 0 takes the longitude's side.
+template <typename Fields>
+void PutLocation(Fields& f, const PrasnaLocation& loc) {
+    f.longitudeDegrees = std::abs(loc.longitudeDegrees);
+    f.longitudeMinutes = std::abs(loc.longitudeMinutes);
+    f.east = loc.longitudeDegrees < 0 || loc.longitudeMinutes < 0;
+    f.latitudeDegrees = std::abs(loc.latitudeDegrees);
+    f.latitudeMinutes = std::abs(loc.latitudeMinutes);
+    f.south = loc.latitudeDegrees < 0 || loc.latitudeMinutes < 0;
+    f.zoneHours = std::abs(loc.zoneHours);
+    f.zoneMinutes = std::abs(loc.zoneMinutes);
+    f.zoneEast = loc.zoneHours < 0 || loc.zoneMinutes < 0 || (loc.zoneHours == 0 && loc.zoneMinutes == 0 && f.east);
+    f.daylightHours = std::abs(loc.daylightHours);
+}
+
 ChartDataFields MomentFields(const LocalClock& now, const PrasnaLocation& loc) {
     ChartDataFields f;
     f.place = loc.place;
@@ -135,16 +151,7 @@ ChartDataFields MomentFields(const LocalClock& now, const PrasnaLocation& loc) {
     f.monthIndex = now.month - 1;
     f.day = now.day;
     f.year = now.year;
-    f.zoneHours = std::abs(loc.zoneHours);
-    f.zoneMinutes = std::abs(loc.zoneMinutes);
-    f.zoneEast = loc.zoneHours < 0 || loc.zoneMinutes < 0;
-    f.daylightHours = std::abs(loc.daylightHours);
-    f.longitudeDegrees = std::abs(loc.longitudeDegrees);
-    f.longitudeMinutes = std::abs(loc.longitudeMinutes);
-    f.east = loc.longitudeDegrees < 0 || loc.longitudeMinutes < 0;
-    f.latitudeDegrees = std::abs(loc.latitudeDegrees);
-    f.latitudeMinutes = std::abs(loc.latitudeMinutes);
-    f.south = loc.latitudeDegrees < 0 || loc.latitudeMinutes < 0;
+    PutLocation(f, loc);
     return f;
 }
 
@@ -156,16 +163,7 @@ LocalClock MomentOfFields(const ChartDataFields& f) {
 PrasnaFields PrasnaFieldsOf(const PrasnaLocation& loc) {
     PrasnaFields f;
     f.place = loc.place;
-    f.longitudeDegrees = std::abs(loc.longitudeDegrees);
-    f.longitudeMinutes = std::abs(loc.longitudeMinutes);
-    f.east = loc.longitudeDegrees < 0 || loc.longitudeMinutes < 0;
-    f.latitudeDegrees = std::abs(loc.latitudeDegrees);
-    f.latitudeMinutes = std::abs(loc.latitudeMinutes);
-    f.south = loc.latitudeDegrees < 0 || loc.latitudeMinutes < 0;
-    f.zoneHours = std::abs(loc.zoneHours);
-    f.zoneMinutes = std::abs(loc.zoneMinutes);
-    f.zoneEast = loc.zoneHours < 0 || loc.zoneMinutes < 0 || (loc.zoneHours == 0 && loc.zoneMinutes == 0 && f.east);
-    f.daylightHours = std::abs(loc.daylightHours);
+    PutLocation(f, loc);
     f.daylightMinutes = std::abs(loc.daylightMinutes);
     return f;
 }
