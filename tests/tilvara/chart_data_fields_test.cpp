@@ -12,29 +12,6 @@
 namespace tilvara {
 namespace {
 
-// Paris, 14 July 1990, 12:05 PM, zone 1:00 east, DST 1, 2E20 48N51.
-ChartDataFields ParisFields() {
-    ChartDataFields f;
-    f.firstName = "Jean";
-    f.lastName = "Dupont";
-    f.place = "Paris, France";
-    f.hour = 12;
-    f.minute = 5;
-    f.pm = true;
-    f.zoneHours = 1;
-    f.zoneEast = true;
-    f.daylightHours = 1;
-    f.monthIndex = 6;
-    f.day = 14;
-    f.year = 1990;
-    f.longitudeDegrees = 2;
-    f.longitudeMinutes = 20;
-    f.east = true;
-    f.latitudeDegrees = 48;
-    f.latitudeMinutes = 51;
-    return f;
-}
-
 struct CheckCase {
     const char* label;
     std::function<void(ChartDataFields&)> change;
@@ -72,7 +49,7 @@ TEST(ChartDataFieldsTest, ChecksRefuseTheFirstBadFieldWithItsMessage) {
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ChartDataFields f = ParisFields();
+        ChartDataFields f = testing::ParisFields();
         c.change(f);
         const auto problem = CheckChartFields(f);
         if (c.control == 0) {
@@ -87,7 +64,7 @@ TEST(ChartDataFieldsTest, ChecksRefuseTheFirstBadFieldWithItsMessage) {
 
 // The transit data dialog has no place: its length is not checked.
 TEST(ChartDataFieldsTest, TransitFieldsHaveNoPlace) {
-    ChartDataFields f = ParisFields();
+    ChartDataFields f = testing::ParisFields();
     f.place = std::string(40, 'x');
     EXPECT_FALSE(CheckChartFields(f, false).has_value());
 }
@@ -116,7 +93,7 @@ TEST(ChartDataFieldsTest, FieldsToBirthData) {
     };
     for (const BirthCase& c : cases) {
         SCOPED_TRACE(c.label);
-        ChartDataFields f = ParisFields();
+        ChartDataFields f = testing::ParisFields();
         c.change(f);
         const SmallBirthData b = BirthOfFields(f);
         EXPECT_EQ(b.hour, c.hour);
@@ -147,7 +124,7 @@ TEST(ChartDataFieldsTest, FieldsRoundTripThroughTheChart) {
     int n = 0;
     for (const auto& change : changes) {
         SCOPED_TRACE(n++);
-        ChartDataFields f = ParisFields();
+        ChartDataFields f = testing::ParisFields();
         change(f);
         const ChartDataFields back = ChartFieldsOf(MakeSmallChart(BirthOfFields(f)));
         EXPECT_EQ(back.hour, f.hour);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tilvara/chart_data_fields.h"
 #include "tilvara/small_chart.h"
 
 namespace tilvara::testing {
@@ -52,6 +53,30 @@ inline SmallBirthData ParisBirth() {
 inline std::filesystem::path DataDir() {
     const char* env = std::getenv("VANTARO_TEST_DATA");
     return std::filesystem::path(env != nullptr ? env : "tests/data") / "tilvara";
+}
+
+// The Paris chart as the chart data dialog shows it: 14 July 1990, 12:05 PM,
+// zone 1:00 east, DST 1, 2E20 48N51.
+inline ChartDataFields ParisFields() {
+    ChartDataFields f;
+    f.firstName = "Jean";
+    f.lastName = "Dupont";
+    f.place = "Paris, France";
+    f.hour = 12;
+    f.minute = 5;
+    f.pm = true;
+    f.zoneHours = 1;
+    f.zoneEast = true;
+    f.daylightHours = 1;
+    f.monthIndex = 6;
+    f.day = 14;
+    f.year = 1990;
+    f.longitudeDegrees = 2;
+    f.longitudeMinutes = 20;
+    f.east = true;
+    f.latitudeDegrees = 48;
+    f.latitudeMinutes = 51;
+    return f;
 }
 
 }  // namespace tilvara::testing

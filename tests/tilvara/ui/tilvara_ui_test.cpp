@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "tests/tilvara/chart_fixture.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/main_frame.h"
@@ -98,28 +99,6 @@ public:
     }
 };
 
-ChartDataFields ParisFields() {
-    ChartDataFields f;
-    f.firstName = "Jean";
-    f.lastName = "Dupont";
-    f.place = "Paris, France";
-    f.hour = 12;
-    f.minute = 5;
-    f.pm = true;
-    f.zoneHours = 1;
-    f.zoneEast = true;
-    f.daylightHours = 1;
-    f.monthIndex = 6;
-    f.day = 14;
-    f.year = 1990;
-    f.longitudeDegrees = 2;
-    f.longitudeMinutes = 20;
-    f.east = true;
-    f.latitudeDegrees = 48;
-    f.latitudeMinutes = 51;
-    return f;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -145,7 +124,7 @@ private:
     // A document holding the Paris chart, typed in and not saved.
     std::unique_ptr<CMabrelDoc> ModifiedDoc() {
         auto doc = NewDoc();
-        dialogs_.chart = ParisFields();
+        dialogs_.chart = tilvara::testing::ParisFields();
         doc->NewChart();
         dialogs_.opened = 0;
         return doc;
@@ -210,7 +189,7 @@ private slots:
         if (!saveTo.isEmpty()) prompter_.fileNames.push_back(saveTo.startsWith('/') ? saveTo : Path(saveTo));
         if (command == 2) prompter_.fileNames.push_back(Path(QStringLiteral("open-me.tlv")));
         dialogs_.ok = dialogOk;
-        dialogs_.chart = ParisFields();
+        dialogs_.chart = tilvara::testing::ParisFields();
         dialogs_.chart.firstName = "Marie";
 
         if (command == 0) doc->NewChart();
@@ -241,7 +220,7 @@ private slots:
         QCOMPARE(doc->RecentFiles(), QStringList{QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath()});
 
         // Editing a chart that has a file keeps the file.
-        dialogs_.chart = ParisFields();
+        dialogs_.chart = tilvara::testing::ParisFields();
         dialogs_.chart.hour = 3;
         QVERIFY(doc->EditChart());
         QCOMPARE(dialogs_.shownChart.hour, 12);
@@ -469,7 +448,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, message);
         ScriptedPrompter prompter;
-        ChartDataFields f = ParisFields();
+        ChartDataFields f = tilvara::testing::ParisFields();
         f.monthIndex = 5;
         CChartDataDlg dialog(f, true, prompter);
         dialog.show();
@@ -493,7 +472,7 @@ private slots:
     // until it is chosen.
     void chartDataDialogFields() {
         ScriptedPrompter prompter;
-        ChartDataFields f = ParisFields();
+        ChartDataFields f = tilvara::testing::ParisFields();
         f.east = false;
         f.zoneEast = false;
         CChartDataDlg dialog(f, true, prompter);
@@ -622,12 +601,12 @@ private slots:
         QCOMPARE(doc->ViewState().mode, int(kModeEphemeris));
         QCOMPARE(doc->ViewState().ephemerisStart.day, 31);
         QCOMPARE(doc->ViewState().interval, EphemerisInterval::kMonthly);
-        dialogs_.chart = ParisFields();
+        dialogs_.chart = tilvara::testing::ParisFields();
         frame.Run(32799);
         QCOMPARE(doc->ViewState().mode, int(kModeTransits));
         QVERIFY(doc->ViewInput().transit != nullptr);
 
-        dialogs_.chart = ParisFields();
+        dialogs_.chart = tilvara::testing::ParisFields();
         frame.Run(57600);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Jean Dupont[*] - Tilvara"));
         QVERIFY(frame.isWindowModified());
