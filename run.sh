@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh
+. scripts/compiler_cache.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTARO_TESTS=OFF > /dev/null
 cmake --build build -j"$(nproc)"
 # The window when there is a display and the arguments are the window's own

@@ -7,12 +7,7 @@ cd "$(dirname "$0")"
 scripts/install_deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-# A compiler cache, where one is installed, shares objects between the two
-# builds' runs and between clones of the tree (paths are taken relative to
-# the tree, and debug objects do not record the build folder).
-if command -v ccache > /dev/null 2>&1; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-fi
+. scripts/compiler_cache.sh
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
