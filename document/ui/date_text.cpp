@@ -2,15 +2,13 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
+
+#include "tools/date_text.h"
 
 namespace vantaro {
 
 QString FourDigitYearFormat(const QString& format) {
-    QString result = format;
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    result.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return result;
+    return QString::fromStdString(FourDigitYearPattern(format.toStdString()));
 }
 
 namespace {
