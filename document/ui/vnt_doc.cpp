@@ -286,8 +286,9 @@ bool CVNTDoc::OpenStartupFile(const QString& path) {
 }
 
 bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
-    ChartRecord chart = chart_;
     const PresentMoment now = Now();
+    ResolveDefaultZone(now);  // the transits are cast at the default location as it is now
+    ChartRecord chart = chart_;
     const FileStatus status = OpenVtoChart(LocalPath(path), now, chart);
     if (!status.ok()) {
         prompter_.ShowMessage(QString::fromStdString(status.Text()));
