@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 #include "chart/compute_chart.h"
@@ -176,7 +177,7 @@ TEST(MuhurtaDrawingTest, HeadingChartAndLords) {
 
 TEST(MuhurtaSaveTest, WritesTheMomentPositionsAndMotionsAndReportsFailure) {
     const MuhurtaChart m = ComputeMuhurta({2026, 12, 13, 4, 5, 6}, Delhi(), ChartSettings{});
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_muhurta_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_muhurta_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "Muhurta.vto").string();
     ASSERT_TRUE(SaveMuhurtaChart(path, "Muhurta", m).ok());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -57,7 +58,7 @@ TEST(ToolsCliTest, EphemerisTextHasTheHeadingAndFiftyTwoRows) {
 }
 
 TEST(ToolsCliTest, MuhurtaIsTheChartOfTheMomentAndSavesIt) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_tools_cli_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_tools_cli_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "Election.vto").string();
     const ProgramRun r = RunCli(std::string("muhurta --json --at 2026-12-13T04:05:06") + kPlace + " --save " + file);
@@ -113,7 +114,7 @@ TEST(ToolsCliTest, BadInputIsRefused) {
 }
 
 TEST(ToolsCliTest, RendersThePictures) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_tools_render_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_tools_render_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const std::string& args :
          {std::string("--graphical-ephemeris --mode 2 --layout screen-vertical -o ") + (dir / "ge.svg").string(),
