@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "engine/calendar.h"
 
@@ -165,6 +166,24 @@ QRadioButton* AddCoordinateRows(QGridLayout* grid, int& row, std::map<int, QWidg
     return lonEast;
 }
 
+// The time zone row (hours, minutes, West/East) and the daylight-saving row
+// of the birth-data and prasna dialogs.  Returns the West and East buttons.
+template <typename Fields>
+std::pair<QRadioButton*, QRadioButton*> AddZoneRows(QGridLayout* grid, int& row, std::map<int, QWidget*>& controls,
+                                                    const Fields& f) {
+    grid->addWidget(new QLabel(QStringLiteral("Time Zone:")), row, 0);
+    auto* zoneWest = Radio(controls, kCtlZoneWest, QStringLiteral("West"), !f.zoneEast);
+    auto* zoneEast = Radio(controls, kCtlZoneEast, QStringLiteral("East"), f.zoneEast);
+    grid->addWidget(Row({NumberField(controls, kCtlZoneHours, f.zoneHours, 2), new QLabel(QStringLiteral(":")),
+                         NumberField(controls, kCtlZoneMinutes, f.zoneMinutes, 2), Pair(zoneWest, zoneEast)}),
+                    row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("DST:")), row, 0);
+    grid->addWidget(Row({NumberField(controls, kCtlDaylightHours, f.daylightHours, 2), new QLabel(QStringLiteral(":")),
+                         NumberField(controls, kCtlDaylightMinutes, f.daylightMinutes, 2)}),
+                    row++, 1);
+    return {zoneWest, zoneEast};
+}
+
 }  // namespace
 
 QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidget*>(Name(control)); }
@@ -186,16 +205,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, Prompter&
                          Pair(Radio(controls_, kCtlAm, QStringLiteral("AM"), !f.pm),
                               Radio(controls_, kCtlPm, QStringLiteral("PM"), f.pm))}),
                     row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time Zone:")), row, 0);
-    auto* zoneWest = Radio(controls_, kCtlZoneWest, QStringLiteral("West"), !f.zoneEast);
-    auto* zoneEast = Radio(controls_, kCtlZoneEast, QStringLiteral("East"), f.zoneEast);
-    grid->addWidget(Row({NumberField(controls_, kCtlZoneHours, f.zoneHours, 2), new QLabel(QStringLiteral(":")),
-                         NumberField(controls_, kCtlZoneMinutes, f.zoneMinutes, 2), Pair(zoneWest, zoneEast)}),
-                    row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("DST:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlDaylightHours, f.daylightHours, 2), new QLabel(QStringLiteral(":")),
-                         NumberField(controls_, kCtlDaylightMinutes, f.daylightMinutes, 2)}),
-                    row++, 1);
+    const auto [zoneWest, zoneEast] = AddZoneRows(grid, row, controls_, f);
     grid->addWidget(new QLabel(QStringLiteral("Date:")), row, 0);
     grid->addWidget(Row({MonthCombo(controls_, kCtlMonth, f.monthIndex), NumberField(controls_, kCtlDay, f.day, 2),
                          new QLabel(QStringLiteral(",")), NumberField(controls_, kCtlYear, f.year, 4)}),
@@ -263,16 +273,7 @@ CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, Prompter& prompter, QWidget*
     grid->addWidget(new QLabel(QStringLiteral("Place:")), row, 0);
     grid->addWidget(TextField(controls_, kCtlPlace, f.place, kMaxPrasnaPlaceCharacters), row++, 1);
     QRadioButton* lonEast = AddCoordinateRows(grid, row, controls_, f);
-    grid->addWidget(new QLabel(QStringLiteral("Time Zone:")), row, 0);
-    auto* zoneWest = Radio(controls_, kCtlZoneWest, QStringLiteral("West"), !f.zoneEast);
-    auto* zoneEast = Radio(controls_, kCtlZoneEast, QStringLiteral("East"), f.zoneEast);
-    grid->addWidget(Row({NumberField(controls_, kCtlZoneHours, f.zoneHours, 2), new QLabel(QStringLiteral(":")),
-                         NumberField(controls_, kCtlZoneMinutes, f.zoneMinutes, 2), Pair(zoneWest, zoneEast)}),
-                    row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("DST:")), row, 0);
-    grid->addWidget(Row({NumberField(controls_, kCtlDaylightHours, f.daylightHours, 2), new QLabel(QStringLiteral(":")),
-                         NumberField(controls_, kCtlDaylightMinutes, f.daylightMinutes, 2)}),
-                    row++, 1);
+    const auto [zoneWest, zoneEast] = AddZoneRows(grid, row, controls_, f);
     zoneSideChosen_ = f.zoneEast != f.east;
     FollowLongitude(lonEast, zoneEast, zoneWest, &zoneSideChosen_);
     auto* layout = new QVBoxLayout(this);

@@ -49,6 +49,29 @@ private:
         v.location.zoneName = "IST";
         return v;
     }
+
+    // The sample chart on 1 July 2021 (summer time in New York).
+    static ChartDataValues FirstOfJuly2021() {
+        ChartDataValues v = Sample();
+        v.year = 2021;
+        v.month = 7;
+        v.day = 1;
+        return v;
+    }
+
+    // New York City from the world atlas, its zone resolved at a clock time
+    // of 1 July 2021: EDT.
+    static PlaceAnswer NewYorkOnFirstOfJuly2021(int hour, int minute, int second) {
+        PlaceAnswer a;
+        a.place = "New York City, New York";
+        a.longitude = 4440;
+        a.latitude = 2443;
+        a.zone = 240;
+        a.zoneName = "EDT";
+        a.zoneId = "America/New_York";
+        a.resolution = ResolveZone("America/New_York", 2021, 7, 1, hour, minute, second, 266400);
+        return a;
+    }
     static const WorldAtlas& World() {
         std::string problem;
         static const auto atlas = SharedWorldAtlas(VANTARO_PLACE_LIST, &problem);
@@ -231,21 +254,10 @@ private slots:
         ScriptedPrompter prompter;
         AtlasContext context;
         context.useWorldAtlas = true;
-        ChartDataValues v = Sample();
-        v.year = 2021;
-        v.month = 7;
-        v.day = 1;
+        ChartDataValues v = FirstOfJuly2021();
         v.hour = 12;
         CChartDataDlg dialog(v, context, lookup, prompter);
-        PlaceAnswer a;
-        a.place = "New York City, New York";
-        a.longitude = 4440;
-        a.latitude = 2443;
-        a.zone = 240;
-        a.zoneName = "EDT";
-        a.zoneId = "America/New_York";
-        a.resolution = ResolveZone("America/New_York", 2021, 7, 1, 12, 0, 0, 266400);
-        lookup.answer = a;
+        lookup.answer = NewYorkOnFirstOfJuly2021(12, 0, 0);
         dialog.LookUpPlace();
         QCOMPARE(dialog.location().zoneList->currentIndex(), 10);  // EDT +04:00
         QVERIFY(dialog.location().zoneNote->text().contains("America/New_York"));
@@ -263,18 +275,8 @@ private slots:
         ScriptedPrompter prompter;
         AtlasContext context;
         context.useWorldAtlas = true;
-        ChartDataValues v = Sample();
-        v.year = 2021;
-        v.month = 7;
-        v.day = 1;
-        CChartDataDlg dialog(v, context, lookup, prompter);
-        PlaceAnswer a;
-        a.place = "New York City, New York";
-        a.zone = 240;
-        a.zoneName = "EDT";
-        a.zoneId = "America/New_York";
-        a.resolution = ResolveZone("America/New_York", 2021, 7, 1, 14, 5, 9, 266400);
-        lookup.answer = a;
+        CChartDataDlg dialog(FirstOfJuly2021(), context, lookup, prompter);
+        lookup.answer = NewYorkOnFirstOfJuly2021(14, 5, 9);
         dialog.LookUpPlace();
         dialog.location().zoneList->setCurrentIndex(15);  // PST +08:00 by hand
         dialog.monthList()->setCurrentIndex(0);
