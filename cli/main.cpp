@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"vantaro-cli: Vedic charts from the command line"};
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", std::string("vantaro-cli ") + VANTARO_VERSION);
     vantaro::cli::CommandRegistry commands;
     vantaro::cli::RegisterChartCommand(app, commands);
     vantaro::cli::RegisterTransitCommand(app, commands);
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "vantaro-cli: " << e.what() << "\n";

@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
     QApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+    // Ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantaro.Vantaro"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vedic astrology: the main chart program."));

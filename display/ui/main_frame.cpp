@@ -21,7 +21,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,6 +29,8 @@
 #include "display/ui/chart_notes.h"
 #include "display/ui/chart_panes.h"
 #include "display/ui/commands.h"
+#include "display/ui/help_window.h"
+#include "atlas/program_data.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
@@ -77,6 +78,7 @@ CMainFrame::CMainFrame(CVNTDoc& doc, QWidget* parent) : QMainWindow(parent), doc
     UpdateRecentFiles();
     UpdateEditActions();
     resize(1024, 720);
+    contextHelp_ = new ContextHelpKey(this, [this](QWidget* focus, bool modal) { ShowHelpFor(focus, modal); });
     layoutReady_ = true;
 }
 
@@ -129,7 +131,7 @@ void CMainFrame::BuildActions() {
     Handle(c::kCurrentPrasna, [this] { doc_.CurrentPrasna(); });
     Handle(c::kExit, [this] { close(); });
     Handle(c::kSend, [this] { SendMail(); });
-    Handle(c::kHelpTopics, [this] { ShowHelp(); });
+    Handle(c::kHelpTopics, [this] { ShowHelpFor(QApplication::focusWidget()); });
     Handle(c::kAbout, [this] { ShowAbout(); });
     Handle(c::kSaveWindowsState, [this] { doc_.SaveWindowsState(); });
     Handle(c::kNextPane, [this] { CyclePane(1); });
@@ -417,7 +419,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     doc_.WriteExitSettings();
-    if (help_ != nullptr) help_->window()->close();
+    if (help_ != nullptr) help_->close();
     event->accept();
 }
 
@@ -437,22 +439,48 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 // ---- help, about, mail -----------------------------------------------------------------------------
 
-void CMainFrame::ShowHelp() {
+const QHash<QString, QString>& HelpTopicsByClass() {
+    static const QHash<QString, QString> topics = {
+        {QStringLiteral("CVNTView"), QStringLiteral("pages.html")},
+        {QStringLiteral("CSmallView"), QStringLiteral("chart-pane.html")},
+        {QStringLiteral("CDashaView"), QStringLiteral("dasha-pane.html")},
+        {QStringLiteral("CChartNotes"), QStringLiteral("main-window.html#notes")},
+        {QStringLiteral("CChartDataDlg"), QStringLiteral("chart-data.html")},
+        {QStringLiteral("CAtlasDlg"), QStringLiteral("atlas.html#atlas-files")},
+        {QStringLiteral("CWorldAtlasDlg"), QStringLiteral("atlas.html#world-atlas")},
+        {QStringLiteral("CAtlasTypeDlg"), QStringLiteral("atlas.html#select-atlas")},
+        {QStringLiteral("CAtlasFolderDlg"), QStringLiteral("atlas.html#select-atlas")},
+        {QStringLiteral("CDefaultLocationDlg"), QStringLiteral("atlas.html#default-location")},
+        {QStringLiteral("CSelFrmDlg"), QStringLiteral("printing.html#forms")},
+        {QStringLiteral("CExpText"), QStringLiteral("files.html#text-report")},
+        {QStringLiteral("BatchConvertDialog"), QStringLiteral("files.html#tlv")},
+        {QStringLiteral("RecordPicker"), QStringLiteral("files.html")},
+        {QStringLiteral("CEphemDlg"), QStringLiteral("ephemeris.html")},
+        {QStringLiteral("Cgephem"), QStringLiteral("graphical-ephemeris.html")},
+        {QStringLiteral("CMuhurtDlg"), QStringLiteral("muhurta.html")},
+        {QStringLiteral("CTransitDlg"), QStringLiteral("change-transits.html")},
+        {QStringLiteral("CTTTDlg"), QStringLiteral("triple-transit.html")},
+        {QStringLiteral("CPrefsDlg"), QStringLiteral("preferences.html")},
+        {QStringLiteral("QPrintDialog"), QStringLiteral("printing.html")},
+        {QStringLiteral("QPrintPreviewDialog"), QStringLiteral("printing.html")},
+    };
+    return topics;
+}
+
+QString CMainFrame::HelpTopic(const QWidget* focus) const {
+    // The panes' topics follow what they show; dialogs have a page each.
+    const QString topic = HelpTopicFor(focus, HelpTopicsByClass());
+    return topic.isEmpty() ? QStringLiteral("main-window.html") : topic;
+}
+
+void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
-        auto* window = new QDialog(this, Qt::Window);
-        window->setWindowTitle(QStringLiteral("Vantaro Help"));
-        window->resize(760, 620);
-        auto* layout = new QVBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        help_ = new QTextBrowser(window);
-        help_->setObjectName(QStringLiteral("HelpBrowser"));
-        help_->setOpenExternalLinks(true);
-        help_->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
-        layout->addWidget(help_);
+        const std::string folder = FindProgramData("help/contents.txt");
+        help_ = new HelpWindow(folder.empty() ? QString() : QFileInfo(QString::fromStdString(folder)).path(),
+                               QStringLiteral("Vantaro Help"), QStringLiteral("vantaro"), this);
+        contextHelp_->SetHelpWindow(help_);
     }
-    help_->window()->show();
-    help_->window()->raise();
-    help_->window()->activateWindow();
+    help_->ShowTopic(HelpTopic(focus), overDialog);
 }
 
 void CMainFrame::ShowAbout() {

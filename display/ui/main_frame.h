@@ -6,14 +6,15 @@
 // is one action carrying its number; commands whose tool is not part of the
 // window get a handler from outside and stay disabled until they have one.
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 #include <QMap>
 #include <functional>
 
 class QSplitter;
 class QMenu;
 class QToolBar;
-class QTextBrowser;
 class QAction;
 
 namespace vantaro {
@@ -23,7 +24,12 @@ class CVNTView;
 class CSmallView;
 class CDashaView;
 class CChartNotes;
+class HelpWindow;
+class ContextHelpKey;
 enum class DisplayChange;
+
+// The help page of each pane and dialog, by class name (without namespace).
+const QHash<QString, QString>& HelpTopicsByClass();
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -51,6 +57,14 @@ public:
     // Lays the panes out by the window's size.
     void ApplyLayout();
 
+    // Opens the help window at the page for `focus` (the pane or dialog the
+    // user is in); `overDialog` when a modal dialog waits behind it.
+    void ShowHelpFor(const QWidget* focus, bool overDialog = false);
+    // The help page for a widget of this program: the main view's page, the
+    // chart pane's kind, the dasha pane, the notes, a dialog; empty for none.
+    QString HelpTopic(const QWidget* focus) const;
+    HelpWindow* Help() const { return help_; }
+
 signals:
     // After the first paint of the window with its chart.
     void firstPainted();
@@ -73,7 +87,6 @@ private:
     void UpdateRecentFiles();
     void UpdateEditActions();
     void CyclePane(int step);
-    void ShowHelp();
     void ShowAbout();
     void SendMail();
     QAction* Make(int id);
@@ -94,7 +107,8 @@ private:
     QMenu* viewMenu155_ = nullptr;
     QMenu* paneMenu182_ = nullptr;
     QMenu* dashaMenu187_ = nullptr;
-    QTextBrowser* help_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    ContextHelpKey* contextHelp_ = nullptr;
     bool layoutReady_ = false;
     bool painted_ = false;
 };

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
         "zone 8:00 west, no daylight saving).  Transits are cast at the prasna location.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage."};
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", std::string("tilvara-cli ") + VANTARO_VERSION);
 
     ChartCommand chart;
     CLI::App* chartSub = app.add_subcommand("chart", "Print the chart as a table of its bodies, or as JSON");
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "tilvara-cli: " << e.what() << "\n";

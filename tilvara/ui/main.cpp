@@ -27,10 +27,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvara"));
     QApplication::setOrganizationName(QStringLiteral("Tilvara"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+    // Ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantaro.Tilvara"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tilvara: one birth chart in seven views."));
     parser.addHelpOption();
+    parser.addVersionOption();
     QCommandLineOption nowOption(QStringLiteral("now"),
                                  QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
                                  QStringLiteral("moment"));

@@ -17,14 +17,11 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "atlas/program_data.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
-
-// The help page lives in the library's resources, which a static library
-// must register itself.
-static void InitTilvaraResources() { Q_INIT_RESOURCE(tilvara_ui); }
 
 namespace tilvara {
 
@@ -88,9 +85,9 @@ bool QtDialogRunner::EditEphemeris(EphemerisFields& fields) {
 }
 
 CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
-    InitTilvaraResources();
     view_ = new CTilvaraView(doc_, this);
     setCentralWidget(view_);
+    contextHelp_ = new vantaro::ContextHelpKey(this, [this](QWidget* focus, bool modal) { ShowHelpFor(focus, modal); });
     BuildMenus();
     statusBar()->showMessage(QStringLiteral("Ready"));
     connect(&doc_, &CMabrelDoc::viewChanged, this, &CMainFrame::UpdateChecks);
@@ -260,21 +257,34 @@ void CMainFrame::ShowAbout() {
     about.exec();
 }
 
-void CMainFrame::ShowHelp() {
+void CMainFrame::ShowHelp() { ShowHelpFor(QApplication::focusWidget()); }
+
+const QHash<QString, QString>& HelpTopicsByClass() {
+    static const QHash<QString, QString> topics = {
+        {QStringLiteral("CTilvaraView"), QStringLiteral("view-modes.html")},
+        {QStringLiteral("CChartDataDlg"), QStringLiteral("getting-started.html#chart-data")},
+        {QStringLiteral("CPrasnaLocDlg"), QStringLiteral("getting-started.html#prasna")},
+        {QStringLiteral("CEphemDlg"), QStringLiteral("ephemeris.html")},
+        {QStringLiteral("CAboutDlg"), QStringLiteral("index.html")},
+        {QStringLiteral("QPrintDialog"), QStringLiteral("exports.html")},
+        {QStringLiteral("QPrintPreviewDialog"), QStringLiteral("exports.html")},
+    };
+    return topics;
+}
+
+QString CMainFrame::HelpTopic(const QWidget* focus) const {
+    const QString topic = vantaro::HelpTopicFor(focus, HelpTopicsByClass());
+    return topic.isEmpty() ? QStringLiteral("view-modes.html") : topic;
+}
+
+void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
-        auto* window = new QWidget(this, Qt::Window);
-        window->setWindowTitle(QStringLiteral("Tilvara Help"));
-        auto* browser = new QTextBrowser(window);
-        browser->setObjectName(QStringLiteral("helpBrowser"));
-        browser->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
-        auto* layout = new QVBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(browser);
-        window->resize(640, 560);
-        help_ = window;
+        const std::string folder = vantaro::FindProgramData("help/contents.txt", "tilvara");
+        help_ = new vantaro::HelpWindow(folder.empty() ? QString() : QFileInfo(QString::fromStdString(folder)).path(),
+                                        QStringLiteral("Tilvara Help"), QStringLiteral("tilvara"), this);
+        contextHelp_->SetHelpWindow(help_);
     }
-    help_->show();
-    help_->raise();
+    help_->ShowTopic(HelpTopic(focus), overDialog);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,14 @@
 // whose items carry the program's command numbers, the one view, the status
 // bar, printing, the About box and the help window.
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 #include <QPrinter>
 #include <map>
 #include <memory>
 
+#include "display/ui/help_window.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/prompter.h"
 
@@ -80,6 +83,9 @@ private:
     Prompter& prompter_;
 };
 
+// The help page of the view and each dialog, by class name (without namespace).
+const QHash<QString, QString>& HelpTopicsByClass();
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -96,7 +102,12 @@ public:
     void Run(int command);
 
     void ShowAbout();
+    // Opens the help at the page for where the user is: the view mode shown,
+    // or the dialog with the focus (`overDialog` when it is modal).
     void ShowHelp();
+    void ShowHelpFor(const QWidget* focus, bool overDialog = false);
+    QString HelpTopic(const QWidget* focus) const;
+    vantaro::HelpWindow* Help() const { return help_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,7 +126,8 @@ private:
     std::map<int, QAction*> actions_;
     std::map<QString, QMenu*> menus_;
     QPrinter printer_;
-    QWidget* help_ = nullptr;
+    vantaro::HelpWindow* help_ = nullptr;
+    vantaro::ContextHelpKey* contextHelp_ = nullptr;
 };
 
 }  // namespace tilvara

@@ -627,13 +627,17 @@ private slots:
     }
 
     void helpWindowShowsItsPage() {
+        // F1 over the view opens the page of the view modes, from the
+        // program's data folder.
         auto doc = NewDoc();
         CMainFrame frame(*doc);
-        frame.ShowHelp();
-        auto* browser = frame.findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
-        QVERIFY(browser != nullptr);
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("Current Prasna")));
-        QCOMPARE(browser->documentTitle(), QStringLiteral("Tilvara Help"));
+        frame.View().setFocus();
+        frame.ShowHelpFor(&frame.View());
+        QVERIFY(frame.Help() != nullptr);
+        QVERIFY(frame.Help()->HasPages());
+        QVERIFY(frame.Help()->CurrentTopic().startsWith(QStringLiteral("view-modes.html")));
+        QVERIFY(!frame.Help()->Browser()->toPlainText().isEmpty());
+        QCOMPARE(frame.Help()->windowTitle(), QStringLiteral("Tilvara Help"));
     }
 };
 

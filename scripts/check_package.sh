@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Checks the Debian package as it will be installed: unpacks it into a
+# temporary folder and runs the command-line programs from there (so they
+# must find their data in the unpacked tree, nowhere else), validates the
+# desktop entries, the AppStream metadata, the chart file types and the
+# manual pages, and checks the help pages and icons are in it.
+#
+# usage: scripts/check_package.sh PACKAGE.deb
+set -euo pipefail
+
+deb=${1:?usage: check_package.sh PACKAGE.deb}
+[ -f "$deb" ] || { echo "check_package: no package $deb" >&2; exit 1; }
+deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+
+failures=0
+check() {  # check NAME COMMAND...: runs the command, reports its outcome
+  local name=$1
+  shift
+  if out=$("$@" 2>&1); then
+    echo "package: ok    $name"
+  else
+    echo "package: FAIL  $name"
+    echo "$out" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+}
+
+# The programs see only the unpacked tree: no data folder from the
+# environment, no system data folders, a fresh home.
+run_unpacked() {
+  env -u VANTARO_DATA_DIR -u TILVARA_DATA_DIR \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_DATA_DIRS="$work/none" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$@"
+}
+
+vantaro_chart() {
+  local out
+  out=$(run_unpacked "$tree/usr/bin/vantaro-cli" chart --name "Package Check" --date 1970-01-01 --time 12:00 \
+        --birth-place "Chicago" --now 2026-01-01T12:00:00 2>&1)
+  echo "$out"
+  # The world atlas of the unpacked tree found the place and its zone.
+  grep -q "America/Chicago" <<<"$out" && grep -q "Package Check" <<<"$out" && grep -q "^Sun " <<<"$out"
+}
+tilvara_chart() {
+  local out
+  out=$(run_unpacked "$tree/usr/bin/tilvara-cli" chart --first-name Package --last-name Check --date 1970-01-01 \
+        --time 12:00 --zone 6:00W --lon 87W39 --lat 41N51 --now 2026-01-01T12:00 2>&1)
+  echo "$out"
+  grep -q "Current Period" <<<"$out"
+}
+check "vantaro-cli chart from the unpacked tree, with its world atlas" vantaro_chart
+check "tilvara-cli chart from the unpacked tree" tilvara_chart
+check "vantaro --version (windowed program starts)" run_unpacked "$tree/usr/bin/vantaro" --version
+check "tilvara --version (windowed program starts)" run_unpacked "$tree/usr/bin/tilvara" --version
+
+for app in org.vantaro.Vantaro org.vantaro.Tilvara; do
+  check "desktop entry $app" desktop-file-validate "$tree/usr/share/applications/$app.desktop"
+  check "AppStream metadata $app" appstreamcli validate --no-net "$tree/usr/share/metainfo/$app.metainfo.xml"
+  for icon in scalable/apps/$app.svg 16x16/apps/$app.png 48x48/apps/$app.png 256x256/apps/$app.png; do
+    check "icon $icon" test -s "$tree/usr/share/icons/hicolor/$icon"
+  done
+done
+
+# The chart file types: well-formed, accepted by the MIME database, and
+# telling chart files by their contents (names without the extension) and
+# by their extension.
+mime_types() {
+  xmllint --noout "$tree/usr/share/mime/packages/vantaro.xml"
+  mkdir -p "$work/mime"
+  cp -r "$tree/usr/share/mime" "$work/mime/"
+  update-mime-database "$work/mime/mime"
+  cp "$root/tests/data/document/valid/vto/sample.vto" "$work/vantaro-chart"
+  cp "$root/tests/data/tilvara/good/paris_1990.tlv" "$work/tilvara-chart"
+  head -c 16 /dev/zero >"$work/zeros.vto"
+  local expect
+  for expect in "vantaro-chart application/x-vantaro-chart" "tilvara-chart application/x-tilvara-chart" \
+                "zeros.vto application/x-vantaro-chart"; do
+    set -- $expect
+    local found
+    found=$(XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$work/mime" gio info -a standard::content-type "$work/$1" 2>/dev/null |
+            sed -n 's/.*standard::content-type: //p')
+    [ "$found" = "$2" ] || { echo "$1: $found, not $2"; return 1; }
+  done
+}
+check "chart file types (MIME)" mime_types
+
+man_pages() {
+  local page
+  for page in vantaro vantaro-cli tilvara tilvara-cli; do
+    local file=$tree/usr/share/man/man1/$page.1.gz
+    [ -s "$file" ] || { echo "no manual page $page"; return 1; }
+    local warnings
+    warnings=$(zcat "$file" | groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || { echo "$page: $warnings"; return 1; }
+  done
+  # Every subcommand's options are in the page.
+  local text
+  text=$(zcat "$tree/usr/share/man/man1/vantaro-cli.1.gz")
+  grep -q '^\.SS "vantaro-cli chart"' <<<"$text" && grep -q '^\.SS "vantaro-cli places search"' <<<"$text"
+}
+check "manual pages" man_pages
+
+help_pages() {
+  local program
+  for program in vantaro tilvara; do
+    local folder=$tree/usr/share/$program/help
+    [ -s "$folder/contents.txt" ] && [ -s "$folder/index.html" ] || { echo "$program: help pages missing"; return 1; }
+  done
+  test -s "$tree/usr/share/vantaro/Atlas.vta" && test -s "$tree/usr/share/vantaro/places.tsv.gz"
+}
+check "help pages and program data" help_pages
+
+if [ "$failures" -ne 0 ]; then
+  echo "package: $failures check(s) failed"
+  exit 1
+fi
+echo "package: every check passed ($(basename "$deb"))"
