@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -102,6 +103,11 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
+    // Ctrl+W and Escape close the help, as in other help viewers.
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)}) {
+        auto* close = new QShortcut(keys, this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 
     if (!folder_.isEmpty()) {
         contents_ = ParseHelpContents(ReadText(QDir(folder_).filePath(QStringLiteral("contents.txt"))));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: open a saved chart with a fixed
 # present moment, check that the window shows a drawn chart, switch the page
-# and the chart style with the keyboard, quit with the keyboard, and check
-# the settings file the program wrote at exit.
+# and the chart style with the keyboard, open the help with F1, quit with
+# the keyboard, and check the settings file the program wrote at exit.
 #
 #   end_to_end.sh VANTARO VANTARO_CLI      (run under xvfb-run)
 set -euo pipefail
@@ -74,6 +74,25 @@ drawn "$large" || fail "the Large Chart page looks blank"
 xdotool key --delay 150 alt+v o
 changed_from south large || fail "the chart style did not change"
 
+# F1 opens the help beside the window, at a page with text on it.
+xdotool key F1
+help=""
+for _ in $(seq 1 200); do
+  help=$(xdotool search --name '^Vantaro Help$' 2>/dev/null | head -n 1 || true)
+  [ -n "$help" ] && break
+  sleep 0.1
+done
+[ -n "$help" ] || fail "F1 opened no window titled 'Vantaro Help'"
+help_ink=0
+for _ in $(seq 1 50); do
+  import -window "$help" "$work/help.png"
+  help_ink=$(convert "$work/help.png" -fill black +opaque white -format '%[fx:1-mean]' info:)
+  drawn "$help_ink" && break
+  sleep 0.2
+done
+drawn "$help_ink" || fail "the help window looks blank (ink $help_ink)"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not quit"
@@ -83,4 +102,4 @@ conf="$XDG_CONFIG_HOME/Vantaro/Vantaro.conf"
 [ -f "$conf" ] || fail "no settings file at $conf"
 grep -q '^Chart%20Style=2$' "$conf" || fail "the chart style was not saved: $(cat "$conf")"
 grep -q "kestrel.vto" "$conf" || fail "the chart is not in the recent-file list"
-echo "end-to-end: the window drew the chart, switched page and style, quit and saved its settings"
+echo "end-to-end: the window drew the chart, switched page and style, opened its help, quit and saved its settings"
