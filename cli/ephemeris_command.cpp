@@ -10,6 +10,7 @@
 
 #include "chart/compute_chart.h"
 #include "chart/names.h"
+#include "cli/place_options.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/tool_support.h"
@@ -51,6 +52,10 @@ int RunEphemeris(const EphemerisCommand& command) {
         return 2;
     }
     if (auto error = ResolvePresentMoment(command.options, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return 2;
+    }
+    if (auto error = ApplyPlaceOptions(command.options, chart, now)) {
         std::cerr << prefix << error->message << "\n";
         return 2;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "chart/names.h"
+#include "cli/place_options.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"
@@ -30,6 +31,17 @@ int RunMuhurta(const MuhurtaCommand& command) {
     const char* const prefix = "vantaro-cli muhurta: ";
     ChartRecord options;
     if (auto error = ApplyChartOptions(command.options, options, false)) {
+        std::cerr << prefix << error->message << "\n";
+        return 2;
+    }
+    // The default location from the world atlas takes the zone in force now,
+    // as it does for every other command.
+    PresentMoment now;
+    if (auto error = ResolvePresentMoment(command.options, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return 2;
+    }
+    if (auto error = ApplyPlaceOptions(command.options, options, now)) {
         std::cerr << prefix << error->message << "\n";
         return 2;
     }

@@ -64,7 +64,7 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     : QWidget(parent, Qt::Window), folder_(folder) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(title);
-    resize(980, 680);
+    resize(1120, 760);
 
     tabs_ = new QTabWidget(this);
     tree_ = new QTreeWidget(tabs_);

@@ -114,6 +114,23 @@ TEST(PlacesCliTest, DefaultPlaceSearchAtThePresentMoment) {
     EXPECT_EQ(nlohmann::json::parse(winter.out)["defaultZoneOffset"], 0);
 }
 
+// The tools that work at the default location take it from the world atlas
+// too, with its zone of the present moment.
+TEST(PlacesCliTest, ToolsTakeTheDefaultPlaceSearch) {
+    const CliRun ephemeris = RunCli(
+        "ephemeris --default-place-search 'London, England' --now 2026-07-01T12:00:00 --start 2026-07-01 --json");
+    ASSERT_EQ(ephemeris.status, 0) << ephemeris.out;
+    const nlohmann::json e = nlohmann::json::parse(ephemeris.out);
+    EXPECT_EQ(e["zoneOffset"], -60);
+    EXPECT_EQ(e["latitude"], 51 * 60 + 31);  // arc-minutes
+    const CliRun muhurta = RunCli(
+        "muhurta --default-place-search 'London, England' --now 2026-07-01T12:00:00 --at 2026-07-02T09:00:00 --json");
+    ASSERT_EQ(muhurta.status, 0) << muhurta.out;
+    const nlohmann::json m = nlohmann::json::parse(muhurta.out);
+    EXPECT_EQ(m["zoneOffset"], -60);
+    EXPECT_EQ(m["place"], "London, England");
+}
+
 TEST(PlacesCliTest, PlacesSearchRows) {
     const CliRun json = RunCli("places search 'Springfield, Illinois' --limit 1 --json");
     ASSERT_EQ(json.status, 0);

@@ -273,8 +273,18 @@ const QHash<QString, QString>& HelpTopicsByClass() {
 }
 
 QString CMainFrame::HelpTopic(const QWidget* focus) const {
-    const QString topic = vantaro::HelpTopicFor(focus, HelpTopicsByClass());
-    return topic.isEmpty() ? QStringLiteral("view-modes.html") : topic;
+    QString topic = vantaro::HelpTopicFor(focus, HelpTopicsByClass());
+    if (topic.isEmpty() || topic == QStringLiteral("view-modes.html")) {
+        // Over the view: the section of the mode it shows.
+        static const QHash<int, QString> kModeAnchors = {
+            {kModeChart, QStringLiteral("chart")},           {kModeMahaBhukti, QStringLiteral("maha-bukti")},
+            {kModeDivisional, QStringLiteral("divisional-charts")}, {kModeEphemeris, QStringLiteral("ephemeris")},
+            {kModeAnalysis, QStringLiteral("sa-analysis")},  {kModePratyantar, QStringLiteral("pratyantar")},
+            {kModeTransits, QStringLiteral("sa-transits")},
+        };
+        topic = QStringLiteral("view-modes.html#") + kModeAnchors.value(doc_.ViewState().mode, QStringLiteral("chart"));
+    }
+    return topic;
 }
 
 void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
