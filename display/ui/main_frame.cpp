@@ -470,6 +470,28 @@ const QHash<QString, QString>& HelpTopicsByClass() {
 QString CMainFrame::HelpTopic(const QWidget* focus) const {
     // The panes' topics follow what they show; dialogs have a page each.
     const QString topic = HelpTopicFor(focus, HelpTopicsByClass());
+    const DisplayState& d = doc_.Display();
+    if (topic == QStringLiteral("pages.html")) {
+        // The main view: the section of the page it shows.
+        static const QHash<int, QString> kPageAnchors = {
+            {c::kChartView, QStringLiteral("chart")},
+            {c::kNatalAspectsPage, QStringLiteral("chart")},
+            {c::kNatalToNatal, QStringLiteral("natal-aspects")},
+            {c::kTransitToTransit, QStringLiteral("transit-aspects")},
+            {c::kTransitInfluences, QStringLiteral("transit-influences")},
+            {c::kSaNatal, QStringLiteral("sa-natal")},
+            {c::kSaTransit, QStringLiteral("sa-transit")},
+            {c::kTripleTransitPage, QStringLiteral("triple-transit")},
+            {c::kIyerAnalysis, QStringLiteral("iyer")},
+            {c::kLargeChart, QStringLiteral("large-chart")},
+        };
+        return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
+    }
+    if (topic == QStringLiteral("chart-pane.html")) {
+        // The chart pane: the section of its kind, named as in its menu.
+        const QAction* kind = Action(c::kDivisionalFirst + d.divisionalIndex);
+        if (kind != nullptr) return topic + QLatin1Char('#') + QString(kind->text()).remove(QLatin1Char('&')).toLower();
+    }
     return topic.isEmpty() ? QStringLiteral("main-window.html") : topic;
 }
 

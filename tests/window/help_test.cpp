@@ -167,8 +167,17 @@ private slots:
                          c::kSaTransit, c::kTransitInfluences, 262, c::kTripleTransitPage,
                          c::kIyerAnalysis, c::kLargeChart}) {
             w.doc.SelectView(page);
-            const QString wrong = Unresolved(HelpFolder("vantaro"), w.frame.HelpTopic(w.frame.MainView()));
+            const QString topic = w.frame.HelpTopic(w.frame.MainView());
+            const QString wrong = Unresolved(HelpFolder("vantaro"), topic);
             if (!wrong.isEmpty()) problems << QStringLiteral("main view page %1: %2").arg(page).arg(wrong);
+            if (!topic.contains(QLatin1Char('#'))) problems << QStringLiteral("page %1: no section").arg(page);
+        }
+        for (int kind = 0; kind < 23; ++kind) {
+            w.doc.SelectDivisional(kind);
+            const QString topic = w.frame.HelpTopic(w.frame.SmallView());
+            const QString wrong = Unresolved(HelpFolder("vantaro"), topic);
+            if (!wrong.isEmpty()) problems << QStringLiteral("chart pane kind %1: %2").arg(kind).arg(wrong);
+            if (!topic.contains(QLatin1Char('#'))) problems << QStringLiteral("kind %1: no section").arg(kind);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
