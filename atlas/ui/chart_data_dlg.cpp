@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
@@ -61,11 +62,18 @@ Spin* NumberSpin(QWidget* parent, const char* name, int lo, int hi, int digits) 
     return spin;
 }
 
-// A field that becomes full moves the focus on.
+// A field that becomes full by typing moves the focus on.  The move waits
+// for the text change to reach the spin box (its own handler of the change
+// runs first): moving the focus while the typed text is still on its way
+// would leave the field with only the digits before the last one.
 void AdvanceWhenFull(QSpinBox* spin, int digits, std::function<QWidget*()> next) {
     QLineEdit* edit = spin->findChild<QLineEdit*>();
     if (edit == nullptr) return;
-    QObject::connect(edit, &QLineEdit::textEdited, spin, [edit, digits, next](const QString& text) {
+    auto typed = std::make_shared<bool>(false);
+    QObject::connect(edit, &QLineEdit::textEdited, spin, [typed] { *typed = true; });
+    QObject::connect(edit, &QLineEdit::textChanged, spin, [edit, digits, next, typed](const QString& text) {
+        if (!*typed) return;
+        *typed = false;
         if (text.size() >= digits && edit->cursorPosition() >= digits) {
             if (QWidget* target = next()) target->setFocus(Qt::TabFocusReason);
         }

@@ -162,6 +162,40 @@ private slots:
         QVERIFY(!dialog.pmBox()->isEnabled());
     }
 
+    // Typing a full field moves on to the next one, and every digit typed
+    // lands in the field it was typed in (each key goes to the widget with
+    // the focus at that moment, as when a user types).
+    void typedDigitsFillTheFieldsInTurn() {
+        ChartDataValues v = Sample();
+        v.hourMode24 = true;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        const auto type = [](const QString& keys) {
+            for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        };
+        dialog.yearSpin()->setFocus(Qt::TabFocusReason);
+        type(QStringLiteral("1987"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("month"));
+        dialog.daySpin()->setFocus(Qt::TabFocusReason);
+        type(QStringLiteral("27164205"));
+        // What the fields show is what OK takes.
+        QCOMPARE(dialog.yearSpin()->text(), QStringLiteral("1987"));
+        QCOMPARE(dialog.daySpin()->text(), QStringLiteral("27"));
+        QCOMPARE(dialog.hourSpin()->text(), QStringLiteral("16"));
+        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("minute"))->text(), QStringLiteral("42"));
+        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("second"))->text(), QStringLiteral("05"));
+        dialog.accept();
+        QCOMPARE(dialog.values().year, 1987);
+        QCOMPARE(dialog.values().day, 27);
+        QCOMPARE(dialog.values().hour, 16);
+        QCOMPARE(dialog.values().minute, 42);
+        QCOMPARE(dialog.values().second, 5);
+    }
+
     void februaryDayFollowsTheYear() {
         ChartDataValues v = Sample();
         v.year = 2000;
