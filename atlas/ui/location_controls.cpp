@@ -68,6 +68,10 @@ LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(di
     zoneNote = new QLabel(dialog);
     zoneNote->setObjectName("zoneNote");
     zoneNote->setWordWrap(true);
+    // Room for the two lines a zone summary of the world atlas takes, so
+    // that the note never runs into the rows below it.
+    zoneNote->setMinimumHeight(2 * zoneNote->fontMetrics().lineSpacing() + 2);
+    zoneNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     zoneNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     layout_ = new QGridLayout;
