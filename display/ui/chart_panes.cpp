@@ -197,6 +197,16 @@ void CDashaView::paintEvent(QPaintEvent*) {
 
 QImage CDashaView::Picture() { return viewport()->grab().toImage(); }
 
+void CDashaView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CDashaView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 void CDashaView::wheelEvent(QWheelEvent* event) {
     // One row per notch of the wheel: forward scrolls toward the birth.
     const int delta = event->angleDelta().y();

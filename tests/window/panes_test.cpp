@@ -120,6 +120,30 @@ private slots:
         QVERIFY(atPresent());
     }
 
+    // Moving the focus away from the dasha list repaints it, so its focus
+    // frame goes and only one pane shows one.
+    void dashaListRepaintsWhenTheFocusMoves() {
+        Window w;
+        w.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.frame));
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } counter;
+        QWidget* viewport = w.frame.DashaView()->viewport();
+        viewport->installEventFilter(&counter);
+        for (QWidget* next : {static_cast<QWidget*>(w.frame.DashaView()), static_cast<QWidget*>(w.frame.Notes())}) {
+            QCoreApplication::processEvents();
+            counter.paints = 0;
+            next->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(counter.paints > 0);
+        }
+        viewport->removeEventFilter(&counter);
+    }
+
     void notesLimitAndLineEnds() {
         const std::string longNote(kNotesLimit + 50, 'n');
         Window w(longNote);
