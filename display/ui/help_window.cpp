@@ -64,7 +64,7 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     : QWidget(parent, Qt::Window), folder_(folder) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(title);
-    resize(1120, 760);
+    resize(1180, 760);
 
     tabs_ = new QTabWidget(this);
     tree_ = new QTreeWidget(tabs_);
@@ -99,7 +99,7 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     splitter->addWidget(browser_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({270, 710});
+    splitter->setSizes({310, 870});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

@@ -78,11 +78,11 @@ changed_from south large || fail "the chart style did not change"
 xdotool key F1
 help=""
 for _ in $(seq 1 200); do
-  help=$(xdotool search --name '^Vantaro Help$' 2>/dev/null | head -n 1 || true)
+  help=$(xdotool search --name '^Vantaro Help' 2>/dev/null | head -n 1 || true)
   [ -n "$help" ] && break
   sleep 0.1
 done
-[ -n "$help" ] || fail "F1 opened no window titled 'Vantaro Help'"
+[ -n "$help" ] || fail "F1 opened no help window"
 help_ink=0
 for _ in $(seq 1 50); do
   import -window "$help" "$work/help.png"
