@@ -126,6 +126,13 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTargetRole).toString()); });
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTargetRole).toString()); });
+    // The Down key goes from the words to the pages found.
+    auto* toResults = new QShortcut(QKeySequence(Qt::Key_Down), searchEdit_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(toResults, &QShortcut::activated, this, [this] { results_->setFocus(Qt::OtherFocusReason); });
+    // Choosing the Search tab puts the cursor in its field.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1) searchEdit_->setFocus(Qt::OtherFocusReason);
+    });
     connect(searchEdit_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSearchResults);
     connect(findButton, &QPushButton::clicked, this, &HelpWindow::ShowSearchResults);
     connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -258,7 +265,12 @@ void HelpWindow::ShowSearchResults() {
     }
     searchStatus_->setText(hits.empty() ? QStringLiteral("No page holds these words.")
                                         : QStringLiteral("%1 page(s) found.").arg(hits.size()));
-    if (!hits.empty()) results_->setCurrentRow(0);
+    if (!hits.empty()) {
+        // The best page opens at once; the list offers the others.
+        results_->setCurrentRow(0);
+        ShowTopic(hits.front().page);
+        browser_->find(lastSearchWord_);
+    }
 }
 
 QString HelpTopicFor(const QWidget* widget, const QHash<QString, QString>& topicsByClass) {

@@ -207,8 +207,8 @@ private slots:
         QCOMPARE(titles(QStringLiteral("muhurta")), QStringList{});
         QCOMPARE(titles(QStringLiteral("   ")), QStringList{});
 
-        // Typing the words and pressing Enter lists the pages; choosing one
-        // shows it.
+        // Typing the words and pressing Enter lists the pages and shows the
+        // best one with the word marked; choosing another shows it.
         help.ShowTopic(QString());
         QCOMPARE(help.CurrentTopic(), QStringLiteral("one.html"));
         auto* edit = help.findChild<QLineEdit*>(QStringLiteral("HelpSearchText"));
@@ -217,9 +217,11 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         auto* results = help.findChild<QListWidget*>(QStringLiteral("HelpSearchResults"));
         QCOMPARE(results->count(), 2);
-        emit results->itemActivated(results->item(0));
         QCOMPARE(help.CurrentTopic(), QStringLiteral("two.html"));
         QVERIFY(help.Browser()->textCursor().hasSelection());
+        emit results->itemActivated(results->item(1));
+        QCOMPARE(help.CurrentTopic(), QStringLiteral("one.html"));
+        QCOMPARE(help.Browser()->textCursor().selectedText().toLower(), QStringLiteral("atlas"));
 
         // A topic whose page is missing shows the first page.
         help.ShowTopic(QStringLiteral("gone.html#x"));
