@@ -85,7 +85,8 @@ done
 [ -n "$help" ] || fail "F1 opened no help window"
 help_ink=0
 for _ in $(seq 1 50); do
-  import -window "$help" "$work/help.png"
+  # The window may not be mapped yet: try again.
+  import -window "$help" "$work/help.png" 2>/dev/null || { sleep 0.2; continue; }
   help_ink=$(convert "$work/help.png" -fill black +opaque white -format '%[fx:1-mean]' info:)
   drawn "$help_ink" && break
   sleep 0.2

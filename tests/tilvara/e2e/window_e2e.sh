@@ -90,7 +90,8 @@ done
 [ -n "$help" ] || fail "F1 opened no window titled 'Tilvara Help'"
 help_ink=0
 for _ in $(seq 1 50); do
-  import -window "$help" "$shots/tilvara-help.png"
+  # The window may not be mapped yet: try again.
+  import -window "$help" "$shots/tilvara-help.png" 2>/dev/null || { sleep 0.2; continue; }
   help_ink=$(convert "$shots/tilvara-help.png" -colorspace Gray -threshold 50% -format '%[fx:int(1000*(1-mean))]' info:)
   [ "$help_ink" -ge 5 ] && break
   sleep 0.2
