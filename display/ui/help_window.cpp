@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include "atlas/program_data.h"
+
 namespace vantaro {
 
 namespace {
@@ -271,6 +273,11 @@ void HelpWindow::ShowSearchResults() {
         ShowTopic(hits.front().page);
         browser_->find(lastSearchWord_);
     }
+}
+
+QString ProgramHelpFolder(const QString& program) {
+    const std::string contents = FindProgramData("help/contents.txt", program.toStdString());
+    return contents.empty() ? QString() : QFileInfo(QString::fromStdString(contents)).path();
 }
 
 QString HelpTopicFor(const QWidget* widget, const QHash<QString, QString>& topicsByClass) {

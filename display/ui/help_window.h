@@ -88,6 +88,10 @@ private:
     QHash<QString, QPair<QString, QString>> pageTexts_;
 };
 
+// The folder of a program's help pages ("vantaro" or "tilvara") among its
+// data folders, or empty when they are not installed.
+QString ProgramHelpFolder(const QString& program);
+
 // The help topic for a widget: the nearest "helpTopic" property on the
 // widget or its parents, else the topic of the nearest one whose class name
 // (without namespace) is in `topicsByClass`; empty when none has one.

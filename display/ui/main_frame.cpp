@@ -30,7 +30,6 @@
 #include "display/ui/chart_panes.h"
 #include "display/ui/commands.h"
 #include "display/ui/help_window.h"
-#include "atlas/program_data.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
@@ -497,9 +496,8 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
 
 void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
-        const std::string folder = FindProgramData("help/contents.txt");
-        help_ = new HelpWindow(folder.empty() ? QString() : QFileInfo(QString::fromStdString(folder)).path(),
-                               QStringLiteral("Vantaro Help"), QStringLiteral("vantaro"), this);
+        help_ = new HelpWindow(ProgramHelpFolder(QStringLiteral("vantaro")), QStringLiteral("Vantaro Help"),
+                               QStringLiteral("vantaro"), this);
         contextHelp_->SetHelpWindow(help_);
     }
     help_->ShowTopic(HelpTopic(focus), overDialog);

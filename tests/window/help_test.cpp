@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "atlas/program_data.h"
 #include "display/ui/chart_panes.h"
 #include "display/ui/commands.h"
 #include "display/ui/help_window.h"
@@ -30,10 +29,7 @@ using namespace vantaro;
 
 namespace {
 
-QString HelpFolder(const char* program) {
-    const std::string contents = FindProgramData("help/contents.txt", program);
-    return contents.empty() ? QString() : QFileInfo(QString::fromStdString(contents)).path();
-}
+QString HelpFolder(const char* program) { return ProgramHelpFolder(QString::fromLatin1(program)); }
 
 QString ReadFile(const QString& path) {
     QFile file(path);

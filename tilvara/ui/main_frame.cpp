@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "atlas/program_data.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
@@ -289,8 +288,7 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
 
 void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
-        const std::string folder = vantaro::FindProgramData("help/contents.txt", "tilvara");
-        help_ = new vantaro::HelpWindow(folder.empty() ? QString() : QFileInfo(QString::fromStdString(folder)).path(),
+        help_ = new vantaro::HelpWindow(vantaro::ProgramHelpFolder(QStringLiteral("tilvara")),
                                         QStringLiteral("Tilvara Help"), QStringLiteral("tilvara"), this);
         contextHelp_->SetHelpWindow(help_);
     }
