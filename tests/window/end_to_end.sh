@@ -17,6 +17,7 @@ unset QT_QPA_PLATFORM
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/help_window.sh"
 
 "$cli" save -o "$work/kestrel.vto" --name Kestrel --place "New Delhi" --date 1947-08-15 --time 00:00 \
   --utc-offset +05:30 --lon 77E13 --lat 28N40 > /dev/null
@@ -75,23 +76,7 @@ xdotool key --delay 150 alt+v o
 changed_from south large || fail "the chart style did not change"
 
 # F1 opens the help beside the window, at a page with text on it.
-xdotool key F1
-help=""
-for _ in $(seq 1 200); do
-  help=$(xdotool search --name '^Vantaro Help' 2>/dev/null | head -n 1 || true)
-  [ -n "$help" ] && break
-  sleep 0.1
-done
-[ -n "$help" ] || fail "F1 opened no help window"
-help_ink=0
-for _ in $(seq 1 50); do
-  # The window may not be mapped yet: try again.
-  import -window "$help" "$work/help.png" 2>/dev/null || { sleep 0.2; continue; }
-  help_ink=$(convert "$work/help.png" -fill black +opaque white -format '%[fx:1-mean]' info:)
-  drawn "$help_ink" && break
-  sleep 0.2
-done
-drawn "$help_ink" || fail "the help window looks blank (ink $help_ink)"
+problem=$(press_f1_for_help "Vantaro Help" "$work/help.png") || fail "$problem"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key ctrl+q

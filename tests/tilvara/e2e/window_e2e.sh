@@ -16,6 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../../support/help_window.sh"
 
 export XDG_CONFIG_HOME=$work/config
 export QT_QPA_PLATFORM=xcb
@@ -79,24 +80,8 @@ done
 [ "$changed" -ge 1000 ] || fail "Ctrl+2 did not change the view ($changed pixels differ)"
 echo "dark pixels per thousand: chart $first, maha/bukti $(ink "$shots/tilvara-maha-bhukti.png")"
 
-# F1 opens the help at a page with text on it; Escape closes it again.
-xdotool key F1
-help=""
-for _ in $(seq 1 100); do
-  help=$(xdotool search --name '^Tilvara Help$' 2>/dev/null | head -n 1 || true)
-  [ -n "$help" ] && break
-  sleep 0.1
-done
-[ -n "$help" ] || fail "F1 opened no window titled 'Tilvara Help'"
-help_ink=0
-for _ in $(seq 1 50); do
-  # The window may not be mapped yet: try again.
-  import -window "$help" "$shots/tilvara-help.png" 2>/dev/null || { sleep 0.2; continue; }
-  help_ink=$(convert "$shots/tilvara-help.png" -colorspace Gray -threshold 50% -format '%[fx:int(1000*(1-mean))]' info:)
-  [ "$help_ink" -ge 5 ] && break
-  sleep 0.2
-done
-[ "$help_ink" -ge 5 ] || fail "the help window looks blank ($help_ink per thousand dark pixels)"
+# F1 opens the help at a page with text on it.
+problem=$(press_f1_for_help "Tilvara Help" "$shots/tilvara-help.png") || fail "$problem"
 
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 sleep 0.3
