@@ -29,8 +29,8 @@ run_tests() {
   fi
 }
 
-echo "== Release build and tests"
-cmake -S . -B build "${options[@]}" -DCMAKE_BUILD_TYPE=Release -DVANTARO_SANITIZE=OFF > /dev/null
+echo "== Release build (with the benchmarks, built but not run) and tests"
+cmake -S . -B build "${options[@]}" -DCMAKE_BUILD_TYPE=Release -DVANTARO_SANITIZE=OFF -DVANTARO_BENCH=ON > /dev/null
 cmake --build build -j"$jobs"
 run_tests release build
 
