@@ -299,11 +299,14 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
     auto narrowedBy = [&](size_t i, size_t p) {
         const std::string& piece = pieces[p];
         const WorldPlace& place = places_[i];
-        if (Folded(region_[i]).starts_with(piece) || Folded(country_[i]).starts_with(piece)) return true;
         if (piece.size() == 2 && (FoldPlaceText(place.countryCode) == piece ||
                                   (!place.admin1Code.empty() && FoldPlaceText(place.admin1Code) == piece))) {
             return true;
         }
+        // Two letters after a US or Canadian place are its state's code
+        // ("Springfield, MO" is Missouri, not Montana).
+        if (piece.size() == 2 && !place.admin1Code.empty()) return false;
+        if (Folded(region_[i]).starts_with(piece) || Folded(country_[i]).starts_with(piece)) return true;
         return std::find(otherCodes[p].begin(), otherCodes[p].end(), place.countryCode) != otherCodes[p].end();
     };
     // Exact names and names that only begin with the text, each group in
@@ -311,7 +314,7 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
     std::vector<WorldMatch> exact;
     std::vector<WorldMatch> prefix;
     const size_t placeCount = places_.size();
-    for (size_t i = 0; i < placeCount && exact.size() < limit; ++i) {
+    for (size_t i = 0; i < placeCount; ++i) {
         // The own names come first; of the alternates (shortest first in
         // the list) an exact one, else the first that begins with the text,
         // is shown.
@@ -339,13 +342,25 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
             if (!narrowed) continue;
         }
         std::vector<WorldMatch>& group = isExact ? exact : prefix;
-        if (group.size() >= limit) continue;
+        if (!isExact && group.size() >= limit) continue;
         WorldMatch match;
         match.index = static_cast<int>(i);
         match.exact = isExact;
         if (matched >= 0) match.matchedName = AlternateName(places_[i], matched);
         group.push_back(std::move(match));
     }
+    // A place found by another name of it comes before a place of that
+    // very name only when it is at least ten times as populous: a city's
+    // common exonym outranks a small namesake ("Lemberg" is Lviv, not the
+    // village in the Palatinate), an odd old name of a small town does not
+    // ("Jackson, Georgia" stays Jackson, not Byron once called so).
+    auto weight = [this](const WorldMatch& m) {
+        const int64_t population = places_[static_cast<size_t>(m.index)].population;
+        return m.matchedName.empty() ? population : population / 10;
+    };
+    std::stable_sort(exact.begin(), exact.end(),
+                     [&weight](const WorldMatch& a, const WorldMatch& b) { return weight(a) > weight(b); });
+    if (exact.size() > limit) exact.resize(limit);
     matches = std::move(exact);
     for (WorldMatch& m : prefix) {
         if (matches.size() >= limit) break;

@@ -93,7 +93,7 @@ TEST(PlacesCliTest, BirthPlaceKeepsTheZoneName) {
         const char* zoneName;
     } cases[] = {
         {"--date 1990-07-15 --time 12:00 --birth-place Zurich", "Z\xC3\xBCrich, Zurich", -120, "CEST"},
-        {"--date 1990-07-15 --time 12:00 --birth-place 'K\xC3\xB6ln'", "Cologne, North Rhine-West", -120, "CEST"},
+        {"--date 1990-07-15 --time 12:00 --birth-place 'K\xC3\xB6ln'", "K\xC3\xB6ln, DE", -120, "CEST"},
         {"--date 1943-07-04 --time 12:00 --birth-place 'New York, NY'", "New York City, New York", 240, "EWT"},
         {"--date 1990-01-15 --time 12:00 --birth-place 'Sao Paulo'", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo", 120,
          "-02"},

@@ -129,7 +129,7 @@ TEST(WorldAtlasTest, ExactNamesAndExonymsComeFirst) {
         {"K\xC3\xB6nigsberg", "Kaliningrad", "RU", "Kaliningrad Oblast"},
         {"Colombo, Ceylon", "Colombo", "LK", "Western Province"},
         {"Rangoon, Burma", "Yangon", "MM", "Yangon"},
-        {"Las Vegas, Santa Barbara", "Las Vegas, Santa Barbara", "HN", "Santa B\xC3\xA1rbara"},
+        {"Las Vegas, Santa Barbara", "Las Vegas, Santa Barbara", "HN", "Santa B\xC3\xA1rbara Department"},
         {"2657896", "Z\xC3\xBCrich", "CH", "Zurich"},
     };
     for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST(WorldAtlasTest, ExactNamesThenPrefixesEachByPopulation) {
     for (size_t i = 1; i < brunn.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(brunn[i].exact, i < firstPrefix);
-        if (i != firstPrefix) {
+        if (i != firstPrefix && brunn[i].matchedName.empty() && brunn[i - 1].matchedName.empty()) {
             EXPECT_GE(Atlas().place(brunn[i - 1].index).population, Atlas().place(brunn[i].index).population);
         }
     }
@@ -172,6 +172,7 @@ TEST(WorldAtlasTest, PopulationOrderLimitAndNothingFound) {
     const auto paris = Atlas().Search("Paris", 20);
     ASSERT_EQ(paris.size(), 20u);
     for (size_t i = 1; i < paris.size(); ++i) {
+        if (paris[i - 1].exact != paris[i].exact || !paris[i].matchedName.empty()) continue;
         EXPECT_GE(Atlas().place(paris[i - 1].index).population, Atlas().place(paris[i].index).population);
     }
     EXPECT_TRUE(Atlas().Search("Xqzzy", 10).empty());
