@@ -236,19 +236,19 @@ std::string AlternateName(const WorldPlace& place, int n) {
 namespace {
 
 // Former and everyday names of countries that birth records carry, for the
-// narrowing pieces ("Colombo, Ceylon", "Rangoon, Burma"), folded.
+// narrowing pieces ("Colombo, Ceylon", "Rangoon, Burma"), folded.  England,
+// Scotland and Wales are not here: they are the regions of British places.
 struct CountryName {
     const char* folded;
     const char* code;
 };
 constexpr CountryName kOtherCountryNames[] = {
-    {"ceylon", "LK"},       {"burma", "MM"},          {"persia", "IR"},         {"siam", "TH"},
-    {"holland", "NL"},      {"zaire", "CD"},          {"rhodesia", "ZW"},       {"east pakistan", "BD"},
-    {"formosa", "TW"},      {"west germany", "DE"},   {"east germany", "DE"},   {"usa", "US"},
-    {"united states of america", "US"}, {"america", "US"}, {"uk", "GB"},        {"great britain", "GB"},
-    {"britain", "GB"},      {"england", "GB"},        {"scotland", "GB"},       {"wales", "GB"},
-    {"bohemia", "CZ"},      {"dahomey", "BJ"},        {"upper volta", "BF"},    {"gold coast", "GH"},
-    {"kampuchea", "KH"},    {"turkey", "TR"},
+    {"ceylon", "LK"},        {"burma", "MM"},          {"persia", "IR"},       {"siam", "TH"},
+    {"holland", "NL"},       {"zaire", "CD"},          {"rhodesia", "ZW"},     {"east pakistan", "BD"},
+    {"formosa", "TW"},       {"west germany", "DE"},   {"east germany", "DE"}, {"bohemia", "CZ"},
+    {"dahomey", "BJ"},       {"upper volta", "BF"},    {"gold coast", "GH"},   {"kampuchea", "KH"},
+    {"turkey", "TR"},        {"usa", "US"},            {"america", "US"},      {"united states of america", "US"},
+    {"uk", "GB"},            {"great britain", "GB"},  {"britain", "GB"},
 };
 
 bool IsDigits(std::string_view s) {

@@ -129,6 +129,8 @@ TEST(WorldAtlasTest, ExactNamesAndExonymsComeFirst) {
         {"K\xC3\xB6nigsberg", "Kaliningrad", "RU", "Kaliningrad Oblast"},
         {"Colombo, Ceylon", "Colombo", "LK", "Western Province"},
         {"Rangoon, Burma", "Yangon", "MM", "Yangon"},
+        {"Newport, Wales", "Newport", "GB", "Wales"},
+        {"Perth, UK", "Perth", "GB", "Scotland"},
         {"Las Vegas, Santa Barbara", "Las Vegas, Santa Barbara", "HN", "Santa B\xC3\xA1rbara Department"},
         {"2657896", "Z\xC3\xBCrich", "CH", "Zurich"},
     };
