@@ -2,6 +2,7 @@
 // opening, what OK hands back, the messages they give, and the atlas
 // dialogs' choices.  Prompts and lookups are answered by a script.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -496,6 +497,33 @@ private slots:
         // Typing narrows at once.
         dialog.searchEdit()->setText("Springfield, Illinois");
         QCOMPARE(dialog.resultList()->item(0)->text(), QString("Springfield, Illinois, United States"));
+    }
+
+    // The world atlas dialog ranks as the command line does: typed key by
+    // key, the place of exactly that name (or other name) comes first.
+    void worldAtlasRanksTheExactNameFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Jackson, Georgia") << "Jackson, Georgia" << "Jackson, Georgia, United States";
+        QTest::newRow("Brunn, Bavaria") << "Brunn, Bavaria" << "Brunn, Bavaria, Germany";
+        QTest::newRow("Paris, TX") << "Paris, TX" << "Paris, Texas, United States";
+        QTest::newRow("Moskva") << "Moskva" << "Moscow (Moskva), Moscow, Russia";
+        QTest::newRow("Den Haag") << "Den Haag" << "The Hague (Den Haag), South Holland, Netherlands";
+    }
+    void worldAtlasRanksTheExactNameFirst() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        ScriptedPrompter prompter;
+        PlaceRequest request;
+        request.hasDate = true;
+        request.year = 2000;
+        CWorldAtlasDlg dialog(World(), request, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(dialog.searchEdit()->text(), typed);
+        QVERIFY(dialog.resultList()->count() > 0);
+        QCOMPARE(dialog.resultList()->item(0)->text(), first);
     }
 
     void worldAtlasAsksAboutARepeatedHour_data() {
