@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 
+#include "atlas/text_fold.h"
 #include "document/file_access.h"
 #include "document/text_encoding.h"
 
@@ -221,14 +222,17 @@ std::string AtlasPath(const std::string& folder, const std::string& atlasFile) {
 
 AtlasSearch SearchAtlasLines(const std::vector<std::string>& lines, const std::string& prefix) {
     AtlasSearch search;
-    const std::string folded = FoldCaseLatin(prefix);
+    // Case and diacritics folded, as the world atlas does: "Zurich" and
+    // "Zuerich" find Zürich, "Sao Paulo" finds São Paulo.
+    const std::string folded = FoldPlaceText(prefix);
     for (const std::string& line : lines) {
         if (line.empty() || line[0] != '"') {
             search.message = AtlasMessage::kMalformed;
             return search;
         }
         std::string name = NameOfLine(line);
-        if (folded.empty() || FoldCaseLatin(name).starts_with(folded)) {
+        if (folded.empty() || FoldPlaceText(name).starts_with(folded) ||
+            FoldGermanUmlauts(name).starts_with(folded)) {
             search.entries.push_back({std::move(name), line});
         }
     }

@@ -6,9 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/text_fold.h"
+#include "atlas/zone_list.h"
 
 namespace vantaro {
 namespace {
@@ -58,48 +60,81 @@ std::string CutCharacters(std::string_view s, int limit) {
 }  // namespace
 
 std::optional<WorldAtlas> WorldAtlas::Load(const std::string& path, std::string* problem) {
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         if (problem) *problem = "the place list " + path + " cannot be opened";
         return std::nullopt;
     }
-    gzbuffer(file, 1 << 18);
-    std::string text;
-    size_t used = 0;
-    bool good = true;
-    while (true) {
-        if (text.size() - used < (size_t{1} << 20)) text.resize(text.size() + (size_t{4} << 20));
-        const unsigned room = static_cast<unsigned>(std::min(text.size() - used, size_t{1} << 24));
-        const int n = gzread(file, text.data() + used, room);
-        if (n < 0) {
-            good = false;
-            break;
-        }
-        if (n == 0) break;
-        used += static_cast<size_t>(n);
-        if (used > kMaxPlaceListBytes) {
-            good = false;
-            break;
-        }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(file.gcount()));
+        if (bytes.size() > kMaxPlaceListBytes) break;
     }
-    gzclose(file);
-    if (!good) {
+    if (file.bad()) {
         if (problem) *problem = "the place list " + path + " cannot be read";
         return std::nullopt;
     }
-    text.resize(used);
-    WorldAtlas atlas = FromText(std::move(text));
-    if (atlas.places_.empty()) {
-        if (problem) *problem = "the place list " + path + " holds no place";
+    std::string why;
+    std::optional<WorldAtlas> atlas = FromGzip(bytes, &why);
+    if (!atlas && problem) *problem = "the place list " + path + " " + why;
+    return atlas;
+}
+
+std::optional<WorldAtlas> WorldAtlas::FromGzip(std::string_view bytes, std::string* problem) {
+    auto damaged = [problem](const std::string& why) -> std::optional<WorldAtlas> {
+        if (problem) *problem = "is damaged (" + why + "); install it again";
+        return std::nullopt;
+    };
+    z_stream stream{};
+    // 16 + 15: a gzip stream, whose trailer (CRC-32 and length) inflate checks.
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return damaged("cannot decompress");
+    std::string text;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(std::min(bytes.size(), kMaxPlaceListBytes));
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (text.size() >= kMaxPlaceListBytes) break;
+        const size_t used = text.size();
+        text.resize(used + (size_t{1} << 20));
+        stream.next_out = reinterpret_cast<Bytef*>(text.data() + used);
+        stream.avail_out = static_cast<uInt>(text.size() - used);
+        status = inflate(&stream, Z_NO_FLUSH);
+        text.resize(text.size() - stream.avail_out);
+        // Out of input before the end of the stream: cut short.
+        if (status == Z_BUF_ERROR || (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)) {
+            status = Z_BUF_ERROR;
+        }
+    }
+    const std::string message = stream.msg != nullptr ? stream.msg : "";
+    const size_t trailing = stream.avail_in;
+    inflateEnd(&stream);
+    if (status == Z_BUF_ERROR) return damaged("it ends before its last place");
+    if (status == Z_DATA_ERROR) {
+        return damaged(message.empty() ? "its compressed data is corrupt" : message);
+    }
+    if (status != Z_STREAM_END) return damaged(text.size() >= kMaxPlaceListBytes ? "it is too large" : "cannot decompress");
+    if (trailing != 0) return damaged("bytes after the end of the list");
+    std::string rowProblem;
+    std::optional<WorldAtlas> atlas = FromText(std::move(text), &rowProblem);
+    if (!atlas) return damaged(rowProblem);
+    if (atlas->places_.empty()) {
+        if (problem) *problem = "holds no place";
         return std::nullopt;
     }
     return atlas;
 }
 
-WorldAtlas WorldAtlas::FromText(std::string tsv) {
+std::optional<WorldAtlas> WorldAtlas::FromText(std::string tsv, std::string* problem) {
+    auto refuse = [problem](std::string why) -> std::optional<WorldAtlas> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
     WorldAtlas atlas;
     atlas.text_ = std::make_shared<const std::string>(std::move(tsv));
     const std::string_view all = *atlas.text_;
+    if (!all.starts_with("geonameid\t")) return refuse("no header line");
+    if (!all.ends_with('\n')) return refuse("the last row is cut short");
     const size_t rowsGuess = all.size() / 80 + 16;
     atlas.places_.reserve(rowsGuess);
     atlas.keys_.reserve(rowsGuess * 4);
@@ -108,19 +143,13 @@ WorldAtlas WorldAtlas::FromText(std::string tsv) {
     atlas.country_.reserve(rowsGuess);
     atlas.folded_.reserve(all.size() / 2);
     atlas.firstKey_.push_back(0);
-    size_t start = 0;
-    bool header = true;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
+    size_t start = all.find('\n') + 1;
+    for (size_t line = 2; start < all.size(); ++line) {
+        const size_t end = all.find('\n', start);
         std::string_view row = all.substr(start, end - start);
         start = end + 1;
         if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-        if (header) {
-            header = false;
-            if (row.starts_with("geonameid")) continue;
-        }
-        NextField(row);  // geonameid
+        const std::string_view id = NextField(row);
         WorldPlace p;
         p.name = NextField(row);
         p.asciiName = NextField(row);
@@ -132,13 +161,18 @@ WorldAtlas WorldAtlas::FromText(std::string tsv) {
         const std::string_view population = NextField(row);
         p.zoneId = NextField(row);
         p.alternates = NextField(row);
+        p.admin1Code = NextField(row);
         int longitudeEast = 0;
-        if (p.name.empty() || p.name.size() > 1000 || p.zoneId.empty() ||
-            !DegreesToArcSeconds(lat, 90, p.latitude) || !DegreesToArcSeconds(lon, 180, longitudeEast)) {
-            continue;
+        const auto [idEnd, idError] = std::from_chars(id.data(), id.data() + id.size(), p.id);
+        const auto [popEnd, popError] =
+            std::from_chars(population.data(), population.data() + population.size(), p.population);
+        if (idError != std::errc() || idEnd != id.data() + id.size() || p.id <= 0 || p.name.empty() ||
+            p.name.size() > 1000 || p.zoneId.empty() || p.countryCode.size() != 2 ||
+            !DegreesToArcSeconds(lat, 90, p.latitude) || !DegreesToArcSeconds(lon, 180, longitudeEast) ||
+            popError != std::errc() || popEnd != population.data() + population.size() || p.population < 0) {
+            return refuse("row " + std::to_string(line) + " is short or malformed");
         }
         p.longitude = -longitudeEast;
-        std::from_chars(population.data(), population.data() + population.size(), p.population);
         atlas.AddPlace(p);
     }
     return atlas;
@@ -199,7 +233,46 @@ std::string AlternateName(const WorldPlace& place, int n) {
     return {};
 }
 
+namespace {
+
+// Former and everyday names of countries that birth records carry, for the
+// narrowing pieces ("Colombo, Ceylon", "Rangoon, Burma"), folded.  England,
+// Scotland and Wales are not here: they are the regions of British places.
+struct CountryName {
+    const char* folded;
+    const char* code;
+};
+constexpr CountryName kOtherCountryNames[] = {
+    {"ceylon", "LK"},        {"burma", "MM"},          {"persia", "IR"},       {"siam", "TH"},
+    {"holland", "NL"},       {"zaire", "CD"},          {"rhodesia", "ZW"},     {"east pakistan", "BD"},
+    {"formosa", "TW"},       {"west germany", "DE"},   {"east germany", "DE"}, {"bohemia", "CZ"},
+    {"dahomey", "BJ"},       {"upper volta", "BF"},    {"gold coast", "GH"},   {"kampuchea", "KH"},
+    {"turkey", "TR"},        {"usa", "US"},            {"america", "US"},      {"united states of america", "US"},
+    {"uk", "GB"},            {"great britain", "GB"},  {"britain", "GB"},
+};
+
+bool IsDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::optional<int> WorldAtlas::FindId(int64_t id) const {
+    for (size_t i = 0; i < places_.size(); ++i) {
+        if (places_[i].id == id) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
 std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) const {
+    std::vector<WorldMatch> matches;
+    if (limit == 0) return matches;
+    if (const std::string_view digits = Trim(text); IsDigits(digits) && digits.size() <= 12) {
+        int64_t id = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        if (const std::optional<int> index = FindId(id)) matches.push_back({*index, {}, true});
+        return matches;
+    }
     std::vector<std::string> pieces;
     std::string_view rest = text;
     while (true) {
@@ -209,40 +282,95 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
         if (comma == std::string_view::npos) break;
         rest = rest.substr(comma + 1);
     }
-    std::vector<WorldMatch> matches;
-    if (pieces.empty() || limit == 0) return matches;
+    if (pieces.empty()) return matches;
+    // The whole text as a name that holds commas ("Las Vegas, Santa Barbara").
+    std::string whole;
+    if (pieces.size() > 1) {
+        for (const std::string& piece : pieces) whole += (whole.empty() ? "" : ", ") + piece;
+    }
     const std::string& first = pieces.front();
+    // The further pieces that name a country by a former or everyday name.
+    std::vector<std::vector<std::string_view>> otherCodes(pieces.size());
+    for (size_t p = 1; p < pieces.size(); ++p) {
+        for (const CountryName& c : kOtherCountryNames) {
+            if (std::string_view(c.folded).starts_with(pieces[p])) otherCodes[p].push_back(c.code);
+        }
+    }
+    auto narrowedBy = [&](size_t i, size_t p) {
+        const std::string& piece = pieces[p];
+        const WorldPlace& place = places_[i];
+        if (piece.size() == 2 && (FoldPlaceText(place.countryCode) == piece ||
+                                  (!place.admin1Code.empty() && FoldPlaceText(place.admin1Code) == piece))) {
+            return true;
+        }
+        // Two letters after a US or Canadian place are its state's code
+        // ("Springfield, MO" is Missouri, not Montana).
+        if (piece.size() == 2 && !place.admin1Code.empty()) return false;
+        if (Folded(region_[i]).starts_with(piece) || Folded(country_[i]).starts_with(piece)) return true;
+        return std::find(otherCodes[p].begin(), otherCodes[p].end(), place.countryCode) != otherCodes[p].end();
+    };
+    // Exact names and names that only begin with the text, each group in
+    // the list's order (population, largest first).
+    std::vector<WorldMatch> exact;
+    std::vector<WorldMatch> prefix;
     const size_t placeCount = places_.size();
     for (size_t i = 0; i < placeCount; ++i) {
         // The own names come first; of the alternates (shortest first in
-        // the list) the first that matches is shown.
-        int matched = -2;
-        for (uint32_t k = firstKey_[i]; k < firstKey_[i + 1]; ++k) {
-            if (Folded(keys_[k]).starts_with(first)) {
-                matched = keys_[k].alternate;
-                break;
+        // the list) an exact one, else the first that begins with the text,
+        // is shown.
+        auto find = [this, i](std::string_view typed, int& matched, bool& isExact) {
+            for (uint32_t k = firstKey_[i]; k < firstKey_[i + 1]; ++k) {
+                const std::string_view key = Folded(keys_[k]);
+                if (!key.starts_with(typed)) continue;
+                if (key.size() == typed.size()) {
+                    matched = keys_[k].alternate;
+                    isExact = true;
+                    return;
+                }
+                if (matched == -2) matched = keys_[k].alternate;
             }
-        }
+        };
+        int matched = -2;
+        bool isExact = false;
+        if (!whole.empty()) find(whole, matched, isExact);
+        const bool wholeName = matched != -2;
+        if (!wholeName) find(first, matched, isExact);
         if (matched == -2) continue;
-        bool narrowed = true;
-        for (size_t p = 1; p < pieces.size() && narrowed; ++p) {
-            const std::string& piece = pieces[p];
-            const WorldPlace& place = places_[i];
-            narrowed = Folded(region_[i]).starts_with(piece) || Folded(country_[i]).starts_with(piece) ||
-                       (piece.size() == 2 && FoldPlaceText(place.countryCode) == piece);
+        if (!wholeName) {
+            bool narrowed = true;
+            for (size_t p = 1; p < pieces.size() && narrowed; ++p) narrowed = narrowedBy(i, p);
+            if (!narrowed) continue;
         }
-        if (!narrowed) continue;
+        std::vector<WorldMatch>& group = isExact ? exact : prefix;
+        if (!isExact && group.size() >= limit) continue;
         WorldMatch match;
         match.index = static_cast<int>(i);
+        match.exact = isExact;
         if (matched >= 0) match.matchedName = AlternateName(places_[i], matched);
-        matches.push_back(std::move(match));
+        group.push_back(std::move(match));
+    }
+    // A place found by another name of it comes before a place of that
+    // very name only when it is at least ten times as populous: a city's
+    // common exonym outranks a small namesake ("Lemberg" is Lviv, not the
+    // village in the Palatinate), an odd old name of a small town does not
+    // ("Jackson, Georgia" stays Jackson, not Byron once called so).
+    auto weight = [this](const WorldMatch& m) {
+        const int64_t population = places_[static_cast<size_t>(m.index)].population;
+        return m.matchedName.empty() ? population : population / 10;
+    };
+    std::stable_sort(exact.begin(), exact.end(),
+                     [&weight](const WorldMatch& a, const WorldMatch& b) { return weight(a) > weight(b); });
+    if (exact.size() > limit) exact.resize(limit);
+    matches = std::move(exact);
+    for (WorldMatch& m : prefix) {
         if (matches.size() >= limit) break;
+        matches.push_back(std::move(m));
     }
     return matches;
 }
 
 std::string FitPlaceText(const WorldPlace& place, int limit) {
-    for (const std::string_view region : {place.admin1, place.countryCode}) {
+    for (const std::string_view region : {place.admin1, place.admin1Code, place.countryCode}) {
         if (region.empty()) continue;
         const std::string text = std::string(place.name) + ", " + std::string(region);
         if (CharacterCount(text) <= limit) return text;
@@ -273,7 +401,7 @@ void SetOutsideAtlasZone(OutsideAtlasPlace& place, int zoneMinutesWest, int dstM
 OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
     OutsideAtlasPlace acs;
     acs.city = std::string(place.name);
-    for (const std::string_view region : {place.admin1, place.countryCode}) {
+    for (const std::string_view region : {place.admin1, place.admin1Code, place.countryCode}) {
         if (!region.empty() && CharacterCount(acs.city + ", " + std::string(region)) <= placeLimit) {
             acs.region = std::string(region);
             break;
@@ -305,9 +433,9 @@ std::optional<OutsideAtlasReading> ReadOutsideAtlasPlace(const OutsideAtlasPlace
         z -= place.zoneKind * 900;
     }
     r.zone = z / 15;
-    std::string abbr = place.zoneAbbreviation;
-    while (!abbr.empty() && abbr.back() == ' ') abbr.pop_back();
-    r.zoneName = abbr;
+    // The zone's own name, as the time-zone database gives it, cut to what
+    // a chart keeps.
+    r.zoneName = ZoneNameOfChart(place.zoneAbbreviation);
     return r;
 }
 

@@ -3,9 +3,11 @@
 // The world atlas: the place list of the program data (places.tsv.gz, from
 // GeoNames, CC BY 4.0), searched by name with case and diacritics folded,
 // alternate and older names matched ("Bombay" finds Mumbai), narrowed by
-// further comma-separated pieces ("Springfield, Illinois", "Paris, US") and
-// ordered by population.  Each place carries its IANA time-zone id; the zone
-// at a birth moment comes from the time-zone database (atlas/ui/).
+// further comma-separated pieces ("Springfield, Illinois", "Paris, TX",
+// "Colombo, Ceylon").  A place whose name or alternate name is the typed
+// name comes before those whose names only begin with it, each group in
+// population order.  Each place carries its IANA time-zone id; the zone at a
+// birth moment comes from the time-zone database (atlas/ui/).
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,7 @@ namespace vantaro {
 // A place of the list.  The texts point into the list's text, which the
 // atlas holds for as long as it lives (copies share it).
 struct WorldPlace {
+    int64_t id = 0;                // GeoNames id, unique in the list
     std::string_view name;         // UTF-8, local name in Latin script ("São Paulo")
     std::string_view asciiName;    // without diacritics ("Sao Paulo")
     std::string_view admin1;       // state, province or region; may be empty
@@ -31,30 +34,50 @@ struct WorldPlace {
     int64_t population = 0;        // 0: unknown
     std::string_view zoneId;       // "Asia/Kolkata"
     std::string_view alternates;   // other names, ';'-separated ("Bombay")
+    std::string_view admin1Code;   // postal code of a US state or Canadian province ("TX", "ON"), else empty
 };
 
 // One row of a search: the place and the alternate name the text matched
-// (empty when it matched the place's own name).
+// (empty when it matched the place's own name); `exact` when the name is the
+// typed name, not only its beginning.
 struct WorldMatch {
     int index = 0;
     std::string matchedName;
+    bool exact = false;
 };
 
 class WorldAtlas {
 public:
-    // Reads the gzip-compressed place list; nothing when it cannot be read or
-    // holds no place, with the reason in `problem`.
+    // Reads the gzip-compressed place list; nothing when it cannot be read,
+    // is damaged or holds no place, with the reason in `problem`.  A list
+    // cut short or changed on disk (gzip length or checksum wrong, a row
+    // with fields missing or out of range) is refused whole: a part of the
+    // places would find a namesake where the user's town was lost.
     static std::optional<WorldAtlas> Load(const std::string& path, std::string* problem = nullptr);
 
-    // The list from its uncompressed text (header line and tab-separated
-    // rows); malformed rows are skipped.
-    static WorldAtlas FromText(std::string tsv);
+    // The list from the bytes of its gzip file; `problem` then reads after
+    // the file's name ("is damaged (incorrect data check); install it
+    // again").
+    static std::optional<WorldAtlas> FromGzip(std::string_view bytes, std::string* problem = nullptr);
+
+    // The list from its uncompressed text: the header line, then one
+    // tab-separated row per place, each ending in a line feed.  Nothing when
+    // the header is not the list's or a row is malformed (`problem` names
+    // the row).
+    static std::optional<WorldAtlas> FromText(std::string tsv, std::string* problem = nullptr);
 
     // The places whose name, ASCII name, German umlaut spelling or an
     // alternate name begins with the first comma-separated piece of `text`,
-    // and whose region, country or country code begins with each further
-    // piece; in population order, at most `limit`.
+    // and whose region, region code (US state, Canadian province), country,
+    // former country name or country code begins with each further piece;
+    // also the places whose own name holds the commas of `text` ("Las Vegas,
+    // Santa Barbara").  Exact names first, then the others, each in
+    // population order; at most `limit`.  A text of digits alone is a
+    // GeoNames id and finds that place.
     std::vector<WorldMatch> Search(std::string_view text, size_t limit) const;
+
+    // The index of the place with a GeoNames id; nothing when absent.
+    std::optional<int> FindId(int64_t id) const;
 
     const std::vector<WorldPlace>& places() const { return places_; }
     const WorldPlace& place(int index) const { return places_[static_cast<size_t>(index)]; }
@@ -83,8 +106,8 @@ private:
 std::string AlternateName(const WorldPlace& place, int n);
 
 // The place text of a result for a field of `limit` characters:
-// "name, region" when it fits, else "name, CC", else the name, cut to the
-// field without a dangling ", ".
+// "name, region" when it fits, else "name, state code" (US, Canada), else
+// "name, CC", else the name, cut to the field without a dangling ", ".
 std::string FitPlaceText(const WorldPlace& place, int limit);
 
 // The row as the lists show it: "Mumbai (Bombay), Maharashtra, India".
@@ -124,7 +147,7 @@ std::optional<OutsideAtlasReading> ReadOutsideAtlasPlace(const OutsideAtlasPlace
 
 // A place of the world atlas with its zone at a moment, in the interface's
 // units: the city is the name, the region what fits the place field beside
-// it (the region, else the country code, else nothing).
+// it (the region, else the state code, else the country code, else nothing).
 OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
 
 // Arc-seconds to arc-minutes, halves away from zero.

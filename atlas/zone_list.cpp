@@ -108,9 +108,33 @@ std::optional<ZoneParts> ParseZone(const std::string& text) {
     return parts;
 }
 
-ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes) {
+std::string ZoneNameOfChart(const std::string& abbreviation) {
+    std::string name = TrimRight(abbreviation);
+    // Whole UTF-8 characters only.
+    size_t i = 0;
+    for (int n = 0; i < name.size() && n < kZoneNameLimit; ++n) {
+        ++i;
+        while (i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) ++i;
+    }
+    name.resize(i);
+    return TrimRight(name);
+}
+
+ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes, bool listNamesOnly) {
     ZoneControls controls;
     controls.index = MatchZone(abbreviation, zoneMinutes);
+    const std::string name = ZoneNameOfChart(abbreviation);
+    const bool listed = controls.index != kFreeZoneEntry &&
+                        EqualsIgnoringCase(name, kZones[static_cast<size_t>(controls.index)].abbreviation);
+    const bool india = EqualsIgnoringCase(name, "IST") && zoneMinutes == -330;
+    if (!listNamesOnly && !name.empty() && !listed && !india && !EqualsIgnoringCase(name, "LMT")) {
+        controls.index = kOwnZoneEntry;
+        controls.offsetText = FormatZoneOffset(zoneMinutes);
+        controls.editable = false;
+        controls.ownName = name;
+        controls.ownEntryText = name + " " + controls.offsetText;
+        return controls;
+    }
     if (controls.index == kFreeZoneEntry) {
         controls.offsetText = FormatZoneOffset(zoneMinutes);
         controls.editable = true;

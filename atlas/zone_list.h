@@ -19,6 +19,14 @@ struct ZoneListEntry {
 
 inline constexpr int kZoneListSize = 47;
 inline constexpr int kFreeZoneEntry = 46;
+// A named zone that no entry carries at its offset (the time-zone database's
+// "CEST" at -02:00, "EWT" at +04:00, "-02" at +02:00, or such a name stored
+// in a chart) is shown as one more entry after the free entry, the place's
+// own, so that the chart keeps the name it was given.
+inline constexpr int kOwnZoneEntry = 47;
+// The most characters of a zone name a chart keeps: the time-zone database's
+// abbreviations have at most five ("+0545", "CHADT").
+inline constexpr int kZoneNameLimit = 6;
 
 const std::array<ZoneListEntry, kZoneListSize>& ZoneList();
 
@@ -50,13 +58,23 @@ std::optional<ZoneParts> ParseZone(const std::string& text);
 
 // What the zone controls show for a chart's abbreviation and zone: the list
 // entry, the offset text and whether the offset field is editable (only for
-// the free entry).  Trailing blanks of the abbreviation are ignored.
+// the free entry).  Trailing blanks of the abbreviation are ignored.  A name
+// that no entry carries at the zone's offset gives the own entry
+// (kOwnZoneEntry) with that name, cut to kZoneNameLimit characters; with
+// `listNamesOnly` (a place of the program's atlas files) MatchZone decides
+// alone, so such a zone takes the first entry of its offset.
 struct ZoneControls {
     int index = kFreeZoneEntry;
     std::string offsetText;
     bool editable = true;
+    std::string ownName;        // the own entry's name ("CEST"), when index is kOwnZoneEntry
+    std::string ownEntryText;   // its list text, "CEST -02:00"
 };
-ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes);
+ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes, bool listNamesOnly = false);
+
+// A zone name as a chart keeps it: trailing blanks removed, cut to
+// kZoneNameLimit characters.
+std::string ZoneNameOfChart(const std::string& abbreviation);
 
 // The offset text OK reads: the typed text for the free entry, the entry's
 // own offset otherwise; and the abbreviation it stores ("LMT" for the free

@@ -37,21 +37,34 @@ std::string Angle(int arcMinutes, char plus, char minus) {
     return text;
 }
 
-std::optional<OptionError> Resolve(const char* option, const std::string& text, int year, int month, int day,
-                                   int hour, int minute, int second, Occurrence occurrence,
+// `text` is a place text, or with `placeId` set the place's GeoNames id.
+std::optional<OptionError> Resolve(const char* option, const std::string& text, int64_t placeId, int year,
+                                   int month, int day, int hour, int minute, int second, Occurrence occurrence,
                                    ResolvedPlace& resolved) {
     std::string problem;
     std::optional<WorldAtlas> loaded = LoadPlaceList(problem);
     if (!loaded) return OptionError{std::string(option) + ": " + problem};
     resolved.atlas = std::make_shared<const WorldAtlas>(std::move(*loaded));
     const WorldAtlas* atlas = resolved.atlas.get();
-    const std::vector<WorldMatch> matches = atlas->Search(text, 1);
-    if (matches.empty()) {
-        return OptionError{std::string(option) + ": no place in the world atlas matches '" + text +
-                           "'; try `vantaro-cli places search` with the first letters of the name"};
+    if (placeId != 0) {
+        const std::optional<int> index = atlas->FindId(placeId);
+        if (!index) {
+            return OptionError{std::string(option) + ": no place in the world atlas has the id " +
+                               std::to_string(placeId) + "; `vantaro-cli places search` shows the ids"};
+        }
+        resolved.place = atlas->place(*index);
+        resolved.exact = true;
+        resolved.byId = true;
+    } else {
+        const std::vector<WorldMatch> matches = atlas->Search(text, 1);
+        if (matches.empty()) {
+            return OptionError{std::string(option) + ": no place in the world atlas matches '" + text +
+                               "'; try `vantaro-cli places search` with the first letters of the name"};
+        }
+        resolved.place = atlas->place(matches[0].index);
+        resolved.matchedName = matches[0].matchedName;
+        resolved.exact = matches[0].exact;
     }
-    resolved.place = atlas->place(matches[0].index);
-    resolved.matchedName = matches[0].matchedName;
     resolved.zone = ResolveZone(std::string(resolved.place.zoneId), year, month, day, hour, minute, second,
                                 resolved.place.longitude, occurrence);
     if (!resolved.zone.found) {
@@ -71,9 +84,12 @@ std::optional<OptionError> Resolve(const char* option, const std::string& text, 
 nlohmann::ordered_json MatchJson(const WorldAtlas& atlas, const WorldMatch& m) {
     const WorldPlace& p = atlas.place(m.index);
     nlohmann::ordered_json j;
+    j["id"] = p.id;
     j["name"] = std::string(p.name);
     j["matchedName"] = m.matchedName;
+    j["exact"] = m.exact;
     j["admin1"] = std::string(p.admin1);
+    j["admin1Code"] = std::string(p.admin1Code);
     j["countryCode"] = std::string(p.countryCode);
     j["country"] = std::string(p.country);
     j["latitude"] = p.latitude / 3600.0;
@@ -109,7 +125,7 @@ int RunPlacesSearch(const PlacesSearch& search) {
             const WorldPlace& p = atlas->place(m.index);
             std::cout << MatchText(p, m) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
                       << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << p.zoneId << "\t"
-                      << p.population << "\n";
+                      << p.population << "\t" << p.id << "\n";
         }
     }
     if (matches.empty()) {
@@ -125,9 +141,18 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
     CLI::Option* birth = app.add_option(
         "--birth-place", o.birthPlace,
         "Birth place from the world atlas (\"Springfield, Illinois\"): fills place, longitude, latitude "
-        "and the zone in force at --date and --time");
+        "and the zone in force at --date and --time; a place of exactly this name comes before places whose "
+        "names only begin with it");
+    CLI::Option* id = app.add_option(
+        "--place-id", o.placeId,
+        "Birth place by its GeoNames id, as `places search` shows it (for a place whose name holds a comma)");
+    id->check(CLI::Range(int64_t{1}, int64_t{999999999999}));
+    id->excludes(birth);
     for (const char* typed : {"--lon", "--lat", "--utc-offset", "--zone-west-minutes", "--place", "--zone-name"}) {
-        if (CLI::Option* other = app.get_option_no_throw(typed)) birth->excludes(other);
+        if (CLI::Option* other = app.get_option_no_throw(typed)) {
+            birth->excludes(other);
+            id->excludes(other);
+        }
     }
     app.add_option("--occurrence", o.occurrence,
                    "Of a clock time that occurred twice (clocks turned back): first|second")
@@ -146,7 +171,7 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
     const PlaceOptions& o = options.places;
     if (!o.defaultPlaceSearch.empty()) {
         ResolvedPlace r;
-        if (auto error = Resolve("--default-place-search", o.defaultPlaceSearch, now.year, now.month, now.day,
+        if (auto error = Resolve("--default-place-search", o.defaultPlaceSearch, 0, now.year, now.month, now.day,
                                  now.hour, now.minute, now.second, Occurrence::kFirst, r)) {
             return error;
         }
@@ -157,13 +182,15 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.defaultZoneName = r.reading.zoneName;
         std::cerr << "vantaro-cli: " << ResolutionLine("default location", r) << "\n";
     }
-    if (!o.birthPlace.empty()) {
+    if (!o.birthPlace.empty() || o.placeId != 0) {
+        const char* option = o.placeId != 0 ? "--place-id" : "--birth-place";
         if (options.date.empty()) {
-            return OptionError{"--birth-place: give the birth date with --date (and the clock time with --time)"};
+            return OptionError{std::string(option) +
+                               ": give the birth date with --date (and the clock time with --time)"};
         }
         ResolvedPlace r;
         const Occurrence occurrence = o.occurrence == "second" ? Occurrence::kSecond : Occurrence::kFirst;
-        if (auto error = Resolve("--birth-place", o.birthPlace, chart.year, chart.month, chart.day, chart.hour,
+        if (auto error = Resolve(option, o.birthPlace, o.placeId, chart.year, chart.month, chart.day, chart.hour,
                                  chart.minute, chart.second, occurrence, r)) {
             return error;
         }
@@ -185,7 +212,12 @@ std::string ResolutionLine(const char* what, const ResolvedPlace& r) {
     if (!r.place.admin1.empty()) line += ", " + std::string(r.place.admin1);
     line += ", " + std::string(r.place.country);
     if (!r.matchedName.empty()) line += ", found as " + r.matchedName;
-    line += ", the largest of the matching places; " + Angle(r.reading.latitude, 'N', 'S') + " " +
+    if (r.byId) {
+        line += ", GeoNames id " + std::to_string(r.place.id);
+    } else {
+        line += r.exact ? ", the largest place of that name" : ", the largest place whose name begins so";
+    }
+    line += "; " + Angle(r.reading.latitude, 'N', 'S') + " " +
             Angle(r.reading.longitude, 'W', 'E') + "; " + ResolutionSummary(r.zone);
     return line;
 }
@@ -210,8 +242,12 @@ void RegisterPlacesCommand(CLI::App& app, CommandRegistry& commands) {
     auto search = std::make_shared<PlacesSearch>();
     CLI::App* places = app.add_subcommand("places", "The world atlas of places");
     places->require_subcommand(1);
-    CLI::App* sub = places->add_subcommand("search", "List the places a text finds, largest population first");
-    sub->add_option("text", search->text, "Place name, optionally narrowed: \"Springfield, Illinois\", \"Paris, US\"")
+    CLI::App* sub = places->add_subcommand(
+        "search",
+        "List the places a text finds: places of exactly that name first, then those whose names begin with it, "
+        "each largest population first; the last column is the GeoNames id (for --place-id)");
+    sub->add_option("text", search->text,
+                    "Place name, optionally narrowed: \"Springfield, Illinois\", \"Paris, TX\", \"Paris, US\"")
         ->required();
     sub->add_option("--limit", search->limit, "Most rows to list")->check(CLI::Range(1, 100000));
     sub->add_flag("--json", search->json, "Print the rows as JSON");

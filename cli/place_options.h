@@ -4,8 +4,10 @@
 // birth place's coordinates and zone (the zone in force at the birth moment,
 // from the time-zone database), `--default-place-search` the default
 // location's (at the present moment), and `places search` lists the places a
-// text finds.  The best match (largest population) is taken and named in
-// one line on standard error.
+// text finds with their GeoNames ids.  The best match is taken (a place of
+// exactly the typed name before places whose names only begin with it, then
+// the largest) and named in one line on standard error; `--place-id` takes
+// one place by its id.
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -25,12 +27,13 @@ class CommandRegistry;
 
 struct PlaceOptions {
     std::string birthPlace;          // place text, "Springfield, Illinois"
+    int64_t placeId = 0;             // GeoNames id of the birth place (0: none)
     std::string occurrence = "first";  // of a repeated hour: first|second
     std::string defaultPlaceSearch;  // place text for the default location
 };
 
-// Adds --birth-place, --occurrence and --default-place-search (after the
-// birth options, which --birth-place excludes).
+// Adds --birth-place, --place-id, --occurrence and --default-place-search
+// (after the birth options, which --birth-place and --place-id exclude).
 void AddPlaceOptions(CLI::App& app, PlaceOptions& options);
 
 // Looks the places up and fills the chart's birth place and zone and the
@@ -45,6 +48,8 @@ struct ResolvedPlace {
     std::shared_ptr<const WorldAtlas> atlas;  // holds the texts `place` points into
     WorldPlace place;
     std::string matchedName;
+    bool exact = false;               // the place's name (or an alternate) is the typed name
+    bool byId = false;                // taken by --place-id
     OutsideAtlasReading reading;      // place text, coordinates, zone as the chart takes them
     ZoneResolution zone;
 };
@@ -58,7 +63,7 @@ void AddPlaceResolutionFields(nlohmann::ordered_json& json);
 void RegisterPlacesCommand(CLI::App& app, CommandRegistry& commands);
 
 // The resolution line: "birth place: Mumbai, Maharashtra, India, found as
-// Bombay, the largest of the matching places; 19N04 72E53; Asia/Kolkata: IST
+// Bombay, the largest place of that name; 19N04 72E53; Asia/Kolkata: IST
 // UTC+05:30 (no daylight saving), tz database 2025b".
 std::string ResolutionLine(const char* what, const ResolvedPlace& resolved);
 

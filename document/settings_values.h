@@ -77,7 +77,9 @@ struct VantaroSettings {
     std::string defaultZoneName;     // "Prasna Zabr"
     std::string atlasFile = kDefaultAtlasFile;
     std::string acsPath;
-    bool useAcsAtlas = false;
+    // A new user searches the world atlas (every town, old names, the zone
+    // of the birth moment); a stored "ACS Atlas" of 0 keeps the atlas files.
+    bool useAcsAtlas = true;
     bool parivrittiHora = false;     // "PD Hora"
     bool iyerDivisionals = false;    // "Iyer Eka"
     AnalysisColors colors = DefaultAnalysisColors();  // [1] weak, [2] strong, [3] malefic, [4] combust

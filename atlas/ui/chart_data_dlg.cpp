@@ -246,7 +246,9 @@ void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
         loc.atlasFile = a.atlasFile;
         context_.atlasFile = a.atlasFile;
     }
-    location_->Show(loc);
+    // A world-atlas zone keeps the time-zone database's name ("CEST");
+    // an atlas file's zone takes the list entry of its offset.
+    location_->Show(loc, !a.resolution);
     if (a.resolution) {
         loc.zoneId = a.zoneId;
         values_.zoneSource = a.resolution->localMeanTime ? "local mean time" : "time-zone database";

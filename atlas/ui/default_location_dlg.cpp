@@ -60,7 +60,7 @@ void CDefaultLocationDlg::LookUpPlace() {
         context_.atlasFile = a->atlasFile;
     }
     loc.zoneId = a->resolution ? a->zoneId : std::string();
-    location_->Show(loc);
+    location_->Show(loc, !a->resolution);
     zoneIndexOfLookup_ = location_->zoneList->currentIndex();
     zoneTextOfLookup_ = location_->zoneOffset->text();
     if (a->resolution) {

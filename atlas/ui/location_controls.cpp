@@ -114,20 +114,35 @@ LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(di
 void LocationControls::ZoneEntryChosen(int index) {
     const bool free = index == kFreeZoneEntry;
     zoneOffset->setReadOnly(!free);
-    if (!free) {
+    if (index == kOwnZoneEntry) {
+        zoneOffset->setText(QString::fromStdString(FormatZoneOffset(ownZone_)));
+    } else if (!free && index >= 0 && index < kFreeZoneEntry) {
         zoneOffset->setText(QString::fromStdString(
             FormatZoneOffset(ZoneList()[static_cast<size_t>(index)].offsetMinutes)));
     }
 }
 
-void LocationControls::FillZone(const std::string& abbreviation, int zone) {
-    const ZoneControls controls = ZoneControlsFor(abbreviation, zone);
+void LocationControls::FillZone(const std::string& abbreviation, int zone, bool listNamesOnly) {
+    const ZoneControls controls = ZoneControlsFor(abbreviation, zone, listNamesOnly);
+    if (controls.index == kOwnZoneEntry) {
+        ownZoneName_ = controls.ownName;
+        ownZone_ = zone;
+        const QString text = QString::fromStdString(controls.ownEntryText);
+        if (zoneList->count() > kOwnZoneEntry) {
+            zoneList->setItemText(kOwnZoneEntry, text);
+        } else {
+            zoneList->addItem(text);
+        }
+    } else if (zoneList->count() > kOwnZoneEntry) {
+        zoneList->removeItem(kOwnZoneEntry);
+        ownZoneName_.clear();
+    }
     zoneList->setCurrentIndex(controls.index);
     zoneOffset->setText(QString::fromStdString(controls.offsetText));
     zoneOffset->setReadOnly(!controls.editable);
 }
 
-void LocationControls::Show(const LocationValues& v) {
+void LocationControls::Show(const LocationValues& v, bool listNamesOnly) {
     place->setText(QString::fromStdString(v.place));
     longitudeDegrees->setText(QString::number(v.longitudeDegrees));
     longitudeMinutes->setText(QString::number(v.longitudeMinutes));
@@ -135,7 +150,7 @@ void LocationControls::Show(const LocationValues& v) {
     latitudeDegrees->setText(QString::number(v.latitudeDegrees));
     latitudeMinutes->setText(QString::number(v.latitudeMinutes));
     (v.south ? south : north)->setChecked(true);
-    FillZone(v.zoneName, v.zone);
+    FillZone(v.zoneName, v.zone, listNamesOnly);
 }
 
 void LocationControls::TakeFields(LocationValues& v) const {
@@ -150,6 +165,13 @@ void LocationControls::TakeFields(LocationValues& v) const {
 
 std::optional<FieldMessage> LocationControls::TakeZone(LocationValues& v) const {
     const int index = zoneList->currentIndex();
+    if (index == kOwnZoneEntry) {
+        v.zone = ownZone_;
+        v.zoneHours = ownZone_ / 60;
+        v.zoneMinutes = ownZone_ % 60;
+        v.zoneName = ownZoneName_;
+        return std::nullopt;
+    }
     const std::string text = ZoneOffsetTextOf(index, zoneOffset->text().toStdString());
     const std::optional<ZoneParts> parts = ParseZone(text);
     if (!parts) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "atlas/chart_data_values.h"
 
@@ -34,10 +35,14 @@ public:
     LocationControls(QWidget* dialog, bool chartData);
 
     // Shows the values: place, coordinates, hemispheres, zone controls.
-    void Show(const LocationValues& values);
+    // `listNamesOnly` for a place of the program's atlas files (see
+    // ZoneControlsFor).
+    void Show(const LocationValues& values, bool listNamesOnly = false);
     // Selects the zone list entry of an abbreviation and zone, and shows its
-    // offset (the zone itself for the free entry).
-    void FillZone(const std::string& abbreviation, int zone);
+    // offset (the zone itself for the free entry).  A name the list does not
+    // carry at that offset ("CEST -02:00") becomes the place's own entry
+    // after the free entry, and OK keeps that name.
+    void FillZone(const std::string& abbreviation, int zone, bool listNamesOnly = false);
     // Reads place, coordinates and hemispheres (no checks).
     void TakeFields(LocationValues& values) const;
     // Reads the zone: the entry's offset, or the typed one for the free entry.
@@ -63,6 +68,9 @@ public:
 private:
     void ZoneEntryChosen(int index);
     QGridLayout* layout_ = nullptr;
+    // The place's own zone entry while the list shows one.
+    std::string ownZoneName_;
+    int ownZone_ = 0;
 };
 
 }  // namespace vantaro

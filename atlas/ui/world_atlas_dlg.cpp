@@ -29,7 +29,7 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, At
     setWindowTitle("World Atlas");
     search_ = new QLineEdit(request_.placeText, this);
     search_->setObjectName("searchEdit");
-    search_->setPlaceholderText("Place, and to narrow: , region or , country");
+    search_->setPlaceholderText("Place, and to narrow: , region (or US state code) or , country");
     search_->setClearButtonEnabled(true);
     results_ = new QListWidget(this);
     results_->setObjectName("resultList");
@@ -50,7 +50,7 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, At
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Find a place (older names too: Bombay, Madras, Calcutta):", this));
+    layout->addWidget(new QLabel("Find a place (older and other names too: Bombay, Constantinople, M\u00fcnchen):", this));
     layout->addWidget(search_);
     layout->addWidget(count_);
     layout->addWidget(results_, 1);
@@ -80,10 +80,13 @@ void CWorldAtlasDlg::Search() {
     } else if (matches_.empty()) {
         count_->setText("No place found. Check the spelling, or leave out the part after the comma.");
     } else if (matches_.size() >= kRowLimit) {
-        count_->setText(QString("The first %1 places, largest first. Type more to narrow.").arg(kRowLimit));
+        count_->setText(QString("The first %1 places: that exact name first, then the largest. Type more to "
+                                "narrow.")
+                            .arg(kRowLimit));
     } else {
-        count_->setText(matches_.size() == 1 ? QString("1 place")
-                                             : QString("%1 places, largest first").arg(matches_.size()));
+        count_->setText(matches_.size() == 1
+                            ? QString("1 place")
+                            : QString("%1 places: that exact name first, then the largest").arg(matches_.size()));
     }
     if (!matches_.empty()) results_->setCurrentRow(0);
     ShowDetail();
@@ -97,12 +100,13 @@ void CWorldAtlasDlg::ShowDetail() {
     }
     const WorldPlace& p = atlas_.place(matches_[static_cast<size_t>(row)].index);
     const WorldMatch& m = matches_[static_cast<size_t>(row)];
-    QString text = QString("%1 · %2 %3 · %4 · population %5")
+    QString text = QString("%1 · %2 %3 · %4 · population %5 · GeoNames id %6")
                        .arg(QString::fromStdString(MatchText(p, m)), Angle(p.latitude, 'N', 'S'),
                             Angle(-p.longitude, 'E', 'W'),
                             QString::fromUtf8(p.zoneId.data(), static_cast<int>(p.zoneId.size())),
                             p.population > 0 ? QLocale(QLocale::English).toString(static_cast<qlonglong>(p.population))
-                                             : QString("unknown"));
+                                             : QString("unknown"))
+                       .arg(p.id);
     if (request_.hasDate) {
         const ZoneResolution r = ResolveZone(std::string(p.zoneId), request_.year, request_.month, request_.day,
                                              request_.hour, request_.minute, request_.second, p.longitude);

@@ -220,6 +220,23 @@ TEST(ShippedAtlasTest, EveryLineReadsAndCarriesAZoneId) {
     ASSERT_TRUE(place.place);
     EXPECT_EQ(place.place->zone, -330);
     EXPECT_EQ(place.place->zoneId, "Asia/Kolkata");
+    // Typed without accents, or with the German spelling of an umlaut.
+    const struct {
+        const char* prefix;
+        const char* first;
+    } folded[] = {
+        {"Zurich", "Z\xC3\xBCrich, Zurich"},
+        {"zuerich", "Z\xC3\xBCrich, Zurich"},
+        {"Sao Paulo", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo"},
+        {"SAO PAULO", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo"},
+    };
+    for (const auto& c : folded) {
+        SCOPED_TRACE(c.prefix);
+        const AtlasSearch found = SearchAtlasLines(lines, c.prefix);
+        EXPECT_EQ(found.message, AtlasMessage::kNone);
+        ASSERT_FALSE(found.entries.empty());
+        EXPECT_EQ(found.entries[0].name, c.first);
+    }
 }
 
 TEST(ListAtlasFilesTest, OnlyVtaFilesByName) {

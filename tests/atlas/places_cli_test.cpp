@@ -83,6 +83,68 @@ TEST(PlacesCliTest, BirthPlaceEqualsTypingTheResolvedValues) {
     }
 }
 
+// The zone keeps the time-zone database's name (the chart data dialog
+// stores the same): summer time, war time, and a zone named by its offset.
+TEST(PlacesCliTest, BirthPlaceKeepsTheZoneName) {
+    struct Case {
+        const char* args;
+        const char* place;
+        int zone;
+        const char* zoneName;
+    } cases[] = {
+        {"--date 1990-07-15 --time 12:00 --birth-place Zurich", "Z\xC3\xBCrich, Zurich", -120, "CEST"},
+        {"--date 1990-07-15 --time 12:00 --birth-place 'K\xC3\xB6ln'", "K\xC3\xB6ln, DE", -120, "CEST"},
+        {"--date 1943-07-04 --time 12:00 --birth-place 'New York, NY'", "New York City, New York", 240, "EWT"},
+        {"--date 1990-01-15 --time 12:00 --birth-place 'Sao Paulo'", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo", 120,
+         "-02"},
+        {"--date 1990-01-15 --time 12:00 --place-id 2657896", "Z\xC3\xBCrich, Zurich", -60, "CET"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = RunCli(std::string("chart ") + c.args + " --now 2026-12-12T10:00:00 --json");
+        ASSERT_EQ(r.status, 0);
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["place"], c.place);
+        EXPECT_EQ(j["zoneOffset"], c.zone);
+        EXPECT_EQ(j["zoneName"], c.zoneName);
+    }
+}
+
+// `--birth-place` takes the place the text names exactly before a longer
+// name; `places search` shows the id that `--place-id` takes.
+TEST(PlacesCliTest, BirthPlaceTakesTheExactName) {
+    struct Case {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"Jackson, Georgia", "Jackson, Georgia"},
+        {"Brunn, Bavaria", "Brunn, Bavaria"},
+        {"Heusden, North Brabant", "Heusden, North Brabant"},
+        {"Moskva", "Moscow, Moscow"},
+        {"Paris, TX", "Paris, Texas"},
+        {"Washington, DC", "Washington, DC"},
+        {"Constantinople", "Istanbul, Istanbul"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CliRun r = RunCli(std::string("chart --date 2000-01-01 --time 12:00 --birth-place '") + c.text +
+                                "' --now 2026-12-12T10:00:00 --json");
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(nlohmann::json::parse(r.out)["place"], c.place);
+    }
+    // A name that holds a comma, reached by its id.
+    const CliRun rows = RunCli("places search 'Mianzhu, Deyang' --limit 1 --json");
+    ASSERT_EQ(rows.status, 0);
+    const nlohmann::json row = nlohmann::json::parse(rows.out).at(0);
+    EXPECT_EQ(row["name"], "Mianzhu, Deyang, Sichuan");
+    const CliRun byId = RunCli("chart --date 2000-01-01 --time 12:00 --place-id " +
+                               std::to_string(row["id"].get<long long>()) + " --now 2026-12-12T10:00:00 --json");
+    ASSERT_EQ(byId.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(byId.out)["place"], "Mianzhu, Deyang, Sichuan");
+    EXPECT_EQ(RunCli("chart --date 2000-01-01 --place-id 999999999").status, 2);
+    EXPECT_EQ(RunCli("chart --date 2000-01-01 --place-id 2657896 --birth-place Zurich").status, 2);
+}
+
 TEST(PlacesCliTest, ResolutionLineNamesThePlaceAndTheZone) {
     const CliRun r = RunCli("chart --date 1947-08-15 --time 00:00 --birth-place Bombay --now 2026-12-12T10:00:00", true);
     ASSERT_EQ(r.status, 0);
@@ -143,7 +205,7 @@ TEST(PlacesCliTest, PlacesSearchRows) {
     EXPECT_GT(rows[0]["population"].get<int>(), 100000);
     const CliRun text = RunCli("places search Bombay --limit 1");
     ASSERT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "Mumbai (Bombay), Maharashtra, India\t19N04 72E53\tAsia/Kolkata\t12691836\n");
+    EXPECT_EQ(text.out, "Mumbai (Bombay), Maharashtra, India\t19N04 72E53\tAsia/Kolkata\t12691836\t1275339\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "atlas/text_fold.h"
 #include "atlas/world_atlas.h"
 
@@ -31,6 +33,34 @@ TEST(TextFoldTest, CaseDiacriticsAndGermanSpelling) {
 }
 
 TEST(WorldAtlasTest, LoadsEveryPlace) { EXPECT_EQ(Atlas().places().size(), 141103u); }
+
+// A place list cut short or changed on disk is refused whole with a message
+// that it is damaged; the good lists of the corpus load every place.
+TEST(WorldAtlasTest, DamagedPlaceListIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path corpus = VANTARO_PLACE_CORPUS;
+    size_t broken = 0;
+    for (const auto& entry : fs::directory_iterator(corpus / "broken")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string problem;
+        EXPECT_FALSE(WorldAtlas::Load(entry.path().string(), &problem));
+        EXPECT_NE(problem.find(entry.path().string() + " is damaged ("), std::string::npos) << problem;
+        ++broken;
+    }
+    EXPECT_GE(broken, 10u);
+    for (const auto& entry : fs::directory_iterator(corpus / "valid")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string problem;
+        const auto atlas = WorldAtlas::Load(entry.path().string(), &problem);
+        ASSERT_TRUE(atlas) << problem;
+        EXPECT_EQ(atlas->places().size(), 4u);
+        const auto paris = atlas->Search("Paris, TX", 5);
+        ASSERT_EQ(paris.size(), entry.path().filename() == "four_places.tsv.gz" ? 1u : 0u);
+    }
+    std::string problem;
+    EXPECT_FALSE(WorldAtlas::Load((corpus / "absent.tsv.gz").string(), &problem));
+    EXPECT_NE(problem.find("cannot be opened"), std::string::npos) << problem;
+}
 
 struct SearchCase {
     const char* text;
@@ -67,10 +97,84 @@ TEST(WorldAtlasTest, FirstResultOfASearch) {
     }
 }
 
+// The place a user means by a text: an exact name (own or alternate) within
+// the narrowing before a longer name that begins with it, then the largest;
+// US state and Canadian province codes narrow; common exonyms and older
+// names find the city, not a small namesake.  Expected places were read
+// from the list itself.
+TEST(WorldAtlasTest, ExactNamesAndExonymsComeFirst) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* countryCode;
+        const char* admin1;
+    } cases[] = {
+        {"Jackson, Georgia", "Jackson", "US", "Georgia"},
+        {"Brunn, Bavaria", "Brunn", "DE", "Bavaria"},
+        {"Heusden, North Brabant", "Heusden", "NL", "North Brabant"},
+        {"Moskva", "Moscow", "RU", "Moscow"},
+        {"Paris, TX", "Paris", "US", "Texas"},
+        {"Princeton, NJ", "Princeton", "US", "New Jersey"},
+        {"New York, NY", "New York City", "US", "New York"},
+        {"Washington, DC", "Washington", "US", "District of Columbia"},
+        {"London, ON", "London", "CA", "Ontario"},
+        {"Constantinople", "Istanbul", "TR", "Istanbul"},
+        {"Den Haag", "The Hague", "NL", "South Holland"},
+        {"Bruxelles", "Brussels", "BE", "Brussels Capital"},
+        {"Venezia", "Venice", "IT", "Veneto"},
+        {"Athina", "Athens", "GR", "Attica"},
+        {"M\xC3\xBCnchen", "Munich", "DE", "Bavaria"},
+        {"Muenchen", "Munich", "DE", "Bavaria"},
+        {"Lemberg", "Lviv", "UA", "Lviv"},
+        {"K\xC3\xB6nigsberg", "Kaliningrad", "RU", "Kaliningrad Oblast"},
+        {"Colombo, Ceylon", "Colombo", "LK", "Western Province"},
+        {"Rangoon, Burma", "Yangon", "MM", "Yangon"},
+        {"Newport, Wales", "Newport", "GB", "Wales"},
+        {"Perth, UK", "Perth", "GB", "Scotland"},
+        {"Las Vegas, Santa Barbara", "Las Vegas, Santa Barbara", "HN", "Santa B\xC3\xA1rbara Department"},
+        {"2657896", "Z\xC3\xBCrich", "CH", "Zurich"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto matches = Atlas().Search(c.text, 5);
+        ASSERT_FALSE(matches.empty());
+        const WorldPlace& p = Atlas().place(matches[0].index);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_EQ(p.countryCode, c.countryCode);
+        EXPECT_EQ(p.admin1, c.admin1);
+    }
+}
+
+TEST(WorldAtlasTest, ExactNamesThenPrefixesEachByPopulation) {
+    const auto brunn = Atlas().Search("Brunn", 200);
+    ASSERT_GT(brunn.size(), 2u);
+    EXPECT_TRUE(brunn[0].exact);
+    size_t firstPrefix = 0;
+    while (firstPrefix < brunn.size() && brunn[firstPrefix].exact) ++firstPrefix;
+    ASSERT_LT(firstPrefix, brunn.size());
+    for (size_t i = 1; i < brunn.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(brunn[i].exact, i < firstPrefix);
+        if (i != firstPrefix && brunn[i].matchedName.empty() && brunn[i - 1].matchedName.empty()) {
+            EXPECT_GE(Atlas().place(brunn[i - 1].index).population, Atlas().place(brunn[i].index).population);
+        }
+    }
+    // The exact alternate name is the one shown.
+    const auto moskva = Atlas().Search("Moskva", 1);
+    ASSERT_EQ(moskva.size(), 1u);
+    EXPECT_EQ(moskva[0].matchedName, "Moskva");
+    // An id that is no place's finds nothing; a state code narrows only its own state.
+    EXPECT_TRUE(Atlas().Search("999999999", 5).empty());
+    for (const WorldMatch& m : Atlas().Search("Springfield, MO", 50)) {
+        EXPECT_EQ(Atlas().place(m.index).admin1, "Missouri");
+    }
+}
+
 TEST(WorldAtlasTest, PopulationOrderLimitAndNothingFound) {
     const auto paris = Atlas().Search("Paris", 20);
     ASSERT_EQ(paris.size(), 20u);
     for (size_t i = 1; i < paris.size(); ++i) {
+        if (paris[i - 1].exact != paris[i].exact || !paris[i].matchedName.empty()) continue;
         EXPECT_GE(Atlas().place(paris[i - 1].index).population, Atlas().place(paris[i].index).population);
     }
     EXPECT_TRUE(Atlas().Search("Xqzzy", 10).empty());

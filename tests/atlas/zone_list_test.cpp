@@ -60,6 +60,45 @@ TEST(ZoneControlsTest, FreeEntryShowsTheZoneAndIsEditable) {
     EXPECT_FALSE(est.editable);
 }
 
+// A zone named by the time-zone database (or stored so in a chart) keeps its
+// name: the list entry when the list carries that name at that offset, else
+// the place's own entry; an atlas file's zone takes the list's entry.
+TEST(ZoneControlsTest, ZoneNamesTheListDoesNotCarry) {
+    struct Case {
+        const char* abbreviation;
+        int zone;
+        bool listNamesOnly;
+        int index;
+        const char* ownEntry;
+    } cases[] = {
+        {"CEST", -120, false, kOwnZoneEntry, "CEST -02:00"},  // Zurich, July 1990
+        {"EWT", 240, false, kOwnZoneEntry, "EWT +04:00"},     // New York, war time 1943
+        {"-02", 120, false, kOwnZoneEntry, "-02 +02:00"},     // Sao Paulo, January 1990
+        {"+0545", -345, false, kOwnZoneEntry, "+0545 -05:45"},
+        {"CST", -480, false, kOwnZoneEntry, "CST -08:00"},    // China's, not the list's
+        {"WAT", -60, false, kOwnZoneEntry, "WAT -01:00"},
+        {"ABCDEFGH", -60, false, kOwnZoneEntry, "ABCDEF -01:00"},  // cut to what a chart keeps
+        {"EDT", 240, false, 10, ""},
+        {"edt", 240, false, 10, ""},
+        {"IST", -330, false, 31, ""},  // India's, shown as INT
+        {"LMT", -290, false, 46, ""},
+        {"", 300, false, 9, ""},
+        {"CEST", -120, true, 24, ""},  // an atlas file's zone: EET -02:00
+        {"EWT", 240, true, 7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.abbreviation) + " " + std::to_string(c.zone));
+        const ZoneControls controls = ZoneControlsFor(c.abbreviation, c.zone, c.listNamesOnly);
+        EXPECT_EQ(controls.index, c.index);
+        EXPECT_EQ(controls.ownEntryText, c.ownEntry);
+        EXPECT_EQ(controls.offsetText, FormatZoneOffset(c.zone));
+        EXPECT_EQ(controls.editable, c.index == kFreeZoneEntry);
+    }
+    EXPECT_EQ(ZoneNameOfChart("CEST  "), "CEST");
+    EXPECT_EQ(ZoneNameOfChart("ABC DEFG"), "ABC DE");
+    EXPECT_EQ(ZoneNameOfChart("ABCDE FG"), "ABCDE");
+}
+
 TEST(ParseZoneTest, Table) {
     struct Case {
         const char* text;

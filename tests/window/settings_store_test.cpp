@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(s.node7thAspect, true);
         QCOMPARE(s.hourMode24, true);
         QCOMPARE(QString::fromStdString(s.atlasFile), QStringLiteral("Atlas.vta"));
-        QCOMPARE(s.useAcsAtlas, false);
+        QCOMPARE(s.useAcsAtlas, true);  // the world atlas for a new user
         QCOMPARE(s.curState.view, 156);
         QCOMPARE(s.curState.divisional, 8);
         QCOMPARE(s.curState.dashaLevel, 2);
@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("node 7th off") << QByteArray("Node7th=0") << "node7thAspect" << 0;
         QTest::newRow("hour mode 12") << QByteArray("Hour%20Mode=0") << "hourMode24" << 0;
         QTest::newRow("colour charts") << QByteArray("Color%20Charts=1") << "colorCharts" << 1;
+        QTest::newRow("atlas files kept by a stored choice") << QByteArray("ACS%20Atlas=0") << "useAcsAtlas" << 0;
+        QTest::newRow("world atlas by a stored choice") << QByteArray("ACS%20Atlas=1") << "useAcsAtlas" << 1;
         QTest::newRow("prasna longitude") << QByteArray("Prasna%20Longitude=7323") << "defaultLongitude" << 7323;
         QTest::newRow("prasna longitude beyond 180 degrees")
             << QByteArray("Prasna%20Longitude=10801") << "defaultLongitude" << 0;

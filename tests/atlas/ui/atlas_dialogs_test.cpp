@@ -2,6 +2,7 @@
 // opening, what OK hands back, the messages they give, and the atlas
 // dialogs' choices.  Prompts and lookups are answered by a script.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "atlas/ui/default_location_dlg.h"
 #include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/ui/zone_resolver.h"
+#include "atlas/zone_list.h"
 #include "scripted.h"
 
 namespace vantaro {
@@ -90,7 +92,8 @@ private slots:
         QTest::newRow("IST -60") << "IST" << -60 << 2 << "-01:00" << false;
         QTest::newRow("no abbreviation, 300") << "" << 300 << 9 << "+05:00" << false;
         QTest::newRow("no entry for 290") << "" << 290 << 46 << "+04:50" << true;
-        QTest::newRow("China's CST by its offset") << "CST" << -480 << 37 << "-08:00" << false;
+        QTest::newRow("China's CST keeps its name") << "CST" << -480 << 47 << "-08:00" << false;
+        QTest::newRow("summer time keeps its name") << "CEST" << -120 << 47 << "-02:00" << false;
     }
     void opensWithTheZoneEntry() {
         QFETCH(QString, abbreviation);
@@ -107,10 +110,95 @@ private slots:
         QCOMPARE(dialog.location().zoneList->currentIndex(), index);
         QCOMPARE(dialog.location().zoneOffset->text(), offset);
         QCOMPARE(dialog.location().zoneOffset->isReadOnly(), !editable);
-        // Confirming unchanged keeps the zone.
+        // Confirming unchanged keeps the zone and its name.
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.values().location.zone, zone);
+        if (index != 46 && !abbreviation.isEmpty() && abbreviation != "IST") {
+            QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), abbreviation);
+        }
+    }
+
+    // A world-atlas place keeps the time-zone database's name of its zone
+    // (as --birth-place does), through OK and through opening the chart
+    // again; an atlas file's zone takes the list's entry of its offset.
+    void worldAtlasZoneKeepsItsName_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("zoneName");
+        QTest::newRow("Zurich, summer 1990") << "Zurich" << 1990 << 7 << 15 << -120 << "CEST";
+        QTest::newRow("K\u00f6ln, summer 1990") << "K\u00f6ln" << 1990 << 7 << 15 << -120 << "CEST";
+        QTest::newRow("New York, war time") << "New York, NY" << 1943 << 7 << 4 << 240 << "EWT";
+        QTest::newRow("S\u00e3o Paulo, summer 1990") << "Sao Paulo" << 1990 << 1 << 15 << 120 << "-02";
+        QTest::newRow("New York, summer 2021") << "New York, NY" << 2021 << 7 << 1 << 240 << "EDT";
+    }
+    void worldAtlasZoneKeepsItsName() {
+        QFETCH(QString, place);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, zone);
+        QFETCH(QString, zoneName);
+        ScriptedPrompter prompter;
+        PlaceRequest request;
+        request.placeText = place;
+        request.hasDate = true;
+        request.year = year;
+        request.month = month;
+        request.day = day;
+        request.hour = 12;
+        CWorldAtlasDlg world(World(), request, prompter);
+        world.accept();
+        QVERIFY(world.answer());
+        ScriptedLookup lookup;
+        lookup.answer = *world.answer();
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        ChartDataValues v = Sample();
+        v.year = year;
+        v.month = month;
+        v.day = day;
+        v.hour = 12;
+        v.minute = 0;
+        v.second = 0;
+        CChartDataDlg dialog(v, context, lookup, prompter);
+        dialog.LookUpPlace();
+        QCOMPARE(dialog.location().zoneList->currentText(), zoneName + " " + QString::fromStdString(FormatZoneOffset(zone)));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().location.zone, zone);
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), zoneName);
+        // The chart opened again and confirmed keeps the name.
+        ChartDataValues saved = dialog.values();
+        saved.location.zoneId.clear();
+        CChartDataDlg again(saved, {}, lookup, prompter);
+        again.accept();
+        QCOMPARE(QString::fromStdString(again.values().location.zoneName), zoneName);
+        QCOMPARE(again.values().location.zone, zone);
+    }
+
+    void atlasFileZoneTakesTheListEntry() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.atlasFile = "Atlas.vta";
+        PlaceAnswer a;
+        a.place = "Zurich";
+        a.longitude = -513;
+        a.latitude = 2842;
+        a.zone = -120;
+        a.zoneName = "CEST";
+        a.atlasFile = "Atlas.vta";
+        lookup.answer = a;
+        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        dialog.LookUpPlace();
+        QCOMPARE(dialog.location().zoneList->currentIndex(), 24);  // EET -02:00
+        QCOMPARE(dialog.location().zoneList->count(), 47);
+        dialog.accept();
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), QString("EET"));
     }
 
     void twelveHourFields_data() {
@@ -409,6 +497,33 @@ private slots:
         // Typing narrows at once.
         dialog.searchEdit()->setText("Springfield, Illinois");
         QCOMPARE(dialog.resultList()->item(0)->text(), QString("Springfield, Illinois, United States"));
+    }
+
+    // The world atlas dialog ranks as the command line does: typed key by
+    // key, the place of exactly that name (or other name) comes first.
+    void worldAtlasRanksTheExactNameFirst_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Jackson, Georgia") << "Jackson, Georgia" << "Jackson, Georgia, United States";
+        QTest::newRow("Brunn, Bavaria") << "Brunn, Bavaria" << "Brunn, Bavaria, Germany";
+        QTest::newRow("Paris, TX") << "Paris, TX" << "Paris, Texas, United States";
+        QTest::newRow("Moskva") << "Moskva" << "Moscow (Moskva), Moscow, Russia";
+        QTest::newRow("Den Haag") << "Den Haag" << "The Hague (Den Haag), South Holland, Netherlands";
+    }
+    void worldAtlasRanksTheExactNameFirst() {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        ScriptedPrompter prompter;
+        PlaceRequest request;
+        request.hasDate = true;
+        request.year = 2000;
+        CWorldAtlasDlg dialog(World(), request, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(dialog.searchEdit()->text(), typed);
+        QVERIFY(dialog.resultList()->count() > 0);
+        QCOMPARE(dialog.resultList()->item(0)->text(), first);
     }
 
     void worldAtlasAsksAboutARepeatedHour_data() {

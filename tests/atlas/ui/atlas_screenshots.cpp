@@ -1,5 +1,6 @@
 // Renders the atlas dialogs to PNG files for a person to look at: the chart
-// data dialog, the world atlas after a search for "Bombay", the repeated-hour
+// data dialog, the world atlas after a search for "Bombay" and "Lemberg",
+// Zurich in the summer of 1990 with its zone "CEST", the repeated-hour
 // question, the atlas dialog, the default location, the atlas type and the
 // folder dialog.
 //   atlas_screenshots OUTPUT_FOLDER -platform offscreen
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include "atlas/ui/atlas_dlg.h"
@@ -86,6 +88,47 @@ int main(int argc, char** argv) {
         context.useWorldAtlas = true;
         CChartDataDlg chart(filled, context, lookup, prompter);
         Save(chart, out, "chart_data");
+    }
+    {
+        // A zone the list does not name: Zurich in the summer of 1990 keeps "CEST".
+        PlaceRequest zurich = request;
+        zurich.placeText = "Zurich";
+        zurich.year = 1990;
+        zurich.month = 7;
+        zurich.day = 15;
+        zurich.hour = 12;
+        CWorldAtlasDlg dialog(*world, zurich, prompter);
+        dialog.searchEdit()->setText("Lemberg");
+        Save(dialog, out, "world_atlas_lemberg");
+        // The help's picture: New York in war time.
+        PlaceRequest newYork = request;
+        newYork.placeText = "New York";
+        newYork.year = 1943;
+        newYork.month = 7;
+        newYork.day = 9;
+        newYork.hour = 9;
+        newYork.minute = 5;
+        CWorldAtlasDlg war(*world, newYork, prompter);
+        Save(war, out, "world_atlas_new_york_1943");
+        dialog.searchEdit()->setText("Zurich");
+        dialog.accept();
+        ChartDataValues filled = v;
+        filled.year = 1990;
+        filled.month = 7;
+        filled.day = 15;
+        filled.hour = 12;
+        const PlaceAnswer& a = *dialog.answer();
+        filled.location.place = a.place;
+        SetLongitude(filled.location, a.longitude);
+        SetLatitude(filled.location, a.latitude);
+        SetZone(filled.location, a.zone);
+        filled.location.zoneName = a.zoneName;
+        filled.location.zoneId = a.zoneId;
+        filled.zoneNote = ResolutionSummary(*a.resolution);
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        CChartDataDlg chart(filled, context, lookup, prompter);
+        Save(chart, out, "chart_data_zurich_1990");
     }
     {
         const ZoneResolution r = ResolveZone("America/New_York", 2021, 11, 7, 1, 30, 0, 266400);
