@@ -6,16 +6,18 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <memory>
+#include <span>
 #include <sstream>
 
 #include "display/ui/chart_panes.h"
 #include "display/ui/commands.h"
 #include "display/ui/main_frame.h"
+#include "display/ui/picture_writer.h"
 #include "display/ui/print_page.h"
 #include "display/ui/window_image.h"
 #include "document/csv_export.h"
+#include "document/file_access.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
 #include "document/ui/vnt_doc.h"
@@ -155,13 +157,11 @@ void FileCommands::ExportText() {
         return;
     }
     const std::string bytes = text.str();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        services_.ShowMessage(QString::fromStdString(
-            CannotSaveMessage("text file", QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString())));
+    const WriteOutcome outcome = WriteFileAtomically(
+        LocalPath(path), std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (outcome.error != FileError::kNone) {
+        services_.ShowMessage(QString::fromStdString(CannotSaveMessage(
+            "text file", QDir::toNativeSeparators(path).toStdString(), FileErrorProblem(outcome.error, outcome.detail))));
         return;
     }
     state_->Exported(path);
@@ -240,9 +240,19 @@ QString ResolveExportPath(const QString& name, const QString& lastFolder) {
 
 bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice) {
     printer.setFullPage(true);
+    const int dpi = printer.resolution();
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdfPages(LocalPath(printer.outputFileName()), printer.pageLayout(), dpi, printer.docName(),
+                             [&](QPainter& painter, QPdfWriter&) {
+                                 DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+                                 return true;
+                             })
+            .empty();
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    DrawFormOnPaper(painter, printer.resolution(), doc, choice.form, choice.includeNotes);
+    DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
     return painter.end();
 }
 
