@@ -14,6 +14,9 @@
 #include "display/surface/drawing_surface.h"
 #include "display/ui/qpainter_surface.h"
 
+class QPainter;
+class QPdfWriter;
+
 namespace vantaro {
 
 // A logical page: its size in logical units and the direction of its y
@@ -52,9 +55,6 @@ std::string WritePicture(const std::string& path, int widthPx, int heightPx,
 // else the reason in words ("it cannot be opened or created (Permission
 // denied)").
 std::string WriteWholeFile(const std::string& path, const QByteArray& bytes);
-
-class QPainter;
-class QPdfWriter;
 
 // Printing to a PDF file: the pages are painted on a PDF writer in memory of
 // the given page layout and resolution and the file is then written through
