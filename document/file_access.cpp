@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -222,15 +223,22 @@ std::optional<pid_t> WriterOfTemporary(const std::string& name) {
             if (const auto pid = PidAndAttempt(name, at + kWriting.size(), '-')) return static_cast<pid_t>(*pid);
         }
     }
-    // "NAME.tmpPID_N" and "NAME.tmp-PID-N", left by earlier versions.
+    // Left by earlier versions, which wrote only chart and CSV files that
+    // way: "NAME.vto.tmpPID_N" and "NAME.csv.tmpPID_N" of the main program,
+    // "NAME.tlv.tmp-PID-N" of the smaller one.  Other names like these may
+    // well be someone else's files.
     static constexpr std::string_view kTmp = ".tmp";
     const size_t at = name.rfind(kTmp);
-    if (at == std::string::npos || at == 0) return std::nullopt;
+    if (at == std::string::npos || at < 5) return std::nullopt;
+    std::string extension = name.substr(at - 4, 4);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const size_t pos = at + kTmp.size();
     if (pos < name.size() && name[pos] == '-') {
+        if (extension != ".tlv") return std::nullopt;
         if (const auto pid = PidAndAttempt(name, pos + 1, '-')) return static_cast<pid_t>(*pid);
         return std::nullopt;
     }
+    if (extension != ".vto" && extension != ".csv") return std::nullopt;
     if (const auto pid = PidAndAttempt(name, pos, '_')) return static_cast<pid_t>(*pid);
     return std::nullopt;
 }

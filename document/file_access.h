@@ -117,8 +117,8 @@ WriteOutcome AppendAsNewLine(const std::string& path, std::span<const uint8_t> b
 std::string TemporaryNameFor(const std::string& target, pid_t pid, int attempt);
 
 // The process id in the name of a temporary file the writer makes (or made in
-// earlier versions: "NAME.tmpPID_N" and "NAME.tmp-PID-N"); nothing when the
-// file name is not one of them.
+// earlier versions: "NAME.vto.tmpPID_N", "NAME.csv.tmpPID_N" and
+// "NAME.tlv.tmp-PID-N"); nothing when the file name is not one of them.
 std::optional<pid_t> WriterOfTemporary(const std::string& fileName);
 
 // Removes from `folder` the temporary files of the writer (by their name, as

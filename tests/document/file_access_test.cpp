@@ -246,10 +246,14 @@ TEST(TemporaryNames, WhoWroteThem) {
         {".chart.vto.writing-0-0", 0},
         {".writing-12-0", 0},             // no target name
         {"chart.vto.writing-12-0", 0},    // not hidden
+        {"Smith.CSV.tmp12_1", 12},
         {"report.tmp", 0},
-        {"notes.tmp12_", 0},
-        {"notes.tmp_3", 0},
+        {"chart.vto.tmp12_", 0},
+        {"chart.vto.tmp_3", 0},
         {".tmp12_3", 0},
+        {"backup.tmp2023_01", 0},         // someone else's file: earlier versions wrote charts and CSV only
+        {"notes.txt.tmp12_1", 0},
+        {"chart.vto.tmp-12-1", 0},        // the smaller program wrote its own chart files only
         {"chart.vto.tmp1234567890_1", 0}, // beyond any process id
     };
     for (const Row& row : rows) {
