@@ -47,6 +47,7 @@ struct CommandState {
     QString exportFolder;  // the folder of the last export
     PrintFormChoice form;
     std::unique_ptr<QPrinter> printer;
+    QString defaultPdf;  // the PDF file the program named for a computer without printers
 
     QString StartFolder() const { return exportFolder.isEmpty() ? QDir::homePath() : exportFolder; }
     void Exported(const QString& path) { exportFolder = QFileInfo(path).absolutePath(); }
@@ -57,7 +58,8 @@ struct CommandState {
             // Without a printer the page still goes to a PDF file.
             if (QPrinterInfo::availablePrinters().isEmpty()) {
                 printer->setOutputFormat(QPrinter::PdfFormat);
-                printer->setOutputFileName(QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf")));
+                defaultPdf = QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf"));
+                printer->setOutputFileName(defaultPdf);
             }
         }
         printer->setPageOrientation(QPageLayout::Portrait);
@@ -211,7 +213,11 @@ void FileCommands::Print(bool chooseForm) {
     QPrinter& printer = state_->Printer(doc_.Title());
     if (!services_.SetUpPrinter(printer)) return;
     const ReportDocument report = doc_.MakeReportDocument();
-    if (!PrintFormPage(printer, report, state_->form)) {
+    // A name the program chose is never written through a link.
+    const LinkRule links = printer.outputFileName() == state_->defaultPdf && !state_->defaultPdf.isEmpty()
+                               ? LinkRule::kRefuse
+                               : LinkRule::kFollow;
+    if (!PrintFormPage(printer, report, state_->form, links)) {
         services_.ShowMessage(printer.outputFileName().isEmpty()
                                   ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
                                   : QStringLiteral("The file \"%1\" could not be written.")
@@ -238,7 +244,7 @@ QString ResolveExportPath(const QString& name, const QString& lastFolder) {
     return QDir::cleanPath(QDir(folder).filePath(expanded));
 }
 
-bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice) {
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice, LinkRule links) {
     printer.setFullPage(true);
     const int dpi = printer.resolution();
     // A PDF file is written whole, through the atomic writer.
@@ -247,7 +253,8 @@ bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintForm
                              [&](QPainter& painter, QPdfWriter&) {
                                  DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
                                  return true;
-                             })
+                             },
+                             links)
             .empty();
     }
     QPainter painter;

@@ -61,16 +61,19 @@ SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double devic
     return mapping;
 }
 
-std::string WriteWholeFile(const std::string& path, const QByteArray& bytes) {
+std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, LinkRule links) {
+    AtomicWrite how;
+    how.links = links;
     const WriteOutcome outcome = WriteFileAtomically(
-        path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                       static_cast<size_t>(bytes.size())));
+        path,
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())),
+        how);
     if (outcome.error == FileError::kNone) return std::string();
     return FileErrorProblem(outcome.error, outcome.detail);
 }
 
 std::string WritePdfPages(const std::string& path, const QPageLayout& layout, int dotsPerInch, const QString& title,
-                          const std::function<bool(QPainter&, QPdfWriter&)>& paint) {
+                          const std::function<bool(QPainter&, QPdfWriter&)>& paint, LinkRule links) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return "no memory for the document";
@@ -85,7 +88,7 @@ std::string WritePdfPages(const std::string& path, const QPageLayout& layout, in
         if (!painter.end() || !painted) return "the pages could not be drawn";
     }
     buffer.close();
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, bytes, links);
 }
 
 std::string WritePicture(const std::string& path, int widthPx, int heightPx,

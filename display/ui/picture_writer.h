@@ -13,6 +13,7 @@
 
 #include "display/surface/drawing_surface.h"
 #include "display/ui/qpainter_surface.h"
+#include "document/file_access.h"
 
 class QPainter;
 class QPdfWriter;
@@ -54,7 +55,7 @@ std::string WritePicture(const std::string& path, int widthPx, int heightPx,
 // was there as it was.  Returns an empty string when the file was written,
 // else the reason in words ("it cannot be opened or created (Permission
 // denied)").
-std::string WriteWholeFile(const std::string& path, const QByteArray& bytes);
+std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, LinkRule links = LinkRule::kFollow);
 
 // Printing to a PDF file: the pages are painted on a PDF writer in memory of
 // the given page layout and resolution and the file is then written through
@@ -63,6 +64,7 @@ std::string WriteWholeFile(const std::string& path, const QByteArray& bytes);
 // and returns false when painting failed.  Returns an empty string when the
 // file was written, else the reason in words.
 std::string WritePdfPages(const std::string& path, const QPageLayout& layout, int dotsPerInch, const QString& title,
-                          const std::function<bool(QPainter&, QPdfWriter&)>& paint);
+                          const std::function<bool(QPainter&, QPdfWriter&)>& paint,
+                          LinkRule links = LinkRule::kFollow);
 
 }  // namespace vantaro
