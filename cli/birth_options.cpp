@@ -3,12 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "cli/present_moment.h"
 #include "document/chart_files.h"
+#include "document/file_access.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro::cli {
@@ -279,11 +278,13 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
         MakePrasna(options, chart, now);
     }
     if (!options.notesFile.empty()) {
-        std::ifstream in(options.notesFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) return OptionError{"--notes-file: cannot read '" + options.notesFile + "'"};
-        chart.notes = text.str();
+        // Only a regular file: a pipe or a device is refused, not waited on.
+        const FileBytes text = ReadWholeFile(options.notesFile);
+        if (text.error != FileError::kNone) {
+            return OptionError{"--notes-file: cannot read '" + options.notesFile + "': " +
+                               FileErrorProblem(text.error, text.detail)};
+        }
+        chart.notes.assign(text.bytes.begin(), text.bytes.end());
     } else if (options.notes) {
         chart.notes = *options.notes;
     }

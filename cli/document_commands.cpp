@@ -3,8 +3,10 @@
 // smaller program's chart files.  A file problem exits with 1, a usage
 // problem with 2.
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <initializer_list>
 #include <iostream>
@@ -131,17 +133,62 @@ int RunQuickAppend(const QuickCommand& c) {
     return 0;
 }
 
+// The signal that asked a batch conversion to stop, 0 while none did.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void AskToStop(int signal) { stopSignal = signal; }
+
+// While it lives, SIGINT and SIGTERM only ask the conversion to stop after
+// the file in hand; the previous handlers come back at the end.
+class StopOnSignals {
+public:
+    StopOnSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = AskToStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
+
 int RunConvert(const ConvertCommand& c) {
     const bool terminal = isatty(STDERR_FILENO) != 0;
-    const TlvBatchResult result = ConvertTlvFolder(
-        c.source, c.target,
-        [terminal](int done, int total) {
-            if (terminal) std::fprintf(stderr, "\rConverting %d of %d", done, total);
-        },
-        [] { return false; });
+    TlvBatchResult result;
+    int signal = 0;
+    {
+        const StopOnSignals stopOnSignals;
+        result = ConvertTlvFolder(
+            c.source, c.target,
+            [terminal](int done, int total) {
+                if (terminal) std::fprintf(stderr, "\rConverting %d of %d", done, total);
+            },
+            [] { return stopSignal != 0; });
+        signal = stopSignal;
+    }
     if (terminal && result.found > 0) std::fprintf(stderr, "\n");
     std::cout << result.converted << " of " << result.found << " chart files converted\n";
-    return result.status.ok() ? 0 : FileError("convert-tlv", result.status);
+    if (result.refused > 0) {
+        std::cout << result.refused << " refused (a symbolic link or a special file has the name)\n";
+    }
+    if (result.notOpened > 0) std::cout << result.notOpened << " skipped (could not be opened)\n";
+    if (result.stopped) {
+        std::cout << "Stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << " before the end\n";
+    }
+    const int status = result.status.ok() ? 0 : FileError("convert-tlv", result.status);
+    // An interrupted run ends as the shell expects of one ended by that signal.
+    if (result.stopped) return 128 + signal;
+    return status;
 }
 
 }  // namespace

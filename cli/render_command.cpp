@@ -3,6 +3,7 @@
 // transit calendar, and writes it as a PNG image, an SVG file or a PDF page
 // (all the forms: a PDF of one page per form).
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
@@ -320,19 +321,27 @@ void PaintForm(DrawingSurface& surface, const ReportDocument& doc, int form, boo
 // Every form 100..118 as one page of a US Letter PDF.
 std::string WriteAllForms(const std::string& path, const ReportDocument& doc, bool includeNotes) {
     constexpr int kPdfDpi = 600;
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(kPdfDpi);
-    pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Vantaro forms"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return "cannot write " + path;
-    for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
-        if (form != kMainChartForm && !pdf.newPage()) return "cannot add a page to " + path;
-        DrawFormOnPaper(painter, kPdfDpi, doc, form, includeNotes);
+    // The document is made whole in memory and only then replaces the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return "cannot write " + path;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kPdfDpi);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Vantaro forms"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return "cannot write " + path;
+        for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
+            if (form != kMainChartForm && !pdf.newPage()) return "cannot add a page to " + path;
+            DrawFormOnPaper(painter, kPdfDpi, doc, form, includeNotes);
+        }
+        if (!painter.end()) return "cannot write " + path;
     }
-    if (!painter.end()) return "cannot write " + path;
-    return std::string();
+    buffer.close();
+    const std::string problem = WriteWholeFile(path, bytes);
+    return problem.empty() ? std::string() : "cannot write " + path + ": " + problem;
 }
 
 int RunSheet(const RenderCommand& command, Sheet sheet) {

@@ -9,6 +9,7 @@
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
+#include "document/text_report_file.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"
 

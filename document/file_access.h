@@ -1,10 +1,22 @@
 #pragma once
 
-// Whole-file reads with a size limit, atomic replacement of a file, and
-// appending to a file without truncating it.
+// Whole-file reads with a size limit, the one atomic writer through which
+// every file of both programs is written, and appending a line to a file.
+//
+// The writer never leaves a file half written: the new content goes to a
+// temporary file beside the target, is flushed and read back, and only then
+// renamed over the target.  A run that is killed between the two leaves a
+// temporary file whose name says who wrote it ("." + the target's name +
+// ".writing-PID-N"); the next save into that folder removes such files once
+// the process that wrote them has ended.
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,12 +27,17 @@ namespace vantaro {
 // before it is read into memory.
 inline constexpr size_t kMaxInputFileBytes = size_t{16} << 20;
 
+// A file that a record is appended to (a QuickChart file, the personal
+// atlas) is read whole and written again; beyond this size it is refused.
+inline constexpr size_t kMaxAppendFileBytes = size_t{64} << 20;
+
 enum class FileError {
     kNone,
-    kCannotOpen,   // absent, not permitted, or a folder
+    kCannotOpen,   // absent, not permitted, a folder, or not a regular file (a pipe, a device)
     kTooLarge,     // larger than the limit
     kReadFailed,   // an error while reading
-    kWriteFailed,  // an error while writing, flushing or renaming
+    kWriteFailed,  // an error while writing, flushing, checking or renaming
+    kRefused,      // the target is a symbolic link the user did not name, or not a regular file
 };
 
 struct FileBytes {
@@ -29,7 +46,10 @@ struct FileBytes {
     std::string detail;  // the system's description of the error, empty on success
 };
 
-// The whole content of a file, at most maxBytes long.
+// The whole content of a regular file, at most maxBytes long.  A pipe, a
+// device or a socket is refused as kCannotOpen without waiting for it: the
+// type is checked before the file is opened, the file is opened without
+// blocking and checked again once open.
 FileBytes ReadWholeFile(const std::string& path, size_t maxBytes = kMaxInputFileBytes);
 
 struct WriteOutcome {
@@ -41,27 +61,70 @@ struct WriteOutcome {
 // file or directory)", "it is larger than 16777216 bytes", ...
 std::string FileErrorProblem(FileError error, const std::string& detail);
 
-// Writes `bytes` to a new temporary file in the target's folder, flushes it
-// to disk and renames it over the target, so that a failed or interrupted
-// write leaves the file that was there untouched.  An existing target keeps
-// its permission bits; a symbolic link is followed and the file it names is
-// replaced.
-//
 // kDeferred skips the two flushes of each file (the content and the rename)
 // for a run that writes many files and then calls SyncFileSystem once: the
 // replacement stays all-or-nothing for a failed write, and the run's files
 // reach the disk together.
 enum class Durability { kEachFile, kDeferred };
+
+// What a symbolic link at the target means.
+enum class LinkRule {
+    // The user named this path: the file the link names is replaced (and the
+    // link stays a link).
+    kFollow,
+    // The program made the name up inside a folder (batch conversion, a
+    // default file name): a link there is refused with kRefused, so that no
+    // file outside the folder is ever replaced.
+    kRefuse,
+};
+
+struct AtomicWrite {
+    Durability durability = Durability::kEachFile;
+    LinkRule links = LinkRule::kFollow;
+    // Remove temporary files that ended runs left in the target's folder
+    // before writing (a batch run does this once for its folder instead).
+    bool removeStale = true;
+    // Called with the temporary file's path once it is complete and checked,
+    // just before the rename; tests use it to stand for a fault or a kill at
+    // that moment.  Returning false abandons the write as failed.
+    std::function<bool(const std::string& temporary)> beforeRename;
+};
+
+// Writes `bytes` to a new temporary file in the target's folder, flushes it,
+// reads it back to check it and renames it over the target, so that a failed
+// or interrupted write leaves the file that was there untouched and nothing
+// else behind.  An existing target keeps its permission bits.  A target that
+// exists but is not a regular file (a device, a pipe) or is a folder is
+// refused; a symbolic link is handled by `how.links`.
 WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                 Durability durability = Durability::kEachFile);
+                                 const AtomicWrite& how = {});
+WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, Durability durability);
 
 // Flushes everything written to the file system that holds `folder`.
 void SyncFileSystem(const std::string& folder);
 
-// Appends `bytes` to the end of a file, creating it when absent and never
-// truncating it.  When the file is not empty and does not end with a line
-// feed, a carriage return and line feed go first, so that the appended text
-// starts a line of its own.
+// Appends `bytes` to the end of a file, creating it when absent.  When the
+// file is not empty and does not end with a line feed, a carriage return and
+// line feed go first, so that the appended text starts a line of its own.
+// The whole new content replaces the file through the atomic writer: on any
+// failure (a full disk included) the file stays byte for byte as it was.
 WriteOutcome AppendAsNewLine(const std::string& path, std::span<const uint8_t> bytes);
+
+// The temporary name the writer uses for `target` in process `pid`, attempt
+// `attempt`: "." + the target's file name + ".writing-PID-N", in the target's
+// folder.  (A target name within about 20 characters of the file system's
+// limit therefore cannot be written.)
+std::string TemporaryNameFor(const std::string& target, pid_t pid, int attempt);
+
+// The process id in the name of a temporary file the writer makes (or made in
+// earlier versions: "NAME.vto.tmpPID_N", "NAME.csv.tmpPID_N" and
+// "NAME.tlv.tmp-PID-N"); nothing when the file name is not one of them.
+std::optional<pid_t> WriterOfTemporary(const std::string& fileName);
+
+// Removes from `folder` the temporary files of the writer (by their name, as
+// WriterOfTemporary reads it) that are regular files of the current user and
+// whose writer has ended: no process with that id runs, or the one that runs
+// started after the file was last written.  Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace vantaro

@@ -177,7 +177,16 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
         return result;
     }
 
+    RemoveStaleTemporaries(targetFolder);
+    // The names are made here, inside a folder the user chose: a link there
+    // must not send a chart file to wherever it points.
+    AtomicWrite how;
+    how.durability = Durability::kDeferred;  // one flush for the whole run: a thousand flushes take seconds
+    how.links = LinkRule::kRefuse;
+    how.removeStale = false;
+
     std::string unreadableList;
+    std::string refusedList;
     for (const auto& source : sources) {
         if (stopRequested && stopRequested()) {
             result.stopped = true;
@@ -204,8 +213,13 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
         const std::filesystem::path target = std::filesystem::path(targetFolder) / (base + ".vto");
         VtoChart chart;
         chart.birth = std::move(birth.value);
-        // One flush for the whole run: a thousand flushes take seconds.
-        if (!WriteVtoFile(target.string(), chart, Durability::kDeferred).ok()) {
+        const WriteOutcome written = WriteFileAtomically(target.string(), SerializeVtoChart(chart), how);
+        if (written.error == FileError::kRefused) {
+            ++result.refused;
+            refusedList += "\n" + target.string() + " (" + written.detail + ")";
+            continue;
+        }
+        if (written.error != FileError::kNone) {
             ++result.writeErrors;
             continue;
         }
@@ -218,6 +232,11 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
     if (result.unreadable > 0) {
         result.status.messages.push_back("These Tilvara files could not be read and were not converted:" +
                                          unreadableList);
+    }
+    if (result.refused > 0) {
+        result.status.messages.push_back(
+            "These chart files were not written, because their names in the Vantaro folder belong to a "
+            "symbolic link or a special file:" + refusedList);
     }
     return result;
 }

@@ -84,6 +84,7 @@ struct TlvBatchResult {
     int found = 0;            // ".tlv" files in the source folder
     int converted = 0;        // chart files written
     int writeErrors = 0;      // chart files that could not be written
+    int refused = 0;          // chart files not written: a symbolic link or a special file has their name
     int notOpened = 0;        // ".tlv" files that could not be opened (skipped silently)
     int unreadable = 0;       // ".tlv" files that opened but were short or corrupt
     bool stopped = false;     // the stop flag ended the loop early
@@ -99,10 +100,16 @@ struct TlvBatchResult {
 //     then after each file written.
 //   - `stopRequested()` is asked before each file (the caller lets its window
 //     messages through there); true ends the loop.
-//   - A source file that cannot be opened is skipped without a message.
+//   - A source file that cannot be opened, or is not a regular file (a pipe,
+//     a device), is skipped without a message.
 //   - When any output could not be written, "Error writing files".  A source
 //     file that opens but is short or corrupt writes nothing; such files are
 //     listed in one message, after "Error writing files".
+//   - A name in the target folder held by a symbolic link or by anything but
+//     a regular file is never written through: the chart is refused and the
+//     names are listed in one message, last.
+//   - Temporary files that ended runs left in the target folder are removed
+//     first.
 // Either callback may be empty.
 TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::string& targetFolder,
                                 const std::function<void(int done, int total)>& progress,

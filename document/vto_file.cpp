@@ -106,9 +106,9 @@ FileResult<VtoChart> ReadVtoFile(const std::string& path) {
     return ParseVtoChart(file.bytes, path);
 }
 
-FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart, Durability durability) {
+FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart, const AtomicWrite& how) {
     const std::vector<uint8_t> bytes = SerializeVtoChart(chart);
-    const WriteOutcome outcome = WriteFileAtomically(path, bytes, durability);
+    const WriteOutcome outcome = WriteFileAtomically(path, bytes, how);
     if (outcome.error != FileError::kNone) {
         return FileStatus::Failure(CannotSaveMessage(kKind, path, FileErrorProblem(outcome.error, outcome.detail)));
     }

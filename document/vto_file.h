@@ -49,8 +49,7 @@ FileResult<VtoChart> ReadVtoFile(const std::string& path);
 
 // Writes a chart file, replacing an existing one atomically: when the write
 // fails, the file that was there is left as it was.
-FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart,
-                        Durability durability = Durability::kEachFile);
+FileStatus WriteVtoFile(const std::string& path, const VtoChart& chart, const AtomicWrite& how = {});
 
 // The chart-file view of a computed chart record.
 VtoChart VtoChartOf(const ChartRecord& chart);

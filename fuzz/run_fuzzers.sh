@@ -15,9 +15,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
   -DVANTARO_FUZZ=ON -DVANTARO_GUI=OFF -DVANTARO_TESTS=OFF > /dev/null
 cmake --build "$build" --target fuzz_targets -j"${JOBS:-2}"
 
-for kind in vto tlv qck pdb tlv_small vta places; do
+for kind in vto tlv qck pdb tlv_small vta places temp_name; do
   target="$build/fuzz/${kind}_reader_fuzz"
-  if [ "$kind" = tlv_small ]; then
+  if [ "$kind" = temp_name ]; then
+    target="$build/fuzz/temp_name_fuzz"
+    seeds=("tests/data/document/temp_names")
+  elif [ "$kind" = tlv_small ]; then
     seeds=("tests/data/tilvara/good" "tests/data/tilvara/broken")
   elif [ "$kind" = vta ]; then
     seeds=("tests/data/atlas/valid" "tests/data/atlas/broken")

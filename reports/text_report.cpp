@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -558,17 +558,6 @@ TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& opt
 
     if (w.ok()) out.flush();
     return w.ok() && out ? TextReportStatus::kWritten : TextReportStatus::kWriteFailed;
-}
-
-TextReportStatus writeTextReportFile(const TextReportOptions& options, const TextReportDocument& document,
-                                     const TextReportContext& context) {
-    const std::string path = options.fileName.empty() ? std::string(kUntitledReportName) : options.fileName;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) return TextReportStatus::kNotCreated;
-    TextReportStatus status = writeTextReport(file, options, document, context);
-    file.close();
-    if (status == TextReportStatus::kWritten && file.fail()) status = TextReportStatus::kWriteFailed;
-    return status;
 }
 
 }  // namespace vantaro

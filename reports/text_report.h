@@ -64,11 +64,6 @@ inline constexpr const char* kErrorWritingFile = "Error Writing File";
 TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& options,
                                  const TextReportDocument& document, const TextReportContext& context);
 
-// Creates (or replaces) the file options.fileName and writes the report into
-// it.  kNotCreated when the file cannot be created.
-TextReportStatus writeTextReportFile(const TextReportOptions& options, const TextReportDocument& document,
-                                     const TextReportContext& context);
-
 // --- Pieces of the report, for the smaller exports and for tests ----------
 
 // Draws one chart of the report into a cleared grid: the frame of `style`

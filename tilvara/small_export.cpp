@@ -5,9 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <span>
 #include <vector>
 
+#include "document/file_access.h"
 #include "engine/calendar.h"
 #include "tilvara/codepage.h"
 #include "tilvara/small_analysis.h"
@@ -292,11 +293,6 @@ std::string SmallCsvLine(const SmallChart& chart) {
 }
 
 bool WriteTextFile(const std::string& path, std::string_view text, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "Cannot create \"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
     const std::string narrow = Utf8ToCp1252(text);
     std::string crlf;
     crlf.reserve(narrow.size() + narrow.size() / 16);
@@ -304,10 +300,16 @@ bool WriteTextFile(const std::string& path, std::string_view text, std::string& 
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    out.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-    out.close();
-    if (!out) {
-        error = "Cannot write \"" + path + "\"";
+    // Made whole in memory, then written through the one atomic writer: a
+    // failed write leaves the file that was there as it was.
+    const vantaro::WriteOutcome outcome = vantaro::WriteFileAtomically(
+        path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(crlf.data()), crlf.size()));
+    if (outcome.error == vantaro::FileError::kCannotOpen || outcome.error == vantaro::FileError::kRefused) {
+        error = "Cannot create \"" + path + "\": " + outcome.detail;
+        return false;
+    }
+    if (outcome.error != vantaro::FileError::kNone) {
+        error = "Cannot write \"" + path + "\": " + outcome.detail;
         return false;
     }
     return true;

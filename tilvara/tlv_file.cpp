@@ -1,14 +1,12 @@
 #include "tilvara/tlv_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <span>
 
+#include "document/file_access.h"
 #include "engine/nutation.h"
 #include "tilvara/codepage.h"
 
@@ -139,23 +137,6 @@ void CheckRange(Reader& r, const char* field, double value, double limit) {
     }
 }
 
-std::string ErrnoText(const char* what, const std::string& path) {
-    return std::string(what) + " \"" + path + "\": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 TlvFields TlvFieldsOf(const SmallChart& chart) {
@@ -259,54 +240,30 @@ bool SaveTlvFile(const std::string& path, const SmallChart& chart, std::string& 
         return false;
     }
 
-    // A fresh temporary name beside the target, so that the final rename
-    // stays within one file system.
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = ErrnoText("Cannot create a file beside", path);
-        return false;
-    }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        errno = written ? errno : writeErrno;
-        error = ErrnoText("Cannot write", path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = ErrnoText("Cannot replace", path);
-        ::unlink(temp.c_str());
+    // The one atomic writer: a failed write leaves the old file as it was.
+    const vantaro::WriteOutcome outcome = vantaro::WriteFileAtomically(
+        path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (outcome.error != vantaro::FileError::kNone) {
+        error = "Cannot save \"" + path + "\": " + vantaro::FileErrorProblem(outcome.error, outcome.detail);
         return false;
     }
     return true;
 }
 
 bool LoadTlvFile(const std::string& path, SmallChart& chart, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = ErrnoText("Cannot open", path);
+    // Only a regular file is read: a pipe or a device named .tlv is refused
+    // at once instead of blocking the program.
+    const vantaro::FileBytes file = vantaro::ReadWholeFile(path, kMaxFileBytes);
+    if (file.error == vantaro::FileError::kTooLarge) {
+        error = "\"" + path + "\" is too large to be a chart file.";
         return false;
     }
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<size_t>(in.gcount()));
-        if (bytes.size() > kMaxFileBytes) {
-            error = "\"" + path + "\" is too large to be a chart file.";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        error = ErrnoText("Cannot read", path);
+    if (file.error != vantaro::FileError::kNone) {
+        error = std::string(file.error == vantaro::FileError::kCannotOpen ? "Cannot open" : "Cannot read") + " \"" +
+                path + "\": " + file.detail;
         return false;
     }
+    const std::string bytes(file.bytes.begin(), file.bytes.end());
     TlvFields fields;
     std::string why;
     if (!DecodeTlv(bytes, fields, why)) {

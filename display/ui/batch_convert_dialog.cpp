@@ -115,7 +115,7 @@ void BatchConvertDialog::OnProgress(int done, int total) {
 QString BatchConvertDialog::Summary(const TlvBatchResult& r) {
     QString text = QStringLiteral("%1 of %2 Tilvara files converted.").arg(r.converted).arg(r.found);
     text += QStringLiteral("\n%1 refused (unreadable, or the chart file could not be written).")
-                .arg(r.unreadable + r.writeErrors);
+                .arg(r.unreadable + r.writeErrors + r.refused);
     text += QStringLiteral("\n%1 skipped (could not be opened).").arg(r.notOpened);
     if (r.stopped) text += QStringLiteral("\nThe conversion was stopped before the end.");
     return text;
@@ -130,7 +130,7 @@ void BatchConvertDialog::OnFinished(const TlvBatchResult& result) {
     SetRunning(false);
     for (const std::string& message : result.status.messages) prompts_.ShowMessage(QString::fromStdString(message));
     // The summary, once the run got as far as the files.
-    const int handled = result.converted + result.writeErrors + result.notOpened + result.unreadable;
+    const int handled = result.converted + result.writeErrors + result.notOpened + result.unreadable + result.refused;
     if (handled > 0 || result.stopped) prompts_.ShowMessage(Summary(result));
     emit conversionEnded(result);
     if (closeWhenDone_) QDialog::reject();

@@ -6,16 +6,18 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <memory>
+#include <span>
 #include <sstream>
 
 #include "display/ui/chart_panes.h"
 #include "display/ui/commands.h"
 #include "display/ui/main_frame.h"
+#include "display/ui/picture_writer.h"
 #include "display/ui/print_page.h"
 #include "display/ui/window_image.h"
 #include "document/csv_export.h"
+#include "document/file_access.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
 #include "document/ui/vnt_doc.h"
@@ -45,6 +47,7 @@ struct CommandState {
     QString exportFolder;  // the folder of the last export
     PrintFormChoice form;
     std::unique_ptr<QPrinter> printer;
+    QString defaultPdf;  // the PDF file the program named for a computer without printers
 
     QString StartFolder() const { return exportFolder.isEmpty() ? QDir::homePath() : exportFolder; }
     void Exported(const QString& path) { exportFolder = QFileInfo(path).absolutePath(); }
@@ -55,7 +58,8 @@ struct CommandState {
             // Without a printer the page still goes to a PDF file.
             if (QPrinterInfo::availablePrinters().isEmpty()) {
                 printer->setOutputFormat(QPrinter::PdfFormat);
-                printer->setOutputFileName(QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf")));
+                defaultPdf = QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf"));
+                printer->setOutputFileName(defaultPdf);
             }
         }
         printer->setPageOrientation(QPageLayout::Portrait);
@@ -155,13 +159,11 @@ void FileCommands::ExportText() {
         return;
     }
     const std::string bytes = text.str();
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        services_.ShowMessage(QString::fromStdString(
-            CannotSaveMessage("text file", QDir::toNativeSeparators(path).toStdString(), file.errorString().toStdString())));
+    const WriteOutcome outcome = WriteFileAtomically(
+        LocalPath(path), std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (outcome.error != FileError::kNone) {
+        services_.ShowMessage(QString::fromStdString(CannotSaveMessage(
+            "text file", QDir::toNativeSeparators(path).toStdString(), FileErrorProblem(outcome.error, outcome.detail))));
         return;
     }
     state_->Exported(path);
@@ -211,7 +213,11 @@ void FileCommands::Print(bool chooseForm) {
     QPrinter& printer = state_->Printer(doc_.Title());
     if (!services_.SetUpPrinter(printer)) return;
     const ReportDocument report = doc_.MakeReportDocument();
-    if (!PrintFormPage(printer, report, state_->form)) {
+    // A name the program chose is never written through a link.
+    const LinkRule links = printer.outputFileName() == state_->defaultPdf && !state_->defaultPdf.isEmpty()
+                               ? LinkRule::kRefuse
+                               : LinkRule::kFollow;
+    if (!PrintFormPage(printer, report, state_->form, links)) {
         services_.ShowMessage(printer.outputFileName().isEmpty()
                                   ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
                                   : QStringLiteral("The file \"%1\" could not be written.")
@@ -238,11 +244,22 @@ QString ResolveExportPath(const QString& name, const QString& lastFolder) {
     return QDir::cleanPath(QDir(folder).filePath(expanded));
 }
 
-bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice) {
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice, LinkRule links) {
     printer.setFullPage(true);
+    const int dpi = printer.resolution();
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdfPages(LocalPath(printer.outputFileName()), printer.pageLayout(), dpi, printer.docName(),
+                             [&](QPainter& painter, QPdfWriter&) {
+                                 DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+                                 return true;
+                             },
+                             links)
+            .empty();
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    DrawFormOnPaper(painter, printer.resolution(), doc, choice.form, choice.includeNotes);
+    DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
     return painter.end();
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "display/ui/file_services.h"
+#include "document/file_access.h"
 
 class QPrinter;
 
@@ -25,7 +26,11 @@ struct ReportDocument;
 void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services);
 
 // Paints one form page on `printer`, at true twips from the paper's corner.
-// False when the printer could not be started.
-bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice);
+// A printer that prints to a PDF file gets the file written whole through
+// the atomic writer; `links` says whether a symbolic link there may be
+// followed (the user named the file) or not (the program chose the name).
+// False when the printer could not be started or the file not written.
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice,
+                   LinkRule links = LinkRule::kFollow);
 
 }  // namespace vantaro

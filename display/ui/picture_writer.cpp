@@ -1,5 +1,6 @@
 #include "display/ui/picture_writer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -7,6 +8,9 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <span>
+
+#include "document/file_access.h"
 
 namespace vantaro {
 namespace {
@@ -57,11 +61,44 @@ SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double devic
     return mapping;
 }
 
+std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, LinkRule links) {
+    AtomicWrite how;
+    how.links = links;
+    const WriteOutcome outcome = WriteFileAtomically(
+        path,
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())),
+        how);
+    if (outcome.error == FileError::kNone) return std::string();
+    return FileErrorProblem(outcome.error, outcome.detail);
+}
+
+std::string WritePdfPages(const std::string& path, const QPageLayout& layout, int dotsPerInch, const QString& title,
+                          const std::function<bool(QPainter&, QPdfWriter&)>& paint, LinkRule links) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return "no memory for the document";
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(dotsPerInch);
+        pdf.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&pdf)) return "the document could not be started";
+        const bool painted = paint(painter, pdf);
+        if (!painter.end() || !painted) return "the pages could not be drawn";
+    }
+    buffer.close();
+    return WriteWholeFile(path, bytes, links);
+}
+
 std::string WritePicture(const std::string& path, int widthPx, int heightPx,
                          const LogicalPage& page,
                          const std::function<void(DrawingSurface&)>& paint) {
     if (widthPx <= 0 || heightPx <= 0) return Describe(path, "the picture has no area");
-    const QString file = QString::fromStdString(path);
+    // The picture is made whole in memory and only then replaces the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return Describe(path, "no memory for the picture");
     switch (PictureFormatOf(path)) {
         case PictureFormat::kPng: {
             QImage image(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
@@ -70,24 +107,23 @@ std::string WritePicture(const std::string& path, int widthPx, int heightPx,
             if (!Paint(image, widthPx, heightPx, 1.0, page, paint)) {
                 return Describe(path, "drawing failed");
             }
-            if (!image.save(file, "PNG")) return Describe(path, "the PNG file could not be saved");
-            return std::string();
+            if (!image.save(&buffer, "PNG")) return Describe(path, "the PNG file could not be made");
+            break;
         }
         case PictureFormat::kSvg: {
             QSvgGenerator svg;
-            svg.setFileName(file);
+            svg.setOutputDevice(&buffer);
             svg.setSize(QSize(widthPx, heightPx));
             svg.setViewBox(QRect(0, 0, widthPx, heightPx));
             svg.setResolution(kScreenDpi);
             svg.setTitle(QStringLiteral("Vantaro chart"));
-            const bool painted = Paint(svg, widthPx, heightPx, 1.0, page, paint);
-            if (!painted || !QFileInfo(file).isFile()) {
-                return Describe(path, "the SVG file could not be written");
+            if (!Paint(svg, widthPx, heightPx, 1.0, page, paint) || bytes.isEmpty()) {
+                return Describe(path, "the SVG file could not be made");
             }
-            return std::string();
+            break;
         }
         case PictureFormat::kPdf: {
-            QPdfWriter pdf(file);
+            QPdfWriter pdf(&buffer);
             pdf.setResolution(kPdfDpi);
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setPageSize(QPageSize(QSizeF(widthPx * 72.0 / kScreenDpi, heightPx * 72.0 / kScreenDpi),
@@ -97,15 +133,17 @@ std::string WritePicture(const std::string& path, int widthPx, int heightPx,
             const double deviceHeight = pdf.height();
             // At least a screen pixel's width, so hairlines do not vanish in print.
             const double screenPixel = static_cast<double>(kPdfDpi) / kScreenDpi;
-            if (!Paint(pdf, deviceWidth, deviceHeight, screenPixel, page, paint) ||
-                !QFileInfo(file).isFile()) {
-                return Describe(path, "the PDF file could not be written");
+            if (!Paint(pdf, deviceWidth, deviceHeight, screenPixel, page, paint) || bytes.isEmpty()) {
+                return Describe(path, "the PDF file could not be made");
             }
-            return std::string();
+            break;
         }
-        case PictureFormat::kUnknown: break;
+        case PictureFormat::kUnknown: return Describe(path, "the name must end in .png, .svg or .pdf");
     }
-    return Describe(path, "the name must end in .png, .svg or .pdf");
+    buffer.close();
+    const std::string problem = WriteWholeFile(path, bytes);
+    if (!problem.empty()) return "cannot write " + path + ": " + problem;
+    return std::string();
 }
 
 }  // namespace vantaro

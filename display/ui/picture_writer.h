@@ -5,11 +5,18 @@
 // onto the picture and centred in it, on a white ground.  Works without a
 // display (the offscreen platform), once a QGuiApplication exists.
 
+#include <QByteArray>
+#include <QPageLayout>
+#include <QString>
 #include <functional>
 #include <string>
 
 #include "display/surface/drawing_surface.h"
 #include "display/ui/qpainter_surface.h"
+#include "document/file_access.h"
+
+class QPainter;
+class QPdfWriter;
 
 namespace vantaro {
 
@@ -42,5 +49,22 @@ SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double devic
 std::string WritePicture(const std::string& path, int widthPx, int heightPx,
                          const LogicalPage& page,
                          const std::function<void(DrawingSurface&)>& paint);
+
+// Hands a file's whole content, made in memory by a Qt writer (image, SVG,
+// PDF), to the one atomic writer, so that a failed write leaves the file that
+// was there as it was.  Returns an empty string when the file was written,
+// else the reason in words ("it cannot be opened or created (Permission
+// denied)").
+std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, LinkRule links = LinkRule::kFollow);
+
+// Printing to a PDF file: the pages are painted on a PDF writer in memory of
+// the given page layout and resolution and the file is then written through
+// the atomic writer, so that a failed print leaves an existing file as it
+// was.  `paint` draws with the painter (the writer is there for new pages)
+// and returns false when painting failed.  Returns an empty string when the
+// file was written, else the reason in words.
+std::string WritePdfPages(const std::string& path, const QPageLayout& layout, int dotsPerInch, const QString& title,
+                          const std::function<bool(QPainter&, QPdfWriter&)>& paint,
+                          LinkRule links = LinkRule::kFollow);
 
 }  // namespace vantaro

@@ -2,16 +2,19 @@
 
 #include <gif_lib.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QVector>
 #include <QWidget>
+#include <span>
 
 #include "display/ui/file_services.h"
+#include "document/file_access.h"
 
 namespace vantaro {
 namespace {
@@ -100,28 +103,33 @@ QString SaveImageFile(const QImage& image, const QString& path) {
         return SaveFailure(QFileDevice::OpenError, QStringLiteral("the name must end in .bmp, .jpg, .gif or .png"));
     }
     if (image.isNull()) return SaveFailure(QFileDevice::WriteError, QStringLiteral("there is no picture"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return SaveFailure(file.error(), file.errorString());
+    // The picture is made whole in memory and handed to the atomic writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return SaveFailure(QFileDevice::WriteError, buffer.errorString());
     QString problem;
     switch (format) {
-        case ImageFileFormat::kGif: problem = WriteGif(image, file); break;
+        case ImageFileFormat::kGif: problem = WriteGif(image, buffer); break;
         case ImageFileFormat::kBmp:
         case ImageFileFormat::kJpeg:
         case ImageFileFormat::kPng: {
             const char* names[] = {"BMP", "JPEG", "GIF", "PNG"};
-            QImageWriter writer(&file, names[static_cast<int>(format)]);
+            QImageWriter writer(&buffer, names[static_cast<int>(format)]);
             // JPEG: the panes are line drawings, so keep the edges sharp.
             if (format == ImageFileFormat::kJpeg) writer.setQuality(95);
             if (!writer.write(image)) problem = writer.errorString();
             break;
         }
     }
-    if (!problem.isEmpty()) {
-        const int code = file.error() != QFileDevice::NoError ? file.error() : QFileDevice::WriteError;
-        file.cancelWriting();
-        return SaveFailure(code, file.error() != QFileDevice::NoError ? file.errorString() : problem);
+    buffer.close();
+    if (!problem.isEmpty()) return SaveFailure(QFileDevice::WriteError, problem);
+    const WriteOutcome outcome = WriteFileAtomically(
+        QFile::encodeName(path).toStdString(),
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+    if (outcome.error != FileError::kNone) {
+        const int code = outcome.error == FileError::kCannotOpen ? QFileDevice::OpenError : QFileDevice::WriteError;
+        return SaveFailure(code, QString::fromStdString(FileErrorProblem(outcome.error, outcome.detail)));
     }
-    if (!file.commit()) return SaveFailure(file.error(), file.errorString());
     return QString();
 }
 

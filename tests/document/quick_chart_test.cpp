@@ -1,6 +1,10 @@
 #include "document/quick_chart.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "document/text_encoding.h"
 #include "test_support.h"
@@ -191,6 +195,37 @@ TEST(QuickChartFile, AppendToAFileWithoutFinalLineEndStartsANewLine) {
     ASSERT_TRUE(names.ok());
     EXPECT_EQ(names.value.size(), 2u);
     EXPECT_TRUE(ReadQuickRecord(path, 1).ok());
+}
+
+// A full disk (the file size limit) stops the append part way: the message
+// is the export's, the file keeps every byte it had, and the next append
+// adds a whole record after the old ones.
+TEST(QuickChartFile, AppendOnAFullDiskLeavesTheFileAsItWas) {
+    ScratchFolder folder;
+    const std::string path = folder.File("charts.qck");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(AppendQuickRecord(path, NewYorkBirth()).ok());
+    const std::string before = FileTextOf(path);
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = before.size() + 40;  // room for part of a record only
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileStatus full = AppendQuickRecord(path, NewYorkBirth());
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(full.messages, std::vector<std::string>{"Error Writing File"});
+    EXPECT_EQ(FileTextOf(path), before);
+    ASSERT_TRUE(AppendQuickRecord(path, NewYorkBirth()).ok());
+    const FileResult<std::vector<std::string>> names = ListQuickRecords(path);
+    ASSERT_TRUE(names.ok());
+    EXPECT_EQ(names.value.size(), 11u);
+    EXPECT_TRUE(ReadQuickRecord(path, 10).ok());
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1) << "nothing but the record file";
 }
 
 TEST(QuickChartFile, LongLineIsOneRecord) {

@@ -1,6 +1,9 @@
 #include "document/tlv_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -267,6 +270,67 @@ TEST(TlvBatch, CorruptChartIsListedAndTheRestConverted) {
     EXPECT_NE(run.result.status.messages[0].find("short.tlv"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(target.File("good.vto")));
     EXPECT_FALSE(std::filesystem::exists(target.File("short.vto")));
+}
+
+// A pipe or a device named like a chart would block the run or never end:
+// they are skipped as files that cannot be opened, and the run finishes.
+TEST(TlvBatch, PipesAndDevicesAreSkippedAndTheRunFinishes) {
+    ScratchFolder source;
+    ScratchFolder target;
+    WriteFile(source.File("a.tlv"), SerializeTlvChart(AsWritten({})));
+    ASSERT_EQ(::mkfifo(source.File("b.tlv").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", source.path() / "c.tlv");
+    WriteFile(source.File("d.tlv"), SerializeTlvChart(AsWritten({})));
+
+    const BatchRun run = RunBatch(source.path().string(), target.path().string());
+    EXPECT_TRUE(run.result.status.ok()) << run.result.status.Text();
+    EXPECT_EQ(run.result.found, 4);
+    EXPECT_EQ(run.result.converted, 2);
+    EXPECT_EQ(run.result.notOpened, 2);
+    EXPECT_TRUE(std::filesystem::exists(target.File("a.vto")));
+    EXPECT_TRUE(std::filesystem::exists(target.File("d.vto")));
+    EXPECT_FALSE(std::filesystem::exists(target.File("b.vto")));
+    EXPECT_FALSE(std::filesystem::exists(target.File("c.vto")));
+}
+
+// A link in the target folder would send a chart file to wherever it points:
+// the chart is refused and counted, the file outside is untouched, and the
+// rest of the folder is converted.
+TEST(TlvBatch, LinkInTheTargetFolderIsRefused) {
+    ScratchFolder source;
+    ScratchFolder target;
+    ScratchFolder outside;
+    WriteFile(source.File("a.tlv"), SerializeTlvChart(AsWritten({})));
+    WriteFile(source.File("b.tlv"), SerializeTlvChart(AsWritten({})));
+    WriteFile(outside.File("precious.txt"), "not a chart");
+    std::filesystem::create_symlink(outside.path() / "precious.txt", target.path() / "a.vto");
+
+    const BatchRun run = RunBatch(source.path().string(), target.path().string());
+    EXPECT_EQ(run.result.refused, 1);
+    EXPECT_EQ(run.result.converted, 1);
+    EXPECT_EQ(run.result.writeErrors, 0);
+    ASSERT_EQ(run.result.status.messages.size(), 1u);
+    EXPECT_NE(run.result.status.messages[0].find("a.vto"), std::string::npos) << run.result.status.Text();
+    EXPECT_EQ(test_files::FileTextOf(outside.File("precious.txt")), "not a chart");
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(target.path() / "a.vto")));
+    EXPECT_TRUE(ReadVtoFile(target.File("b.vto")).ok());
+}
+
+// A conversion killed part way left a temporary file; the next run into the
+// folder removes it.
+TEST(TlvBatch, TemporaryFileOfAnEndedRunIsRemoved) {
+    ScratchFolder source;
+    ScratchFolder target;
+    WriteFile(source.File("a.tlv"), SerializeTlvChart(AsWritten({})));
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string stray = ".a.vto.writing-" + std::to_string(ended) + "-0";
+    WriteFile(target.File(stray), "half a chart");
+
+    const BatchRun run = RunBatch(source.path().string(), target.path().string());
+    EXPECT_EQ(run.result.converted, 1);
+    EXPECT_FALSE(std::filesystem::exists(target.File(stray)));
 }
 
 TEST(TlvBatch, StopFlagEndsTheLoopBeforeTheNextFile) {

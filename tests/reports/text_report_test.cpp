@@ -13,6 +13,7 @@
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
+#include "document/text_report_file.h"
 #include "engine/chart_engine.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"

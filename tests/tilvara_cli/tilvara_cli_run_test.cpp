@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -53,10 +55,11 @@ protected:
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
-    // Runs the program through the shell with `args`; stderr is kept apart.
-    RunResult Run(const std::string& args) const {
+    // Runs the program through the shell with `args`, after the shell
+    // commands of `setUp` if any; stderr is kept apart.
+    RunResult Run(const std::string& args, const std::string& setUp = {}) const {
         const fs::path errFile = dir_ / "stderr.txt";
-        const std::string command = std::string(TILVARA_CLI_PATH) + " " + args + " 2>" + errFile.string();
+        const std::string command = setUp + std::string(TILVARA_CLI_PATH) + " " + args + " 2>" + errFile.string();
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
@@ -361,6 +364,47 @@ TEST_F(TilvaraCliTest, FileProblemsExitWithOne) {
     const RunResult good = Run("chart --now 2024-03-01T10:00 --file " + (DataDir() / "good" / "paris_1990.tlv").string());
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("Jean Dupont"), std::string::npos);
+}
+
+// Every output on a disk that is full after one kilobyte (the shell's file
+// size limit, with the signal it sends ignored): the command fails, and the
+// file it was to replace keeps every byte, with nothing left beside it.
+TEST_F(TilvaraCliTest, FullDiskLeavesEveryOutputAsItWas) {
+    struct Row {
+        const char* file;
+        const char* command;
+    };
+    std::vector<Row> rows = {{"report.txt", "report"}};
+#ifdef TILVARA_CLI_RENDERS
+    rows.push_back({"chart.png", "render"});
+    rows.push_back({"chart.pdf", "render"});
+#endif
+    for (const Row& row : rows) {
+        const fs::path folder = Path(std::string("full_") + row.file);
+        fs::create_directories(folder);
+        const fs::path path = folder / row.file;
+        const std::string old = std::string(1000, 'o') + "\r\n";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << old;
+        }
+        const RunResult r = Run(std::string(row.command) + " " + kParis + " -o '" + path.string() + "'",
+                                "ulimit -f 1; trap '' XFSZ; QT_QPA_PLATFORM=offscreen ");
+        EXPECT_EQ(r.status, 1) << row.file << "\n" << r.err;
+        EXPECT_EQ(ReadBytes(path), old) << row.file;
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1) << row.file << ": a stray file";
+    }
+}
+
+// A pipe named like a chart file is refused at once instead of blocking.
+TEST_F(TilvaraCliTest, PipeAsChartFileIsRefusedAtOnce) {
+    const fs::path pipe = Path("chart.tlv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const RunResult r = Run("chart --now 2024-03-01T10:00 --file '" + pipe.string() + "'", "timeout 20 ");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 }  // namespace

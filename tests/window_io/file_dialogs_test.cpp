@@ -2,6 +2,8 @@
 // export options, the record pickers, the batch conversion on its worker
 // thread, the form selection, and the image file rules.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -306,6 +308,34 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(prompts.messages.last().contains(QStringLiteral("stopped")));
+    }
+
+    // A link in the Vantaro folder and a pipe among the Tilvara files: the
+    // link's chart is refused and named, the file it points to is untouched,
+    // the pipe is skipped, and the run ends with its summary.
+    void batchRefusesLinksAndSkipsPipes() {
+        QTemporaryDir dir;
+        const QString source = QDir(dir.path()).filePath(QStringLiteral("tlv"));
+        const QString target = QDir(dir.path()).filePath(QStringLiteral("vto"));
+        MakeTlvFolder(source, 2);
+        QDir().mkpath(target);
+        QVERIFY(::mkfifo(QFile::encodeName(QDir(source).filePath(QStringLiteral("pipe.tlv"))).constData(), 0600) == 0);
+        const QString outside = QDir(dir.path()).filePath(QStringLiteral("outside.txt"));
+        WriteBytes(outside, {'k', 'e', 'e', 'p'});
+        QVERIFY(QFile::link(outside, QDir(target).filePath(QStringLiteral("chart0000.vto"))));
+        testing::ScriptedServices prompts;
+        BatchConvertDialog dialog(BatchFolders{source, target}, prompts);
+        QSignalSpy ended(&dialog, &BatchConvertDialog::conversionEnded);
+        QTest::mouseClick(dialog.GoButton(), Qt::LeftButton);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(Bytes(outside), QByteArray("keep"));
+        QVERIFY(QFileInfo(QDir(target).filePath(QStringLiteral("chart0000.vto"))).isSymLink());
+        QVERIFY(QFileInfo::exists(QDir(target).filePath(QStringLiteral("chart0001.vto"))));
+        QCOMPARE(prompts.messages.size(), 3);  // the broken file, the refused link, the summary
+        QVERIFY2(prompts.messages[1].contains(QStringLiteral("chart0000.vto")), qPrintable(prompts.messages[1]));
+        QCOMPARE(prompts.messages[2], QStringLiteral("1 of 4 Tilvara files converted.\n"
+                                                     "2 refused (unreadable, or the chart file could not be written).\n"
+                                                     "1 skipped (could not be opened)."));
     }
 
     void batchMessages_data() {

@@ -1,5 +1,6 @@
 #include "tilvara/ui/small_view_widget.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
@@ -31,9 +32,18 @@ void CTilvaraView::paintEvent(QPaintEvent*) {
 
 void CTilvaraView::Print(QPrinter& printer) const {
     printer.setFullPage(true);
+    const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        vantaro::WritePdfPages(QFile::encodeName(printer.outputFileName()).toStdString(), printer.pageLayout(),
+                      printer.resolution(), printer.docName(), [&](QPainter& painter, QPdfWriter&) {
+                          PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);
+                          return true;
+                      });
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
     PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);
     painter.end();
 }

@@ -1,7 +1,9 @@
 #include "tools/ui/gephem.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "display/ui/picture_writer.h"
@@ -175,15 +176,23 @@ void Cgephem::save() {
         this, QStringLiteral("Save"), QStringLiteral("Ephemeris.png"),
         QStringLiteral("PNG image (*.png);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg)"));
     if (!name) return;
-    QSaveFile file(*name);
-    QImageWriter writer(&file, QByteArray());
+    // Made whole in memory, then written through the atomic writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArray());
     writer.setFormat(QFileInfo(*name).suffix().toLower().toLatin1());
     if (writer.format().isEmpty()) writer.setFormat("png");
-    const bool written = file.open(QIODevice::WriteOnly) && writer.write(plotImage()) && file.commit();
-    if (!written) {
-        prompts_.Message(this, QString(), QStringLiteral("The picture could not be saved to \"%1\": %2")
-                                       .arg(*name, writer.errorString().isEmpty() ? file.errorString()
-                                                                                  : writer.errorString()));
+    QString problem;
+    if (!writer.write(plotImage())) {
+        problem = writer.errorString();
+    } else {
+        buffer.close();
+        problem = QString::fromStdString(WriteWholeFile(QFile::encodeName(*name).toStdString(), bytes));
+    }
+    if (!problem.isEmpty()) {
+        prompts_.Message(this, QString(),
+                         QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "tools/ui/tool_print.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTime>
+#include <QPdfWriter>
 #include <algorithm>
 
 #include "display/ui/picture_writer.h"
@@ -16,13 +18,25 @@ namespace vantaro {
 
 bool PrintToolPage(QPrinter& printer, const QString& title, const std::function<void(DrawingSurface&)>& paint) {
     printer.setDocName(title);
+    const int width = printer.width();
+    const int height = printer.height();
+    const int dpi = printer.resolution();
+    auto draw = [&](QPainter& painter) {
+        SurfaceMapping mapping = FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, width, height);
+        mapping.hairline = std::max(mapping.hairline, dpi / 96.0);
+        QPainterSurface surface(painter, mapping);
+        paint(surface);
+        return true;
+    };
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdfPages(QFile::encodeName(printer.outputFileName()).toStdString(), printer.pageLayout(), dpi,
+                             title, [&](QPainter& painter, QPdfWriter&) { return draw(painter); })
+            .empty();
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    SurfaceMapping mapping =
-        FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, printer.width(), printer.height());
-    mapping.hairline = std::max(mapping.hairline, printer.resolution() / 96.0);
-    QPainterSurface surface(painter, mapping);
-    paint(surface);
+    draw(painter);
     return painter.end();
 }
 

@@ -1,9 +1,11 @@
 #include "tools/ui/ttt_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -229,14 +231,25 @@ QImage CTTTDlg::calendarImage() const {
 
 bool CTTTDlg::printReport(QPrinter& printer) const {
     SetUpPrinter(printer);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const ReportDocument doc = Document();
+    auto draw = [&](QPainter& painter) {
+        QPainterSurface surface(
+            painter, FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, paper.width(), paper.height()));
+        surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+        DrawTripleTransitPrint(surface, doc, results_);
+        return true;
+    };
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdfPages(QFile::encodeName(printer.outputFileName()).toStdString(), printer.pageLayout(),
+                             printer.resolution(), printer.docName(),
+                             [&](QPainter& painter, QPdfWriter&) { return draw(painter); })
+            .empty();
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    QPainterSurface surface(painter,
-                            FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, paper.width(), paper.height()));
-    surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
-    const ReportDocument doc = Document();
-    DrawTripleTransitPrint(surface, doc, results_);
+    draw(painter);
     return painter.end();
 }
 
@@ -280,11 +293,22 @@ void CTTTDlg::Save() {
                           tr("The image was not saved: %1 does not end in .png, .bmp or .jpg.").arg(path));
         return;
     }
-    QImageWriter writer(path, format);
+    // Made whole in memory, then written through the atomic writer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "jpeg") writer.setQuality(95);
     if (!writer.write(calendarImage())) {
         prompter_.Message(this, kReportTitle,
                           tr("The image could not be saved to %1: %2").arg(path, writer.errorString()));
+        return;
+    }
+    buffer.close();
+    const std::string problem = WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (!problem.empty()) {
+        prompter_.Message(this, kReportTitle,
+                          tr("The image could not be saved to %1: %2").arg(path, QString::fromStdString(problem)));
     }
 }
 
