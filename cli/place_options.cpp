@@ -8,6 +8,7 @@
 #include "atlas/ui/zone_resolver.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/terminal_output.h"
 
 namespace vantaro::cli {
 namespace {
@@ -103,12 +104,12 @@ int RunPlacesSearch(const PlacesSearch& search) {
     if (search.json) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const WorldMatch& m : matches) rows.push_back(MatchJson(*atlas, m));
-        std::cout << rows.dump(2) << "\n";
+        std::cout << TerminalJson(rows) << "\n";
     } else {
         for (const WorldMatch& m : matches) {
             const WorldPlace& p = atlas->place(m.index);
-            std::cout << MatchText(p, m) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
-                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << p.zoneId << "\t"
+            std::cout << TerminalLine(MatchText(p, m)) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
+                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << TerminalLine(p.zoneId) << "\t"
                       << p.population << "\n";
         }
     }

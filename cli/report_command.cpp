@@ -3,12 +3,14 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
+#include "cli/terminal_output.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"
 
@@ -92,7 +94,11 @@ int RunReport(const ReportCommand& command) {
     TextReportStatus status;
     if (command.output.empty()) {
         context.lineEnd = "\n";
-        status = writeTextReport(std::cout, options, document, context);
+        const ChartRecord shownChart = ChartForTerminal(chart);
+        const TextReportDocument shown{shownChart, style, command.contemporary};
+        std::ostringstream report;
+        status = writeTextReport(report, options, shown, context);
+        std::cout << TerminalText(report.str());
     } else {
         options.fileName = command.output;
         status = writeTextReportFile(options, document, context);
