@@ -17,6 +17,8 @@ struct EscapeCase {
     std::string expected;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+
 class EscapeControlCharactersTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeControlCharactersTest, ShowsControlCharactersAsCodes) {

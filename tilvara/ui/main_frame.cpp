@@ -231,6 +231,8 @@ void CMainFrame::UpdateRecentMenu() {
         }
     }
     WriteRecentFiles(ProgramSettings(), recent);
+    ProgramSettingsFile().Sync();
+    doc_.SaySettingsNotice();
 }
 
 void CMainFrame::Print() {
@@ -302,6 +304,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     WriteDisplaySettings(ProgramSettings(), doc_.ViewState().chartStyle, doc_.ViewState().colorCharts);
     WriteRecentFiles(ProgramSettings(), doc_.RecentFiles());
+    ProgramSettingsFile().Sync();
+    doc_.SaySettingsNotice();
     if (help_ != nullptr) help_->close();
     event->accept();
 }

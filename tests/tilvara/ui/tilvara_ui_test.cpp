@@ -216,7 +216,8 @@ private slots:
         QVERIFY(doc->Save());
         QCOMPARE(prompter_.asked.last(), QStringLiteral("file:Jean Dupont.tlv|Tilvara Files (*.tlv)"));
         QVERIFY(!doc->IsModified());
-        QCOMPARE(doc->Title(), QStringLiteral("jd.tlv"));
+        // The window is titled by the chart's names, not by its file.
+        QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
         QCOMPARE(doc->RecentFiles(), QStringList{QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath()});
 
         // Editing a chart that has a file keeps the file.
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(!doc->OpenFile(doc->RecentFiles().at(1)));
         QCOMPARE(prompter_.warnings.size(), 1);
         QCOMPARE(doc->RecentFiles().size(), 3);
-        QVERIFY(doc->Title().endsWith(QStringLiteral("r5.tlv")));
+        QVERIFY(doc->PathName().endsWith(QStringLiteral("r5.tlv")));
     }
 
 #ifdef TILVARA_CLI_PATH
