@@ -111,6 +111,6 @@ int main(int argc, char* argv[]) {
     frame.showMaximized();
     // A settings file that could not be read, or settings that cannot be
     // saved, are said once the window is there to carry the message.
-    QTimer::singleShot(0, &doc, [&doc] { doc.SaySettingsNotice(); });
+    QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &doc, [&doc] { doc.SaySettingsNotice(); });
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/small_settings.h"
+#include "tilvara/ui/small_view_widget.h"
 
 namespace {
 
@@ -92,6 +93,6 @@ int main(int argc, char** argv) {
     frame.show();
     // A settings file that could not be read, or settings that cannot be
     // saved, are said once the window is there to carry the message.
-    QTimer::singleShot(0, &doc, [&doc] { doc.SaySettingsNotice(); });
+    vantaro::AfterFirstPaint(frame.View(), [&doc] { doc.SaySettingsNotice(); });
     return app.exec();
 }

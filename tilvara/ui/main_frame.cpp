@@ -231,8 +231,9 @@ void CMainFrame::UpdateRecentMenu() {
         }
     }
     WriteRecentFiles(ProgramSettings(), recent);
+    // A failure is said with the next message about the settings (the list
+    // is first written while the window is being built).
     ProgramSettingsFile().Sync();
-    doc_.SaySettingsNotice();
 }
 
 void CMainFrame::Print() {
