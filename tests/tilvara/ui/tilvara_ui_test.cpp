@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -234,6 +235,31 @@ private slots:
 
         doc->CurrentPrasna();
         QCOMPARE(doc->RecentFiles().size(), 1);
+    }
+
+    // Save As to a place no file can be created in (a folder of the kernel's
+    // process tables, a folder that is missing) fails at once with a message;
+    // the chart keeps its state and nothing is added to the recent files.
+    void saveAsWhereNoFileCanBeMadeFailsAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("/proc") << QStringLiteral("/proc/nope.tlv");
+        QTest::newRow("/proc/self") << QStringLiteral("/proc/self/nope.tlv");
+        QTest::newRow("missing folder") << QStringLiteral("/nonexistent-folder/nope.tlv");
+    }
+    void saveAsWhereNoFileCanBeMadeFailsAtOnce() {
+        QFETCH(QString, path);
+        auto doc = ModifiedDoc();
+        prompter_.fileNames = {path};
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!doc->SaveAs());
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(prompter_.warnings.size(), 1);
+        QVERIFY2(prompter_.warnings.first().contains(path), qPrintable(prompter_.warnings.first()));
+        QVERIFY(doc->IsModified());
+        QVERIFY(doc->PathName().isEmpty());
+        QVERIFY(doc->RecentFiles().isEmpty());
+        QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
     }
 
     // The recent list keeps four real files, most recent first; a file that
