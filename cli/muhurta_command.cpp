@@ -65,7 +65,7 @@ int RunMuhurta(const MuhurtaCommand& command) {
         const std::string name = std::filesystem::path(command.save).stem().string();
         const FileStatus status = SaveMuhurtaChart(command.save, name, muhurta);
         if (!status.ok()) {
-            std::cerr << prefix << status.Text() << "\n";
+            std::cerr << prefix << TerminalText(status.Text()) << "\n";
             return 1;
         }
     }

@@ -97,7 +97,7 @@ int RunPlacesSearch(const PlacesSearch& search) {
     std::string problem;
     const std::optional<WorldAtlas> atlas = LoadPlaceList(problem);
     if (!atlas) {
-        std::cerr << "vantaro-cli places search: " << problem << "\n";
+        std::cerr << "vantaro-cli places search: " << TerminalText(problem) << "\n";
         return 1;
     }
     const std::vector<WorldMatch> matches = atlas->Search(search.text, static_cast<size_t>(search.limit));
@@ -156,7 +156,7 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.defaultLatitude = r.reading.latitude;
         chart.defaultZoneOffset = r.reading.zone;
         chart.defaultZoneName = r.reading.zoneName;
-        std::cerr << "vantaro-cli: " << ResolutionLine("default location", r) << "\n";
+        std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("default location", r)) << "\n";
     }
     if (!o.birthPlace.empty()) {
         if (options.date.empty()) {
@@ -175,7 +175,7 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.zoneHours = chart.zoneOffset / 60;
         chart.zoneMinutes = chart.zoneOffset % 60;
         chart.zoneName = r.reading.zoneName;
-        std::cerr << "vantaro-cli: " << ResolutionLine("birth place", r) << "\n";
+        std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("birth place", r)) << "\n";
         BirthResolution() = std::move(r);
     }
     return std::nullopt;
