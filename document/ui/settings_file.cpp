@@ -25,6 +25,19 @@ bool HoldsBinaryData(const QString& path) {
     return false;
 }
 
+// A store that reads as empty and never writes: for a file that could not be
+// read and could not be set aside, which must stay as it is.
+bool ReadNothing(QIODevice&, QSettings::SettingsMap& map) {
+    map.clear();
+    return true;
+}
+bool WriteNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
+
+std::unique_ptr<QSettings> UntouchableStore(const QString& path) {
+    static const QSettings::Format kFormat = QSettings::registerFormat(QStringLiteral("unread"), ReadNothing, WriteNothing);
+    return std::make_unique<QSettings>(path, kFormat);
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::function<std::unique_ptr<QSettings>()> open) : settings_(open()) {
@@ -41,10 +54,9 @@ SettingsFile::SettingsFile(std::function<std::unique_ptr<QSettings>()> open) : s
                                       "default settings are in use.")
                            .arg(Shown(path), Shown(bad));
         } else {
-            // It cannot be set aside, so the folder takes no new file either:
-            // go on with the defaults and leave the file as it is.
-            settings_ = open();
-            settings_->clear();
+            // It cannot be set aside: go on with the defaults and leave the
+            // file as it is.
+            settings_ = UntouchableStore(path);
             pending_ = QStringLiteral("The settings file \"%1\" could not be read, and it could not be set aside. "
                                       "The default settings are in use, and changes to them will not be kept.")
                            .arg(Shown(path));
@@ -52,18 +64,15 @@ SettingsFile::SettingsFile(std::function<std::unique_ptr<QSettings>()> open) : s
             return;
         }
     }
-    if (!settings_->isWritable()) {
-        NoteWriteProblem(QStringLiteral("Settings cannot be saved in \"%1\" (the file or its folder cannot be "
-                                        "written). Changes to the settings will not be kept.")
-                             .arg(Shown(settings_->fileName())));
-    }
+    // Whether the settings can be saved is known only by saving them:
+    // QSettings::isWritable() says no for a file it then writes in place.
 }
 
 void SettingsFile::Sync() {
     settings_->sync();
     if (settings_->status() == QSettings::AccessError) {
-        NoteWriteProblem(QStringLiteral("The settings could not be saved in \"%1\". Changes to the settings will "
-                                        "not be kept.")
+        NoteWriteProblem(QStringLiteral("The settings could not be saved in \"%1\" (the file or its folder "
+                                        "cannot be written). Changes to the settings will not be kept.")
                              .arg(Shown(settings_->fileName())));
     }
 }

@@ -30,7 +30,8 @@ public:
     void Sync();
 
     // What the user should be told now, or an empty text: why the file
-    // could not be read (at start-up), or that changes are not being kept.
+    // could not be read (at start-up), or that changes are not being kept
+    // (after the first save that failed).
     // Each is given once; asking again gives an empty text.
     QString TakeNotice();
 

@@ -98,18 +98,38 @@ private slots:
         QCOMPARE(QFile::exists(path), !setAside);
     }
 
-    // Settings that cannot be saved: said once at start-up, not again at
-    // every save; nothing is created.
+    // A file that cannot be read nor set aside (here a folder holds the
+    // name of the copy) stays exactly as it was; the defaults are used.
+    void aFileThatCannotBeSetAsideIsLeftAlone() {
+        testing::SettingsFolder folder;
+        const QString path = folder.ConfigFile();
+        Write(path, Junk());
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".bad/inside")));
+        {
+            SettingsStore store(path);
+            const QString notice = store.TakeNotice();
+            QVERIFY2(notice.contains(QStringLiteral("could not be set aside")), qPrintable(notice));
+            QCOMPARE(store.Read().chartStyle, 1);
+            store.WriteInt(settings_key::kChartStyle, 3);
+            store.Sync();
+            QVERIFY(store.TakeNotice().isEmpty());
+        }
+        QCOMPARE(Read(path), Junk());
+    }
+
+    // Settings that cannot be saved: said at the first save that fails, not
+    // again at every save; nothing is created.
     void aStoreThatCannotBeWrittenIsSaidOnce() {
         testing::SettingsFolder folder;
         Write(QDir(folder.Path()).filePath(QStringLiteral("file")), "not a folder");
         const QString path = QDir(folder.Path()).filePath(QStringLiteral("file/Vantaro/Vantaro.conf"));
         SettingsStore store(path);
-        const QString notice = store.TakeNotice();
-        QVERIFY2(notice.contains(QStringLiteral("cannot be saved")), qPrintable(notice));
-        QVERIFY2(notice.contains(QStringLiteral("will not be kept")), qPrintable(notice));
+        QVERIFY(store.TakeNotice().isEmpty());  // nothing is wrong until a save fails
         store.WriteInt(settings_key::kChartStyle, 2);
         store.Sync();
+        const QString notice = store.TakeNotice();
+        QVERIFY2(notice.contains(QStringLiteral("could not be saved")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("will not be kept")), qPrintable(notice));
         store.WriteInt(settings_key::kChartStyle, 3);
         store.Sync();
         QVERIFY(store.TakeNotice().isEmpty());
@@ -117,14 +137,16 @@ private slots:
         QCOMPARE(store.Read().chartStyle, 3);  // kept for this run
     }
 
-    // A read-only settings folder (permissions mean nothing to root, who
-    // writes anyway).
+    // A read-only settings folder and file (permissions mean nothing to
+    // root, who writes anyway).  A writable file in a read-only folder is
+    // written in place, and nothing needs saying.
     void aReadOnlyFolderIsSaidOnce() {
         if (::geteuid() == 0) QSKIP("root writes into read-only folders");
         testing::SettingsFolder folder;
         const QString path = folder.ConfigFile();
         Write(path, "[Settings]\nChart%20Style=2\n");
         const QString dir = QFileInfo(path).path();
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         {
             SettingsStore store(path);
@@ -136,7 +158,7 @@ private slots:
             QVERIFY(store.TakeNotice().isEmpty());
         }
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(SettingsStore(path).Read().chartStyle, 2);
+        QCOMPARE(Read(path), QByteArray("[Settings]\nChart%20Style=2\n"));
     }
 
     // The document says it through its prompts: once, however often the
