@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cli/present_moment.h"
+#include "cli/terminal_output.h"
 #include "document/chart_files.h"
 #include "document/file_access.h"
 #include "engine/chart_engine.h"
@@ -272,7 +273,7 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
     if (auto error = ApplyPlaceOptions(options, chart, now)) return error;
     if (!options.file.empty()) {
         FileResult<BirthData> birth = ReadBirthDataFile(options.file, options.index);
-        if (!birth.ok()) return OptionError{birth.status.Text(), kExitFileProblem};
+        if (!birth.ok()) return OptionError{TerminalText(birth.status.Text()), kExitFileProblem};
         static_cast<BirthData&>(chart) = std::move(birth.value);
     } else if (options.date.empty()) {
         MakePrasna(options, chart, now);

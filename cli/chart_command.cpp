@@ -1,11 +1,13 @@
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "chart/compute_chart.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"
 #include "cli/commands.h"
+#include "cli/terminal_output.h"
 
 namespace vantaro::cli {
 namespace {
@@ -24,9 +26,11 @@ int RunChart(const ChartCommand& command) {
     }
     ComputeChart(chart, now);
     if (command.json) {
-        std::cout << ChartToJson(chart).dump(2) << "\n";
+        std::cout << TerminalJson(ChartToJson(chart)) << "\n";
     } else {
-        PrintChartTable(std::cout, chart);
+        std::ostringstream table;
+        PrintChartTable(table, ChartForTerminal(chart));
+        std::cout << TerminalText(table.str());
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "chart/compute_chart.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/terminal_output.h"
 #include "document/chart_files.h"
 #include "document/csv_export.h"
 #include "document/handheld_db.h"
@@ -31,7 +32,7 @@ int UsageError(const std::string& command, const std::string& message) {
 }
 
 int FileError(const std::string& command, const FileStatus& status) {
-    std::cerr << "vantaro-cli " << command << ": " << status.Text() << "\n";
+    std::cerr << "vantaro-cli " << command << ": " << TerminalText(status.Text()) << "\n";
     return 1;
 }
 
@@ -104,7 +105,7 @@ int RunCsv(const CsvCommand& c) {
     int status = 0;
     if (!ComputedChart("csv", c.options, chart, status)) return status;
     if (c.output.empty()) {
-        std::cout << FormatCsvLine(chart) << "\n";
+        std::cout << TerminalText(FormatCsvLine(chart)) << "\n";
         return 0;
     }
     const FileStatus written = WriteCsvFile(c.output, chart);
@@ -115,7 +116,7 @@ int RunCsv(const CsvCommand& c) {
 
 int PrintList(const std::string& command, const FileResult<std::vector<std::string>>& list) {
     if (!list.ok()) return FileError(command, list.status);
-    for (size_t i = 0; i < list.value.size(); ++i) std::cout << i << "  " << list.value[i] << "\n";
+    for (size_t i = 0; i < list.value.size(); ++i) std::cout << i << "  " << TerminalLine(list.value[i]) << "\n";
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "chart/names.h"
 #include "cli/place_options.h"
@@ -15,6 +16,7 @@
 #include "cli/chart_table.h"
 #include "cli/commands.h"
 #include "cli/present_moment.h"
+#include "cli/terminal_output.h"
 #include "tools/muhurta.h"
 
 namespace vantaro::cli {
@@ -63,7 +65,7 @@ int RunMuhurta(const MuhurtaCommand& command) {
         const std::string name = std::filesystem::path(command.save).stem().string();
         const FileStatus status = SaveMuhurtaChart(command.save, name, muhurta);
         if (!status.ok()) {
-            std::cerr << prefix << status.Text() << "\n";
+            std::cerr << prefix << TerminalText(status.Text()) << "\n";
             return 1;
         }
     }
@@ -73,10 +75,12 @@ int RunMuhurta(const MuhurtaCommand& command) {
         j["mahaLord"] = muhurta.mahaLord;
         j["bhuktiLord"] = muhurta.bhuktiLord;
         j["pratyantarLord"] = muhurta.pratyantarLord;
-        std::cout << j.dump(2) << "\n";
+        std::cout << TerminalJson(j) << "\n";
     } else {
-        std::cout << heading << "\n" << "Dasha/Bhukti: " << lords << "\n\n";
-        PrintChartTable(std::cout, muhurta.chart);
+        std::ostringstream table;
+        table << heading << "\n" << "Dasha/Bhukti: " << lords << "\n\n";
+        PrintChartTable(table, ChartForTerminal(muhurta.chart));
+        std::cout << TerminalText(table.str());
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "atlas/ui/zone_resolver.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/terminal_output.h"
 
 namespace vantaro::cli {
 namespace {
@@ -112,19 +113,19 @@ int RunPlacesSearch(const PlacesSearch& search) {
     std::string problem;
     const std::optional<WorldAtlas> atlas = LoadPlaceList(problem);
     if (!atlas) {
-        std::cerr << "vantaro-cli places search: " << problem << "\n";
+        std::cerr << "vantaro-cli places search: " << TerminalText(problem) << "\n";
         return 1;
     }
     const std::vector<WorldMatch> matches = atlas->Search(search.text, static_cast<size_t>(search.limit));
     if (search.json) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const WorldMatch& m : matches) rows.push_back(MatchJson(*atlas, m));
-        std::cout << rows.dump(2) << "\n";
+        std::cout << TerminalJson(rows) << "\n";
     } else {
         for (const WorldMatch& m : matches) {
             const WorldPlace& p = atlas->place(m.index);
-            std::cout << MatchText(p, m) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
-                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << p.zoneId << "\t"
+            std::cout << TerminalLine(MatchText(p, m)) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
+                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << TerminalLine(p.zoneId) << "\t"
                       << p.population << "\t" << p.id << "\n";
         }
     }
@@ -180,7 +181,7 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.defaultLatitude = r.reading.latitude;
         chart.defaultZoneOffset = r.reading.zone;
         chart.defaultZoneName = r.reading.zoneName;
-        std::cerr << "vantaro-cli: " << ResolutionLine("default location", r) << "\n";
+        std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("default location", r)) << "\n";
     }
     if (!o.birthPlace.empty() || o.placeId != 0) {
         const char* option = o.placeId != 0 ? "--place-id" : "--birth-place";
@@ -201,7 +202,7 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.zoneHours = chart.zoneOffset / 60;
         chart.zoneMinutes = chart.zoneOffset % 60;
         chart.zoneName = r.reading.zoneName;
-        std::cerr << "vantaro-cli: " << ResolutionLine("birth place", r) << "\n";
+        std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("birth place", r)) << "\n";
         BirthResolution() = std::move(r);
     }
     return std::nullopt;

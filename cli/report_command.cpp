@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
@@ -10,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/date_format.h"
 #include "document/text_report_file.h"
+#include "cli/terminal_output.h"
 #include "engine/process_settings.h"
 #include "reports/text_report.h"
 
@@ -93,7 +95,11 @@ int RunReport(const ReportCommand& command) {
     TextReportStatus status;
     if (command.output.empty()) {
         context.lineEnd = "\n";
-        status = writeTextReport(std::cout, options, document, context);
+        const ChartRecord shownChart = ChartForTerminal(chart);
+        const TextReportDocument shown{shownChart, style, command.contemporary};
+        std::ostringstream report;
+        status = writeTextReport(report, options, shown, context);
+        std::cout << TerminalText(report.str());
     } else {
         options.fileName = command.output;
         status = writeTextReportFile(options, document, context);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "chart/compute_chart.h"
 #include "chart/names.h"
@@ -11,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/influence_text.h"
 #include "cli/present_moment.h"
+#include "cli/terminal_output.h"
 
 namespace vantaro::cli {
 namespace {
@@ -53,10 +55,13 @@ int RunTransit(const TransitCommand& command) {
     chart.transitMomentText = LocaleMomentText(at);
     ComputeTransitChart(chart, at.month, at.day, at.year, at.hour * 3600 + at.minute * 60 + at.second);
     if (command.json) {
-        std::cout << ChartToJson(chart).dump(2) << "\n";
+        std::cout << TerminalJson(ChartToJson(chart)) << "\n";
     } else {
-        PrintTransitTable(std::cout, chart);
-        PrintInfluenceTable(std::cout, chart);
+        std::ostringstream table;
+        const ChartRecord shown = ChartForTerminal(chart);
+        PrintTransitTable(table, shown);
+        PrintInfluenceTable(table, shown);
+        std::cout << TerminalText(table.str());
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/calendar.h"
+
 namespace vantaro {
 
 namespace {
@@ -25,7 +27,17 @@ std::string BirthDataRangeProblem(const BirthData& b) {
         Outside(b.latitude, -90 * 60, 90 * 60, "latitude (arc-minutes)", problem) ||
         Outside(b.zoneHours, -24, 24, "zone hours", problem) ||
         Outside(b.zoneMinutes, -59, 59, "zone minutes", problem);
-    return bad ? problem : std::string();
+    if (bad) return problem;
+    // A day the month does not have (31 February) would be cast as a day of
+    // the next month under a date that does not exist.
+    static const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                                "July",    "August",   "September", "October", "November", "December"};
+    const int last = DaysInMonth(b.month, b.year);
+    if (b.day > last) {
+        return "the day " + std::to_string(b.day) + " is outside 1.." + std::to_string(last) + ": " +
+               kMonthNames[b.month - 1] + " " + std::to_string(b.year) + " has " + std::to_string(last) + " days";
+    }
+    return std::string();
 }
 
 int ZoneOffsetFromParts(int zoneHours, int zoneMinutes) {

@@ -1,10 +1,13 @@
 // libFuzzer target: the smaller program's own chart-file reader, followed by
-// the whole chart computation and both exports of whatever it accepts.
+// the whole chart computation and both exports of whatever it accepts.  An
+// accepted file shows a date of the years 1700..2300 and a clock time within
+// one day, and its chart is cast for that date and time.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/calendar.h"
 #include "tilvara/small_dashas.h"
 #include "tilvara/small_export.h"
 #include "tilvara/tlv_file.h"
@@ -19,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     SmallChart chart = ChartFromTlv(fields);
+    const int year = vantaro::CalendarDate(chart.dayNumber).year;
+    const double localHours = chart.universalHours - chart.zone + chart.daylightSaving;
+    if (year < 1700 || year > 2300 || localHours < -0.5 / 60.0 || localHours >= 24.0 - 0.5 / 60.0) __builtin_trap();
+    if (chart.centuries != SmallCenturies(chart.dayNumber, chart.universalHours)) __builtin_trap();
     ComputeSmallChart(chart);
     for (const SmallBody& b : chart.bodies) {
         if (!(b.longitude >= 0.0 && b.longitude <= 360.0)) __builtin_trap();

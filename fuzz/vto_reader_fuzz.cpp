@@ -1,11 +1,13 @@
 // libFuzzer target: the main program's chart file reader.  A file that reads
-// must write back to a file that reads to the same birth data.
+// must hold a date the calendar has, and write back to a file that reads to
+// the same birth data.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "document/vto_file.h"
+#include "engine/calendar.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (chart.status.messages.empty()) __builtin_trap();
         return 0;
     }
+    if (chart.value.birth.day > DaysInMonth(chart.value.birth.month, chart.value.birth.year)) __builtin_trap();
     const FileResult<VtoChart> again = ParseVtoChart(SerializeVtoChart(chart.value), "again.vto");
     if (!again.ok()) __builtin_trap();
     const BirthData& a = chart.value.birth;

@@ -3,10 +3,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <span>
 
 #include "document/file_access.h"
+#include "engine/calendar.h"
 #include "engine/nutation.h"
 #include "tilvara/codepage.h"
 
@@ -19,10 +21,11 @@ static_assert(std::endian::native == std::endian::little, "chart files are read 
 // bytes, and the strings of one cannot sensibly reach this.
 constexpr size_t kMaxFileBytes = 1 << 24;
 
-// Day numbers of 1 January 4713 BC and 31 December 9999: the calendar
-// conversions stay exact within them.
-constexpr int32_t kFirstDayNumber = 0;
-constexpr int32_t kLastDayNumber = 5373484;
+// The years a chart of this program can have: those its chart data dialog
+// takes.  A date outside them ("Nov 24,-4713" from a day number 0) is a
+// damaged file, not a chart.
+constexpr int kFirstYear = 1700;
+constexpr int kLastYear = 2300;
 
 void PutBytes(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
 
@@ -200,9 +203,30 @@ bool DecodeTlv(std::string_view bytes, TlvFields& out, std::string& error) {
     if (r.ok() && (f.daylightSaving < -24 || f.daylightSaving > 24)) {
         r.Invalid("the daylight saving", "is out of range");
     }
-    if (r.ok() && (f.dayNumber < kFirstDayNumber || f.dayNumber > kLastDayNumber)) {
-        r.Invalid("the date", "is out of range");
+    if (r.ok() && (f.dayNumber < NoonDayNumber(1, 1, kFirstYear) || f.dayNumber > NoonDayNumber(12, 31, kLastYear))) {
+        const vantaro::CivilDate d = vantaro::CalendarDate(f.dayNumber);
+        const std::string why = "(day number " + std::to_string(f.dayNumber) + ", year " + std::to_string(d.year) +
+                                ") is outside the years " + std::to_string(kFirstYear) + ".." +
+                                std::to_string(kLastYear);
+        r.Invalid("the date", why.c_str());
     }
+    // The clock time the chart shows is universal time - zone + daylight
+    // saving; the program writes it as whole minutes of one day, so anything
+    // else ("53:30") is damage.
+    if (r.ok()) {
+        const double localMinutes = (f.universalHours - f.zone + f.daylightSaving) * 60.0;
+        const long rounded = std::lround(localMinutes);
+        if (rounded < 0 || rounded >= 24 * 60) {
+            const long magnitude = rounded < 0 ? -rounded : rounded;
+            char clock[32];
+            std::snprintf(clock, sizeof clock, "%s%ld:%02ld", rounded < 0 ? "-" : "", magnitude / 60, magnitude % 60);
+            const std::string why = std::string("(") + clock +
+                                    ", from the universal time, zone and daylight saving) is outside 0:00..23:59";
+            r.Invalid("the local time", why.c_str());
+        }
+    }
+    // The centuries are not used (the chart is cast from its date and time),
+    // but a value no chart can have still marks a damaged file.
     CheckRange(r, "the centuries", f.centuriesPlusOne, 100.0);
     CheckRange(r, "the longitude", f.longitude, 180.0);
     CheckRange(r, "the latitude", f.latitude, 90.0);
@@ -224,7 +248,11 @@ SmallChart ChartFromTlv(const TlvFields& f) {
     chart.zone = f.zone;
     chart.daylightSaving = f.daylightSaving;
     chart.dayNumber = f.dayNumber;
-    chart.centuries = f.centuriesPlusOne - 1.0;
+    // From the date and time, not from the stored centuries: a file whose
+    // centuries disagree with its date would otherwise show the positions of
+    // another moment under the date it shows.  The writer stores this same
+    // value (plus 1), so a sound file reads as before.
+    chart.centuries = SmallCenturies(f.dayNumber, f.universalHours);
     chart.longitude = f.longitude;
     chart.latitude = f.latitude;
     return chart;

@@ -40,7 +40,10 @@ std::string EncodeTlv(const TlvFields& fields);
 
 // Reads the thirteen fields from `bytes`.  On failure returns false with a
 // message naming the field that is short or out of range; `out` is then left
-// as it was.  Bytes after field 13 are ignored.
+// as it was.  Besides each field's own range, the date must lie in the years
+// 1700..2300 and the local clock time (universal time - zone + daylight
+// saving, to the nearest minute) within one day, 0:00..23:59.  Bytes after
+// field 13 are ignored.
 bool DecodeTlv(std::string_view bytes, TlvFields& out, std::string& error);
 
 // Writes the chart to `path` through a temporary file in the same folder that
@@ -49,12 +52,13 @@ bool DecodeTlv(std::string_view bytes, TlvFields& out, std::string& error);
 // writing nothing, for a chart whose values the reader would refuse.
 bool SaveTlvFile(const std::string& path, const SmallChart& chart, std::string& error);
 
-// Reads a chart file into `chart` and recomputes it (the centuries are read
-// back minus 1).  On failure returns false with a message and leaves `chart`
-// unchanged.
+// Reads a chart file into `chart` and recomputes it.  On failure returns
+// false with a message and leaves `chart` unchanged.
 bool LoadTlvFile(const std::string& path, SmallChart& chart, std::string& error);
 
 // The birth data of decoded fields put into a chart record (not computed).
+// The centuries are those of the date and universal time (SmallCenturies);
+// the stored field 10 is not used, as the main program does not use it.
 SmallChart ChartFromTlv(const TlvFields& fields);
 
 }  // namespace tilvara

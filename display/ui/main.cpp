@@ -20,34 +20,57 @@
 #include "display/ui/main_frame.h"
 #include "display/ui/qt_file_services.h"
 #include "display/ui/qt_prompter.h"
+#include "display/ui/startup_options.h"
 #include "display/ui/tool_commands.h"
 #include "document/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 
-int main(int argc, char* argv[]) {
-    QElapsedTimer startup;
-    startup.start();
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vantaro"));
-    QApplication::setApplicationName(QStringLiteral("Vantaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
-    // Ties the window to its desktop entry (name and icon in the task bar).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantaro.Vantaro"));
+namespace {
 
-    QCommandLineParser parser;
+void SetNames() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+}
+
+void Describe(QCommandLineParser& parser, const QCommandLineOption& nowOption, const QCommandLineOption& quitOption) {
     parser.setApplicationDescription(QStringLiteral("Vedic astrology: the main chart program."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A chart file (.vto) to open."),
                                  QStringLiteral("[FILE]"));
+    parser.addOption(nowOption);
+    parser.addOption(quitOption);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer startup;
+    startup.start();
     const QCommandLineOption nowOption(QStringLiteral("now"), QStringLiteral("The present moment, local clock."),
                                        QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
     const QCommandLineOption quitOption(QStringLiteral("quit-after-paint"),
                                         QStringLiteral("Print the start-up time in milliseconds and quit."));
-    parser.addOption(nowOption);
-    parser.addOption(quitOption);
+    // The help text and the version need no window.
+    if (vantaro::AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        SetNames();
+        QCommandLineParser parser;
+        Describe(parser, nowOption, quitOption);
+        parser.process(core);  // prints the text and ends the program
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    SetNames();
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantaro"));
+    // Ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantaro.Vantaro"));
+
+    QCommandLineParser parser;
+    Describe(parser, nowOption, quitOption);
     parser.process(app);
 
     std::optional<vantaro::PresentMoment> fixedNow;
@@ -86,5 +109,8 @@ int main(int argc, char* argv[]) {
     // Maximised; without a window manager that maximises, the whole screen.
     if (const QScreen* screen = frame.screen()) frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
+    // A settings file that could not be read, or settings that cannot be
+    // saved, are said once the window is there to carry the message.
+    QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &doc, [&doc] { doc.SaySettingsNotice(); });
     return QApplication::exec();
 }

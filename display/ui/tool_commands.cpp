@@ -79,7 +79,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), DefaultToolPrompter(), window);
         dialog.exec();
         doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
-        doc.Store().Sync();
+        doc.SyncSettings();
     });
 
     frame.SetHandler(c::kMuhurta, [window, &doc] {

@@ -14,11 +14,15 @@ QString KeyPath(const char* group, const char* key) { return QString::fromLatin1
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantaro"),
-                                            QStringLiteral("Vantaro"))) {}
+    : file_([] {
+          return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantaro"),
+                                             QStringLiteral("Vantaro"));
+      }),
+      settings_(&file_.Settings()) {}
 
 SettingsStore::SettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+    : file_([iniPath] { return std::make_unique<QSettings>(iniPath, QSettings::IniFormat); }),
+      settings_(&file_.Settings()) {}
 
 StoredSettings SettingsStore::ReadStored() const {
     auto integer = [this](const char* key) -> std::optional<int> {
@@ -108,7 +112,7 @@ void SettingsStore::WriteRecentFiles(const QStringList& files) {
     }
 }
 
-void SettingsStore::Sync() { settings_->sync(); }
+void SettingsStore::Sync() { file_.Sync(); }
 
 QString SettingsStore::FileName() const { return settings_->fileName(); }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "document/settings_values.h"
+#include "document/ui/settings_file.h"
 
 namespace vantaro {
 
@@ -37,11 +38,18 @@ public:
     QStringList RecentFiles() const;
     void WriteRecentFiles(const QStringList& files);
 
+    // Writes pending changes.  A failure is kept for TakeNotice.
     void Sync();
     QString FileName() const;
 
+    // What the user should be told about the settings file, once: that it
+    // could not be read (kept as "<file>.bad"; the defaults are in use), or
+    // that changes cannot be saved.  Empty when there is nothing new.
+    QString TakeNotice() { return file_.TakeNotice(); }
+
 private:
-    std::unique_ptr<QSettings> settings_;
+    SettingsFile file_;
+    QSettings* settings_;  // file_'s store
 };
 
 }  // namespace vantaro

@@ -413,7 +413,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
             store_.WriteBlock(write.key.c_str(), std::get<std::vector<uint8_t>>(write.value));
         }
     }
-    store_.Sync();
+    SyncSettings();
     ApplyEngineSettings();
     ComputeChart(chart_, CastMoment());
     emit chartChanged();
@@ -451,7 +451,7 @@ void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::s
     store_.WriteInt(k::kPrasnaZone, settings_.defaultZoneOffset);
     store_.WriteString(k::kPrasnaZabr, settings_.defaultZoneName);
     store_.WriteString(kPrasnaZoneIdKey, defaultZoneId_);
-    store_.Sync();
+    SyncSettings();
     ApplyEngineSettings();
     // The transit chart is cast at the default location: again, for the
     // same moment, at the new place.
@@ -466,7 +466,7 @@ void CVNTDoc::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAt
         store_.WriteString(settings_key::kAcsPath, settings_.acsPath);
     }
     store_.WriteInt(settings_key::kAcsAtlas, useWorldAtlas ? 1 : 0);
-    store_.Sync();
+    SyncSettings();
 }
 
 // ---- notes ---------------------------------------------------------------------------------------
@@ -523,7 +523,7 @@ void CVNTDoc::SelectChartStyle(int style) {
 void CVNTDoc::SaveWindowsState() {
     display_.saved = CurState{display_.currentView, display_.divisionalIndex, display_.dashaLevel};
     store_.WriteBlock(settings_key::kCurState, CurStateBlock(display_.saved));
-    store_.Sync();
+    SyncSettings();
 }
 
 void CVNTDoc::WriteExitSettings() {
@@ -534,7 +534,17 @@ void CVNTDoc::WriteExitSettings() {
     store_.WriteInt(k::kNode7th, settings_.node7thAspect ? 1 : 0);
     store_.WriteString(k::kAtlasFile, settings_.atlasFile);
     store_.WriteInt(k::kHourMode, display_.hourMode24 ? 1 : 0);
+    SyncSettings();
+}
+
+void CVNTDoc::SyncSettings() {
     store_.Sync();
+    SaySettingsNotice();
+}
+
+void CVNTDoc::SaySettingsNotice() {
+    const QString notice = store_.TakeNotice();
+    if (!notice.isEmpty()) prompter_.ShowMessage(notice);
 }
 
 }  // namespace vantaro

@@ -130,6 +130,15 @@ public:
     // Settings written at exit.
     void WriteExitSettings();
 
+    // Writes pending settings, then says what there is to say about the
+    // settings file.
+    void SyncSettings();
+    // Tells the user, once, that the settings file could not be read (it was
+    // kept as "<file>.bad" and the defaults are in use) or that settings
+    // cannot be saved; nothing when all is well.  The window calls it once it
+    // is shown; every write of the settings calls it again.
+    void SaySettingsNotice();
+
 signals:
     void chartLoaded();                 // a new chart replaced the record: the notes pane reloads
     void chartChanged();                // the record was recomputed: every pane repaints

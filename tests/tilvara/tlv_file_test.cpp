@@ -241,6 +241,69 @@ TEST_F(TlvFileTest, BrokenFilesLeaveTheChartUnchanged) {
     EXPECT_GE(files, 10);
 }
 
+// Damaged values that each field's own range lets through but no chart of
+// this program can have: refused with a message naming the field.
+TEST_F(TlvFileTest, DatesAndTimesNoChartCanHaveAreRefused) {
+    struct Case {
+        const char* label;
+        int32_t dayNumber;
+        double universalHours;
+        double zone;
+        int16_t daylightSaving;
+        const char* message;  // "" when the file reads
+    };
+    const int32_t paris = NoonDayNumber(7, 14, 1990);
+    const Case cases[] = {
+        {"day number 0 (24 November 4714 BC)", 0, 10.0, -1.0, 1, "the date (day number 0, year -4713)"},
+        {"year 1699", NoonDayNumber(12, 31, 1699), 10.0, -1.0, 1, "is outside the years 1700..2300"},
+        {"year 2301", NoonDayNumber(1, 1, 2301), 10.0, -1.0, 1, "is outside the years 1700..2300"},
+        {"1 January 1700 reads", NoonDayNumber(1, 1, 1700), 10.0, -1.0, 1, ""},
+        {"31 December 2300 reads", NoonDayNumber(12, 31, 2300), 10.0, -1.0, 1, ""},
+        {"local 53:30", paris, 48.0, -5.5, 0, "the local time (53:30, from the universal time"},
+        {"local -0:30", paris, -6.0, -5.5, 0, "the local time (-0:30,"},
+        {"local 24:00", paris, 23.0, -1.0, 0, "the local time (24:00,"},
+        {"local 23:59 reads", paris, 22.0 + 59.0 / 60.0, -1.0, 0, ""},
+        {"local 0:00 reads with a zone east", paris, -5.5, -5.5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        TlvFields f = TlvFieldsOf(ParisChart());
+        f.dayNumber = c.dayNumber;
+        f.universalHours = c.universalHours;
+        f.zone = c.zone;
+        f.daylightSaving = c.daylightSaving;
+        TlvFields read;
+        std::string error;
+        const bool ok = DecodeTlv(EncodeTlv(f), read, error);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(ok) << c.label << ": " << error;
+        } else {
+            EXPECT_FALSE(ok) << c.label;
+            EXPECT_NE(error.find("The chart file is damaged"), std::string::npos) << c.label << ": " << error;
+            EXPECT_NE(error.find(c.message), std::string::npos) << c.label << ": " << error;
+        }
+    }
+}
+
+// The chart is cast for the date and time the file shows: a centuries field
+// that disagrees with them (damage, or another program's writer) does not
+// move the planets to another moment.
+TEST_F(TlvFileTest, CenturiesComeFromTheDateAndTime) {
+    const SmallChart typed = ParisChart();
+    TlvFields f = TlvFieldsOf(typed);
+    for (const double stored : {f.centuriesPlusOne, f.centuriesPlusOne + 0.25, 1.0, -3.0}) {
+        f.centuriesPlusOne = stored;
+        const std::string path = (dir_ / "chart.tlv").string();
+        WriteBytes(path, EncodeTlv(f));
+        SmallChart loaded;
+        std::string error;
+        ASSERT_TRUE(LoadTlvFile(path, loaded, error)) << stored << ": " << error;
+        EXPECT_DOUBLE_EQ(loaded.centuries, typed.centuries) << stored;
+        for (size_t i = 0; i < 10; ++i) {
+            EXPECT_NEAR(loaded.bodies[i].longitude, typed.bodies[i].longitude, 1e-9) << stored << " body " << i;
+        }
+    }
+}
+
 TEST_F(TlvFileTest, MissingFileIsReported) {
     SmallChart chart = ParisChart();
     std::string error;

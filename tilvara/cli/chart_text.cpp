@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/calendar.h"
+#include "reports/terminal_text.h"
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
 #include "tilvara/small_names.h"
@@ -72,6 +73,22 @@ std::string TransitText(const SmallChart& natal, const SmallChart& transit, cons
            "\n\n";
     for (const std::string& entry : SmallTransitEntries(transit, a)) out += entry + "\n";
     return out;
+}
+
+std::string TerminalText(std::string_view text) {
+    return vantaro::EscapeControlCharacters(text, vantaro::ControlEscape::kLines);
+}
+
+std::string TerminalJson(std::string_view json) {
+    return vantaro::EscapeControlCharacters(json, vantaro::ControlEscape::kJson);
+}
+
+SmallChart ChartForTerminal(const SmallChart& chart) {
+    SmallChart shown = chart;
+    for (std::string* text : {&shown.firstName, &shown.lastName, &shown.place}) {
+        *text = vantaro::EscapeControlCharacters(*text, vantaro::ControlEscape::kLine);
+    }
+    return shown;
 }
 
 }  // namespace tilvara::cli

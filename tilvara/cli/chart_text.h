@@ -4,6 +4,7 @@
 // its bodies, and the transits of a moment against the chart.
 
 #include <string>
+#include <string_view>
 
 #include "tilvara/small_chart.h"
 #include "tilvara/small_dashas.h"
@@ -20,5 +21,16 @@ std::string ChartTable(const SmallChart& chart, const SmallPeriod& current);
 // and the natal bodies it conjoins and aspects with the strengths.
 std::string TransitText(const SmallChart& natal, const SmallChart& transit, const SmallTransitAnalysis& analysis,
                         const LocalClock& at);
+
+// What tilvara-cli prints on the terminal.  Names and places come from chart
+// files; their control characters are shown as codes so that a file cannot
+// act on the terminal through them.
+//   TerminalText: a table, report or message, line feeds and tabs kept;
+//   TerminalJson: JSON, DEL and the C1 controls escaped as \u00XX as well;
+//   ChartForTerminal: the chart with its names and place each shown as one
+//   line (line breaks as codes too), for the tables that lay them out.
+std::string TerminalText(std::string_view text);
+std::string TerminalJson(std::string_view json);
+SmallChart ChartForTerminal(const SmallChart& chart);
 
 }  // namespace tilvara::cli

@@ -28,7 +28,7 @@ constexpr int kFileProblem = 1;
 constexpr int kUsage = 2;
 
 int Fail(const std::string& command, const std::string& message, int status) {
-    std::cerr << "tilvara-cli " << command << ": " << message << "\n";
+    std::cerr << "tilvara-cli " << command << ": " << TerminalText(message) << "\n";
     return status;
 }
 
@@ -50,10 +50,12 @@ Prepared Prepare(const std::string& command, const ChartInput& options) {
     return p;
 }
 
-// Writes an export to `path`, or to stdout when no path is given.
+// Writes an export to `path`, or to stdout when no path is given (there
+// with its control characters shown as codes; the file keeps the text as
+// the chart holds it).
 int Emit(const std::string& command, const std::string& path, const std::string& text, const std::string& stdoutEnd) {
     if (path.empty()) {
-        std::cout << text << stdoutEnd;
+        std::cout << TerminalText(text) << stdoutEnd;
         return kDone;
     }
     std::string why;
@@ -75,7 +77,8 @@ int RunChart(const ChartCommand& c) {
     const Prepared p = Prepare("chart", c.input);
     if (p.status != kDone) return p.status;
     const SmallPeriod current = SmallCurrentPeriod(p.chart.dashas, p.input.now);
-    std::cout << (c.json ? SmallChartJson(p.chart, current) : ChartTable(p.chart, current));
+    std::cout << (c.json ? TerminalJson(SmallChartJson(p.chart, current))
+                         : TerminalText(ChartTable(ChartForTerminal(p.chart), current)));
     return kDone;
 }
 
@@ -93,7 +96,9 @@ int RunReport(const ReportCommand& c) {
     const Prepared p = Prepare("report", c.input);
     if (p.status != kDone) return p.status;
     const SmallPeriod current = SmallCurrentPeriod(p.chart.dashas, p.input.now);
-    const std::string text = SmallTextReport(p.chart, style == "north" ? kNorthIndian : kSouthIndian, current);
+    // On the terminal the names and place are shown one line each.
+    const SmallChart shown = c.output.empty() ? ChartForTerminal(p.chart) : p.chart;
+    const std::string text = SmallTextReport(shown, style == "north" ? kNorthIndian : kSouthIndian, current);
     return Emit("report", c.output, text, "");
 }
 
@@ -107,7 +112,7 @@ int RunCsv(const CsvCommand& c) {
     if (p.status != kDone) return p.status;
     // The file holds the record without a line end, as the export writes
     // it; on a terminal the line is ended.
-    return Emit("csv", c.output, SmallCsvLine(p.chart), "\n");
+    return Emit("csv", c.output, SmallCsvLine(c.output.empty() ? ChartForTerminal(p.chart) : p.chart), "\n");
 }
 
 struct SaveCommand {
@@ -142,7 +147,8 @@ int RunTransit(const TransitCommand& c) {
     // data is preset.
     const SmallChart transit = MakePrasnaChart(p.input.prasna, at);
     const SmallTransitAnalysis analysis = SmallTransitAnalyse(p.chart, transit);
-    std::cout << (c.json ? SmallTransitJson(transit, analysis) : TransitText(p.chart, transit, analysis, at));
+    std::cout << (c.json ? TerminalJson(SmallTransitJson(transit, analysis))
+                         : TerminalText(TransitText(ChartForTerminal(p.chart), ChartForTerminal(transit), analysis, at)));
     return kDone;
 }
 

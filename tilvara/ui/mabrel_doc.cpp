@@ -26,8 +26,9 @@ CMabrelDoc::CMabrelDoc(Prompter& prompter, DialogRunner& dialogs, std::function<
 }
 
 QString CMabrelDoc::Title() const {
+    if (!name_.isEmpty()) return name_;
     if (!pathName_.isEmpty()) return QFileInfo(pathName_).fileName();
-    return name_.isEmpty() ? QStringLiteral("Untitled") : name_;
+    return QStringLiteral("Untitled");
 }
 
 void CMabrelDoc::SetRecentFiles(const QStringList& files) {
@@ -127,6 +128,8 @@ bool CMabrelDoc::SetPrasnaLocation() {
     if (!dialogs_.EditPrasnaLocation(fields)) return false;
     prasna_ = PrasnaLocationOf(fields);
     WritePrasnaSettings(ProgramSettings(), prasna_);
+    ProgramSettingsFile().Sync();
+    SaySettingsNotice();
     if (prasnaShown_ && !modified_) MakePrasnaChart();
     return true;
 }
@@ -205,6 +208,11 @@ bool CMabrelDoc::SaveModified() {
     case SaveAnswer::kCancel: break;
     }
     return false;
+}
+
+void CMabrelDoc::SaySettingsNotice() {
+    const QString notice = ProgramSettingsFile().TakeNotice();
+    if (!notice.isEmpty()) prompter_.Warn(notice);
 }
 
 bool CMabrelDoc::ExportText() {

@@ -29,8 +29,9 @@ public:
     bool IsModified() const { return modified_; }
     // The chart file, empty for a chart never saved.
     const QString& PathName() const { return pathName_; }
-    // The window's name of the chart: the file's name, else the chart's
-    // names ("First Last", "Prasna").
+    // The window's name of the chart: the chart's names ("Jean Dupont",
+    // "Prasna"), as the main program titles its window; the file's name for
+    // a chart without names; else "Untitled".
     QString Title() const;
     const QStringList& RecentFiles() const { return recent_; }
     void SetRecentFiles(const QStringList& files);
@@ -64,6 +65,10 @@ public:
     bool ShowTransits();               // mode 7 after the transit data dialog
     // Offers to save unsaved changes: true to go on.
     bool SaveModified();
+    // Tells the user, once, that the settings file could not be read (kept
+    // as "Tilvara.ini.bad", the defaults in use) or that the settings cannot
+    // be saved.  The window calls it when shown and after writing settings.
+    void SaySettingsNotice();
 
 signals:
     void chartChanged();

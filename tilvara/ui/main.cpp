@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "display/ui/startup_options.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/small_settings.h"
+#include "tilvara/ui/small_view_widget.h"
 
 namespace {
 
@@ -21,25 +23,43 @@ tilvara::LocalClock ClockOf(const QDateTime& t) {
     return tilvara::LocalClock{d.month(), d.day(), d.year(), h.hour(), h.minute()};
 }
 
+void Describe(QCommandLineParser& parser, const QCommandLineOption& nowOption) {
+    parser.setApplicationDescription(QStringLiteral("Tilvara: one birth chart in seven views."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(nowOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
+}
+
+void SetNames() {
+    QCoreApplication::setApplicationName(QStringLiteral("Tilvara"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tilvara"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QCommandLineOption nowOption(
+        QStringLiteral("now"), QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
+        QStringLiteral("moment"));
+    // The help text and the version need no window.
+    if (vantaro::AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        SetNames();
+        QCommandLineParser parser;
+        Describe(parser, nowOption);
+        parser.process(core);  // prints the text and ends the program
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tilvara"));
-    QApplication::setOrganizationName(QStringLiteral("Tilvara"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTARO_VERSION));
+    SetNames();
     // Ties the window to its desktop entry (name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantaro.Tilvara"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Tilvara: one birth chart in seven views."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption nowOption(QStringLiteral("now"),
-                                 QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
-                                 QStringLiteral("moment"));
-    parser.addOption(nowOption);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
+    Describe(parser, nowOption);
     parser.process(app);
 
     std::function<tilvara::LocalClock()> clock = [] { return ClockOf(QDateTime::currentDateTime()); };
@@ -71,5 +91,8 @@ int main(int argc, char** argv) {
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
     frame.show();
+    // A settings file that could not be read, or settings that cannot be
+    // saved, are said once the window is there to carry the message.
+    vantaro::AfterFirstPaint(frame.View(), [&doc] { doc.SaySettingsNotice(); });
     return app.exec();
 }

@@ -231,6 +231,9 @@ void CMainFrame::UpdateRecentMenu() {
         }
     }
     WriteRecentFiles(ProgramSettings(), recent);
+    // A failure is said with the next message about the settings (the list
+    // is first written while the window is being built).
+    ProgramSettingsFile().Sync();
 }
 
 void CMainFrame::Print() {
@@ -302,6 +305,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     WriteDisplaySettings(ProgramSettings(), doc_.ViewState().chartStyle, doc_.ViewState().colorCharts);
     WriteRecentFiles(ProgramSettings(), doc_.RecentFiles());
+    ProgramSettingsFile().Sync();
+    doc_.SaySettingsNotice();
     if (help_ != nullptr) help_->close();
     event->accept();
 }

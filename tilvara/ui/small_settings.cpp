@@ -17,11 +17,15 @@ std::string StringSetting(QSettings& s, const QString& key) { return s.value(key
 
 }  // namespace
 
-QSettings& ProgramSettings() {
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tilvara"),
-                              QStringLiteral("Tilvara"));
-    return settings;
+vantaro::SettingsFile& ProgramSettingsFile() {
+    static vantaro::SettingsFile file([] {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tilvara"),
+                                           QStringLiteral("Tilvara"));
+    });
+    return file;
 }
+
+QSettings& ProgramSettings() { return ProgramSettingsFile().Settings(); }
 
 SmallSettings ReadSmallSettings(QSettings& s) {
     SmallSettings out;

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "document/ui/settings_file.h"
 #include "tilvara/prasna_settings.h"
 
 namespace tilvara {
@@ -17,7 +18,11 @@ struct SmallSettings {
     PrasnaLocation prasna;   // signs applied
 };
 
-// The settings store of the program.
+// The settings file of the program ("Tilvara.ini" under the user's
+// configuration folder): a file that cannot be read is kept as
+// "Tilvara.ini.bad" and the defaults are used; a failure to write is noted.
+vantaro::SettingsFile& ProgramSettingsFile();
+// Its store.
 QSettings& ProgramSettings();
 
 SmallSettings ReadSmallSettings(QSettings& settings);

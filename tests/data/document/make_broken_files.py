@@ -99,6 +99,7 @@ def main():
     files["vto/zone_hours_min_int.vto"] = vto(zh=-0x80000000)
     files["vto/latitude_200_degrees.vto"] = vto(lat=12000)
     files["vto/second_99.vto"] = vto(second=99)
+    files["vto/day_31_february.vto"] = vto(month=2, day=31, year=1947)
 
     good_tlv = tlv()
     files["tlv/empty.tlv"] = b""
@@ -110,6 +111,8 @@ def main():
     files["tlv/day_number_negative.tlv"] = tlv(jd=-2000000000)
     files["tlv/first_name_length_64k.tlv"] = lp(b"TLVR") + struct.pack("<d", 0.01) + b"\xff\xfd\xff" + b"x" * 10
     files["tlv/latitude_120.tlv"] = tlv(lat=120.0)
+    files["tlv/day_number_0.tlv"] = tlv(jd=0)
+    files["tlv/local_time_53_30.tlv"] = tlv(ut=48.0, zone=-5.5)
 
     files["qck/empty.qck"] = b""
     files["qck/year_1599.qck"] = qck(year=1599)
@@ -117,6 +120,7 @@ def main():
     files["qck/minute_huge.qck"] = qck(time="03:99999999")
     files["qck/binary.qck"] = bytes(range(256)) * 2
     files["qck/latitude_95.qck"] = qck(lat="95N43")
+    files["qck/day_30_february.qck"] = qck(month="FEB", day=30, year=1947)
 
     good_rec = pdb_record()
     files["pdb/empty.pdb"] = b""
@@ -130,6 +134,7 @@ def main():
     files["pdb/month_0.pdb"] = pdb([pdb_record(month=0)])
     files["pdb/latitude_127.pdb"] = pdb([pdb_record(lat=127)])
     files["pdb/minute_127.pdb"] = pdb([pdb_record(b25=0x7F)])
+    files["pdb/day_31_february.pdb"] = pdb([pdb_record(month=2, day=31, year=1947)])
 
     for rel, data in files.items():
         path = os.path.join(OUT, rel)

@@ -33,12 +33,12 @@ pid=$!
 
 wid=
 for _ in $(seq 1 150); do
-  wid=$(xdotool search --name '^Jean Dupont\.tlv - Tilvara$' 2>/dev/null | head -n 1 || true)
+  wid=$(xdotool search --name '^Jean Dupont - Tilvara$' 2>/dev/null | head -n 1 || true)
   [ -n "$wid" ] && break
   kill -0 "$pid" 2>/dev/null || fail "tilvara exited before showing its window"
   sleep 0.2
 done
-[ -n "$wid" ] || fail "no window titled 'Jean Dupont.tlv - Tilvara'"
+[ -n "$wid" ] || fail "no window titled 'Jean Dupont - Tilvara'"
 # The window's place on the screen.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 area="${WIDTH}x${HEIGHT}+${X}+${Y}"

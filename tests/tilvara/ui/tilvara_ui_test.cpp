@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -216,7 +217,8 @@ private slots:
         QVERIFY(doc->Save());
         QCOMPARE(prompter_.asked.last(), QStringLiteral("file:Jean Dupont.tlv|Tilvara Files (*.tlv)"));
         QVERIFY(!doc->IsModified());
-        QCOMPARE(doc->Title(), QStringLiteral("jd.tlv"));
+        // The window is titled by the chart's names, not by its file.
+        QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
         QCOMPARE(doc->RecentFiles(), QStringList{QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath()});
 
         // Editing a chart that has a file keeps the file.
@@ -235,6 +237,31 @@ private slots:
         QCOMPARE(doc->RecentFiles().size(), 1);
     }
 
+    // Save As to a place no file can be created in (a folder of the kernel's
+    // process tables, a folder that is missing) fails at once with a message;
+    // the chart keeps its state and nothing is added to the recent files.
+    void saveAsWhereNoFileCanBeMadeFailsAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("/proc") << QStringLiteral("/proc/nope.tlv");
+        QTest::newRow("/proc/self") << QStringLiteral("/proc/self/nope.tlv");
+        QTest::newRow("missing folder") << QStringLiteral("/nonexistent-folder/nope.tlv");
+    }
+    void saveAsWhereNoFileCanBeMadeFailsAtOnce() {
+        QFETCH(QString, path);
+        auto doc = ModifiedDoc();
+        prompter_.fileNames = {path};
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!doc->SaveAs());
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(prompter_.warnings.size(), 1);
+        QVERIFY2(prompter_.warnings.first().contains(path), qPrintable(prompter_.warnings.first()));
+        QVERIFY(doc->IsModified());
+        QVERIFY(doc->PathName().isEmpty());
+        QVERIFY(doc->RecentFiles().isEmpty());
+        QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
+    }
+
     // The recent list keeps four real files, most recent first; a file that
     // cannot be read leaves it with a message.
     void recentFiles() {
@@ -249,7 +276,7 @@ private slots:
         QVERIFY(!doc->OpenFile(doc->RecentFiles().at(1)));
         QCOMPARE(prompter_.warnings.size(), 1);
         QCOMPARE(doc->RecentFiles().size(), 3);
-        QVERIFY(doc->Title().endsWith(QStringLiteral("r5.tlv")));
+        QVERIFY(doc->PathName().endsWith(QStringLiteral("r5.tlv")));
     }
 
 #ifdef TILVARA_CLI_PATH

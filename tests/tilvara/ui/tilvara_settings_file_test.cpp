@@ -1,0 +1,103 @@
+// The smaller program's settings file in the user's configuration folder
+// (XDG_CONFIG_HOME in a scratch folder): a file of junk is kept as
+// "Tilvara.ini.bad", the defaults are used and the user is told once;
+// settings saved afterwards go to a new, readable file.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_settings.h"
+
+using namespace tilvara;
+
+namespace {
+
+QByteArray Junk() {
+    QByteArray junk("\x00\x01\x02[Settings\n", 13);
+    for (int i = 0; i < 400; ++i) junk.append(static_cast<char>((i * 53) % 256));
+    return junk;
+}
+
+class WarningsOnly : public Prompter {
+public:
+    QStringList warnings;
+    SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
+    void Warn(const QString& text) override { warnings << text; }
+    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+};
+
+class PrasnaOnly : public DialogRunner {
+public:
+    PrasnaFields prasna;
+    bool EditChartData(ChartDataFields&) override { return false; }
+    bool EditPrasnaLocation(PrasnaFields& f) override {
+        f = prasna;
+        return true;
+    }
+    bool EditTransitData(ChartDataFields&) override { return false; }
+    bool EditEphemeris(EphemerisFields&) override { return false; }
+};
+
+}  // namespace
+
+class TilvaraSettingsFileTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TilvaraSettingsFileTest(QString configHome) : configHome_(std::move(configHome)) {}
+
+private slots:
+    void junkIsKeptAndTheDefaultsAreUsed() {
+        const QString path = QDir(configHome_).filePath(QStringLiteral("Tilvara/Tilvara.ini"));
+        const SmallSettings read = ReadSmallSettings(ProgramSettings());
+        QCOMPARE(ProgramSettings().fileName(), path);
+        QCOMPARE(read.chartStyle, 0);
+        QCOMPARE(read.prasna.longitudeDegrees, 122);  // the default prasna location
+        QFile bad(path + QStringLiteral(".bad"));
+        QVERIFY(bad.open(QIODevice::ReadOnly));
+        QCOMPARE(bad.readAll(), Junk());
+
+        WarningsOnly prompter;
+        PrasnaOnly dialogs;
+        CMabrelDoc doc(prompter, dialogs, [] { return LocalClock{1, 15, 2026, 10, 30}; });
+        doc.SaySettingsNotice();
+        QCOMPARE(prompter.warnings.size(), 1);
+        QVERIFY2(prompter.warnings.first().contains(QStringLiteral("Tilvara.ini.bad")),
+                 qPrintable(prompter.warnings.first()));
+
+        // Saving the prasna location writes a new file and says nothing more.
+        dialogs.prasna = PrasnaFieldsOf(PrasnaLocation{});
+        dialogs.prasna.place = "Pune";
+        QVERIFY(doc.SetPrasnaLocation());
+        QCOMPARE(prompter.warnings.size(), 1);
+        QSettings again(path, QSettings::IniFormat);
+        QCOMPARE(again.status(), QSettings::NoError);
+        QCOMPARE(again.value(QStringLiteral("Settings/Prasna Loc")).toString(), QStringLiteral("Pune"));
+    }
+
+private:
+    QString configHome_;
+};
+
+int main(int argc, char** argv) {
+    // The user's configuration folder, with a settings file of junk in it,
+    // chosen before Qt first reads it.
+    QTemporaryDir config;
+    QDir().mkpath(QDir(config.path()).filePath(QStringLiteral("Tilvara")));
+    QFile file(QDir(config.path()).filePath(QStringLiteral("Tilvara/Tilvara.ini")));
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(Junk());
+    file.close();
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TilvaraSettingsFileTest test(config.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tilvara_settings_file_test.moc"
