@@ -1,14 +1,19 @@
 // tilvara: the smaller chart program's window.
 //   tilvara [FILE.tlv] [--now YYYY-MM-DDTHH:MM]
 // opens the chart file, or starts with the prasna chart of the present
-// moment; --now fixes the present moment (for demonstrations and tests).
+// moment; --now fixes the present moment as a clock time of the prasna
+// location (for demonstrations and tests).  Without it the computer's clock
+// is read in UT and shown on the prasna location's clock.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 
+#include "atlas/ui/present_moment.h"
+#include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/small_settings.h"
@@ -36,13 +41,28 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption nowOption(QStringLiteral("now"),
-                                 QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
+                                 QStringLiteral("The present moment as a clock time of the prasna location, "
+                                                "YYYY-MM-DDTHH:MM (1700..2300); without it: now, from the "
+                                                "computer's clock, on the prasna location's clock."),
                                  QStringLiteral("moment"));
     parser.addOption(nowOption);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
     parser.process(app);
 
-    std::function<tilvara::LocalClock()> clock = [] { return ClockOf(QDateTime::currentDateTime()); };
+    tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
+    // A first start (no prasna location stored): the place the computer's
+    // time zone names stands in for it, said once in the status bar.
+    std::string startMessage;
+    if (!settings.prasnaStored) {
+        startMessage = tilvara::TakeSystemZonePrasna(settings, vantaro::SystemZoneId(), vantaro::ReadUtcClock());
+    }
+
+    // The present moment on the clock of the prasna location as it is when
+    // asked (the user may set another).
+    const tilvara::CMabrelDoc* shown = nullptr;
+    std::function<tilvara::LocalClock()> clock = [&shown, &settings] {
+        return tilvara::PrasnaClockAt(shown != nullptr ? shown->Prasna() : settings.prasna, vantaro::ReadUtcClock());
+    };
     if (parser.isSet(nowOption)) {
         QDateTime fixed = QDateTime::fromString(parser.value(nowOption), Qt::ISODate);
         if (!fixed.isValid() || fixed.date().year() < 1700 || fixed.date().year() > 2300) {
@@ -57,8 +77,7 @@ int main(int argc, char** argv) {
     tilvara::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);
     tilvara::CMabrelDoc doc(prompter, dialogs, clock);
-
-    const tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
+    shown = &doc;
     doc.SetPrasna(settings.prasna);
     doc.SetChartStyle(settings.chartStyle);
     doc.SetColorCharts(settings.colorCharts);
@@ -70,6 +89,7 @@ int main(int argc, char** argv) {
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
+    if (!startMessage.empty()) frame.statusBar()->showMessage(QString::fromStdString(startMessage));
     frame.show();
     return app.exec();
 }

@@ -1,5 +1,9 @@
 #include "tilvara/ui/small_settings.h"
 
+#include "atlas/program_data.h"
+#include "atlas/ui/present_moment.h"
+#include "atlas/zone_place.h"
+
 #include "tilvara/chart_data_fields.h"
 
 namespace tilvara {
@@ -23,6 +27,29 @@ QSettings& ProgramSettings() {
     return settings;
 }
 
+std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
+                                 const std::string& placeListPath) {
+    vantaro::SystemZonePlace found;
+    found.zoneId = zoneId;
+    if (!vantaro::ZoneCityName(zoneId).empty()) {
+        const std::string path = placeListPath.empty() ? vantaro::FindProgramData(vantaro::kPlaceListName) : placeListPath;
+        std::optional<vantaro::WorldAtlas> atlas;
+        if (!path.empty()) atlas = vantaro::WorldAtlas::Load(path);
+        if (atlas) found = vantaro::FindSystemZonePlace(*atlas, zoneId, utcSeconds);
+    }
+    std::optional<PrasnaLocation> here;
+    if (found.found) {
+        here = PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
+                                     found.dstMinutes);
+    }
+    if (here) {
+        settings.prasna = *here;
+    } else {
+        found.found = false;
+    }
+    return vantaro::SystemZoneMessage(found, "Prasna location", "Chart > Set Prasna Location");
+}
+
 SmallSettings ReadSmallSettings(QSettings& s) {
     SmallSettings out;
     s.beginGroup(QStringLiteral("Settings"));
@@ -35,6 +62,9 @@ SmallSettings ReadSmallSettings(QSettings& s) {
     stored.zone = StringSetting(s, QStringLiteral("Prasna TZone"));
     stored.daylight = StringSetting(s, QStringLiteral("Prasna DST"));
     const std::string side = StringSetting(s, QStringLiteral("Prasna TZone Side"));
+    for (const char* key : {"Prasna Loc", "Prasna Long", "Prasna Lat", "Prasna TZone", "Prasna DST"}) {
+        if (s.contains(QString::fromLatin1(key))) out.prasnaStored = true;
+    }
     s.endGroup();
     out.prasna = ReadPrasnaLocation(stored);
     // Values beyond what the prasna location dialog takes read as defaults.
