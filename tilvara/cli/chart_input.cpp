@@ -55,14 +55,26 @@ bool Given(const CLI::Option* option) { return option != nullptr && option->coun
 
 // The prasna location the computer's time zone names, as the window takes
 // it at a first start; nothing for UTC, Etc/... or an unknown zone.
-std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc) {
+// `fixed`, when given, is the run's --now as a clock time of that place:
+// the zone and daylight saving are those in force then.
+std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc, const LocalClock* fixed) {
     const std::string zoneId = vantaro::SystemZoneId();
     if (vantaro::ZoneCityName(zoneId).empty()) return std::nullopt;
     const std::string path = vantaro::FindProgramData(vantaro::kPlaceListName);
     if (path.empty()) return std::nullopt;
     const std::optional<vantaro::WorldAtlas> atlas = vantaro::WorldAtlas::Load(path);
     if (!atlas) return std::nullopt;
-    const vantaro::SystemZonePlace found = vantaro::FindSystemZonePlace(*atlas, zoneId, utc);
+    vantaro::PresentMoment at;
+    if (fixed != nullptr) {
+        at.valid = true;
+        at.year = fixed->year;
+        at.month = fixed->month;
+        at.day = fixed->day;
+        at.hour = fixed->hour;
+        at.minute = fixed->minute;
+    }
+    const vantaro::SystemZonePlace found =
+        vantaro::FindSystemZonePlace(*atlas, zoneId, utc, fixed != nullptr ? &at : nullptr);
     if (!found.found) return std::nullopt;
     return PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
                                  found.dstMinutes);
@@ -276,17 +288,15 @@ std::optional<UsageError> CheckChartInput(const ChartInput& in, CheckedInput& ou
     bool anyPrasnaOption = false;
     for (const CLI::Option* option : in.prasnaOptions) anyPrasnaOption = anyPrasnaOption || Given(option);
     const int64_t utc = vantaro::ReadUtcClock();
+    const bool fixedNow = !in.now.empty();
+    if (fixedNow && !ParseMoment(in.now, checked.now)) return Bad("--now", in.now, "a moment", kMomentForm);
     if (anyPrasnaOption) {
         checked.prasnaSource = "option";
-    } else if (const std::optional<PrasnaLocation> here = SystemZonePrasna(utc)) {
+    } else if (const std::optional<PrasnaLocation> here = SystemZonePrasna(utc, fixedNow ? &checked.now : nullptr)) {
         checked.prasna = *here;
         checked.prasnaSource = "system zone";
     }
-    if (in.now.empty()) {
-        checked.now = PrasnaClockAt(checked.prasna, utc);
-    } else if (!ParseMoment(in.now, checked.now)) {
-        return Bad("--now", in.now, "a moment", kMomentForm);
-    }
+    if (!fixedNow) checked.now = PrasnaClockAt(checked.prasna, utc);
     out = checked;
     return std::nullopt;
 }

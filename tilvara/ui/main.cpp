@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "atlas/ui/present_moment.h"
 #include "tilvara/prasna_settings.h"
@@ -49,12 +50,24 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
     parser.process(app);
 
+    std::optional<tilvara::LocalClock> fixedNow;
+    if (parser.isSet(nowOption)) {
+        QDateTime fixed = QDateTime::fromString(parser.value(nowOption), Qt::ISODate);
+        if (!fixed.isValid() || fixed.date().year() < 1700 || fixed.date().year() > 2300) {
+            std::fprintf(stderr, "tilvara: --now: '%s' is not a moment; expected YYYY-MM-DDTHH:MM\n",
+                         parser.value(nowOption).toLocal8Bit().constData());
+            return 2;
+        }
+        fixedNow = ClockOf(fixed);
+    }
+
     tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
     // A first start (no prasna location stored): the place the computer's
     // time zone names stands in for it, said once in the status bar.
     std::string startMessage;
     if (!settings.prasnaStored) {
-        startMessage = tilvara::TakeSystemZonePrasna(settings, vantaro::SystemZoneId(), vantaro::ReadUtcClock());
+        startMessage = tilvara::TakeSystemZonePrasna(settings, vantaro::SystemZoneId(), vantaro::ReadUtcClock(),
+                                                     std::string(), fixedNow ? &*fixedNow : nullptr);
     }
 
     // The present moment on the clock of the prasna location as it is when
@@ -63,16 +76,7 @@ int main(int argc, char** argv) {
     std::function<tilvara::LocalClock()> clock = [&shown, &settings] {
         return tilvara::PrasnaClockAt(shown != nullptr ? shown->Prasna() : settings.prasna, vantaro::ReadUtcClock());
     };
-    if (parser.isSet(nowOption)) {
-        QDateTime fixed = QDateTime::fromString(parser.value(nowOption), Qt::ISODate);
-        if (!fixed.isValid() || fixed.date().year() < 1700 || fixed.date().year() > 2300) {
-            std::fprintf(stderr, "tilvara: --now: '%s' is not a moment; expected YYYY-MM-DDTHH:MM\n",
-                         parser.value(nowOption).toLocal8Bit().constData());
-            return 2;
-        }
-        const tilvara::LocalClock at = ClockOf(fixed);
-        clock = [at] { return at; };
-    }
+    if (fixedNow) clock = [at = *fixedNow] { return at; };
 
     tilvara::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);

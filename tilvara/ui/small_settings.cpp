@@ -28,14 +28,23 @@ QSettings& ProgramSettings() {
 }
 
 std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
-                                 const std::string& placeListPath) {
+                                 const std::string& placeListPath, const LocalClock* fixedNow) {
     vantaro::SystemZonePlace found;
     found.zoneId = zoneId;
     if (!vantaro::ZoneCityName(zoneId).empty()) {
         const std::string path = placeListPath.empty() ? vantaro::FindProgramData(vantaro::kPlaceListName) : placeListPath;
         std::optional<vantaro::WorldAtlas> atlas;
         if (!path.empty()) atlas = vantaro::WorldAtlas::Load(path);
-        if (atlas) found = vantaro::FindSystemZonePlace(*atlas, zoneId, utcSeconds);
+        vantaro::PresentMoment at;
+        if (fixedNow != nullptr) {
+            at.valid = true;
+            at.year = fixedNow->year;
+            at.month = fixedNow->month;
+            at.day = fixedNow->day;
+            at.hour = fixedNow->hour;
+            at.minute = fixedNow->minute;
+        }
+        if (atlas) found = vantaro::FindSystemZonePlace(*atlas, zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr);
     }
     std::optional<PrasnaLocation> here;
     if (found.found) {

@@ -25,8 +25,11 @@ struct SmallSettings {
 // own when empty) becomes the prasna location of this run, nothing written.
 // Returns the status-bar line that says so, or that asks for a prasna
 // location when the zone names no place (the program's default stays).
+// `fixedNow`, when given, is the run's fixed present moment as a clock time
+// of that place: the zone and daylight saving are those in force then.
 std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
-                                 const std::string& placeListPath = std::string());
+                                 const std::string& placeListPath = std::string(),
+                                 const LocalClock* fixedNow = nullptr);
 
 // The settings store of the program.
 QSettings& ProgramSettings();
