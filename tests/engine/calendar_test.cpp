@@ -68,9 +68,6 @@ TEST(CalendarTest, DaysInMonthFollowsTheGregorianRule) {
     EXPECT_EQ(DaysInMonth(13, 2023), 0);
 }
 
-}  // namespace
-}  // namespace vantaro
-
 // Civil date and clock time of seconds from 1970-01-01 00:00 (values from
 // Python's datetime, proleptic Gregorian): both sides of the epoch, a leap
 // day, the last second of a century and the first Gregorian day.
@@ -98,3 +95,6 @@ TEST(CalendarTest, ClockReadingOfSecondsFromTheEpoch) {
         EXPECT_EQ(r.second, c.expected.second) << c.seconds;
     }
 }
+
+}  // namespace
+}  // namespace vantaro

@@ -298,7 +298,7 @@ TEST_F(TilvaraCliTest, PrasnaLocationFromTheComputersZoneAndTheMomentInUt) {
     } cases[] = {
         {"Europe/Paris", "system zone", "Paris", -2.35, 48.85},
         {"America/New_York", "system zone", "New York", 74.0, 40.72},
-        {"Asia/Kolkata", "system zone", "Kolkata", 88.37, 22.57},
+        {"Asia/Kolkata", "system zone", "Kolkata", -88.37, 22.57},
         {"Australia/Sydney", "system zone", "Sydney", -151.2, -33.87},
         {"UTC", "none", "", 122.05, 37.9},
     };
