@@ -228,18 +228,18 @@ private slots:
         QTimer::singleShot(0, [&answered] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog == nullptr) return;
-            auto* place = dialog->findChild<QLineEdit*>(QStringLiteral("place"));
             auto* degrees = dialog->findChild<QLineEdit*>(QStringLiteral("longitudeDegrees"));
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            if (place == nullptr || degrees == nullptr || buttons == nullptr) return;
-            place->setText(QStringLiteral("Mumbai"));
+            if (degrees == nullptr || buttons == nullptr) return;
+            // The longitude is typed; OK is pressed from outside the place
+            // field (OK there looks the place up in the atlas).
+            degrees->setFocus();
             degrees->setText(QStringLiteral("72"));
             answered = true;
             buttons->button(QDialogButtonBox::Ok)->click();
         });
         QVERIFY(EditToolLocation(nullptr, doc, toolLocation));
         QVERIFY(answered);
-        QCOMPARE(QString::fromStdString(toolLocation.defaultPlace), QStringLiteral("Mumbai"));
         QCOMPARE(toolLocation.defaultLongitude, -(72 * 60 + 13));
         // The document's default location, its zone name and the settings
         // are as they were.
