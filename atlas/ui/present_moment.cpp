@@ -15,9 +15,10 @@ int64_t ReadUtcClock() { return QDateTime::currentSecsSinceEpoch(); }
 
 ZoneAtInstant ZoneAtUtc(const std::string& zoneId, int64_t utcSeconds) {
     ZoneAtInstant at;
-    const QByteArray id = QByteArray::fromStdString(zoneId);
-    if (zoneId.empty() || !QTimeZone::isTimeZoneIdAvailable(id)) return at;
-    const QTimeZone tz(id);
+    if (zoneId.empty()) return at;
+    // An unknown id gives an invalid zone (asked on every paint, so the
+    // list of all ids is not read).
+    const QTimeZone tz(QByteArray::fromStdString(zoneId));
     if (!tz.isValid()) return at;
     const QTimeZone::OffsetData data = tz.offsetData(QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::UTC));
     at.found = true;
