@@ -92,7 +92,9 @@ std::string SystemZoneMessage(const SystemZonePlace& place, const std::string& w
         return what + " " + place.shownName + ", from the computer's time zone \u2014 " + command + " to change it";
     }
     std::string lower = what;
-    if (!lower.empty() && lower.front() >= 'A' && lower.front() <= 'Z') lower.front() = static_cast<char>(lower.front() - 'A' + 'a');
+    if (!lower.empty() && lower.front() >= 'A' && lower.front() <= 'Z') {
+        lower.front() = static_cast<char>(lower.front() - 'A' + 'a');
+    }
     const std::string zone = place.zoneId.empty() ? std::string() : " (" + place.zoneId + ")";
     return "The computer's time zone" + zone + " names no place: set the " + lower + " with " + command;
 }

@@ -46,9 +46,11 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A chart file (.vto) to open."),
                                  QStringLiteral("[FILE]"));
-    const QCommandLineOption nowOption(QStringLiteral("now"), QStringLiteral("The present moment as a clock time of the default location (without it: "
-                                                      "now, from the computer's clock, in the default location's zone)."),
-                                       QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
+    const QCommandLineOption nowOption(
+        QStringLiteral("now"),
+        QStringLiteral("The present moment as a clock time of the default location (without it: now, from the "
+                       "computer's clock, in the default location's zone)."),
+        QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
     const QCommandLineOption quitOption(QStringLiteral("quit-after-paint"),
                                         QStringLiteral("Print the start-up time in milliseconds and quit."));
     parser.addOption(nowOption);
@@ -72,7 +74,9 @@ int main(int argc, char* argv[]) {
     // A first start (no default location stored): the place the computer's
     // time zone names stands in for it, said once in the status bar.
     std::string startMessage;
-    if (!doc.HasStoredDefaultLocation()) startMessage = vantaro::DefaultLocationFromSystemZone(doc, vantaro::SystemZoneId());
+    if (!doc.HasStoredDefaultLocation()) {
+        startMessage = vantaro::DefaultLocationFromSystemZone(doc, vantaro::SystemZoneId());
+    }
     vantaro::CMainFrame frame(doc);
     prompter.SetParent(&frame);
     vantaro::InstallToolCommands(frame, doc);
