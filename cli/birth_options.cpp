@@ -139,12 +139,18 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_flag("--parivritti-hora", o.parivrittiHora, "Parivritti variant of the hora chart");
     app.add_flag("--iyer", o.iyer, "Iyer variant of the divisional charts");
     app.add_option("--language", o.language, "english|sanskrit");
-    app.add_option("--now", o.now, "Present moment on the local clock, YYYY-MM-DDTHH:MM:SS");
-    app.add_option("--default-lon", o.defaultLon, "Default location longitude (as --lon)");
-    app.add_option("--default-lat", o.defaultLat, "Default location latitude (as --lat)");
-    app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)");
-    app.add_option("--default-place", o.defaultPlace, "Default location place name");
-    app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation");
+    app.add_option("--now", o.now,
+                   "Present moment as a clock time of the default location, YYYY-MM-DDTHH:MM:SS (without it: now, "
+                   "from the computer's clock, in the default location's zone)");
+    const auto given = [&o](const std::string&) { o.defaultGiven = true; };
+    app.add_option("--default-lon", o.defaultLon,
+                   "Default location longitude (as --lon).  Without any --default-* option the default location "
+                   "is the place the computer's time zone names (TZ=Europe/Paris: Paris), else 0/0 and UT")
+        ->each(given);
+    app.add_option("--default-lat", o.defaultLat, "Default location latitude (as --lat)")->each(given);
+    app.add_option("--default-utc-offset", o.defaultUtcOffset, "Default location zone (as --utc-offset)")->each(given);
+    app.add_option("--default-place", o.defaultPlace, "Default location place name")->each(given);
+    app.add_option("--default-zone-name", o.defaultZoneName, "Default location zone abbreviation")->each(given);
     AddPlaceOptions(app, o.places);
     // A chart file brings the whole birth data; settings, --now, the default
     // location and the notes still apply on top of it.
@@ -228,6 +234,12 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     if (!ParseUtcOffset(o.defaultUtcOffset, chart.defaultZoneOffset)) {
         return OptionError{"--default-utc-offset: '" + o.defaultUtcOffset + "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
     }
+    RunDefaultLocation& run = RunDefault();
+    const bool given = o.defaultGiven || o.defaultLon != "0" || o.defaultLat != "0" ||
+                       o.defaultUtcOffset != "+00:00" || !o.defaultPlace.empty() || !o.defaultZoneName.empty();
+    run = RunDefaultLocation{given ? DefaultPlaceSource::kOption : DefaultPlaceSource::kNone, std::string(),
+                             chart.defaultZoneOffset};
+    if (!given && o.places.defaultPlaceSearch.empty()) ApplySystemZoneDefault(chart, o.now);
     return std::nullopt;
 }
 

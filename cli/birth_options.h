@@ -49,6 +49,7 @@ struct ChartOptions {
     std::string defaultUtcOffset = "+00:00";
     std::string defaultPlace;
     std::string defaultZoneName;
+    bool defaultGiven = false;  // any --default-* option was given
     PlaceOptions places;  // --birth-place, --occurrence, --default-place-search
 };
 
@@ -69,13 +70,17 @@ struct OptionError {
 };
 
 // Builds the chart record's input half and settings from the typed options,
-// and sets the process-wide values.  A chart without --name is named
+// and sets the process-wide values.  Without any --default-* option the
+// default location is the place the computer's time zone names (nothing
+// when it names none: 0/0 and UT); RunDefault() records which.  A chart without --name is named
 // "Untitled".  The birth date must exist and lie in 1600..2400 when
 // `birthChart` is true.
 std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart,
                                              bool birthChart);
 
-// The present moment for the run: `--now` or the real clock.
+// The present moment for the run: `--now` (a clock time of the default
+// location), or the computer's clock read in UT and shown in the default
+// location's zone.
 std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, PresentMoment& now);
 
 // The chart of a command: the options applied, the present moment resolved,

@@ -1,6 +1,7 @@
 #include "cli/chart_json.h"
 
 #include "cli/place_options.h"
+#include "cli/present_moment.h"
 #include "engine/process_settings.h"
 
 namespace vantaro::cli {
@@ -74,6 +75,7 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["defaultLongitude"] = c.defaultLongitude;
     j["defaultLatitude"] = c.defaultLatitude;
     j["defaultZoneOffset"] = c.defaultZoneOffset;
+    j["defaultPlaceSource"] = DefaultPlaceSourceName(RunDefault().source);
     // Computed, in the order the computation fills them.
     j["utSeconds"] = c.utSeconds;
     j["internetBeats"] = c.internetBeats;

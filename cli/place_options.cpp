@@ -5,10 +5,13 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
+#include "atlas/ui/present_moment.h"
 #include "atlas/ui/zone_resolver.h"
+#include "atlas/zone_place.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/terminal_output.h"
+#include "cli/present_moment.h"
 
 namespace vantaro::cli {
 namespace {
@@ -39,9 +42,11 @@ std::string Angle(int arcMinutes, char plus, char minus) {
 }
 
 // `text` is a place text, or with `placeId` set the place's GeoNames id.
+// With `utcNow` the zone is the one in force at that instant, at the place's
+// own clock time; otherwise at the clock time given.
 std::optional<OptionError> Resolve(const char* option, const std::string& text, int64_t placeId, int year,
                                    int month, int day, int hour, int minute, int second, Occurrence occurrence,
-                                   ResolvedPlace& resolved) {
+                                   ResolvedPlace& resolved, std::optional<int64_t> utcNow = std::nullopt) {
     std::string problem;
     std::optional<WorldAtlas> loaded = LoadPlaceList(problem);
     if (!loaded) return OptionError{std::string(option) + ": " + problem};
@@ -65,6 +70,17 @@ std::optional<OptionError> Resolve(const char* option, const std::string& text, 
         resolved.place = atlas->place(matches[0].index);
         resolved.matchedName = matches[0].matchedName;
         resolved.exact = matches[0].exact;
+    }
+    if (utcNow) {
+        // The zone in force now: at the place's own clock time now.
+        const ZoneAtInstant zoneNow = ZoneAtUtc(std::string(resolved.place.zoneId), *utcNow);
+        const PresentMoment local = MomentAtOffset(*utcNow, zoneNow.offsetSeconds);
+        year = local.year;
+        month = local.month;
+        day = local.day;
+        hour = local.hour;
+        minute = local.minute;
+        second = local.second;
     }
     resolved.zone = ResolveZone(std::string(resolved.place.zoneId), year, month, day, hour, minute, second,
                                 resolved.place.longitude, occurrence);
@@ -167,13 +183,31 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
     }
 }
 
-std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart,
-                                             const PresentMoment& now) {
+void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
+    const std::string zoneId = SystemZoneId();
+    if (ZoneCityName(zoneId).empty()) return;  // UTC, Etc/...: no place to load the list for
+    std::string problem;
+    const std::optional<WorldAtlas> atlas = LoadPlaceList(problem);
+    if (!atlas) return;
+    PresentMoment fixed;
+    const bool hasFixed = !nowText.empty() && ParseDateTime(nowText, fixed);
+    const SystemZonePlace found = FindSystemZonePlace(*atlas, zoneId, RunUtcClock(), hasFixed ? &fixed : nullptr);
+    if (!found.found) return;
+    chart.defaultPlace = found.place;
+    chart.defaultLongitude = found.longitude;
+    chart.defaultLatitude = found.latitude;
+    chart.defaultZoneOffset = found.zoneOffset;
+    chart.defaultZoneName = found.zoneName;
+    RunDefault() = RunDefaultLocation{DefaultPlaceSource::kSystemZone, found.zoneId, found.zoneOffset};
+}
+
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now) {
     const PlaceOptions& o = options.places;
     if (!o.defaultPlaceSearch.empty()) {
         ResolvedPlace r;
         if (auto error = Resolve("--default-place-search", o.defaultPlaceSearch, 0, now.year, now.month, now.day,
-                                 now.hour, now.minute, now.second, Occurrence::kFirst, r)) {
+                                 now.hour, now.minute, now.second, Occurrence::kFirst, r,
+                                 options.now.empty() ? std::optional<int64_t>(RunUtcClock()) : std::nullopt)) {
             return error;
         }
         chart.defaultPlace = r.reading.place;
@@ -181,6 +215,11 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.defaultLatitude = r.reading.latitude;
         chart.defaultZoneOffset = r.reading.zone;
         chart.defaultZoneName = r.reading.zoneName;
+        RunDefault() = RunDefaultLocation{DefaultPlaceSource::kOption, std::string(r.place.zoneId), r.reading.zone};
+        if (options.now.empty()) {
+            now = ClockMoment();
+            now.text = LocaleMomentText(now);
+        }
         std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("default location", r)) << "\n";
     }
     if (!o.birthPlace.empty() || o.placeId != 0) {

@@ -39,8 +39,16 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& options);
 // Looks the places up and fills the chart's birth place and zone and the
 // default location.  Not found, an unknown zone or an unreadable place list
 // give an error (exit status 2).
-std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart,
-                                             const PresentMoment& now);
+// The default location found by --default-place-search takes the zone in
+// force at `now`: at the place's own clock time now when --now is absent
+// (and `now` becomes that clock time), else at --now.
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now);
+
+// The default location of a run without --default-* options: the place of
+// the world place list that the computer's time zone names, with its zone
+// now (at `nowText`, a --now clock time, when not empty); left as it is
+// (0/0 and UT) when the zone names no place.
+void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText);
 
 // A place found in the world atlas with its zone at a moment, as the chart
 // data dialog would take it.

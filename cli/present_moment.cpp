@@ -2,12 +2,36 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <optional>
 
-#include "document/ui/date_text.h"
+#include "atlas/ui/present_moment.h"
 
 namespace vantaro::cli {
 
-PresentMoment ClockMoment() { return LocalClockMoment(); }
+const char* DefaultPlaceSourceName(DefaultPlaceSource source) {
+    switch (source) {
+        case DefaultPlaceSource::kSettings: return "settings";
+        case DefaultPlaceSource::kOption: return "option";
+        case DefaultPlaceSource::kSystemZone: return "system zone";
+        case DefaultPlaceSource::kNone: break;
+    }
+    return "none";
+}
+
+RunDefaultLocation& RunDefault() {
+    static RunDefaultLocation location;
+    return location;
+}
+
+int64_t RunUtcClock() {
+    static const int64_t utc = ReadUtcClock();
+    return utc;
+}
+
+PresentMoment ClockMoment() {
+    const RunDefaultLocation& at = RunDefault();
+    return DefaultLocationMoment(RunUtcClock(), at.zoneId, at.zoneOffset);
+}
 
 std::string LocaleMomentText(const PresentMoment& moment) {
     if (!moment.valid) return std::string();

@@ -33,4 +33,30 @@ int DaysInMonth(int month, int year) {
     return kDays[month - 1];
 }
 
+ClockReading ClockReadingOf(int64_t seconds) {
+    // Floor division, so that moments before 1970 fall on the right day.
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        days -= 1;
+    }
+    const int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    ClockReading r;
+    r.year = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    r.month = static_cast<int>(m);
+    r.day = static_cast<int>(d);
+    r.hour = static_cast<int>(rest / 3600);
+    r.minute = static_cast<int>(rest / 60 % 60);
+    r.second = static_cast<int>(rest % 60);
+    return r;
+}
+
 }  // namespace vantaro

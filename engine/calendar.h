@@ -6,6 +6,8 @@
 // on 12h UT).  T is Julian centuries from J2000.0.  The calendar date value is
 // the day number minus 2415018.5: days since 0h of 30 December 1899.
 
+#include <cstdint>
+
 namespace vantaro {
 
 struct CivilDate {
@@ -41,5 +43,20 @@ inline double CenturiesOf(double dayNumber) {
 
 // Days in a month by the Gregorian leap-year rule; month 1..12.
 int DaysInMonth(int month, int year);
+
+// A civil date and clock time to the second.
+struct ClockReading {
+    int year = 1970;
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..59
+};
+
+// The proleptic Gregorian date and clock time of `seconds` counted from
+// 1970-01-01 00:00 on the same clock (H. Hinnant's civil_from_days).  UT
+// seconds plus a zone's offset east give the local clock of that zone.
+ClockReading ClockReadingOf(int64_t seconds);
 
 }  // namespace vantaro

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/calendar.h"
+#include "tilvara/chart_data_fields.h"
+
 namespace tilvara {
 namespace {
 
@@ -75,6 +78,31 @@ PrasnaStrings FormatPrasnaLocation(const PrasnaLocation& loc) {
     std::snprintf(buffer, sizeof buffer, "%02d %02d", Abs(loc.daylightHours), Abs(loc.daylightMinutes));
     out.daylight = buffer;
     return out;
+}
+
+std::optional<PrasnaLocation> PrasnaLocationOfPlace(const std::string& place, int longitudeArcMinWest,
+                                                    int latitudeArcMinNorth, int standardZoneMinutesWest,
+                                                    int daylightMinutes) {
+    PrasnaLocation loc;
+    loc.place = place;
+    // Degrees and minutes each carry the sign, as the settings are read.
+    loc.longitudeDegrees = longitudeArcMinWest / 60;
+    loc.longitudeMinutes = longitudeArcMinWest % 60;
+    loc.latitudeDegrees = latitudeArcMinNorth / 60;
+    loc.latitudeMinutes = latitudeArcMinNorth % 60;
+    loc.zoneHours = standardZoneMinutesWest / 60;
+    loc.zoneMinutes = standardZoneMinutesWest % 60;
+    loc.daylightHours = daylightMinutes / 60;
+    loc.daylightMinutes = 0;
+    if (CheckPrasnaFields(PrasnaFieldsOf(loc))) return std::nullopt;
+    return loc;
+}
+
+LocalClock PrasnaClockAt(const PrasnaLocation& loc, int64_t utcSeconds) {
+    const int64_t offsetEast = -(static_cast<int64_t>(loc.zoneHours) * 3600 + loc.zoneMinutes * 60) +
+                               static_cast<int64_t>(loc.daylightHours) * 3600;
+    const vantaro::ClockReading r = vantaro::ClockReadingOf(utcSeconds + offsetEast);
+    return LocalClock{r.month, r.day, r.year, r.hour, r.minute};
 }
 
 SmallChart MakePrasnaChart(const PrasnaLocation& loc, const LocalClock& now) {

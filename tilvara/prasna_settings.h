@@ -6,6 +6,8 @@
 // "%02d %c %02d" (degrees, 'N' or 'S', minutes), "Prasna TZone" and
 // "Prasna DST" as "%02d %02d" (hours, minutes, unsigned).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tilvara/small_chart.h"
@@ -47,6 +49,19 @@ PrasnaLocation ReadPrasnaLocation(const PrasnaStrings& stored);
 // The strings to store for a location (values written unsigned, with the
 // hemisphere letters).
 PrasnaStrings FormatPrasnaLocation(const PrasnaLocation& location);
+
+// The prasna location of a place given as the main program's units:
+// arc-minutes west and north positive, the standard zone in minutes west
+// positive and the daylight saving in force in minutes (whole hours kept).
+// Nothing when the place is beyond what the prasna location dialog takes
+// (a zone over 12 hours, a place name over 30 characters).
+std::optional<PrasnaLocation> PrasnaLocationOfPlace(const std::string& place, int longitudeArcMinWest, int latitudeArcMinNorth,
+                                     int standardZoneMinutesWest, int daylightMinutes);
+
+// The clock of the prasna location at `utcSeconds` (seconds of UT since
+// 1970): UT minus the zone plus the daylight saving, as the chart reads it
+// back (UT = local + zone - daylight saving).  Seconds are dropped.
+LocalClock PrasnaClockAt(const PrasnaLocation& location, int64_t utcSeconds);
 
 // The prasna chart of the local moment `now` at the prasna location: first
 // name "Prasna", empty last name, computed.

@@ -65,7 +65,7 @@ std::string Bodies(const std::array<SmallBody, 10>& bodies) {
 
 }  // namespace
 
-std::string SmallChartJson(const SmallChart& chart, const SmallPeriod& current) {
+std::string SmallChartJson(const SmallChart& chart, const SmallPeriod& current, const std::string& defaultPlaceSource) {
     std::string out = "{\n";
     const auto line = [&out](const std::string& field, bool last = false) {
         out += "  " + field + (last ? "\n" : ",\n");
@@ -73,6 +73,7 @@ std::string SmallChartJson(const SmallChart& chart, const SmallPeriod& current) 
     line(Field("firstName", Quote(chart.firstName)));
     line(Field("lastName", Quote(chart.lastName)));
     line(Field("place", Quote(chart.place)));
+    if (!defaultPlaceSource.empty()) line(Field("defaultPlaceSource", Quote(defaultPlaceSource)));
     line(Field("dayNumber", Number(int64_t{chart.dayNumber})));
     line(Field("universalHours", Number(chart.universalHours)));
     line(Field("zone", Number(chart.zone)));

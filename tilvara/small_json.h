@@ -17,7 +17,10 @@ namespace tilvara {
 // "pratyantarLord") and "analysis" ("mepPoints", "mepHouse", "mepStrength",
 // "conjunctMask", "conjunctStrength", "aspectMask", "aspectStrength",
 // "flags", "ageStrength", "status").  Ends with a line feed.
-std::string SmallChartJson(const SmallChart& chart, const SmallPeriod& current);
+// `defaultPlaceSource`, when given, says where the prasna location came
+// from ("option", "system zone", "none").
+std::string SmallChartJson(const SmallChart& chart, const SmallPeriod& current,
+                           const std::string& defaultPlaceSource = std::string());
 
 // The transit chart's "bodies" and the transit analysis ("mepPoints",
 // "mepHouse", "mepStrength", "conjunctMask", "conjunctStrength",

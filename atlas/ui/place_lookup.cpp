@@ -1,6 +1,5 @@
 #include "atlas/ui/place_lookup.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <map>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include "atlas/program_data.h"
 #include "atlas/ui/atlas_dlg.h"
 #include "atlas/ui/atlas_prompter.h"
+#include "atlas/ui/present_moment.h"
 #include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/ui/zone_resolver.h"
 
@@ -35,14 +35,17 @@ ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const
                                  const PlaceRequest& request) {
     PlaceRequest at = request;
     if (!at.hasDate) {
-        // The default location: the zone in force now on the local clock.
-        const QDateTime now = QDateTime::currentDateTime();
-        at.year = now.date().year();
-        at.month = now.date().month();
-        at.day = now.date().day();
-        at.hour = now.time().hour();
-        at.minute = now.time().minute();
-        at.second = now.time().second();
+        // The default location: the zone in force now, at the place's own
+        // clock time (not the computer's, which may be in another zone).
+        const int64_t utc = ReadUtcClock();
+        const ZoneAtInstant zoneNow = ZoneAtUtc(std::string(place.zoneId), utc);
+        const PresentMoment now = MomentAtOffset(utc, zoneNow.offsetSeconds);
+        at.year = now.year;
+        at.month = now.month;
+        at.day = now.day;
+        at.hour = now.hour;
+        at.minute = now.minute;
+        at.second = now.second;
     }
     const std::string id(place.zoneId);
     ZoneResolution r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second,

@@ -6,6 +6,8 @@
 #include "atlas/ui/atlas_type_dlg.h"
 #include "atlas/ui/chart_data_dlg.h"
 #include "atlas/ui/default_location_dlg.h"
+#include "atlas/ui/place_lookup.h"
+#include "atlas/ui/present_moment.h"
 #include "display/ui/commands.h"
 #include "display/ui/main_frame.h"
 #include "document/ui/vnt_doc.h"
@@ -96,6 +98,45 @@ bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc) {
     location.defaultZoneName = values.location.zoneName;
     doc.ApplyDefaultLocation(location, values.location.zoneId);
     return true;
+}
+
+bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location) {
+    const VantaroSettings& settings = doc.Settings();
+    DefaultLocationValues values;
+    values.location.place = location.defaultPlace;
+    SetLongitude(values.location, location.defaultLongitude);
+    SetLatitude(values.location, location.defaultLatitude);
+    SetZone(values.location, location.defaultZoneOffset);
+    values.location.zoneName = location.defaultZoneName;
+    values.location.atlasFile = settings.atlasFile;
+    if (!EditDefaultLocation(parent, values, ContextOf(settings, settings.atlasFile))) return false;
+    location.defaultPlace = values.location.place;
+    location.defaultLongitude = LongitudeOf(values.location);
+    location.defaultLatitude = LatitudeOf(values.location);
+    location.defaultZoneOffset = values.location.zone;
+    location.defaultZoneName = values.location.zoneName;
+    return true;
+}
+
+std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId, const std::string& placeListPath) {
+    const char* what = "Default location";
+    const char* command = "Tools > Default Location";
+    SystemZonePlace found;
+    found.zoneId = zoneId;
+    const std::string path = placeListPath.empty() ? FindProgramData(kPlaceListName) : placeListPath;
+    if (const std::shared_ptr<const WorldAtlas> atlas = path.empty() ? nullptr : SharedWorldAtlas(path, nullptr)) {
+        found = FindSystemZonePlace(*atlas, zoneId, ReadUtcClock());
+    }
+    if (found.found) {
+        DefaultLocation location;
+        location.defaultPlace = found.place;
+        location.defaultLongitude = found.longitude;
+        location.defaultLatitude = found.latitude;
+        location.defaultZoneOffset = found.zoneOffset;
+        location.defaultZoneName = found.zoneName;
+        doc.AdoptDefaultLocation(location, found.zoneId);
+    }
+    return SystemZoneMessage(found, what, command);
 }
 
 void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc) {

@@ -4,6 +4,8 @@
 // dialog (for the document's Chart Data and New), Default Location and
 // Select Atlas, with the program's atlas files and the world atlas.
 
+#include <string>
+
 #include "document/ui/document_services.h"
 
 class QWidget;
@@ -32,6 +34,19 @@ void TakeChartDataValues(const ChartDataValues& values, ChartDataRequest& reques
 // The Default Location dialog for the document's default location; true
 // when the user confirmed and the document took the new place.
 bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc);
+
+// "Change Loc" of the Ephemeris and Muhurta tools: the Default Location
+// dialog filled from the tool's own location; on OK the tool's location
+// changes.  The document's default location is left as it is.
+bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location);
+
+// At start-up, when the settings hold no default location: the place the
+// computer's time zone `zoneId` names (from the world place list at
+// `placeListPath`, the program's own when empty) becomes the default
+// location of this run, nothing written.  Returns the status-bar line that
+// says so, or that asks the user to set one when the zone names no place.
+std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId,
+                                          const std::string& placeListPath = {});
 
 void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc);
 

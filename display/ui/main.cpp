@@ -3,7 +3,9 @@
 //   vantaro [FILE.vto] [--now YYYY-MM-DDTHH:MM:SS] [--quit-after-paint]
 //
 // --now fixes the present moment for the run (prasna and transit charts,
-// the dasha pane's present period), for reproducible screenshots and tests.
+// the dasha pane's present period), for reproducible screenshots and tests;
+// it is a clock time of the default location.  Without it the computer's
+// clock is read in UT and shown in the default location's zone.
 // --quit-after-paint prints the milliseconds from the start of main to the
 // first painted window with its chart, and quits.
 
@@ -11,9 +13,11 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 
+#include "atlas/ui/present_moment.h"
 #include "cli/birth_options.h"
 #include "display/ui/atlas_commands.h"
 #include "display/ui/file_commands.h"
@@ -49,8 +53,11 @@ void Describe(QCommandLineParser& parser, const QCommandLineOption& nowOption, c
 int main(int argc, char* argv[]) {
     QElapsedTimer startup;
     startup.start();
-    const QCommandLineOption nowOption(QStringLiteral("now"), QStringLiteral("The present moment, local clock."),
-                                       QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
+    const QCommandLineOption nowOption(
+        QStringLiteral("now"),
+        QStringLiteral("The present moment as a clock time of the default location (without it: now, from the "
+                       "computer's clock, in the default location's zone)."),
+        QStringLiteral("YYYY-MM-DDTHH:MM:SS"));
     const QCommandLineOption quitOption(QStringLiteral("quit-after-paint"),
                                         QStringLiteral("Print the start-up time in milliseconds and quit."));
     // The help text and the version need no window.
@@ -87,6 +94,12 @@ int main(int argc, char* argv[]) {
     vantaro::SettingsStore settings;
     vantaro::QtPrompter prompter;
     vantaro::CVNTDoc doc(settings, prompter, fixedNow);
+    // A first start (no default location stored): the place the computer's
+    // time zone names stands in for it, said once in the status bar.
+    std::string startMessage;
+    if (!doc.HasStoredDefaultLocation()) {
+        startMessage = vantaro::DefaultLocationFromSystemZone(doc, vantaro::SystemZoneId());
+    }
     vantaro::CMainFrame frame(doc);
     prompter.SetParent(&frame);
     vantaro::InstallToolCommands(frame, doc);
@@ -98,6 +111,7 @@ int main(int argc, char* argv[]) {
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();
+    if (!startMessage.empty()) frame.statusBar()->showMessage(QString::fromStdString(startMessage));
 
     if (parser.isSet(quitOption)) {
         QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &app, [&] {

@@ -21,14 +21,10 @@ namespace {
 
 CivilDate Today(const PresentMoment& now) { return CivilDate{now.month, now.day, now.year}; }
 
-// "Change Loc" of the tools: the Default Location dialog; the tool then
-// takes the document's new default location.
-LocationEditor ChangeLocation(CVNTDoc& doc) {
-    return [&doc](QWidget* parent, DefaultLocation& location) {
-        if (!EditDocumentDefaultLocation(parent, doc)) return false;
-        location = doc.Chart();
-        return true;
-    };
+// "Change Loc" of the tools: the tool's own location in the Default
+// Location dialog; the document's default location stays.
+LocationEditor ChangeLocation(const CVNTDoc& doc) {
+    return [&doc](QWidget* parent, DefaultLocation& location) { return EditToolLocation(parent, doc, location); };
 }
 
 }  // namespace

@@ -43,17 +43,4 @@ std::string LocaleMomentText(const PresentMoment& moment) {
                               moment.second);
 }
 
-PresentMoment LocalClockMoment() {
-    const QDateTime now = QDateTime::currentDateTime();
-    PresentMoment moment;
-    moment.valid = now.isValid();
-    moment.year = now.date().year();
-    moment.month = now.date().month();
-    moment.day = now.date().day();
-    moment.hour = now.time().hour();
-    moment.minute = now.time().minute();
-    moment.second = now.time().second();
-    return moment;
-}
-
 }  // namespace vantaro

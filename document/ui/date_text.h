@@ -19,7 +19,4 @@ std::string LocaleDateText(const CivilDate& date);
 std::string LocaleDateTimeText(const CivilDate& date, int hour, int minute, int second);
 std::string LocaleMomentText(const PresentMoment& moment);
 
-// The computer's local clock, now (its text left empty).
-PresentMoment LocalClockMoment();
-
 }  // namespace vantaro

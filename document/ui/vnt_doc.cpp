@@ -9,6 +9,7 @@
 #include "chart/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "atlas/chart_data_values.h"
+#include "atlas/ui/present_moment.h"
 #include "atlas/ui/zone_resolver.h"
 #include "chart/transit_chart.h"
 #include "document/chart_files.h"
@@ -100,7 +101,7 @@ void CVNTDoc::ApplyEngineSettings() {
 
 PresentMoment CVNTDoc::Now() const {
     if (fixedNow_) return *fixedNow_;
-    PresentMoment moment = LocalClockMoment();
+    PresentMoment moment = DefaultLocationMoment(ReadUtcClock(), defaultZoneId_, settings_.defaultZoneOffset);
     moment.text = LocaleMomentText(moment);
     return moment;
 }
@@ -436,6 +437,24 @@ void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
 }
 
 // ---- default location and atlas ------------------------------------------------------------------
+
+bool CVNTDoc::HasStoredDefaultLocation() const {
+    namespace k = settings_key;
+    for (const char* key : {k::kPrasnaLoc, k::kPrasnaLongitude, k::kPrasnaLatitude, k::kPrasnaZone}) {
+        if (store_.ReadString(key)) return true;
+    }
+    return false;
+}
+
+void CVNTDoc::AdoptDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
+    settings_.defaultPlace = location.defaultPlace;
+    settings_.defaultLongitude = location.defaultLongitude;
+    settings_.defaultLatitude = location.defaultLatitude;
+    settings_.defaultZoneOffset = location.defaultZoneOffset;
+    settings_.defaultZoneName = location.defaultZoneName;
+    defaultZoneId_ = zoneId;
+    ApplyEngineSettings();
+}
 
 void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
     namespace k = settings_key;

@@ -61,7 +61,9 @@ public:
     // paint (it refers to the record, so it must not outlive the document).
     ReportDocument MakeReportDocument() const;
 
-    // The present moment: the fixed one of the run, else the clock.
+    // The present moment on the clock of the default location: the fixed
+    // one of the run, else the computer's clock read in UT and shown in the
+    // default location's zone.
     PresentMoment Now() const;
     // The present moment, remembered as the moment of the transit chart.
     PresentMoment CastMoment();
@@ -107,6 +109,12 @@ public:
     // present moment (summer time in summer).
     void ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId);
     std::string DefaultZoneId() const { return defaultZoneId_; }
+    // Whether the settings hold a default location (the user set one).
+    bool HasStoredDefaultLocation() const;
+    // A default location for this run only (taken from the computer's time
+    // zone at start-up): nothing is written to the settings, so that the
+    // next start follows a changed zone until the user sets one.
+    void AdoptDefaultLocation(const DefaultLocation& location, const std::string& zoneId);
     // Select Atlas: the atlas type and the world atlas's folder.
     void ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder);
 

@@ -68,5 +68,33 @@ TEST(CalendarTest, DaysInMonthFollowsTheGregorianRule) {
     EXPECT_EQ(DaysInMonth(13, 2023), 0);
 }
 
+// Civil date and clock time of seconds from 1970-01-01 00:00 (values from
+// Python's datetime, proleptic Gregorian): both sides of the epoch, a leap
+// day, the last second of a century and the first Gregorian day.
+TEST(CalendarTest, ClockReadingOfSecondsFromTheEpoch) {
+    struct Case {
+        int64_t seconds;
+        ClockReading expected;
+    };
+    const Case cases[] = {
+        {0, {1970, 1, 1, 0, 0, 0}},
+        {-1, {1969, 12, 31, 23, 59, 59}},
+        {951782400, {2000, 2, 29, 0, 0, 0}},
+        {4102444799, {2099, 12, 31, 23, 59, 59}},
+        {-2208988800, {1900, 1, 1, 0, 0, 0}},
+        {1782912645, {2026, 7, 1, 13, 30, 45}},
+        {-12219292800, {1582, 10, 15, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ClockReading r = ClockReadingOf(c.seconds);
+        EXPECT_EQ(r.year, c.expected.year) << c.seconds;
+        EXPECT_EQ(r.month, c.expected.month) << c.seconds;
+        EXPECT_EQ(r.day, c.expected.day) << c.seconds;
+        EXPECT_EQ(r.hour, c.expected.hour) << c.seconds;
+        EXPECT_EQ(r.minute, c.expected.minute) << c.seconds;
+        EXPECT_EQ(r.second, c.expected.second) << c.seconds;
+    }
+}
+
 }  // namespace
 }  // namespace vantaro

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tilvara/prasna_settings.h"
 
 namespace tilvara {
@@ -83,6 +85,63 @@ TEST(PrasnaSettingsTest, DefaultsWrittenBack) {
     EXPECT_EQ(s.latitude, "37 N 54");
     EXPECT_EQ(s.zone, "08 00");
     EXPECT_EQ(s.daylight, "00 00");
+}
+
+// The prasna location's clock from UT (2026-07-01 10:00:00 UT is
+// 1782900000 s): UT minus the zone plus the daylight saving, so that the
+// chart reads the same UT back.
+TEST(PrasnaSettingsTest, ClockOfThePrasnaLocationFromUt) {
+    constexpr int64_t kJuly1At10Ut = 1782900000;
+    const struct {
+        const char* name;
+        int zoneHours, zoneMinutes, daylightHours;  // west positive
+        LocalClock expected;
+    } cases[] = {
+        {"California, the default", 8, 0, 0, {7, 1, 2026, 2, 0}},
+        {"California in summer", 8, 0, 1, {7, 1, 2026, 3, 0}},
+        {"Paris in summer", -1, 0, 1, {7, 1, 2026, 12, 0}},
+        {"New Delhi", -5, -30, 0, {7, 1, 2026, 15, 30}},
+        {"Honolulu at midnight", 10, 0, 0, {7, 1, 2026, 0, 0}},
+        {"Kiritimati, the next day", -14, 0, 0, {7, 2, 2026, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        PrasnaLocation loc;
+        loc.zoneHours = c.zoneHours;
+        loc.zoneMinutes = c.zoneMinutes;
+        loc.daylightHours = c.daylightHours;
+        const LocalClock clock = PrasnaClockAt(loc, kJuly1At10Ut);
+        EXPECT_EQ(clock.year, c.expected.year) << c.name;
+        EXPECT_EQ(clock.month, c.expected.month) << c.name;
+        EXPECT_EQ(clock.day, c.expected.day) << c.name;
+        EXPECT_EQ(clock.hour, c.expected.hour) << c.name;
+        EXPECT_EQ(clock.minute, c.expected.minute) << c.name;
+        // The prasna chart of that clock time is cast for 10:00 UT.
+        const SmallChart chart = MakePrasnaChart(loc, clock);
+        EXPECT_NEAR(std::fmod(chart.universalHours + 48.0, 24.0), 10.0, 1e-9) << c.name;
+    }
+}
+
+TEST(PrasnaSettingsTest, LocationOfAPlaceInTheMainProgramsUnits) {
+    // Paris in summer: 2E21, 48N51, zone 1 hour east standard, 1 hour saving.
+    const std::optional<PrasnaLocation> paris = PrasnaLocationOfPlace("Paris", -141, 2931, -60, 60);
+    ASSERT_TRUE(paris);
+    EXPECT_EQ(paris->longitudeDegrees, -2);
+    EXPECT_EQ(paris->longitudeMinutes, -21);
+    EXPECT_EQ(paris->latitudeDegrees, 48);
+    EXPECT_EQ(paris->latitudeMinutes, 51);
+    EXPECT_EQ(paris->zoneHours, -1);
+    EXPECT_EQ(paris->zoneMinutes, 0);
+    EXPECT_EQ(paris->daylightHours, 1);
+    // Adelaide: 9:30 east; Sydney south of the equator.
+    const std::optional<PrasnaLocation> adelaide = PrasnaLocationOfPlace("Adelaide", -8276, -2095, -570, 0);
+    ASSERT_TRUE(adelaide);
+    EXPECT_EQ(adelaide->zoneHours, -9);
+    EXPECT_EQ(adelaide->zoneMinutes, -30);
+    EXPECT_EQ(adelaide->latitudeDegrees, -34);
+    // Beyond what the prasna location dialog takes: a zone of 14 hours, a
+    // place name over 30 characters.
+    EXPECT_FALSE(PrasnaLocationOfPlace("Kiritimati", 9420, 112, -840, 0));
+    EXPECT_FALSE(PrasnaLocationOfPlace(std::string(31, 'x'), 0, 0, 0, 0));
 }
 
 }  // namespace

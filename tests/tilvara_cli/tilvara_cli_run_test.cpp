@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,11 +56,14 @@ protected:
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
-    // Runs the program through the shell with `args`, after the shell
-    // commands of `setUp` if any; stderr is kept apart.
-    RunResult Run(const std::string& args, const std::string& setUp = {}) const {
+    // Runs the program through the shell with `args`; stderr is kept apart.
+    // `tz`, when given, is the computer's time zone for the run; `setUp`
+    // is put before the command (e.g. "timeout 20 ").
+    RunResult Run(const std::string& args, const std::string& tz = std::string(),
+                  const std::string& setUp = std::string()) const {
         const fs::path errFile = dir_ / "stderr.txt";
-        const std::string command = setUp + std::string(TILVARA_CLI_PATH) + " " + args + " 2>" + errFile.string();
+        const std::string command = setUp + (tz.empty() ? std::string() : "env TZ=" + tz + " ") +
+                                    std::string(TILVARA_CLI_PATH) + " " + args + " 2>" + errFile.string();
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return result;
@@ -72,8 +76,8 @@ protected:
         return result;
     }
 
-    nlohmann::json Json(const std::string& args) const {
-        const RunResult r = Run(args);
+    nlohmann::json Json(const std::string& args, const std::string& tz = std::string()) const {
+        const RunResult r = Run(args, tz);
         EXPECT_EQ(r.status, 0) << args << "\n" << r.err;
         return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
     }
@@ -256,7 +260,10 @@ TEST_F(TilvaraCliTest, ZoneTakesTheSignOfTheLongitudeHemisphere) {
 }
 
 TEST_F(TilvaraCliTest, WithoutBirthDataThePrasnaChartOfThePresentMoment) {
-    const nlohmann::json j = Json("chart --json --now 2024-03-01T10:00:30");
+    // On a computer whose zone names no place: the program's own prasna
+    // location.
+    const nlohmann::json j = Json("chart --json --now 2024-03-01T10:00:30", "UTC");
+    EXPECT_EQ(j["defaultPlaceSource"], "none");
     EXPECT_EQ(j["firstName"], "Prasna");
     EXPECT_EQ(j["lastName"], "");
     EXPECT_DOUBLE_EQ(j["zone"].get<double>(), 8.0);
@@ -277,6 +284,57 @@ TEST_F(TilvaraCliTest, WithoutBirthDataThePrasnaChartOfThePresentMoment) {
     const RunResult bare = Run("");
     EXPECT_EQ(bare.status, 0);
     EXPECT_EQ(bare.out.rfind("Prasna  ", 0), 0u) << bare.out;
+}
+
+// Julian day (UT) of the chart: its noon day number, less half a day, plus
+// its universal hours (which may run past 24).
+double ChartJulianDay(const nlohmann::json& j) {
+    return j["dayNumber"].get<double>() - 0.5 + j["universalHours"].get<double>() / 24.0;
+}
+
+TEST_F(TilvaraCliTest, PrasnaLocationFromTheComputersZoneAndTheMomentInUt) {
+    const struct {
+        const char* tz;
+        const char* source;
+        const char* place;  // prefix
+        double longitude;   // degrees west positive
+        double latitude;
+    } cases[] = {
+        {"Europe/Paris", "system zone", "Paris", -2.35, 48.85},
+        {"America/New_York", "system zone", "New York", 74.0, 40.72},
+        {"Asia/Kolkata", "system zone", "Kolkata", -88.37, 22.57},
+        {"Australia/Sydney", "system zone", "Sydney", -151.2, -33.87},
+        {"UTC", "none", "", 122.05, 37.9},
+    };
+    const double nowJulianDay = static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tz);
+        const nlohmann::json j = Json("chart --json", c.tz);
+        EXPECT_EQ(j["defaultPlaceSource"], c.source);
+        EXPECT_EQ(j["place"].get<std::string>().rfind(c.place, 0), 0u) << j["place"];
+        EXPECT_NEAR(j["longitude"].get<double>(), c.longitude, 0.05);
+        EXPECT_NEAR(j["latitude"].get<double>(), c.latitude, 0.05);
+        // Cast for now (to the minute), whatever the computer's zone.
+        EXPECT_NEAR(ChartJulianDay(j), nowJulianDay, 2.0 / 1440.0);
+    }
+    // A typed prasna location wins over the computer's zone, and the moment
+    // is still now: the clock time is that of the typed zone.
+    const nlohmann::json pune = Json(
+        "chart --json --prasna-place Pune --prasna-lon 73E51 --prasna-lat 18N31 --prasna-zone 5:30", "Europe/Paris");
+    EXPECT_EQ(pune["defaultPlaceSource"], "option");
+    EXPECT_EQ(pune["place"], "Pune");
+    EXPECT_NEAR(ChartJulianDay(pune), nowJulianDay, 2.0 / 1440.0);
+    // --now is a clock time of the prasna location, with the summer time in
+    // force then: 12:00 on 1 July is 10:00 UT in Paris, 16:00 UT in New
+    // York, 12:00 + 8 hours at the program's own location.
+    const struct {
+        const char* tz;
+        double ut;
+    } summer[] = {{"Europe/Paris", 10.0}, {"America/New_York", 16.0}, {"UTC", 20.0}};
+    for (const auto& c : summer) {
+        const nlohmann::json j = Json("chart --json --now 2026-07-01T12:00", c.tz);
+        EXPECT_NEAR(std::fmod(j["universalHours"].get<double>() + 48.0, 24.0), c.ut, 1e-9) << c.tz;
+    }
 }
 
 TEST_F(TilvaraCliTest, TransitAtTheBirthMomentAndPlaceMeetsEveryNatalBody) {
@@ -402,7 +460,7 @@ TEST_F(TilvaraCliTest, FullDiskLeavesEveryOutputAsItWas) {
 TEST_F(TilvaraCliTest, PipeAsChartFileIsRefusedAtOnce) {
     const fs::path pipe = Path("chart.tlv");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const RunResult r = Run("chart --now 2024-03-01T10:00 --file '" + pipe.string() + "'", "timeout 20 ");
+    const RunResult r = Run("chart --now 2024-03-01T10:00 --file '" + pipe.string() + "'", std::string(), "timeout 20 ");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }

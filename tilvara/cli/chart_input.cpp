@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <regex>
 
+#include "atlas/program_data.h"
+#include "atlas/ui/present_moment.h"
+#include "atlas/zone_place.h"
 #include "engine/calendar.h"
-#include "tilvara/cli/local_clock.h"
 #include "tilvara/tlv_file.h"
 
 namespace tilvara::cli {
@@ -50,6 +52,33 @@ UsageError Bad(const char* option, const std::string& value, const char* what, c
 }
 
 bool Given(const CLI::Option* option) { return option != nullptr && option->count() > 0; }
+
+// The prasna location the computer's time zone names, as the window takes
+// it at a first start; nothing for UTC, Etc/... or an unknown zone.
+// `fixed`, when given, is the run's --now as a clock time of that place:
+// the zone and daylight saving are those in force then.
+std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc, const LocalClock* fixed) {
+    const std::string zoneId = vantaro::SystemZoneId();
+    if (vantaro::ZoneCityName(zoneId).empty()) return std::nullopt;
+    const std::string path = vantaro::FindProgramData(vantaro::kPlaceListName);
+    if (path.empty()) return std::nullopt;
+    const std::optional<vantaro::WorldAtlas> atlas = vantaro::WorldAtlas::Load(path);
+    if (!atlas) return std::nullopt;
+    vantaro::PresentMoment at;
+    if (fixed != nullptr) {
+        at.valid = true;
+        at.year = fixed->year;
+        at.month = fixed->month;
+        at.day = fixed->day;
+        at.hour = fixed->hour;
+        at.minute = fixed->minute;
+    }
+    const vantaro::SystemZonePlace found =
+        vantaro::FindSystemZonePlace(*atlas, zoneId, utc, fixed != nullptr ? &at : nullptr);
+    if (!found.found) return std::nullopt;
+    return PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
+                                 found.dstMinutes);
+}
 
 std::optional<UsageError> CheckBirthData(const ChartInput& in, SmallBirthData& birth) {
     birth.firstName = in.firstName;
@@ -219,12 +248,18 @@ void AddChartInputOptions(CLI::App& app, ChartInput& in) {
     };
     in.fileOption = app.add_option("--file", in.file, "A .tlv chart file instead of the birth data");
     app.add_option("--now", in.now,
-                   std::string("Present moment on the local clock, ") + kMomentForm + "; default the computer's clock");
-    app.add_option("--prasna-place", in.prasnaPlace, "Prasna place, at most 30 characters; default none");
-    app.add_option("--prasna-lon", in.prasnaLon, "Prasna longitude (as --lon); default 122W03");
-    app.add_option("--prasna-lat", in.prasnaLat, "Prasna latitude (as --lat); default 37N54");
-    app.add_option("--prasna-zone", in.prasnaZone, "Prasna time zone (as --zone; without E or W on the side of --prasna-lon); default 8:00");
-    app.add_option("--prasna-dst", in.prasnaDst, "Prasna daylight-saving hours 0..11; default 0");
+                   std::string("Present moment as a clock time of the prasna location, ") + kMomentForm +
+                       "; default now, from the computer's clock, on the prasna location's clock");
+    in.prasnaOptions = {
+        app.add_option("--prasna-place", in.prasnaPlace, "Prasna place, at most 30 characters; default none"),
+        app.add_option("--prasna-lon", in.prasnaLon,
+                       "Prasna longitude (as --lon).  Without any --prasna-* option: the place the computer's "
+                       "time zone names (TZ=Europe/Paris: Paris), else 122W03 37N54 zone 8:00 west"),
+        app.add_option("--prasna-lat", in.prasnaLat, "Prasna latitude (as --lat)"),
+        app.add_option("--prasna-zone", in.prasnaZone,
+                       "Prasna time zone (as --zone; without E or W on the side of --prasna-lon)"),
+        app.add_option("--prasna-dst", in.prasnaDst, "Prasna daylight-saving hours 0..11; default 0"),
+    };
 }
 
 std::optional<UsageError> CheckChartInput(const ChartInput& in, CheckedInput& out) {
@@ -250,11 +285,18 @@ std::optional<UsageError> CheckChartInput(const ChartInput& in, CheckedInput& ou
     }
 
     if (auto error = CheckPrasna(in, checked.prasna)) return error;
-    if (in.now.empty()) {
-        checked.now = ReadLocalClock();
-    } else if (!ParseMoment(in.now, checked.now)) {
-        return Bad("--now", in.now, "a moment", kMomentForm);
+    bool anyPrasnaOption = false;
+    for (const CLI::Option* option : in.prasnaOptions) anyPrasnaOption = anyPrasnaOption || Given(option);
+    const int64_t utc = vantaro::ReadUtcClock();
+    const bool fixedNow = !in.now.empty();
+    if (fixedNow && !ParseMoment(in.now, checked.now)) return Bad("--now", in.now, "a moment", kMomentForm);
+    if (anyPrasnaOption) {
+        checked.prasnaSource = "option";
+    } else if (const std::optional<PrasnaLocation> here = SystemZonePrasna(utc, fixedNow ? &checked.now : nullptr)) {
+        checked.prasna = *here;
+        checked.prasnaSource = "system zone";
     }
+    if (!fixedNow) checked.now = PrasnaClockAt(checked.prasna, utc);
     out = checked;
     return std::nullopt;
 }

@@ -41,6 +41,7 @@ struct ChartInput {
 
     // The birth-data options as registered, to tell which were given.
     std::vector<CLI::Option*> birthOptions;
+    std::vector<CLI::Option*> prasnaOptions;
     CLI::Option* dateOption = nullptr;
     CLI::Option* fileOption = nullptr;
 };
@@ -63,10 +64,18 @@ struct CheckedInput {
     SmallBirthData birth;
     PrasnaLocation prasna;
     LocalClock now;
+    // Where the prasna location came from: "option" (a --prasna-* option),
+    // "system zone" (the place the computer's time zone names) or "none"
+    // (the program's own default, 122W03 37N54).
+    std::string prasnaSource = "none";
 };
 
-// Checks every option and fills `out`; reads the real clock when --now is
-// absent.  Nothing is computed and no file is opened.
+// Checks every option and fills `out`.  Without any --prasna-* option the
+// prasna location is the place the computer's time zone names, when it
+// names one.  Without --now the present moment is the computer's clock read
+// in UT and shown on the prasna location's clock (zone and daylight saving
+// as the chart reads them).  Nothing is computed and no chart file is
+// opened.
 std::optional<UsageError> CheckChartInput(const ChartInput& input, CheckedInput& out);
 
 // The chart the input describes: computed from the birth data, loaded from

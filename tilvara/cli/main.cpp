@@ -77,7 +77,7 @@ int RunChart(const ChartCommand& c) {
     const Prepared p = Prepare("chart", c.input);
     if (p.status != kDone) return p.status;
     const SmallPeriod current = SmallCurrentPeriod(p.chart.dashas, p.input.now);
-    std::cout << (c.json ? TerminalJson(SmallChartJson(p.chart, current))
+    std::cout << (c.json ? TerminalJson(SmallChartJson(p.chart, current, p.input.prasnaSource))
                          : TerminalText(ChartTable(ChartForTerminal(p.chart), current)));
     return kDone;
 }
@@ -160,9 +160,12 @@ int main(int argc, char** argv) {
     CLI::App app{
         "tilvara-cli: the smaller program's chart, reports and chart files.\n"
         "Birth data: --date with --time, --zone, --dst, --lon, --lat and the names, or --file X.tlv.\n"
-        "Without either: the prasna chart of the present moment (--now) at the prasna location\n"
-        "(--prasna-lon, --prasna-lat, --prasna-zone, --prasna-dst, --prasna-place; default 122W03, 37N54,\n"
-        "zone 8:00 west, no daylight saving).  Transits are cast at the prasna location.\n"
+        "Without either: the prasna chart of the present moment at the prasna location\n"
+        "(--prasna-lon, --prasna-lat, --prasna-zone, --prasna-dst, --prasna-place).  Without those, the\n"
+        "prasna location is the place the computer's time zone names (TZ=Europe/Paris: Paris), else 122W03,\n"
+        "37N54, zone 8:00 west, no daylight saving.  The present moment is the computer's clock read in UT and\n"
+        "shown on the prasna location's clock; --now gives it as a clock time of the prasna location.\n"
+        "Transits are cast at the prasna location.\n"
         "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage."};
     app.require_subcommand(0, 1);
     app.set_version_flag("--version", std::string("tilvara-cli ") + VANTARO_VERSION);
@@ -192,7 +195,7 @@ int main(int argc, char** argv) {
     CLI::App* transitSub = app.add_subcommand("transit", "The transits of a moment against the chart");
     AddChartInputOptions(*transitSub, transit.input);
     transitSub->add_option("--at", transit.at,
-                           std::string("Transit moment on the local clock, ") + kMomentForm + "; default --now");
+                           std::string("Transit moment on the prasna location's clock, ") + kMomentForm + "; default --now");
     transitSub->add_flag("--json", transit.json, "The transit bodies and the transit analysis as JSON");
 
 #ifdef TILVARA_CLI_RENDER

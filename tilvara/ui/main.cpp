@@ -1,15 +1,21 @@
 // tilvara: the smaller chart program's window.
 //   tilvara [FILE.tlv] [--now YYYY-MM-DDTHH:MM]
 // opens the chart file, or starts with the prasna chart of the present
-// moment; --now fixes the present moment (for demonstrations and tests).
+// moment; --now fixes the present moment as a clock time of the prasna
+// location (for demonstrations and tests).  Without it the computer's clock
+// is read in UT and shown on the prasna location's clock.
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "display/ui/startup_options.h"
+#include "atlas/ui/present_moment.h"
+#include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/small_settings.h"
@@ -41,7 +47,9 @@ void SetNames() {
 
 int main(int argc, char** argv) {
     const QCommandLineOption nowOption(
-        QStringLiteral("now"), QStringLiteral("The present moment on the local clock, YYYY-MM-DDTHH:MM (1700..2300)."),
+        QStringLiteral("now"),
+        QStringLiteral("The present moment as a clock time of the prasna location, YYYY-MM-DDTHH:MM (1700..2300); "
+                       "without it: now, from the computer's clock, on the prasna location's clock."),
         QStringLiteral("moment"));
     // The help text and the version need no window.
     if (vantaro::AsksForHelpOrVersion(argc, argv)) {
@@ -62,7 +70,7 @@ int main(int argc, char** argv) {
     Describe(parser, nowOption);
     parser.process(app);
 
-    std::function<tilvara::LocalClock()> clock = [] { return ClockOf(QDateTime::currentDateTime()); };
+    std::optional<tilvara::LocalClock> fixedNow;
     if (parser.isSet(nowOption)) {
         QDateTime fixed = QDateTime::fromString(parser.value(nowOption), Qt::ISODate);
         if (!fixed.isValid() || fixed.date().year() < 1700 || fixed.date().year() > 2300) {
@@ -70,15 +78,30 @@ int main(int argc, char** argv) {
                          parser.value(nowOption).toLocal8Bit().constData());
             return 2;
         }
-        const tilvara::LocalClock at = ClockOf(fixed);
-        clock = [at] { return at; };
+        fixedNow = ClockOf(fixed);
     }
+
+    tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
+    // A first start (no prasna location stored): the place the computer's
+    // time zone names stands in for it, said once in the status bar.
+    std::string startMessage;
+    if (!settings.prasnaStored) {
+        startMessage = tilvara::TakeSystemZonePrasna(settings, vantaro::SystemZoneId(), vantaro::ReadUtcClock(),
+                                                     std::string(), fixedNow ? &*fixedNow : nullptr);
+    }
+
+    // The present moment on the clock of the prasna location as it is when
+    // asked (the user may set another).
+    const tilvara::CMabrelDoc* shown = nullptr;
+    std::function<tilvara::LocalClock()> clock = [&shown, &settings] {
+        return tilvara::PrasnaClockAt(shown != nullptr ? shown->Prasna() : settings.prasna, vantaro::ReadUtcClock());
+    };
+    if (fixedNow) clock = [at = *fixedNow] { return at; };
 
     tilvara::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);
     tilvara::CMabrelDoc doc(prompter, dialogs, clock);
-
-    const tilvara::SmallSettings settings = tilvara::ReadSmallSettings(tilvara::ProgramSettings());
+    shown = &doc;
     doc.SetPrasna(settings.prasna);
     doc.SetChartStyle(settings.chartStyle);
     doc.SetColorCharts(settings.colorCharts);
@@ -90,6 +113,7 @@ int main(int argc, char** argv) {
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
+    if (!startMessage.empty()) frame.statusBar()->showMessage(QString::fromStdString(startMessage));
     frame.show();
     // A settings file that could not be read, or settings that cannot be
     // saved, are said once the window is there to carry the message.

@@ -1,5 +1,9 @@
 #include "tilvara/ui/small_settings.h"
 
+#include "atlas/program_data.h"
+#include "atlas/ui/present_moment.h"
+#include "atlas/zone_place.h"
+
 #include "tilvara/chart_data_fields.h"
 
 namespace tilvara {
@@ -27,6 +31,38 @@ vantaro::SettingsFile& ProgramSettingsFile() {
 
 QSettings& ProgramSettings() { return ProgramSettingsFile().Settings(); }
 
+std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
+                                 const std::string& placeListPath, const LocalClock* fixedNow) {
+    vantaro::SystemZonePlace found;
+    found.zoneId = zoneId;
+    if (!vantaro::ZoneCityName(zoneId).empty()) {
+        const std::string path = placeListPath.empty() ? vantaro::FindProgramData(vantaro::kPlaceListName) : placeListPath;
+        std::optional<vantaro::WorldAtlas> atlas;
+        if (!path.empty()) atlas = vantaro::WorldAtlas::Load(path);
+        vantaro::PresentMoment at;
+        if (fixedNow != nullptr) {
+            at.valid = true;
+            at.year = fixedNow->year;
+            at.month = fixedNow->month;
+            at.day = fixedNow->day;
+            at.hour = fixedNow->hour;
+            at.minute = fixedNow->minute;
+        }
+        if (atlas) found = vantaro::FindSystemZonePlace(*atlas, zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr);
+    }
+    std::optional<PrasnaLocation> here;
+    if (found.found) {
+        here = PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
+                                     found.dstMinutes);
+    }
+    if (here) {
+        settings.prasna = *here;
+    } else {
+        found.found = false;
+    }
+    return vantaro::SystemZoneMessage(found, "Prasna location", "Chart > Set Prasna Location");
+}
+
 SmallSettings ReadSmallSettings(QSettings& s) {
     SmallSettings out;
     s.beginGroup(QStringLiteral("Settings"));
@@ -39,6 +75,9 @@ SmallSettings ReadSmallSettings(QSettings& s) {
     stored.zone = StringSetting(s, QStringLiteral("Prasna TZone"));
     stored.daylight = StringSetting(s, QStringLiteral("Prasna DST"));
     const std::string side = StringSetting(s, QStringLiteral("Prasna TZone Side"));
+    for (const char* key : {"Prasna Loc", "Prasna Long", "Prasna Lat", "Prasna TZone", "Prasna DST"}) {
+        if (s.contains(QString::fromLatin1(key))) out.prasnaStored = true;
+    }
     s.endGroup();
     out.prasna = ReadPrasnaLocation(stored);
     // Values beyond what the prasna location dialog takes read as defaults.

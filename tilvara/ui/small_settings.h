@@ -6,6 +6,8 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <cstdint>
+#include <string>
 
 #include "document/ui/settings_file.h"
 #include "tilvara/prasna_settings.h"
@@ -16,7 +18,20 @@ struct SmallSettings {
     int chartStyle = 0;      // 1 North Indian, 0 South Indian
     bool colorCharts = false;
     PrasnaLocation prasna;   // signs applied
+    bool prasnaStored = false;  // the settings hold a prasna location (the user set one)
 };
+
+// A start without a stored prasna location: the place the computer's time
+// zone `zoneId` names (world place list at `placeListPath`, the program's
+// own when empty) becomes the prasna location of this run, nothing written.
+// Returns the status-bar line that says so, or that asks for a prasna
+// location when the zone names no place (the program's default stays).
+// `fixedNow`, when given, is the run's fixed present moment as a clock time
+// of that place: the zone and daylight saving are those in force then.
+std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
+                                 const std::string& placeListPath = std::string(),
+                                 const LocalClock* fixedNow = nullptr);
+
 
 // The settings file of the program ("Tilvara.ini" under the user's
 // configuration folder): a file that cannot be read is kept as

@@ -15,9 +15,6 @@
 #include "tools/ui/rule_spin_box.h"
 
 namespace vantaro {
-
-PresentMoment LocalClock() { return LocalClockMoment(); }
-
 namespace {
 
 RuleSpinBox* MinuteOrSecondField(QWidget* parent, const QString& name) {

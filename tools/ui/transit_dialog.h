@@ -20,14 +20,13 @@ namespace vantaro {
 class CDateFields;
 class RuleSpinBox;
 
-// The computer's local clock, now.
+// The present moment on the clock of the default location ("Now").
 using ClockReader = std::function<PresentMoment()>;
-PresentMoment LocalClock();
 
 class CTransitDlg : public QDialog {
     Q_OBJECT
 public:
-    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock = LocalClock,
+    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock,
                 QWidget* parent = nullptr);
 
     // The moment shown (after OK: the one to cast).

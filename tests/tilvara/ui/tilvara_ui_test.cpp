@@ -401,6 +401,80 @@ private slots:
         ProgramSettings().endGroup();
     }
 
+    // A first start: no prasna location stored, so the place the computer's
+    // time zone names stands in for it (nothing written); a zone that names
+    // no place keeps the program's own and asks for one; a stored location
+    // always wins.
+    void firstStartPrasnaFromTheComputersZone_data() {
+        QTest::addColumn<QString>("zoneId");
+        QTest::addColumn<QString>("place");  // prefix; empty: the program's own location
+        QTest::addColumn<int>("longitudeDegrees");
+        QTest::addColumn<int>("zoneHours");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Paris") << "Europe/Paris" << "Paris" << -2 << -1
+                               << "Prasna location Paris, France, from the computer's time zone \u2014 Chart > Set "
+                                  "Prasna Location to change it";
+        QTest::newRow("New York") << "America/New_York" << "New York City" << 74 << 5 << QString();
+        QTest::newRow("Kolkata") << "Asia/Kolkata" << "Kolkata" << -88 << -5 << QString();
+        QTest::newRow("Sydney") << "Australia/Sydney" << "Sydney" << -151 << -10 << QString();
+        QTest::newRow("UTC") << "UTC" << QString() << 122 << 8
+                             << "The computer's time zone (UTC) names no place: set the prasna location with Chart > "
+                                "Set Prasna Location";
+    }
+    void firstStartPrasnaFromTheComputersZone() {
+        QFETCH(QString, zoneId);
+        QFETCH(QString, place);
+        QFETCH(int, longitudeDegrees);
+        QFETCH(int, zoneHours);
+        QFETCH(QString, message);
+        QSettings& s = ProgramSettings();
+        s.clear();
+        SmallSettings settings = ReadSmallSettings(s);
+        QVERIFY(!settings.prasnaStored);
+        constexpr int64_t kJanuary15At0630Ut = 1768458600;
+        const std::string said =
+            TakeSystemZonePrasna(settings, zoneId.toStdString(), kJanuary15At0630Ut, VANTARO_PLACE_LIST);
+        if (!message.isEmpty()) QCOMPARE(QString::fromStdString(said), message);
+        QVERIFY(QString::fromStdString(settings.prasna.place).startsWith(place));
+        QCOMPARE(settings.prasna.longitudeDegrees, longitudeDegrees);
+        QCOMPARE(settings.prasna.zoneHours, zoneHours);
+        // Nothing written: the next start follows a changed zone.
+        QVERIFY(!ReadSmallSettings(s).prasnaStored);
+
+        // The window's prasna chart stands there, cast for the moment of UT.
+        auto doc = NewDoc();
+        doc->SetPrasna(settings.prasna);
+        doc->MakePrasnaChart();
+        QCOMPARE(doc->Chart().longitude, settings.prasna.longitudeDegrees + settings.prasna.longitudeMinutes / 60.0);
+    }
+
+    void storedPrasnaLocationWins() {
+        QSettings& s = ProgramSettings();
+        s.clear();
+        PrasnaLocation pune;
+        pune.place = "Pune";
+        pune.longitudeDegrees = -73;
+        pune.longitudeMinutes = -51;
+        pune.zoneHours = -5;
+        pune.zoneMinutes = -30;
+        WritePrasnaSettings(s, pune);
+        const SmallSettings read = ReadSmallSettings(s);
+        QVERIFY(read.prasnaStored);
+        QCOMPARE(QString::fromStdString(read.prasna.place), QStringLiteral("Pune"));
+        s.clear();
+    }
+
+    // The present moment of the window: UT on the prasna location's clock.
+    void presentMomentOnThePrasnaLocationsClock() {
+        constexpr int64_t kJanuary15At0630Ut = 1768458600;
+        PrasnaLocation delhi;
+        delhi.zoneHours = -5;
+        delhi.zoneMinutes = -30;
+        const LocalClock clock = PrasnaClockAt(delhi, kJanuary15At0630Ut);
+        QCOMPARE(clock.hour, 12);
+        QCOMPARE(clock.minute, 0);
+    }
+
     // Settings: written values read back; values out of range and absent
     // ones read as their defaults.
     void settingsRoundTrip() {

@@ -1,0 +1,54 @@
+#include "atlas/zone_place.h"
+
+#include "atlas/text_fold.h"
+
+namespace vantaro {
+namespace {
+
+bool NamesCity(const WorldPlace& place, const std::string& foldedCity) {
+    if (FoldPlaceText(place.name) == foldedCity || FoldPlaceText(place.asciiName) == foldedCity) return true;
+    std::string_view rest = place.alternates;
+    while (!rest.empty()) {
+        const size_t end = rest.find(';');
+        if (FoldPlaceText(rest.substr(0, end)) == foldedCity) return true;
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ZoneCityName(std::string_view zoneId) {
+    if (zoneId.starts_with(':')) zoneId.remove_prefix(1);
+    const size_t slash = zoneId.rfind('/');
+    if (slash == std::string_view::npos) return std::string();
+    const std::string_view region = zoneId.substr(0, zoneId.find('/'));
+    if (region == "Etc" || region == "posix" || region == "right" || region == "SystemV") return std::string();
+    std::string city(zoneId.substr(slash + 1));
+    if (city.empty()) return city;
+    for (char& c : city) {
+        if (c == '_') c = ' ';
+    }
+    return city;
+}
+
+std::optional<int> PlaceOfZone(const WorldAtlas& atlas, std::string_view zoneId) {
+    if (zoneId.starts_with(':')) zoneId.remove_prefix(1);
+    const std::string city = ZoneCityName(zoneId);
+    if (city.empty()) return std::nullopt;
+    const std::string folded = FoldPlaceText(city);
+    std::optional<int> named;
+    std::optional<int> largest;
+    const std::vector<WorldPlace>& places = atlas.places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const WorldPlace& p = places[i];
+        if (p.zoneId != zoneId) continue;
+        const int index = static_cast<int>(i);
+        if (!largest || p.population > atlas.place(*largest).population) largest = index;
+        if (NamesCity(p, folded) && (!named || p.population > atlas.place(*named).population)) named = index;
+    }
+    return named ? named : largest;
+}
+
+}  // namespace vantaro
