@@ -32,7 +32,7 @@ TEST(ZonePlaceTest, CityOfAZoneId) {
 // that is not the city, the city found by its own name, by an alternate
 // name, or not at all.
 WorldAtlas SmallList() {
-    return WorldAtlas::FromText(
+    return *WorldAtlas::FromText(
         "geonameid\tname\tasciiname\tadmin1\tcountry_code\tcountry\tlatitude\tlongitude\tpopulation\ttimezone\t"
         "alternates\n"
         "1\tParis\tParis\tTexas\tUS\tUnited States\t33.66\t-95.55\t25000\tAmerica/Chicago\t\n"
