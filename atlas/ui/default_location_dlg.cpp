@@ -76,6 +76,11 @@ void CDefaultLocationDlg::accept() {
         LookUpPlace();
         return;
     }
+    if (auto problem = location_->CheckFields()) {
+        prompter_.Inform(this, problem->message);
+        problem->field->setFocus();
+        return;
+    }
     LocationValues v = values_.location;
     location_->TakeFields(v);
     if (auto problem = location_->TakeZone(v)) {
@@ -83,7 +88,7 @@ void CDefaultLocationDlg::accept() {
         problem->field->setFocus();
         return;
     }
-    if (auto problem = location_->Check(v, false)) {
+    if (auto problem = location_->Check(v)) {
         prompter_.Inform(this, problem->message);
         problem->field->setFocus();
         return;

@@ -19,6 +19,8 @@
 #include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 #include "tools/graphical_ephemeris_drawing.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
 
 namespace vantaro {
@@ -66,7 +68,9 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
 
     auto* controls = new QVBoxLayout;
     auto* dateRow = new QHBoxLayout;
-    date_.Create(this, dateRow, today);
+    date_ = new CDateFields(this);
+    date_->setDate(today);
+    dateRow->addWidget(date_);
     controls->addLayout(dateRow);
     auto* goButton = new QPushButton(QStringLiteral("GO"), this);
     goButton->setObjectName(QStringLiteral("go"));
@@ -108,7 +112,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     layout->addWidget(plot_, 1);
     layout->addLayout(controls);
 
-    start_ = date_.Date();
+    start_ = date_->date();
     connect(goButton, &QPushButton::clicked, this, &Cgephem::go);
     connect(mode_, &QComboBox::currentIndexChanged, plot_, qOverload<>(&QWidget::update));
     connect(horizontal_, &QRadioButton::toggled, plot_, qOverload<>(&QWidget::update));
@@ -142,7 +146,13 @@ void Cgephem::paintPlot(DrawingSurface& surface) {
 }
 
 void Cgephem::go() {
-    start_ = date_.Date();
+    date_->commit();
+    if (EntryField* refused = date_->refused()) {
+        prompts_.Message(this, windowTitle(), refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
+    start_ = date_->date();
     plot_->update();
 }
 

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,6 +20,7 @@
 #include "atlas/ui/default_location_dlg.h"
 #include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/ui/zone_resolver.h"
+#include "tools/ui/entry_field.h"
 #include "scripted.h"
 
 namespace vantaro {
@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("12 without PM is midnight") << 12 << false << 0 << false;
         QTest::newRow("9 with PM") << 9 << true << 21 << true;
         QTest::newRow("9 without PM") << 9 << false << 9 << false;
-        QTest::newRow("15 is taken as 24-hour with PM") << 15 << false << 15 << true;
+        QTest::newRow("15 without PM is reduced to 3") << 15 << false << 3 << false;
+        QTest::newRow("15 with PM is 15") << 15 << true << 15 << true;
     }
     void twelveHourFields() {
         QFETCH(int, typed);
@@ -136,8 +137,8 @@ private slots:
         CChartDataDlg dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.pmBox()->isChecked(), pm);
         QVERIFY(dialog.pmBox()->isEnabled());
-        dialog.hourSpin()->setValue(typed);
-        emit dialog.hourSpin()->editingFinished();
+        dialog.hourField()->setText(QString::number(typed));
+        dialog.hourField()->settle();
         QCOMPARE(dialog.pmBox()->isChecked(), pmAfter);
         dialog.accept();
         QCOMPARE(dialog.values().hour, hour);
@@ -151,14 +152,14 @@ private slots:
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
         CChartDataDlg dialog(v, {}, lookup, prompter);
-        QCOMPARE(dialog.hourSpin()->value(), 11);
-        dialog.hourSpin()->stepBy(1);  // 11 -> 12 noon: PM
-        QCOMPARE(dialog.hourSpin()->value(), 12);
+        QCOMPARE(dialog.hourField()->numberOr(-1), 11);
+        dialog.hourField()->stepBy(1);  // 11 -> 12 noon: PM
+        QCOMPARE(dialog.hourField()->numberOr(-1), 12);
         QVERIFY(dialog.pmBox()->isChecked());
-        dialog.hourSpin()->stepBy(1);  // 13 shows as 1 PM
-        QCOMPARE(dialog.hourSpin()->value(), 1);
+        dialog.hourField()->stepBy(1);  // 13 shows as 1 PM
+        QCOMPARE(dialog.hourField()->numberOr(-1), 1);
         dialog.hour24Box()->setChecked(true);
-        QCOMPARE(dialog.hourSpin()->value(), 13);
+        QCOMPARE(dialog.hourField()->numberOr(-1), 13);
         QVERIFY(!dialog.pmBox()->isEnabled());
     }
 
@@ -177,17 +178,17 @@ private slots:
         const auto type = [](const QString& keys) {
             for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
         };
-        dialog.yearSpin()->setFocus(Qt::TabFocusReason);
+        dialog.yearField()->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("1987"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("month"));
-        dialog.daySpin()->setFocus(Qt::TabFocusReason);
+        dialog.dayField()->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("27164205"));
         // What the fields show is what OK takes.
-        QCOMPARE(dialog.yearSpin()->text(), QStringLiteral("1987"));
-        QCOMPARE(dialog.daySpin()->text(), QStringLiteral("27"));
-        QCOMPARE(dialog.hourSpin()->text(), QStringLiteral("16"));
-        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("minute"))->text(), QStringLiteral("42"));
-        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("second"))->text(), QStringLiteral("05"));
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("1987"));
+        QCOMPARE(dialog.dayField()->text(), QStringLiteral("27"));
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("16"));
+        QCOMPARE(dialog.minuteField()->text(), QStringLiteral("42"));
+        QCOMPARE(dialog.secondField()->text(), QStringLiteral("05"));
         dialog.accept();
         QCOMPARE(dialog.values().year, 1987);
         QCOMPARE(dialog.values().day, 27);
@@ -204,10 +205,10 @@ private slots:
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
         CChartDataDlg dialog(v, {}, lookup, prompter);
-        QCOMPARE(dialog.daySpin()->value(), 29);
-        dialog.yearSpin()->setValue(1900);
-        emit dialog.yearSpin()->editingFinished();
-        QCOMPARE(dialog.daySpin()->value(), 28);
+        QCOMPARE(dialog.dayField()->numberOr(-1), 29);
+        dialog.yearField()->setText("1900");
+        dialog.yearField()->settle();
+        QCOMPARE(dialog.dayField()->numberOr(-1), 28);
     }
 
     void freeZoneAndBadZones_data() {
@@ -251,7 +252,8 @@ private slots:
         dialog.location().longitudeDegrees->setText("180");
         dialog.accept();
         QVERIFY(dialog.result() != QDialog::Accepted);
-        QCOMPARE(prompter.informed, QStringList{"Please enter an integer between 0 and 179."});
+        QCOMPARE(prompter.informed,
+                 QStringList{"Longitude degrees is out of range: please enter a whole number from 0 to 179."});
     }
 
     void enterInThePlaceFieldSearches() {
@@ -336,7 +338,8 @@ private slots:
         // Out-of-range fields are refused as OK refuses them; nothing written.
         dialog.location().latitudeDegrees->setText("95");
         dialog.AddToPersonalAtlas();
-        QCOMPARE(prompter.informed.last(), QString("Please enter an integer between 0 and 89."));
+        QCOMPARE(prompter.informed.last(),
+                 QString("Latitude degrees is out of range: please enter a whole number from 0 to 89."));
         QCOMPARE(QFile(temp_.filePath("personal/Personal.vta")).size(), written);
     }
 
