@@ -69,7 +69,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     hour24_ = new QCheckBox("24 Hour", this);
     hour24_->setObjectName("hour24");
     clockHour_ = new ClockHour(hour_, pm_, hour24_, this);
-    location_ = new LocationControls(this, true);
+    location_ = new LocationControls(this);
     personal_ = new QPushButton("Add to Personal Atlas", this);
     personal_->setObjectName("personalButton");
     personal_->setAutoDefault(false);
@@ -80,9 +80,10 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     grid->addWidget(name_, 0, 1);
     grid->addWidget(new QLabel("Date", this), 1, 0);
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(day_);
-    dateRow->addWidget(month_);
+    // Year, month, day: the order the focus moves in as the fields fill.
     dateRow->addWidget(year_);
+    dateRow->addWidget(month_);
+    dateRow->addWidget(day_);
     dateRow->addStretch(1);
     grid->addLayout(dateRow, 1, 1);
     grid->addWidget(new QLabel("Time", this), 2, 0);

@@ -17,7 +17,7 @@ CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, At
                                          PlaceLookup& lookup, AtlasPrompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
     setWindowTitle("Default Location Settings");
-    location_ = new LocationControls(this, false);
+    location_ = new LocationControls(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel("Prasna charts and transits are cast for this place.", this);

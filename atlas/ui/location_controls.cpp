@@ -27,7 +27,7 @@ EntryField* NumberField(QWidget* parent, const char* objectName, const QString& 
 
 }  // namespace
 
-LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(dialog) {
+LocationControls::LocationControls(QWidget* dialog) : QObject(dialog) {
     place = new QLineEdit(dialog);
     place->setObjectName("place");
     place->setAccessibleName("Place");

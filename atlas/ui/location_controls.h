@@ -33,7 +33,7 @@ struct FieldMessage {
 class LocationControls : public QObject {
     Q_OBJECT
 public:
-    LocationControls(QWidget* dialog, bool chartData);
+    explicit LocationControls(QWidget* dialog);
 
     // Shows the values: place, coordinates, hemispheres, zone controls.
     void Show(const LocationValues& values);

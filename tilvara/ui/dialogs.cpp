@@ -37,8 +37,8 @@ FieldRange RangeOf(int control) {
     switch (control) {
         case kCtlHour: return {1, 12};
         case kCtlZoneHours: case kCtlDaylightHours: return {0, 12};
-        case kCtlDay: case kCtlEphDay: return {1, 31};
-        case kCtlYear: case kCtlEphYear: return {kFirstChartYear, kLastChartYear};
+        case kCtlDay: return {1, 31};  // also the ephemeris day (the same number)
+        case kCtlYear: return {kFirstChartYear, kLastChartYear};
         case kCtlLongitudeDegrees: return {0, 179};
         case kCtlLatitudeDegrees: return {0, 89};
         default: return {0, 59};

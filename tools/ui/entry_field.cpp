@@ -18,6 +18,9 @@ EntryField::EntryField(const QString& name, int digits, int lo, int hi, QWidget*
     lineEdit()->setMaxLength(digits);
     lineEdit()->setAccessibleName(name);
     connect(lineEdit(), &QLineEdit::textEdited, this, &EntryField::Edited);
+    // Enter settles the field as leaving it does (and then presses the
+    // dialog's default button).
+    connect(this, &QAbstractSpinBox::editingFinished, this, &EntryField::settle);
 }
 
 std::optional<int> EntryField::number() const { return FieldNumber(text().toStdString()); }

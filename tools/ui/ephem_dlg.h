@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "chart/chart_record.h"
+#include "engine/calendar.h"
 #include "tools/ui/tool_prompter.h"
 
 class QComboBox;

@@ -8,7 +8,9 @@
 #include "chart/transit_chart.h"
 #include "tests/tools/ui/cli_chart.h"
 #include "tools/ui/date_fields.h"
-#include "tools/ui/rule_spin_box.h"
+#include "tests/support/typing.h"
+#include "tests/tools/ui/scripted_prompter.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/transit_dialog.h"
 
 namespace vantaro {
@@ -17,7 +19,7 @@ namespace {
 
 constexpr CivilDate kDay{12, 12, 2026};
 
-void Type(RuleSpinBox* field, const QString& text) {
+void Type(EntryField* field, const QString& text) {
     field->selectAll();
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
