@@ -41,3 +41,26 @@ inline void ClearField(QWidget* field) {
 }
 
 }  // namespace vantaro::testing
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace vantaro::testing {
+
+// The entry fields of a window that a screen reader could not name: every
+// line, number field and list needs an accessible name (buttons and boxes
+// are named by their text).
+inline QStringList UnnamedFields(const QWidget& window) {
+    QStringList unnamed;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool field = qobject_cast<QAbstractSpinBox*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr ||
+                           (qobject_cast<QLineEdit*>(w) != nullptr && w->focusProxy() == nullptr &&
+                            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) == nullptr &&
+                            qobject_cast<QComboBox*>(w->parentWidget()) == nullptr);
+        if (field && w->accessibleName().isEmpty()) unnamed << w->objectName() + " (" + w->metaObject()->className() + ")";
+    }
+    return unnamed;
+}
+
+}  // namespace vantaro::testing
