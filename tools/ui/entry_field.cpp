@@ -10,7 +10,6 @@ namespace vantaro {
 
 EntryField::EntryField(const QString& name, int digits, int lo, int hi, QWidget* parent)
     : QAbstractSpinBox(parent), digits_(digits), lo_(lo), hi_(hi) {
-    setObjectName(name);
     setAccessibleName(name);
     setKeyboardTracking(false);
     setAlignment(Qt::AlignRight);

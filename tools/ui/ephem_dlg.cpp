@@ -27,6 +27,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     top->addWidget(date_);
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("step"));
+    step_->setAccessibleName(QStringLiteral("Step"));
     step_->addItems({QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
                      QStringLiteral("Yearly")});
     top->addWidget(step_);

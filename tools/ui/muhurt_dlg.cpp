@@ -60,6 +60,7 @@ CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& set
         const SliderRange range = MuhurtaSliderRange(field);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QString::fromUtf8(kSliderNames[f]).toLower());
+        slider->setAccessibleName(QString::fromUtf8(kSliderNames[f]));
         slider->setRange(range.minimum, range.maximum);
         slider->setPageStep(range.pageStep);
         slider->setSingleStep(1);

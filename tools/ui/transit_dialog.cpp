@@ -44,6 +44,9 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
       hour24_(new QCheckBox(tr("24 Hour"), this)),
       clockHour_(new ClockHour(hour_, pm_, hour24_, this)) {
     setWindowTitle(tr("Change Transit"));
+    hour_->setObjectName(QStringLiteral("hour"));
+    minute_->setObjectName(QStringLiteral("minute"));
+    second_->setObjectName(QStringLiteral("second"));
 
     auto* time = new QHBoxLayout;
     time->addWidget(hour_);

@@ -511,6 +511,10 @@ private slots:
             while ((next->focusPolicy() & Qt::TabFocus) == 0 || next->focusProxy() != nullptr) next = next->nextInFocusChain();
             QCOMPARE(next, ControlOf(dialog, chain[i + 1]));
         }
+        // Every field has a name a screen reader can say.
+        QCOMPARE(vantaro::testing::UnnamedFields(dialog), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(CPrasnaLocDlg(PrasnaFields{}, prompter)), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(CEphemDlg(EphemerisFields{}, prompter)), QStringList{});
         // The transit dialog has no names and no place.
         CChartDataDlg transit(f, false, prompter);
         QCOMPARE(transit.windowTitle(), QStringLiteral("Set Transit Data"));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/support/typing.h"
 #include "tests/tools/ui/scripted_prompter.h"
 #include "tools/ui/prefs_dialog.h"
 
@@ -49,6 +50,7 @@ private slots:
         QVERIFY(Child<QRadioButton>(dialog, "ayanamsha1")->isChecked());
         QCOMPARE(CustomText(dialog), QStringLiteral("23:51"));
         QCOMPARE(Child<QLineEdit>(dialog, "custom")->maxLength(), 5);
+        QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         QVERIFY(Child<QRadioButton>(dialog, "meanNode")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "year360")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "sanskrit")->isChecked());

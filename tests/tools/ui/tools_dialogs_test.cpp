@@ -74,6 +74,7 @@ private slots:
     void ephemerisDateRules_data();
     void ephemerisDateRules();
     void ephemerisListAndPrint();
+    void everyFieldIsNamed();
     void graphicalEphemerisKeepsItsTracks();
     void graphicalEphemerisColoursAndSave();
     void muhurtaSliders();
@@ -154,6 +155,16 @@ void ToolsDialogsTest::ephemerisDateRules() {
     QCOMPARE(fields->dayField()->text(), QString::number(wantDay));
     QCOMPARE(fields->date().year, wantYear);
     QCOMPARE(fields->date().day, wantDay);
+}
+
+// Every field of the tools has a name a screen reader can say.
+void ToolsDialogsTest::everyFieldIsNamed() {
+    ScriptedPrompts prompts;
+    CEphemDlg ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+    QCOMPARE(testing::UnnamedFields(ephem), QStringList{});
+    Cgephem ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    QCOMPARE(testing::UnnamedFields(ge), QStringList{});
+    QCOMPARE(ephem.dateFields()->yearField()->accessibleName(), QStringLiteral("Year"));
 }
 
 void ToolsDialogsTest::ephemerisListAndPrint() {
