@@ -93,7 +93,7 @@ void CEphemDlg::print() {
     if (!prompts_.ChoosePrinter(this, printer)) return;
     if (!PrintToolPage(printer, QStringLiteral("Ephemeris"),
                        [this](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines_); })) {
-        prompts_.Message(this, QString(), PrintFailedMessage(printer));
+        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
     }
 }
 

@@ -176,7 +176,7 @@ void Cgephem::print() {
             surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
             DrawGraphicalEphemerisPrint(surface, layout, plot, doc, startText);
         })) {
-        prompts_.Message(this, QString(), PrintFailedMessage(printer));
+        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
     }
 }
 
@@ -193,7 +193,7 @@ void Cgephem::save() {
     if (writer.format().isEmpty()) writer.setFormat("png");
     const bool written = file.open(QIODevice::WriteOnly) && writer.write(plotImage()) && file.commit();
     if (!written) {
-        prompts_.Message(this, QString(), QStringLiteral("The picture could not be saved to \"%1\": %2")
+        prompts_.Message(this, windowTitle(), QStringLiteral("The picture could not be saved to \"%1\": %2")
                                        .arg(*name, writer.errorString().isEmpty() ? file.errorString()
                                                                                   : writer.errorString()));
     }

@@ -135,7 +135,7 @@ void CMuhurtDlg::saveChart() {
     const FileStatus status =
         SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(), chart_);
     if (!status.ok()) {
-        prompts_.Message(this, QString(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
+        prompts_.Message(this, windowTitle(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
     }
 }
 

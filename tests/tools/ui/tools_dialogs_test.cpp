@@ -78,6 +78,7 @@ private slots:
     void graphicalEphemerisKeepsItsTracks();
     void graphicalEphemerisColoursAndSave();
     void muhurtaSliders();
+    void muhurtaByKeyboard();
     void muhurtaSaveChart();
 };
 
@@ -285,6 +286,24 @@ void ToolsDialogsTest::muhurtaSliders() {
     dialog.resize(520, 600);
     dialog.show();
     Shot(dialog, QStringLiteral("muhurta"));
+}
+
+// The muhurta tool is moved by keys alone: each slider has a name a screen
+// reader says, and the arrow and page keys of the one with the focus move
+// its field (the day held to its month).
+void ToolsDialogsTest::muhurtaByKeyboard() {
+    ScriptedPrompts prompts;
+    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, ChartDisplay{}, MuhurtaMoment{2000, 1, 31, 10, 30, 0}, prompts);
+    QVERIFY(testing::ShowForTyping(dialog));
+    QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
+    for (QSlider* slider : dialog.findChildren<QSlider*>()) QVERIFY(!slider->accessibleName().isEmpty());
+    dialog.slider(MuhurtaField::kMonth)->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Right);  // February of a leap year: 31 becomes 29
+    QCOMPARE(dialog.moment().month, 2);
+    QCOMPARE(dialog.moment().day, 29);
+    dialog.slider(MuhurtaField::kHour)->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Left);
+    QCOMPARE(dialog.moment().hour, 9);
 }
 
 void ToolsDialogsTest::muhurtaSaveChart() {
