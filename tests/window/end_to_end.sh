@@ -127,6 +127,18 @@ print(d["name"], d["place"], "%04d-%02d-%02d" % (d["year"], d["month"], d["day"]
       "%02d:%02d:%02d" % (d["hour"], d["minute"], d["second"]), d["longitude"], d["latitude"], d["zoneOffset"])')
 [ "$saved" = "Typed Birth Pune 1990-07-04 14:30:07 -4432 1111 -330" ] || fail "the saved chart holds: $saved"
 
+# An emptied day is refused with a titled message box, not read as day 1;
+# Esc then leaves the chart as it was.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+keys alt+c d
+window_named '^Chart Data$' > /dev/null || fail "Chart > Chart Data opened no dialog the second time"
+sleep 0.5
+keys Tab Tab Tab BackSpace Return             # name, year, month, day: emptied; OK
+window_named '^Vantaro$' > /dev/null || fail "an empty day gave no message box titled Vantaro"
+keys Return Escape
+for _ in $(seq 1 50); do xdotool search --name '^Chart Data$' > /dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --name '^Chart Data$' > /dev/null 2>&1 && fail "Chart Data stayed open after Esc"
+
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
