@@ -37,13 +37,6 @@ void SetZone(LocationValues& v, int zoneMinutesWest) {
     v.zoneMinutes = zoneMinutesWest % 60;
 }
 
-int HourFromField(int typed, bool pm, bool mode24) {
-    const int h = std::clamp(typed, 0, 23);
-    if (mode24 || h > 12) return h;
-    if (h == 12) return pm ? 12 : 0;
-    return pm ? h + 12 : h;
-}
-
 int CharacterCount(const std::string& utf8) {
     int n = 0;
     for (const char c : utf8) {
@@ -54,33 +47,36 @@ int CharacterCount(const std::string& utf8) {
 
 namespace {
 
-std::optional<FieldProblem> Range(const char* field, int value, int lo, int hi) {
+// The messages name the field, so that a person who cannot see which field
+// is marked still knows what to correct.
+std::optional<FieldProblem> Range(const char* field, const char* label, int value, int lo, int hi) {
     if (value >= lo && value <= hi) return std::nullopt;
-    return FieldProblem{field, "Please enter an integer between " + std::to_string(lo) + " and " +
-                                   std::to_string(hi) + "."};
+    return FieldProblem{field, std::string(label) + " is out of range: please enter a whole number from " +
+                                   std::to_string(lo) + " to " + std::to_string(hi) + "."};
 }
 
-std::optional<FieldProblem> Length(const char* field, const std::string& text, int limit) {
+std::optional<FieldProblem> Length(const char* field, const char* label, const std::string& text, int limit) {
     if (CharacterCount(text) <= limit) return std::nullopt;
-    return FieldProblem{field, "Please enter no more than " + std::to_string(limit) + " characters."};
+    return FieldProblem{field, std::string(label) + " is too long: please enter no more than " +
+                                   std::to_string(limit) + " characters."};
 }
 
 }  // namespace
 
-std::optional<FieldProblem> CheckLocation(const LocationValues& v, bool chartData) {
-    if (chartData) {
-        if (auto p = Length("place", v.place, kPlaceLimit)) return p;
-    }
-    if (auto p = Range("longitudeDegrees", v.longitudeDegrees, 0, 179)) return p;
-    if (auto p = Range("longitudeMinutes", v.longitudeMinutes, 0, 59)) return p;
-    if (auto p = Range("latitudeDegrees", v.latitudeDegrees, 0, 89)) return p;
-    if (auto p = Range("latitudeMinutes", v.latitudeMinutes, 0, 59)) return p;
+std::optional<FieldProblem> CheckLocation(const LocationValues& v) {
+    // The default location's place has the chart's limit too: it becomes
+    // the place of every prasna chart.
+    if (auto p = Length("place", "Place", v.place, kPlaceLimit)) return p;
+    if (auto p = Range("longitudeDegrees", "Longitude degrees", v.longitudeDegrees, 0, 179)) return p;
+    if (auto p = Range("longitudeMinutes", "Longitude minutes", v.longitudeMinutes, 0, 59)) return p;
+    if (auto p = Range("latitudeDegrees", "Latitude degrees", v.latitudeDegrees, 0, 89)) return p;
+    if (auto p = Range("latitudeMinutes", "Latitude minutes", v.latitudeMinutes, 0, 59)) return p;
     return std::nullopt;
 }
 
 std::optional<FieldProblem> CheckChartData(const ChartDataValues& v) {
-    if (auto p = Length("name", v.name, kNameLimit)) return p;
-    return CheckLocation(v.location, true);
+    if (auto p = Length("name", "Name", v.name, kNameLimit)) return p;
+    return CheckLocation(v.location);
 }
 
 }  // namespace vantaro

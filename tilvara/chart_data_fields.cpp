@@ -15,14 +15,18 @@ using vantaro::Format;
 constexpr const char* kFullMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
 
+// The messages name their field, so that the person who cannot see which
+// field is marked still knows what to correct.
 std::optional<FieldProblem> Range(int control, int value, int low, int high) {
     if (value >= low && value <= high) return std::nullopt;
-    return FieldProblem{control, Format("Please enter an integer between %d and %d.", low, high)};
+    return FieldProblem{control, Format("%s is out of range: please enter a whole number from %d to %d.",
+                                        ControlName(control).c_str(), low, high)};
 }
 
 std::optional<FieldProblem> Length(int control, const std::string& text, int most) {
     if (CharacterCount(text) <= most) return std::nullopt;
-    return FieldProblem{control, Format("Please enter no more than %d characters.", most)};
+    return FieldProblem{control, Format("%s is too long: please enter no more than %d characters.",
+                                        ControlName(control).c_str(), most)};
 }
 
 std::optional<FieldProblem> WholeHours(int control, int minutes) {
@@ -38,6 +42,36 @@ void SplitAngle(double value, int& degrees, int& minutes) {
 }
 
 }  // namespace
+
+std::string ControlName(int control) {
+    switch (control) {
+        case kCtlFirstName: return "First name";
+        case kCtlLastName: return "Last name";
+        case kCtlHour: return "Hour";
+        case kCtlMinute: return "Minute";
+        case kCtlZoneHours: return "Zone hours";
+        case kCtlZoneMinutes: return "Zone minutes";
+        case kCtlDaylightHours: return "Daylight-saving hours";
+        case kCtlDaylightMinutes: return "Daylight-saving minutes";
+        case kCtlMonth: return "Month";
+        case kCtlDay: return "Day";
+        case kCtlYear: return "Year";
+        case kCtlPlace: return "Place";
+        case kCtlLongitudeDegrees: return "Longitude degrees";
+        case kCtlLongitudeMinutes: return "Longitude minutes";
+        case kCtlLatitudeDegrees: return "Latitude degrees";
+        case kCtlLatitudeMinutes: return "Latitude minutes";
+        case kCtlAm: return "AM";
+        case kCtlPm: return "PM";
+        case kCtlWest: return "Longitude West";
+        case kCtlEast: return "Longitude East";
+        case kCtlNorth: return "Latitude North";
+        case kCtlSouth: return "Latitude South";
+        case kCtlZoneWest: return "Zone West";
+        case kCtlZoneEast: return "Zone East";
+        default: return {};
+    }
+}
 
 int CharacterCount(const std::string& text) {
     int n = 0;

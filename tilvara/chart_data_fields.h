@@ -151,6 +151,10 @@ enum EphemerisControl : int {
 };
 std::optional<FieldProblem> CheckEphemerisFields(const EphemerisFields& fields);
 
+// The name of a data-entry control as messages and screen readers say it
+// ("Hour", "Longitude degrees"); empty for a control without one.
+std::string ControlName(int control);
+
 // Characters of a UTF-8 text (continuation bytes not counted).
 int CharacterCount(const std::string& text);
 

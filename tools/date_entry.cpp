@@ -22,6 +22,26 @@ int EntryNumber(std::string_view text) {
     return static_cast<int>(std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
+std::optional<int> FieldNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == digitsStart) return std::nullopt;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i != text.size()) return std::nullopt;
+    return EntryNumber(text);
+}
+
+std::string FieldRefusal(std::string_view field, std::optional<int> number, int lo, int hi) {
+    if (number && *number >= lo && *number <= hi) return {};
+    const std::string range = "please enter a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ".";
+    std::string text(field);
+    if (!number) return text + " holds no number: " + range;
+    return text + " is out of range: " + range;
+}
+
 EntryValue ClampYear(int year) {
     const int held = std::clamp(year, kFirstEntryYear, kLastEntryYear);
     return {held, held != year};

@@ -6,6 +6,8 @@
 // graphical ephemeris, the muhurta tool, the transit changer and the triple
 // transit report all enter dates by these rules.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/calendar.h"
@@ -26,6 +28,16 @@ struct EntryValue {
 // decimal digits, optional blanks.  Text that is no number counts 0; a
 // number too large for an int counts as the nearest int.
 int EntryNumber(std::string_view text);
+
+// What a number field holds: its whole number (blanks around it and a sign
+// allowed), or nothing when the field is empty or holds any other text.  An
+// empty field is never read as 0: OK refuses it and names the field.
+std::optional<int> FieldNumber(std::string_view text);
+
+// The message OK shows for a field named `field` ("Day", "Longitude
+// degrees") that holds no number or a number outside lo..hi; empty when the
+// number is within them.
+std::string FieldRefusal(std::string_view field, std::optional<int> number, int lo, int hi);
 
 // Leaving the year field: the year held to 1600..2400.
 EntryValue ClampYear(int year);

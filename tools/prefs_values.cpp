@@ -56,9 +56,13 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text) {
         degrees = *d;
         if (pos < text.size() && text[pos] == ':') {
             ++pos;
-            minutes = ScanInt(text, pos).value_or(0);
+            if (const std::optional<int> m = ScanInt(text, pos)) minutes = *m;
         }
     }
+    // Anything left over is text that is no degrees:minutes ("abc", "7:xx"):
+    // refused, never read as 0:00.
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    if (pos != text.size()) return std::nullopt;
     if (degrees < 0 || degrees > 29 || minutes > 59) return std::nullopt;
     const int offset = degrees * 3600 + minutes * 60;
     if (offset < 0) return std::nullopt;

@@ -61,9 +61,8 @@ int AyanamshaOffsetChoice(int storedArcSeconds);
 std::string CustomAyanamshaText(int arcSeconds);
 
 // The offset typed in the custom field, arc-seconds, read as degrees and
-// minutes ("23:51"; "23" alone is 23:00; an empty field 0:00; a missing or
-// unreadable number counts 0, as does anything after the minutes).  No value
-// for a text longer than 5 characters, degrees outside 0..29, minutes above
+// minutes ("23:51"; "23" alone and "23:" are 23:00; an empty field 0:00).
+// No value for text that is not degrees:minutes ("abc", "7:xx"), a text longer than 5 characters, degrees outside 0..29, minutes above
 // 59, or a total below 0 (a negative minute number is taken off the
 // degrees: "23:-5" is 23 degrees less 5 minutes).  The caller shows
 // "Illegal Custom Value".

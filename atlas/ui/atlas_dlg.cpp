@@ -22,12 +22,15 @@ CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, 
     setWindowTitle("Atlas");
     atlasName_ = new QLineEdit(this);
     atlasName_->setObjectName("atlasName");
+    atlasName_->setAccessibleName("Atlas file");
     atlasName_->setReadOnly(true);
     places_ = new QListWidget(this);
     places_->setObjectName("placeList");
+    places_->setAccessibleName("Places");
     places_->setMinimumSize(260, 260);
     atlases_ = new QListWidget(this);
     atlases_->setObjectName("atlasList");
+    atlases_->setAccessibleName("Atlas files");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     auto* dst = new QLabel("Atlas does not provide DST for date.", this);

@@ -37,6 +37,7 @@ CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, AtlasPrompter& prompter, Q
     setWindowIcon(QApplication::windowIcon());
     path_ = new QLineEdit(path, this);
     path_->setObjectName("pathEdit");
+    path_->setAccessibleName("World atlas folder");
     path_->setMinimumWidth(360);
     path_->setPlaceholderText("The program's own place list");
     auto* browse = new QPushButton("Browse", this);

@@ -10,10 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
-#include <functional>
-#include <memory>
+#include <algorithm>
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
@@ -23,62 +21,16 @@
 #include "atlas/zone_list.h"
 #include "tools/date_entry.h"
 #include "tools/time_entry.h"
+#include "tools/ui/clock_hour.h"
+#include "tools/ui/entry_field.h"
 #include "engine/calendar.h"
 
 namespace vantaro {
-
-// A spin box whose arrows the dialog handles itself (the hour moves its
-// 24-hour value and shows it in the current form).
-class StepSpinBox : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-    std::function<void(int)> onStep;
-    int pad = 0;  // digits shown, with leading zeros (minutes and seconds)
-    QString textFromValue(int value) const override {
-        return pad > 0 ? QString("%1").arg(value, pad, 10, QChar('0')) : QSpinBox::textFromValue(value);
-    }
-    void stepBy(int steps) override {
-        if (onStep) {
-            onStep(steps);
-        } else {
-            QSpinBox::stepBy(steps);
-        }
-    }
-};
 
 namespace {
 
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-template <typename Spin>
-Spin* NumberSpin(QWidget* parent, const char* name, int lo, int hi, int digits) {
-    auto* spin = new Spin(parent);
-    spin->setObjectName(name);
-    spin->setRange(lo, hi);
-    spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    spin->setAlignment(Qt::AlignRight);
-    if (QLineEdit* edit = spin->template findChild<QLineEdit*>()) edit->setMaxLength(digits);
-    return spin;
-}
-
-// A field that becomes full by typing moves the focus on.  The move waits
-// for the text change to reach the spin box (its own handler of the change
-// runs first): moving the focus while the typed text is still on its way
-// would leave the field with only the digits before the last one.
-void AdvanceWhenFull(QSpinBox* spin, int digits, std::function<QWidget*()> next) {
-    QLineEdit* edit = spin->findChild<QLineEdit*>();
-    if (edit == nullptr) return;
-    auto typed = std::make_shared<bool>(false);
-    QObject::connect(edit, &QLineEdit::textEdited, spin, [typed] { *typed = true; });
-    QObject::connect(edit, &QLineEdit::textChanged, spin, [edit, digits, next, typed](const QString& text) {
-        if (!*typed) return;
-        *typed = false;
-        if (text.size() >= digits && edit->cursorPosition() >= digits) {
-            if (QWidget* target = next()) target->setFocus(Qt::TabFocusReason);
-        }
-    });
-}
 
 }  // namespace
 
@@ -88,25 +40,36 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     setWindowTitle("Chart Data");
     name_ = new QLineEdit(this);
     name_->setObjectName("name");
+    name_->setAccessibleName("Name");
     name_->setMaxLength(kNameLimit);
-    year_ = NumberSpin<StepSpinBox>(this, "year", kFirstEntryYear, kLastEntryYear, 4);
-    year_->setGroupSeparatorShown(false);
+    year_ = new EntryField("Year", 4, kFirstEntryYear, kLastEntryYear, this);
+    year_->setObjectName("year");
+    year_->setRule([](int typed) { return ClampYear(typed).value; });
     month_ = new QComboBox(this);
     month_->setObjectName("month");
+    month_->setAccessibleName("Month");
     for (const char* m : kMonths) month_->addItem(m);
-    day_ = NumberSpin<QSpinBox>(this, "day", 1, 31, 2);
-    hour_ = NumberSpin<StepSpinBox>(this, "hour", 0, 23, 2);
-    auto* minute = NumberSpin<StepSpinBox>(this, "minute", 0, 59, 2);
-    minute->pad = 2;
-    minute_ = minute;
-    auto* second = NumberSpin<StepSpinBox>(this, "second", 0, 59, 2);
-    second->pad = 2;
-    second_ = second;
+    day_ = new EntryField("Day", 2, 1, 31, this);
+    day_->setObjectName("day");
+    day_->setRule([this](int typed) {
+        return ClampDay(typed, month_->currentIndex() + 1, year_->numberOr(kFirstEntryYear)).value;
+    });
+    hour_ = new EntryField("Hour", 2, 0, 23, this);
+    hour_->setObjectName("hour");
+    minute_ = new EntryField("Minute", 2, 0, 59, this);
+    minute_->setObjectName("minute");
+    second_ = new EntryField("Second", 2, 0, 59, this);
+    second_->setObjectName("second");
+    for (EntryField* f : {minute_, second_}) {
+        f->setPad(2);
+        f->setRule([](int typed) { return ClampMinuteOrSecond(typed).value; });
+    }
     pm_ = new QCheckBox("PM", this);
     pm_->setObjectName("pm");
     hour24_ = new QCheckBox("24 Hour", this);
     hour24_->setObjectName("hour24");
-    location_ = new LocationControls(this, true);
+    clockHour_ = new ClockHour(hour_, pm_, hour24_, this);
+    location_ = new LocationControls(this);
     personal_ = new QPushButton("Add to Personal Atlas", this);
     personal_->setObjectName("personalButton");
     personal_->setAutoDefault(false);
@@ -117,9 +80,10 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     grid->addWidget(name_, 0, 1);
     grid->addWidget(new QLabel("Date", this), 1, 0);
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(day_);
-    dateRow->addWidget(month_);
+    // Year, month, day: the order the focus moves in as the fields fill.
     dateRow->addWidget(year_);
+    dateRow->addWidget(month_);
+    dateRow->addWidget(day_);
     dateRow->addStretch(1);
     grid->addLayout(dateRow, 1, 1);
     grid->addWidget(new QLabel("Time", this), 2, 0);
@@ -153,45 +117,28 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
         v.day = today.day();
     }
     if (v.second < 0 || v.second > 59) v.second = 0;
-    year_->setValue(ClampYear(v.year).value);
+    year_->setNumber(ClampYear(v.year).value);
     month_->setCurrentIndex(std::clamp(v.month, 1, 12) - 1);
-    day_->setMaximum(DaysInMonth(month_->currentIndex() + 1, year_->value()));
-    day_->setValue(v.day);
-    hour24Value_ = std::clamp(v.hour, 0, 23);
-    hour24_->setChecked(v.hourMode24);
-    pm_->setEnabled(!v.hourMode24);
-    minute_->setValue(v.minute);
-    second_->setValue(v.second);
+    day_->setNumber(ClampDay(v.day, v.month, v.year).value);
+    clockHour_->setHourMode24(v.hourMode24);
+    clockHour_->setHour(std::clamp(v.hour, 0, 23));
+    minute_->setNumber(ClampMinuteOrSecond(v.minute).value);
+    second_->setNumber(v.second);
     name_->setText(QString::fromStdString(v.name));
     location_->Show(v.location);
     location_->zoneNote->setText(QString::fromStdString(v.zoneNote));
-    ShowHourField();
 
-    hour_->onStep = [this](int steps) {
-        hour24Value_ = std::clamp(hour24Value_ + steps, 0, 23);
-        ShowHourField();
-    };
-    year_->onStep = [this](int steps) {
-        year_->setValue(ClampYear(year_->value() + steps).value);
-        MonthOrYearChanged();
-    };
-    connect(hour_, &QSpinBox::editingFinished, this, &CChartDataDlg::HourFieldLeft);
-    connect(year_, &QSpinBox::editingFinished, this, &CChartDataDlg::MonthOrYearChanged);
+    connect(year_, &EntryField::numberSettled, this, &CChartDataDlg::MonthOrYearChanged);
     connect(month_, &QComboBox::currentIndexChanged, this, &CChartDataDlg::MonthOrYearChanged);
-    connect(pm_, &QCheckBox::toggled, this, [this](bool on) {
-        hour24Value_ = HourAfterPm(hour24Value_, on);
-        ShowHourField();
-    });
-    connect(hour24_, &QCheckBox::toggled, this, [this](bool on) {
-        values_.hourMode24 = on;
-        pm_->setEnabled(!on);
-        ShowHourField();
-    });
-    AdvanceWhenFull(year_, 4, [this] { return month_; });
-    AdvanceWhenFull(day_, 2, [this] { return hour_; });
-    AdvanceWhenFull(hour_, 2, [this] { return minute_; });
-    AdvanceWhenFull(minute_, 2, [this] { return second_; });
-    AdvanceWhenFull(second_, 2, [this]() -> QWidget* {
+    connect(hour24_, &QCheckBox::toggled, this, [this](bool on) { values_.hourMode24 = on; });
+    // A field made full by typing moves the focus on: year to the month
+    // list, day to hour to minute to second, and the second to the place
+    // (24-hour form) or to "PM" (12-hour form).
+    year_->setNext([this] { return month_; });
+    day_->setNext([this] { return hour_; });
+    hour_->setNext([this] { return minute_; });
+    minute_->setNext([this] { return second_; });
+    second_->setNext([this]() -> QWidget* {
         return hour24_->isChecked() ? static_cast<QWidget*>(location_->place) : pm_;
     });
     connect(location_->atlasButton, &QPushButton::clicked, this, &CChartDataDlg::LookUpPlace);
@@ -201,38 +148,21 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     name_->setFocus();
 }
 
-QSpinBox* CChartDataDlg::yearSpin() const { return year_; }
-QSpinBox* CChartDataDlg::hourSpin() const { return hour_; }
+// A new year or month holds the day to the month's length.
+void CChartDataDlg::MonthOrYearChanged() { day_->settle(); }
 
-void CChartDataDlg::ShowHourField() {
-    const QSignalBlocker blockHour(hour_);
-    const QSignalBlocker blockPm(pm_);
-    hour_->setValue(ShownHour(hour24Value_, hour24_->isChecked()));
-    if (!hour24_->isChecked()) pm_->setChecked(IsPm(hour24Value_));
-}
-
-void CChartDataDlg::HourFieldLeft() {
-    const int typed = hour_->value();
-    hour24Value_ = HourFromField(typed, pm_->isChecked(), hour24_->isChecked());
-    ShowHourField();
-}
-
-void CChartDataDlg::MonthOrYearChanged() {
-    day_->setMaximum(DaysInMonth(month_->currentIndex() + 1, year_->value()));
-}
-
-bool CChartDataDlg::ReadMoment() {
-    values_.year = ClampYear(year_->value()).value;
+EntryField* CChartDataDlg::ReadMoment() {
+    if (EntryField* refused = FirstRefused({year_, day_, hour_, minute_, second_})) return refused;
+    values_.year = *year_->number();
     values_.month = month_->currentIndex() + 1;
-    values_.day = ClampDay(day_->value(), values_.month, values_.year).value;
-    HourFieldLeft();
-    values_.hour = hour24Value_;
-    values_.minute = minute_->value();
-    values_.second = second_->value();
+    values_.day = *day_->number();
+    values_.hour = clockHour_->hour();
+    values_.minute = *minute_->number();
+    values_.second = *second_->number();
     values_.hourMode24 = hour24_->isChecked();
     values_.pm = values_.hour > 11;
     values_.timeOfDay = values_.hour * 3600 + values_.minute * 60 + values_.second;
-    return true;
+    return nullptr;
 }
 
 void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
@@ -288,6 +218,11 @@ void CChartDataDlg::LookUpPlace() {
 
 void CChartDataDlg::AddToPersonalAtlas() {
     // The fields as they are on screen, checked as OK checks them.
+    if (auto problem = location_->CheckFields()) {
+        prompter_.Inform(this, problem->message);
+        problem->field->setFocus();
+        return;
+    }
     LocationValues loc = values_.location;
     location_->TakeFields(loc);
     if (auto problem = location_->TakeZone(loc)) {
@@ -295,7 +230,7 @@ void CChartDataDlg::AddToPersonalAtlas() {
         problem->field->setFocus();
         return;
     }
-    if (auto problem = location_->Check(loc, true)) {
+    if (auto problem = location_->Check(loc)) {
         prompter_.Inform(this, problem->message);
         problem->field->setFocus();
         return;
@@ -337,7 +272,16 @@ void CChartDataDlg::accept() {
         LookUpPlace();
         return;
     }
-    ReadMoment();
+    if (EntryField* refused = ReadMoment()) {
+        prompter_.Inform(this, refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
+    if (auto problem = location_->CheckFields()) {
+        prompter_.Inform(this, problem->message);
+        problem->field->setFocus();
+        return;
+    }
     values_.name = name_->text().toStdString();
     location_->TakeFields(values_.location);
     LocationValues zone = values_.location;
@@ -349,7 +293,7 @@ void CChartDataDlg::accept() {
     if (auto problem = CheckChartData(values_)) {
         QWidget* field = problem->field == "name" ? static_cast<QWidget*>(name_) : nullptr;
         if (field == nullptr) {
-            if (auto located = location_->Check(values_.location, true)) field = located->field;
+            if (auto located = location_->Check(values_.location)) field = located->field;
         }
         prompter_.Inform(this, QString::fromStdString(problem->message));
         if (field != nullptr) field->setFocus();

@@ -21,12 +21,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace vantaro {
 
 class AtlasPrompter;
-class StepSpinBox;
+class ClockHour;
+class EntryField;
 
 class CChartDataDlg : public QDialog {
     Q_OBJECT
@@ -43,12 +43,12 @@ public:
     void AddToPersonalAtlas();
 
     QLineEdit* nameEdit() const { return name_; }
-    QSpinBox* yearSpin() const;
+    EntryField* yearField() const { return year_; }
     QComboBox* monthList() const { return month_; }
-    QSpinBox* daySpin() const { return day_; }
-    QSpinBox* hourSpin() const;
-    QSpinBox* minuteSpin() const { return minute_; }
-    QSpinBox* secondSpin() const { return second_; }
+    EntryField* dayField() const { return day_; }
+    EntryField* hourField() const { return hour_; }
+    EntryField* minuteField() const { return minute_; }
+    EntryField* secondField() const { return second_; }
     QCheckBox* pmBox() const { return pm_; }
     QCheckBox* hour24Box() const { return hour24_; }
     QPushButton* personalButton() const { return personal_; }
@@ -58,10 +58,10 @@ public slots:
     void accept() override;
 
 private:
-    void ShowHourField();
-    void HourFieldLeft();
     void MonthOrYearChanged();
-    bool ReadMoment();
+    // The date and time fields into the values; false (and the values
+    // unchanged) when a field holds no number.
+    EntryField* ReadMoment();
     bool ZoneSetByLookupStill() const;
     void TakeAnswer(const PlaceAnswer& answer);
 
@@ -69,7 +69,6 @@ private:
     AtlasContext context_;
     PlaceLookup& lookup_;
     AtlasPrompter& prompter_;
-    int hour24Value_ = 0;
 
     // The world-atlas lookup still in force: its moment and the zone controls
     // it set, so OK can tell a changed date from a zone typed by hand.
@@ -81,14 +80,15 @@ private:
     std::optional<Lookup> lookup_state_;
 
     QLineEdit* name_ = nullptr;
-    StepSpinBox* year_ = nullptr;
+    EntryField* year_ = nullptr;
     QComboBox* month_ = nullptr;
-    QSpinBox* day_ = nullptr;
-    StepSpinBox* hour_ = nullptr;
-    QSpinBox* minute_ = nullptr;
-    QSpinBox* second_ = nullptr;
+    EntryField* day_ = nullptr;
+    EntryField* hour_ = nullptr;
+    EntryField* minute_ = nullptr;
+    EntryField* second_ = nullptr;
     QCheckBox* pm_ = nullptr;
     QCheckBox* hour24_ = nullptr;
+    ClockHour* clockHour_ = nullptr;
     QPushButton* personal_ = nullptr;
     LocationControls* location_ = nullptr;
 };

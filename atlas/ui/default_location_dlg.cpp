@@ -17,7 +17,7 @@ CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, At
                                          PlaceLookup& lookup, AtlasPrompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
     setWindowTitle("Default Location Settings");
-    location_ = new LocationControls(this, false);
+    location_ = new LocationControls(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel("Prasna charts and transits are cast for this place.", this);
@@ -76,6 +76,11 @@ void CDefaultLocationDlg::accept() {
         LookUpPlace();
         return;
     }
+    if (auto problem = location_->CheckFields()) {
+        prompter_.Inform(this, problem->message);
+        problem->field->setFocus();
+        return;
+    }
     LocationValues v = values_.location;
     location_->TakeFields(v);
     if (auto problem = location_->TakeZone(v)) {
@@ -83,7 +88,7 @@ void CDefaultLocationDlg::accept() {
         problem->field->setFocus();
         return;
     }
-    if (auto problem = location_->Check(v, false)) {
+    if (auto problem = location_->Check(v)) {
         prompter_.Inform(this, problem->message);
         problem->field->setFocus();
         return;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,44 +11,49 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/zone_list.h"
+#include "tools/ui/entry_field.h"
 
 namespace vantaro {
 namespace {
 
-QLineEdit* NumberField(QWidget* parent, const char* name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    edit->setValidator(new QIntValidator(0, 999, edit));
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 2, '0')) + 8);
-    edit->setAlignment(Qt::AlignRight);
-    return edit;
+// A coordinate field: any digits up to its width, no arrows; OK refuses an
+// empty one or one outside its range with a message naming it.
+EntryField* NumberField(QWidget* parent, const char* objectName, const QString& name, int digits, int hi) {
+    auto* field = new EntryField(name, digits, 0, hi, parent);
+    field->setObjectName(objectName);
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return field;
 }
-
-int NumberOf(const QLineEdit* edit) { return edit->text().trimmed().toInt(); }
 
 }  // namespace
 
-LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(dialog) {
+LocationControls::LocationControls(QWidget* dialog) : QObject(dialog) {
     place = new QLineEdit(dialog);
     place->setObjectName("place");
-    if (chartData) place->setMaxLength(kPlaceLimit);
+    place->setAccessibleName("Place");
+    // Both dialogs keep a place of at most 26 characters, as the chart holds it.
+    place->setMaxLength(kPlaceLimit);
     place->setPlaceholderText("Type a place, then Atlas or Enter");
     atlasButton = new QPushButton("Atlas", dialog);
     atlasButton->setObjectName("atlasButton");
+    atlasButton->setAccessibleName("Atlas");
     atlasButton->setAutoDefault(false);
-    longitudeDegrees = NumberField(dialog, "longitudeDegrees", 3);
-    longitudeMinutes = NumberField(dialog, "longitudeMinutes", 2);
+    longitudeDegrees = NumberField(dialog, "longitudeDegrees", "Longitude degrees", 3, 179);
+    longitudeMinutes = NumberField(dialog, "longitudeMinutes", "Longitude minutes", 2, 59);
     west = new QRadioButton("West", dialog);
     west->setObjectName("west");
+    west->setAccessibleName("Longitude West");
     east = new QRadioButton("East", dialog);
     east->setObjectName("east");
-    latitudeDegrees = NumberField(dialog, "latitudeDegrees", 2);
-    latitudeMinutes = NumberField(dialog, "latitudeMinutes", 2);
+    east->setAccessibleName("Longitude East");
+    latitudeDegrees = NumberField(dialog, "latitudeDegrees", "Latitude degrees", 2, 89);
+    latitudeMinutes = NumberField(dialog, "latitudeMinutes", "Latitude minutes", 2, 59);
     north = new QRadioButton("North", dialog);
     north->setObjectName("north");
+    north->setAccessibleName("Latitude North");
     south = new QRadioButton("South", dialog);
     south->setObjectName("south");
+    south->setAccessibleName("Latitude South");
     auto* lonGroup = new QButtonGroup(this);
     lonGroup->addButton(west);
     lonGroup->addButton(east);
@@ -58,10 +62,12 @@ LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(di
     latGroup->addButton(south);
     zoneList = new QComboBox(dialog);
     zoneList->setObjectName("zoneList");
+    zoneList->setAccessibleName("Time zone");
     for (const ZoneListEntry& e : ZoneList()) zoneList->addItem(QString::fromLatin1(e.text));
     zoneList->setMaxVisibleItems(16);
     zoneOffset = new QLineEdit(dialog);
     zoneOffset->setObjectName("zoneOffset");
+    zoneOffset->setAccessibleName("Zone offset");
     zoneOffset->setMaxLength(6);
     zoneOffset->setFixedWidth(zoneOffset->fontMetrics().horizontalAdvance("+00:00") + 16);
     zoneOffset->setToolTip("Hours:minutes west of Greenwich: +05:00 is five hours west, -05:30 five and a half east");
@@ -80,7 +86,7 @@ LocationControls::LocationControls(QWidget* dialog, bool chartData) : QObject(di
     placeRow->addWidget(atlasButton);
     layout_->addWidget(new QLabel("Place", dialog), 0, 0);
     layout_->addLayout(placeRow, 0, 1, 1, 5);
-    auto addCoordinate = [&](int row, const char* label, QLineEdit* deg, QLineEdit* min, QRadioButton* a,
+    auto addCoordinate = [&](int row, const char* label, EntryField* deg, EntryField* min, QRadioButton* a,
                              QRadioButton* b) {
         layout_->addWidget(new QLabel(label, dialog), row, 0);
         auto* line = new QHBoxLayout;
@@ -144,22 +150,22 @@ void LocationControls::FillZone(const std::string& abbreviation, int zone, bool 
 
 void LocationControls::Show(const LocationValues& v, bool listNamesOnly) {
     place->setText(QString::fromStdString(v.place));
-    longitudeDegrees->setText(QString::number(v.longitudeDegrees));
-    longitudeMinutes->setText(QString::number(v.longitudeMinutes));
+    longitudeDegrees->setNumber(v.longitudeDegrees);
+    longitudeMinutes->setNumber(v.longitudeMinutes);
     (v.east ? east : west)->setChecked(true);
-    latitudeDegrees->setText(QString::number(v.latitudeDegrees));
-    latitudeMinutes->setText(QString::number(v.latitudeMinutes));
+    latitudeDegrees->setNumber(v.latitudeDegrees);
+    latitudeMinutes->setNumber(v.latitudeMinutes);
     (v.south ? south : north)->setChecked(true);
     FillZone(v.zoneName, v.zone, listNamesOnly);
 }
 
 void LocationControls::TakeFields(LocationValues& v) const {
     v.place = place->text().toStdString();
-    v.longitudeDegrees = NumberOf(longitudeDegrees);
-    v.longitudeMinutes = NumberOf(longitudeMinutes);
+    v.longitudeDegrees = longitudeDegrees->numberOr(0);
+    v.longitudeMinutes = longitudeMinutes->numberOr(0);
     v.east = east->isChecked();
-    v.latitudeDegrees = NumberOf(latitudeDegrees);
-    v.latitudeMinutes = NumberOf(latitudeMinutes);
+    v.latitudeDegrees = latitudeDegrees->numberOr(0);
+    v.latitudeMinutes = latitudeMinutes->numberOr(0);
     v.south = south->isChecked();
 }
 
@@ -186,8 +192,14 @@ std::optional<FieldMessage> LocationControls::TakeZone(LocationValues& v) const 
     return std::nullopt;
 }
 
-std::optional<FieldMessage> LocationControls::Check(const LocationValues& v, bool chartData) const {
-    const std::optional<FieldProblem> problem = CheckLocation(v, chartData);
+std::optional<FieldMessage> LocationControls::CheckFields() const {
+    EntryField* refused = FirstRefused({longitudeDegrees, longitudeMinutes, latitudeDegrees, latitudeMinutes});
+    if (refused == nullptr) return std::nullopt;
+    return FieldMessage{refused, refused->refusal()};
+}
+
+std::optional<FieldMessage> LocationControls::Check(const LocationValues& v) const {
+    const std::optional<FieldProblem> problem = CheckLocation(v);
     if (!problem) return std::nullopt;
     QWidget* field = place;
     if (problem->field == "longitudeDegrees") field = longitudeDegrees;

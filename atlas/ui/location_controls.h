@@ -24,6 +24,8 @@ class QWidget;
 
 namespace vantaro {
 
+class EntryField;
+
 struct FieldMessage {
     QWidget* field = nullptr;  // where the focus goes
     QString message;
@@ -32,7 +34,7 @@ struct FieldMessage {
 class LocationControls : public QObject {
     Q_OBJECT
 public:
-    LocationControls(QWidget* dialog, bool chartData);
+    explicit LocationControls(QWidget* dialog);
 
     // Shows the values: place, coordinates, hemispheres, zone controls.
     // `listNamesOnly` for a place of the program's atlas files (see
@@ -47,18 +49,21 @@ public:
     void TakeFields(LocationValues& values) const;
     // Reads the zone: the entry's offset, or the typed one for the free entry.
     std::optional<FieldMessage> TakeZone(LocationValues& values) const;
+    // The coordinate fields OK refuses before reading them: empty, text that
+    // is no number, or a number outside its range.
+    std::optional<FieldMessage> CheckFields() const;
     // The limits OK checks.
-    std::optional<FieldMessage> Check(const LocationValues& values, bool chartData) const;
+    std::optional<FieldMessage> Check(const LocationValues& values) const;
 
     QGridLayout* layout() const { return layout_; }
     QLineEdit* place = nullptr;
     QPushButton* atlasButton = nullptr;
-    QLineEdit* longitudeDegrees = nullptr;
-    QLineEdit* longitudeMinutes = nullptr;
+    EntryField* longitudeDegrees = nullptr;
+    EntryField* longitudeMinutes = nullptr;
     QRadioButton* west = nullptr;
     QRadioButton* east = nullptr;
-    QLineEdit* latitudeDegrees = nullptr;
-    QLineEdit* latitudeMinutes = nullptr;
+    EntryField* latitudeDegrees = nullptr;
+    EntryField* latitudeMinutes = nullptr;
     QRadioButton* north = nullptr;
     QRadioButton* south = nullptr;
     QComboBox* zoneList = nullptr;

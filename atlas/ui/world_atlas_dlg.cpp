@@ -29,9 +29,11 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, At
     setWindowTitle("World Atlas");
     search_ = new QLineEdit(request_.placeText, this);
     search_->setObjectName("searchEdit");
+    search_->setAccessibleName("Place to find");
     search_->setPlaceholderText("Place, and to narrow: , region (or US state code) or , country");
     search_->setClearButtonEnabled(true);
     results_ = new QListWidget(this);
+    results_->setAccessibleName("Places found");
     results_->setObjectName("resultList");
     results_->setMinimumSize(620, 260);
     count_ = new QLabel(this);

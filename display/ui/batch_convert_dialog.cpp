@@ -23,6 +23,7 @@ BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, UserPrompts&
         edit = new QLineEdit(text, this);
         edit->setMinimumWidth(360);
         caption->setBuddy(edit);
+        edit->setAccessibleName(QString::fromLatin1(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         browse = new QPushButton(QStringLiteral("Browse"), this);
         browse->setAutoDefault(false);
         auto* row = new QHBoxLayout;

@@ -24,6 +24,7 @@ CExpText::CExpText(const TextReportOptions& initial, const QString& folder, User
     auto* nameLabel = new QLabel(QStringLiteral("&Filename:"), this);
     fileName_ = new QLineEdit(QString::fromStdString(initial.fileName), this);
     fileName_->setObjectName(QStringLiteral("FileName"));
+    fileName_->setAccessibleName(QStringLiteral("Filename"));
     fileName_->setMinimumWidth(360);
     nameLabel->setBuddy(fileName_);
     browse_ = new QPushButton(QStringLiteral("&Browse"), this);
@@ -37,6 +38,7 @@ CExpText::CExpText(const TextReportOptions& initial, const QString& folder, User
     auto* chartLabel = new QLabel(QStringLiteral("&Second Chart"), this);
     secondChart_ = new QComboBox(this);
     secondChart_->setObjectName(QStringLiteral("SecondChart"));
+    secondChart_->setAccessibleName(QStringLiteral("Second chart"));
     for (int i = 0; i < kSecondChartCount; ++i) secondChart_->addItem(QString::fromStdString(SecondChartName(i)));
     secondChart_->setMaxVisibleItems(kSecondChartCount);
     secondChart_->setCurrentIndex(initial.secondChart >= 0 && initial.secondChart < kSecondChartCount

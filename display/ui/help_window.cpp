@@ -79,6 +79,7 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     auto* searchRow = new QHBoxLayout;
     searchEdit_ = new QLineEdit(searchPage);
     searchEdit_->setObjectName(QStringLiteral("HelpSearchText"));
+    searchEdit_->setAccessibleName(QStringLiteral("Words to find"));
     searchEdit_->setPlaceholderText(QStringLiteral("Words to find"));
     searchEdit_->setClearButtonEnabled(true);
     auto* findButton = new QPushButton(QStringLiteral("&Find"), searchPage);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "atlas/birth_entry_rules.h"
+#include "tools/time_entry.h"
 
 namespace vantaro {
 namespace {
 
-TEST(BirthEntryRulesTest, HourFromField) {
+// The chart data dialog reads its hour field by the clock rules of every
+// time field.
+TEST(BirthEntryRulesTest, HourFromTypedField) {
     struct Case {
         const char* label;
         int typed;
@@ -19,13 +22,13 @@ TEST(BirthEntryRulesTest, HourFromField) {
         {"12 with PM is noon", 12, true, false, 12},
         {"9 with PM", 9, true, false, 21},
         {"9 without PM", 9, false, false, 9},
-        {"15 in 12-hour mode is a 24-hour time", 15, false, false, 15},
-        {"15 with PM stays 15", 15, true, false, 15},
+        {"15 in 12-hour mode is reduced to 3", 15, false, false, 3},
+        {"15 with PM is 15", 15, true, false, 15},
         {"24-hour mode takes the hour", 7, true, true, 7},
         {"clamped to 23", 30, false, true, 23},
         {"clamped to 0", -4, false, true, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(HourFromField(c.typed, c.pm, c.mode24), c.hour) << c.label;
+    for (const Case& c : cases) EXPECT_EQ(HourFromTyped(c.typed, c.mode24, c.pm).hour, c.hour) << c.label;
 }
 
 TEST(BirthEntryRulesTest, FieldLimits) {
@@ -36,11 +39,12 @@ TEST(BirthEntryRulesTest, FieldLimits) {
     v.name += "x";
     ASSERT_TRUE(CheckChartData(v));
     EXPECT_EQ(CheckChartData(v)->field, "name");
-    EXPECT_EQ(CheckChartData(v)->message, "Please enter no more than 23 characters.");
+    EXPECT_EQ(CheckChartData(v)->message, "Name is too long: please enter no more than 23 characters.");
     v.name = "A";
     v.location.longitudeDegrees = 180;
     ASSERT_TRUE(CheckChartData(v));
-    EXPECT_EQ(CheckChartData(v)->message, "Please enter an integer between 0 and 179.");
+    EXPECT_EQ(CheckChartData(v)->message,
+              "Longitude degrees is out of range: please enter a whole number from 0 to 179.");
     v.location.longitudeDegrees = 179;
     v.location.latitudeMinutes = 60;
     ASSERT_TRUE(CheckChartData(v));

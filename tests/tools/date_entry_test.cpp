@@ -93,5 +93,20 @@ TEST(DateEntryTest, NumberOfAFieldsText) {
     for (const NumberCase& c : cases) EXPECT_EQ(EntryNumber(c.text), c.value) << "'" << c.text << "'";
 }
 
+// A field that is empty or holds text holds no number (never 0), and OK's
+// message names the field.
+TEST(DateEntryTest, FieldNumberAndRefusal) {
+    EXPECT_EQ(FieldNumber("1947"), 1947);
+    EXPECT_EQ(FieldNumber(" 07 "), 7);
+    EXPECT_EQ(FieldNumber("-3"), -3);
+    for (const char* none : {"", "  ", "abc", "12a", "-", "1 2"}) {
+        EXPECT_FALSE(FieldNumber(none).has_value()) << "'" << none << "'";
+    }
+    EXPECT_EQ(FieldRefusal("Day", 30, 1, 30), "");
+    EXPECT_EQ(FieldRefusal("Day", std::nullopt, 1, 30), "Day holds no number: please enter a whole number from 1 to 30.");
+    EXPECT_EQ(FieldRefusal("Longitude degrees", 180, 0, 179),
+              "Longitude degrees is out of range: please enter a whole number from 0 to 179.");
+}
+
 }  // namespace
 }  // namespace vantaro

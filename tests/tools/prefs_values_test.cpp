@@ -26,9 +26,12 @@ TEST(PrefsValuesTest, CustomAyanamshaText) {
         {"-1:00", -1},                 // degrees below 0
         {"23:-5", 23 * 3600 - 300},    // a negative minute number is taken off
         {"0:-5", -1},                  // but the value may not go below 0
-        {"abc", 0},                    // no number: 0:00
+        {"abc", -1},                   // text that is no number is refused
+        {"   ", 0},                    // blanks only: empty
+        {"23:", 82800},                // minutes missing after the colon
         {" 7:5", 7 * 3600 + 300},
-        {"7:xx", 7 * 3600},            // unreadable minutes count 0
+        {"7:xx", -1},                  // unreadable minutes are refused
+        {"7x", -1},
         {"23:510", -1},                // more than 5 characters
         {"123456", -1},
         {"99999", -1},

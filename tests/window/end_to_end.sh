@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server: open a saved chart with a fixed
 # present moment, check that the window shows a drawn chart, switch the page
-# and the chart style with the keyboard, open the help with F1, quit with
-# the keyboard, and check the settings file the program wrote at exit.
+# and the chart style with the keyboard, open the help with F1, type a birth
+# key by key into Chart Data and save it under a new name (checked with
+# vantaro-cli), quit with the keyboard, and check the settings file the
+# program wrote at exit.
 #
 #   end_to_end.sh VANTARO VANTARO_CLI      (run under xvfb-run)
 set -euo pipefail
@@ -78,6 +80,65 @@ changed_from south large || fail "the chart style did not change"
 # F1 opens the help beside the window, at a page with text on it.
 problem=$(press_f1_for_help "Vantaro Help" "$work/help.png") || fail "$problem"
 
+# Waits up to 10 s for a window whose title matches $1 and prints its id.
+window_named() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+keys() { xdotool key --delay 100 "$@"; }
+text() { xdotool type --delay 100 "$1"; }
+
+# Chart > Chart Data, typed by keyboard alone as a person types a birth: a
+# full field moves the focus on, so the digits of day, hour, minute and
+# second follow one another, and so do the degrees and minutes.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+keys alt+c d
+window_named '^Chart Data$' > /dev/null || fail "Chart > Chart Data opened no dialog"
+sleep 0.5
+keys ctrl+a; text "Typed Birth"
+keys Tab; text 1990                           # the year; full, on to the month list
+keys Home Down Down Down Down Down Down       # July
+keys Tab; text 04143007                       # 4, 14:30:07; the full second moves on to the place
+keys ctrl+a; text Pune
+keys Tab Tab; text 07352                      # longitude 73 52 (East kept)
+keys Tab; text 1831                           # latitude 18 31 (North kept)
+import -window root "$work/chart_data.png" 2>/dev/null || true
+keys Return
+for _ in $(seq 1 50); do xdotool search --name '^Chart Data$' > /dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --name '^Chart Data$' > /dev/null 2>&1 && fail "Chart Data stayed open after Enter"
+
+# File > Save As, the file name typed.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+keys alt+f a
+window_named '^Save As$' > /dev/null || fail "File > Save As opened no dialog"
+sleep 0.5
+keys ctrl+a; text "$work/typed.vto"; keys Return
+for _ in $(seq 1 100); do [ -s "$work/typed.vto" ] && break; sleep 0.1; done
+[ -s "$work/typed.vto" ] || fail "the typed chart was not saved"
+saved=$("$cli" chart --file "$work/typed.vto" --json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+print(d["name"], d["place"], "%04d-%02d-%02d" % (d["year"], d["month"], d["day"]),
+      "%02d:%02d:%02d" % (d["hour"], d["minute"], d["second"]), d["longitude"], d["latitude"], d["zoneOffset"])')
+[ "$saved" = "Typed Birth Pune 1990-07-04 14:30:07 -4432 1111 -330" ] || fail "the saved chart holds: $saved"
+
+# An emptied day is refused with a titled message box, not read as day 1;
+# Esc then leaves the chart as it was.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+keys alt+c d
+window_named '^Chart Data$' > /dev/null || fail "Chart > Chart Data opened no dialog the second time"
+sleep 0.5
+keys Tab Tab Tab BackSpace Return             # name, year, month, day: emptied; OK
+window_named '^Vantaro$' > /dev/null || fail "an empty day gave no message box titled Vantaro"
+keys Return Escape
+for _ in $(seq 1 50); do xdotool search --name '^Chart Data$' > /dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --name '^Chart Data$' > /dev/null 2>&1 && fail "Chart Data stayed open after Esc"
+
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -88,4 +149,5 @@ conf="$XDG_CONFIG_HOME/Vantaro/Vantaro.conf"
 [ -f "$conf" ] || fail "no settings file at $conf"
 grep -q '^Chart%20Style=2$' "$conf" || fail "the chart style was not saved: $(cat "$conf")"
 grep -q "kestrel.vto" "$conf" || fail "the chart is not in the recent-file list"
-echo "end-to-end: the window drew the chart, switched page and style, opened its help, quit and saved its settings"
+grep -q "typed.vto" "$conf" || fail "the typed chart is not in the recent-file list"
+echo "end-to-end: the window drew the chart, switched page and style, opened its help, took a birth typed key by key and saved it, quit and saved its settings"

@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "engine/calendar.h"
+#include "tools/ui/entry_field.h"
 
 namespace tilvara {
 namespace {
@@ -27,23 +27,47 @@ const QString kMinute = QStringLiteral("'");
 
 QString Name(int control) { return QStringLiteral("c%1").arg(control); }
 
-// A number field: digits only, up to `digits` of them.
-QLineEdit* NumberField(std::map<int, QWidget*>& controls, int control, int value, int digits) {
+// The range a number field takes; OK refuses anything else with a message
+// naming the field.  The day's month check and the whole-hour daylight
+// saving follow in the field checks.
+struct FieldRange {
+    int low, high;
+};
+FieldRange RangeOf(int control) {
+    switch (control) {
+        case kCtlHour: return {1, 12};
+        case kCtlZoneHours: case kCtlDaylightHours: return {0, 12};
+        case kCtlDay: return {1, 31};  // also the ephemeris day (the same number)
+        case kCtlYear: return {kFirstChartYear, kLastChartYear};
+        case kCtlLongitudeDegrees: return {0, 179};
+        case kCtlLatitudeDegrees: return {0, 89};
+        default: return {0, 59};
+    }
+}
+
+// A number field: the entry field of every date, time and number, up to
+// `digits` characters, without arrows.  Whatever is typed stays as typed
+// (this program refuses a wrong value on OK rather than correcting it); a
+// full field moves the focus on.
+vantaro::EntryField* NumberField(std::map<int, QWidget*>& controls, int control, int value, int digits) {
+    const FieldRange range = RangeOf(control);
+    auto* field = new vantaro::EntryField(QString::fromStdString(ControlName(control)), digits, range.low, range.high);
+    field->setObjectName(Name(control));
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     // Minutes read as on a clock: "05".
     const bool minutes = control == kCtlMinute || control == kCtlZoneMinutes || control == kCtlDaylightMinutes ||
                          control == kCtlLongitudeMinutes || control == kCtlLatitudeMinutes;
-    auto* edit = new QLineEdit(minutes && value >= 0 && value < 10 ? QStringLiteral("0%1").arg(value)
-                                                                   : QString::number(value));
-    edit->setObjectName(Name(control));
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), edit));
-    edit->setMaximumWidth(56);
-    controls[control] = edit;
-    return edit;
+    if (minutes) field->setPad(2);
+    field->setNumber(value);
+    field->setMaximumWidth(64);
+    controls[control] = field;
+    return field;
 }
 
 QLineEdit* TextField(std::map<int, QWidget*>& controls, int control, const std::string& value, int maxLength) {
     auto* edit = new QLineEdit(QString::fromStdString(value));
     edit->setObjectName(Name(control));
+    edit->setAccessibleName(QString::fromStdString(ControlName(control)));
     if (maxLength > 0) edit->setMaxLength(maxLength);
     controls[control] = edit;
     return edit;
@@ -52,6 +76,8 @@ QLineEdit* TextField(std::map<int, QWidget*>& controls, int control, const std::
 QRadioButton* Radio(std::map<int, QWidget*>& controls, int control, const QString& text, bool checked) {
     auto* r = new QRadioButton(text);
     r->setObjectName(Name(control));
+    const std::string name = ControlName(control);
+    r->setAccessibleName(name.empty() ? text : QString::fromStdString(name));
     r->setChecked(checked);
     controls[control] = r;
     return r;
@@ -83,17 +109,16 @@ QWidget* Row(std::initializer_list<QWidget*> widgets) {
 QComboBox* MonthCombo(std::map<int, QWidget*>& controls, int control, int index) {
     auto* combo = new QComboBox;
     combo->setObjectName(Name(control));
+    combo->setAccessibleName(QStringLiteral("Month"));
     for (const char* m : kMonths) combo->addItem(QString::fromLatin1(m));
     combo->setCurrentIndex(index >= 0 && index < 12 ? index : 0);
     controls[control] = combo;
     return combo;
 }
 
+// A field's number; -1 (refused by every range) when it holds none.
 int IntOf(const std::map<int, QWidget*>& controls, int control) {
-    const auto* edit = qobject_cast<const QLineEdit*>(controls.at(control));
-    bool ok = false;
-    const int v = edit->text().toInt(&ok);
-    return ok ? v : -1;
+    return qobject_cast<const vantaro::EntryField*>(controls.at(control))->numberOr(-1);
 }
 
 std::string TextOf(const std::map<int, QWidget*>& controls, int control) {
@@ -132,8 +157,26 @@ void Refuse(Prompter& prompter, const std::map<int, QWidget*>& controls, const F
     prompter.Warn(QString::fromStdString(problem.message));
     auto it = controls.find(problem.control);
     if (it == controls.end()) return;
+    if (auto* field = qobject_cast<vantaro::EntryField*>(it->second)) {
+        field->focusForCorrection();
+        return;
+    }
     it->second->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(it->second)) edit->selectAll();
+}
+
+// A number field that holds no number: named in its own message ("Minute
+// holds no number: ...") before the range checks, which would only say the
+// range.
+std::optional<FieldProblem> EmptyField(const std::map<int, QWidget*>& controls, const std::vector<int>& order) {
+    for (int control : order) {
+        auto it = controls.find(control);
+        if (it == controls.end()) continue;
+        const auto* field = qobject_cast<const vantaro::EntryField*>(it->second);
+        if (field == nullptr || field->number()) continue;
+        return FieldProblem{control, field->refusal().toStdString()};
+    }
+    return std::nullopt;
 }
 
 // The zone's East/West follows the longitude's until the user picks it.
@@ -258,6 +301,13 @@ ChartDataFields CChartDataDlg::Fields() const {
 }
 
 void CChartDataDlg::accept() {
+    if (const auto empty = EmptyField(controls_, {kCtlHour, kCtlMinute, kCtlZoneHours, kCtlZoneMinutes,
+                                                  kCtlDaylightHours, kCtlDaylightMinutes, kCtlDay, kCtlYear,
+                                                  kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees,
+                                                  kCtlLatitudeMinutes})) {
+        Refuse(prompter_, controls_, *empty);
+        return;
+    }
     if (const auto problem = CheckChartFields(Fields(), withNames_)) {
         Refuse(prompter_, controls_, *problem);
         return;
@@ -304,6 +354,12 @@ PrasnaFields CPrasnaLocDlg::Fields() const {
 }
 
 void CPrasnaLocDlg::accept() {
+    if (const auto empty = EmptyField(controls_, {kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees,
+                                                  kCtlLatitudeMinutes, kCtlZoneHours, kCtlZoneMinutes,
+                                                  kCtlDaylightHours, kCtlDaylightMinutes})) {
+        Refuse(prompter_, controls_, *empty);
+        return;
+    }
     if (const auto problem = CheckPrasnaFields(Fields())) {
         Refuse(prompter_, controls_, *problem);
         return;
@@ -352,6 +408,10 @@ EphemerisFields CEphemDlg::Fields() const {
 }
 
 void CEphemDlg::accept() {
+    if (const auto empty = EmptyField(controls_, {kCtlEphDay, kCtlEphYear})) {
+        Refuse(prompter_, controls_, *empty);
+        return;
+    }
     if (const auto problem = CheckEphemerisFields(Fields())) {
         Refuse(prompter_, controls_, *problem);
         return;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The date fields of every tool: year (1600..2400), month list ("Jan" ..
-// "Dec") and day, whose largest value follows the month and the year.  A
-// year or a day typed out of range is held to it when the field is left.
+// "Dec") and day, held to the days of the chosen month.  They are entry
+// fields: a year or a day typed out of range is held to it when the field is
+// left; an empty field stays empty and is refused by refused().
 
 #include <QWidget>
 
@@ -12,23 +13,27 @@ class QComboBox;
 
 namespace vantaro {
 
-class RuleSpinBox;
+class EntryField;
 
 class CDateFields : public QWidget {
     Q_OBJECT
 public:
     explicit CDateFields(QWidget* parent = nullptr);
 
+    // The date shown; call refused() first (an empty field reads as the
+    // lowest value of its range).
     CivilDate date() const;
     // Shows a date, held to the rules.
     void setDate(CivilDate date);
     // Settles what is typed in the year and the day field, as leaving them
     // would; a tool calls it before it reads the date.
     void commit();
+    // The first field that holds no number (after commit), or nullptr.
+    EntryField* refused();
 
-    RuleSpinBox* yearField() const { return year_; }
+    EntryField* yearField() const { return year_; }
     QComboBox* monthField() const { return month_; }
-    RuleSpinBox* dayField() const { return day_; }
+    EntryField* dayField() const { return day_; }
 
 signals:
     void dateChanged();
@@ -36,9 +41,9 @@ signals:
 private:
     void FollowMonth();
 
-    RuleSpinBox* year_;
+    EntryField* year_;
     QComboBox* month_;
-    RuleSpinBox* day_;
+    EntryField* day_;
 };
 
 }  // namespace vantaro

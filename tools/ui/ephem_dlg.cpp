@@ -11,6 +11,8 @@
 #include "display/ui/qpainter_surface.h"
 #include "tools/ephemeris_print.h"
 #include "tools/ephemeris_table.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
 
 namespace vantaro {
@@ -20,9 +22,12 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     : QDialog(parent), location_(location), settings_(settings), prompts_(prompts), editor_(std::move(changeLocation)) {
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* top = new QHBoxLayout;
-    date_.Create(this, top, today);
+    date_ = new CDateFields(this);
+    date_->setDate(today);
+    top->addWidget(date_);
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("step"));
+    step_->setAccessibleName(QStringLiteral("Step"));
     step_->addItems({QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
                      QStringLiteral("Yearly")});
     top->addWidget(step_);
@@ -66,7 +71,13 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
 QString CEphemDlg::listText() const { return list_->toPlainText(); }
 
 void CEphemDlg::go() {
-    const CivilDate start = date_.Date();
+    date_->commit();
+    if (EntryField* refused = date_->refused()) {
+        prompts_.Message(this, windowTitle(), refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
+    const CivilDate start = date_->date();
     const auto step = static_cast<EphemerisStep>(step_->currentIndex());
     const std::vector<EphemerisRow> rows = ComputeEphemeris(start, step, location_, settings_);
     lines_ = EphemerisLines(rows, settings_.language, ToolTimeText(0, 0, 0), location_.defaultZoneName,
@@ -82,7 +93,7 @@ void CEphemDlg::print() {
     if (!prompts_.ChoosePrinter(this, printer)) return;
     if (!PrintToolPage(printer, QStringLiteral("Ephemeris"),
                        [this](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines_); })) {
-        prompts_.Message(this, QString(), PrintFailedMessage(printer));
+        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "chart/chart_record.h"
-#include "tools/ui/start_date_boxes.h"
+#include "engine/calendar.h"
 #include "tools/ui/tool_prompter.h"
 
 class QComboBox;
@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace vantaro {
+
+class CDateFields;
 
 // Edits a location (the default location dialog); false when cancelled.
 using LocationEditor = std::function<bool(QWidget* parent, DefaultLocation& location)>;
@@ -33,6 +35,8 @@ public:
     const DefaultLocation& location() const { return location_; }
     QString listText() const;
 
+    CDateFields* dateFields() const { return date_; }
+
 public slots:
     void go();
     void print();
@@ -43,7 +47,7 @@ private:
     ChartSettings settings_;
     ToolPrompter& prompts_;
     LocationEditor editor_;
-    StartDateBoxes date_;
+    CDateFields* date_ = nullptr;
     QComboBox* step_ = nullptr;
     QPlainTextEdit* list_ = nullptr;
     std::vector<std::string> lines_;

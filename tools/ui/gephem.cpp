@@ -20,6 +20,8 @@
 #include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 #include "tools/graphical_ephemeris_drawing.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
 
 namespace vantaro {
@@ -67,7 +69,9 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
 
     auto* controls = new QVBoxLayout;
     auto* dateRow = new QHBoxLayout;
-    date_.Create(this, dateRow, today);
+    date_ = new CDateFields(this);
+    date_->setDate(today);
+    dateRow->addWidget(date_);
     controls->addLayout(dateRow);
     auto* goButton = new QPushButton(QStringLiteral("GO"), this);
     goButton->setObjectName(QStringLiteral("go"));
@@ -75,6 +79,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     controls->addWidget(goButton);
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("mode"));
+    mode_->setAccessibleName(QStringLiteral("Mode"));
     for (int m = 0; m < kGeModeCount; ++m) mode_->addItem(QString::fromUtf8(GraphicalEphemerisMode(m).listText));
     controls->addWidget(mode_);
     horizontal_ = new QRadioButton(QStringLiteral("Horizontal Chart"), this);
@@ -88,6 +93,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     auto* colorLayout = new QVBoxLayout(colorBox);
     colorList_ = new QComboBox(colorBox);
     colorList_->setObjectName(QStringLiteral("colors"));
+    colorList_->setAccessibleName(QStringLiteral("Planet colour"));
     for (const char* name : kColorNames) colorList_->addItem(QString::fromUtf8(name));
     auto* defaultButton = new QPushButton(QStringLiteral("Default"), colorBox);
     defaultButton->setObjectName(QStringLiteral("default"));
@@ -109,7 +115,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     layout->addWidget(plot_, 1);
     layout->addLayout(controls);
 
-    start_ = date_.Date();
+    start_ = date_->date();
     connect(goButton, &QPushButton::clicked, this, &Cgephem::go);
     connect(mode_, &QComboBox::currentIndexChanged, plot_, qOverload<>(&QWidget::update));
     connect(horizontal_, &QRadioButton::toggled, plot_, qOverload<>(&QWidget::update));
@@ -143,7 +149,13 @@ void Cgephem::paintPlot(DrawingSurface& surface) {
 }
 
 void Cgephem::go() {
-    start_ = date_.Date();
+    date_->commit();
+    if (EntryField* refused = date_->refused()) {
+        prompts_.Message(this, windowTitle(), refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
+    start_ = date_->date();
     plot_->update();
 }
 
@@ -165,7 +177,7 @@ void Cgephem::print() {
             surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
             DrawGraphicalEphemerisPrint(surface, layout, plot, doc, startText);
         })) {
-        prompts_.Message(this, QString(), PrintFailedMessage(printer));
+        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
     }
 }
 
@@ -191,7 +203,7 @@ void Cgephem::save() {
         problem = QString::fromStdString(WriteWholeFile(QFile::encodeName(*name).toStdString(), bytes));
     }
     if (!problem.isEmpty()) {
-        prompts_.Message(this, QString(),
+        prompts_.Message(this, windowTitle(),
                          QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem));
     }
 }

@@ -14,13 +14,14 @@
 
 #include "chart/chart_record.h"
 #include "tools/graphical_ephemeris.h"
-#include "tools/ui/start_date_boxes.h"
 #include "tools/ui/tool_prompter.h"
 
 class QComboBox;
 class QRadioButton;
 
 namespace vantaro {
+
+class CDateFields;
 
 // "GEColors" in the settings: used only when it holds all 40 bytes, else
 // the colours stay as `fallback`.
@@ -58,6 +59,8 @@ public:
     // Draws the screen plot of the current start date, mode and orientation.
     void paintPlot(DrawingSurface& surface);
 
+    CDateFields* dateFields() const { return date_; }
+
 public slots:
     void go();
     void print();
@@ -72,7 +75,7 @@ private:
     ChartRecord natal_;
     GeColors colors_;
     ToolPrompter& prompts_;
-    StartDateBoxes date_;
+    CDateFields* date_ = nullptr;
     CivilDate start_;
     QComboBox* mode_ = nullptr;
     QRadioButton* horizontal_ = nullptr;

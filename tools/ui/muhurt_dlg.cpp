@@ -60,6 +60,7 @@ CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& set
         const SliderRange range = MuhurtaSliderRange(field);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QString::fromUtf8(kSliderNames[f]).toLower());
+        slider->setAccessibleName(QString::fromUtf8(kSliderNames[f]));
         slider->setRange(range.minimum, range.maximum);
         slider->setPageStep(range.pageStep);
         slider->setSingleStep(1);
@@ -134,7 +135,7 @@ void CMuhurtDlg::saveChart() {
     const FileStatus status =
         SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(), chart_);
     if (!status.ok()) {
-        prompts_.Message(this, QString(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
+        prompts_.Message(this, windowTitle(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
     }
 }
 

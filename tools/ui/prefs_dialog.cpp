@@ -92,6 +92,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter, QW
     }
     custom_ = new QLineEdit(ayanamshaBox);
     custom_->setObjectName(QStringLiteral("custom"));
+    custom_->setAccessibleName(tr("Custom ayanamsha"));
     custom_->setMaxLength(kCustomAyanamshaChars);
     custom_->setToolTip(tr("Degrees and minutes, 00:00 to 29:59"));
     custom_->setFixedWidth(custom_->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 8);

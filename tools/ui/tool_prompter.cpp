@@ -1,5 +1,6 @@
 #include "tools/ui/tool_prompter.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,8 +10,13 @@
 
 namespace vantaro {
 
+// Every message box has a title: the caller's, else its window's, else the
+// program's name.
 void QtToolPrompter::Message(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::warning(parent, title, text);
+    QString shown = title;
+    if (shown.isEmpty() && parent != nullptr) shown = parent->window()->windowTitle();
+    if (shown.isEmpty()) shown = QApplication::applicationDisplayName();
+    QMessageBox::warning(parent, shown, text);
 }
 
 std::optional<QColor> QtToolPrompter::ChooseColor(QWidget* parent, const QColor& start) {

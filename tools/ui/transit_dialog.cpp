@@ -12,38 +12,38 @@
 
 #include "tools/ui/date_fields.h"
 #include "document/ui/date_text.h"
-#include "tools/ui/rule_spin_box.h"
+#include "tools/ui/clock_hour.h"
+#include "tools/ui/entry_field.h"
 
 namespace vantaro {
 namespace {
 
-RuleSpinBox* MinuteOrSecondField(QWidget* parent, const QString& name) {
-    auto* field = new RuleSpinBox(parent);
-    field->setRange(0, 59);
-    field->setTypedRule([](int typed) { return ClampMinuteOrSecond(typed).value; });
-    field->setShownText([](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); });
-    field->setAccessibleName(name);
+EntryField* MinuteOrSecondField(QWidget* parent, const QString& name) {
+    auto* field = new EntryField(name, 2, 0, 59, parent);
+    field->setRule([](int typed) { return ClampMinuteOrSecond(typed).value; });
+    field->setPad(2);
     return field;
 }
 
 }  // namespace
 
-CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, QWidget* parent)
+CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, QWidget* parent,
+                         ToolPrompter* prompts)
     : QDialog(parent),
       clock_(std::move(clock)),
+      prompts_(prompts != nullptr ? *prompts : DefaultToolPrompter()),
       hourMode24_(hourMode24),
       date_(new CDateFields(this)),
-      hour_(new RuleSpinBox(this)),
+      hour_(new EntryField(tr("Hour"), 2, 0, 23, this)),
       minute_(MinuteOrSecondField(this, tr("Minute"))),
       second_(MinuteOrSecondField(this, tr("Second"))),
       pm_(new QCheckBox(tr("PM"), this)),
-      hour24_(new QCheckBox(tr("24 Hour"), this)) {
+      hour24_(new QCheckBox(tr("24 Hour"), this)),
+      clockHour_(new ClockHour(hour_, pm_, hour24_, this)) {
     setWindowTitle(tr("Change Transit"));
-
-    hour_->setRange(0, 23);
-    hour_->setAccessibleName(tr("Hour"));
-    hour_->setTypedRule([this](int typed) { return HourFromTyped(typed, hourMode24_, pm_->isChecked()).hour; });
-    hour_->setShownText([this](int hour) { return QString::number(ShownHour(hour, hourMode24_)); });
+    hour_->setObjectName(QStringLiteral("hour"));
+    minute_->setObjectName(QStringLiteral("minute"));
+    second_->setObjectName(QStringLiteral("second"));
 
     auto* time = new QHBoxLayout;
     time->addWidget(hour_);
@@ -70,13 +70,7 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    // In 12-hour form the PM box follows the hour: arrows past 11 tick it.
-    connect(hour_, &QSpinBox::valueChanged, this, [this](int hour) {
-        const QSignalBlocker block(pm_);
-        pm_->setChecked(IsPm(hour));
-    });
-    connect(pm_, &QCheckBox::toggled, this, [this](bool ticked) { hour_->setValue(HourAfterPm(hour_->value(), ticked)); });
-    connect(hour24_, &QCheckBox::toggled, this, &CTransitDlg::SetHourMode);
+    connect(hour24_, &QCheckBox::toggled, this, [this](bool on) { hourMode24_ = on; });
 
     Show(moment);
 }
@@ -84,20 +78,10 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
 void CTransitDlg::Show(const ClockMoment& moment) {
     const ClockTime time = ClockTimeOf(moment.secondsOfDay);
     date_->setDate(moment.date);
-    {
-        const QSignalBlocker block(pm_);
-        pm_->setChecked(IsPm(time.hour));
-    }
-    hour_->setValue(time.hour);
-    minute_->setValue(time.minute);
-    second_->setValue(time.second);
-    minute_->refreshText();  // two digits also for a value that did not change
-    second_->refreshText();
-    {
-        const QSignalBlocker block(hour24_);
-        hour24_->setChecked(hourMode24_);
-    }
     SetHourMode(hourMode24_);
+    clockHour_->setHour(time.hour);
+    minute_->setNumber(time.minute);
+    second_->setNumber(time.second);
 }
 
 void CTransitDlg::Now() {
@@ -110,23 +94,25 @@ void CTransitDlg::Now() {
 
 void CTransitDlg::SetHourMode(bool hourMode24) {
     hourMode24_ = hourMode24;
-    pm_->setEnabled(!hourMode24);
-    {
-        const QSignalBlocker block(pm_);
-        pm_->setChecked(IsPm(hour_->value()));
-    }
-    hour_->refreshText();
+    const int hour = clockHour_->hour();
+    clockHour_->setHourMode24(hourMode24);
+    clockHour_->setHour(hour);
 }
 
 ClockMoment CTransitDlg::moment() const {
-    return ClockMoment{date_->date(), SecondsOfDay(hour_->value(), minute_->value(), second_->value())};
+    return ClockMoment{date_->date(),
+                       SecondsOfDay(clockHour_->hour(), minute_->numberOr(0), second_->numberOr(0))};
 }
 
 void CTransitDlg::accept() {
     date_->commit();
-    hour_->commit();
-    minute_->commit();
-    second_->commit();
+    EntryField* refused = date_->refused();
+    if (refused == nullptr) refused = FirstRefused({hour_, minute_, second_});
+    if (refused != nullptr) {
+        prompts_.Message(this, windowTitle(), refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
     QDialog::accept();
 }
 

@@ -12,13 +12,15 @@
 
 #include "chart/chart_record.h"
 #include "tools/time_entry.h"
+#include "tools/ui/tool_prompter.h"
 
 class QCheckBox;
 
 namespace vantaro {
 
 class CDateFields;
-class RuleSpinBox;
+class ClockHour;
+class EntryField;
 
 // The present moment on the clock of the default location ("Now").
 using ClockReader = std::function<PresentMoment()>;
@@ -26,8 +28,8 @@ using ClockReader = std::function<PresentMoment()>;
 class CTransitDlg : public QDialog {
     Q_OBJECT
 public:
-    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock,
-                QWidget* parent = nullptr);
+    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, QWidget* parent = nullptr,
+                ToolPrompter* prompts = nullptr);
 
     // The moment shown (after OK: the one to cast).
     ClockMoment moment() const;
@@ -35,13 +37,14 @@ public:
     bool hourMode24() const { return hourMode24_; }
 
     // OK: settles every field (year and day by the date rules, the hour by
-    // the clock form, minutes and seconds held to 0..59) and closes.
+    // the clock form, minutes and seconds held to 0..59) and closes; a field
+    // left empty or holding text is refused with a message naming it.
     void accept() override;
 
     CDateFields* dateFields() const { return date_; }
-    RuleSpinBox* hourField() const { return hour_; }
-    RuleSpinBox* minuteField() const { return minute_; }
-    RuleSpinBox* secondField() const { return second_; }
+    EntryField* hourField() const { return hour_; }
+    EntryField* minuteField() const { return minute_; }
+    EntryField* secondField() const { return second_; }
     QCheckBox* pmBox() const { return pm_; }
     QCheckBox* hour24Box() const { return hour24_; }
 
@@ -51,13 +54,15 @@ private:
     void SetHourMode(bool hourMode24);
 
     ClockReader clock_;
+    ToolPrompter& prompts_;
     bool hourMode24_;
     CDateFields* date_;
-    RuleSpinBox* hour_;
-    RuleSpinBox* minute_;
-    RuleSpinBox* second_;
+    EntryField* hour_;
+    EntryField* minute_;
+    EntryField* second_;
     QCheckBox* pm_;
     QCheckBox* hour24_;
+    ClockHour* clockHour_;
 };
 
 }  // namespace vantaro

@@ -24,6 +24,7 @@
 #include "tools/date_entry.h"
 #include "tools/ui/calendar_canvas.h"
 #include "tools/ui/date_fields.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/vector_state.h"
 
 namespace vantaro {
@@ -163,6 +164,11 @@ void CTTTDlg::UpdateButtons() {
 void CTTTDlg::Go() {
     if (isScanning()) return;
     date_->commit();
+    if (EntryField* refused = date_->refused()) {
+        prompter_.Message(this, kReportTitle, refused->refusal());
+        refused->focusForCorrection();
+        return;
+    }
     TripleTransitRequest request;
     request.start = date_->date();
     request.spanDays = span_->currentData().toInt();

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,7 +22,9 @@
 #include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/ui/zone_resolver.h"
 #include "atlas/zone_list.h"
+#include "tools/ui/entry_field.h"
 #include "scripted.h"
+#include "tests/support/typing.h"
 
 namespace vantaro {
 
@@ -209,7 +210,8 @@ private slots:
         QTest::newRow("12 without PM is midnight") << 12 << false << 0 << false;
         QTest::newRow("9 with PM") << 9 << true << 21 << true;
         QTest::newRow("9 without PM") << 9 << false << 9 << false;
-        QTest::newRow("15 is taken as 24-hour with PM") << 15 << false << 15 << true;
+        QTest::newRow("15 without PM is reduced to 3") << 15 << false << 3 << false;
+        QTest::newRow("15 with PM is 15") << 15 << true << 15 << true;
     }
     void twelveHourFields() {
         QFETCH(int, typed);
@@ -224,8 +226,8 @@ private slots:
         CChartDataDlg dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.pmBox()->isChecked(), pm);
         QVERIFY(dialog.pmBox()->isEnabled());
-        dialog.hourSpin()->setValue(typed);
-        emit dialog.hourSpin()->editingFinished();
+        dialog.hourField()->setText(QString::number(typed));
+        dialog.hourField()->settle();
         QCOMPARE(dialog.pmBox()->isChecked(), pmAfter);
         dialog.accept();
         QCOMPARE(dialog.values().hour, hour);
@@ -239,14 +241,14 @@ private slots:
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
         CChartDataDlg dialog(v, {}, lookup, prompter);
-        QCOMPARE(dialog.hourSpin()->value(), 11);
-        dialog.hourSpin()->stepBy(1);  // 11 -> 12 noon: PM
-        QCOMPARE(dialog.hourSpin()->value(), 12);
+        QCOMPARE(dialog.hourField()->numberOr(-1), 11);
+        dialog.hourField()->stepBy(1);  // 11 -> 12 noon: PM
+        QCOMPARE(dialog.hourField()->numberOr(-1), 12);
         QVERIFY(dialog.pmBox()->isChecked());
-        dialog.hourSpin()->stepBy(1);  // 13 shows as 1 PM
-        QCOMPARE(dialog.hourSpin()->value(), 1);
+        dialog.hourField()->stepBy(1);  // 13 shows as 1 PM
+        QCOMPARE(dialog.hourField()->numberOr(-1), 1);
         dialog.hour24Box()->setChecked(true);
-        QCOMPARE(dialog.hourSpin()->value(), 13);
+        QCOMPARE(dialog.hourField()->numberOr(-1), 13);
         QVERIFY(!dialog.pmBox()->isEnabled());
     }
 
@@ -265,23 +267,178 @@ private slots:
         const auto type = [](const QString& keys) {
             for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
         };
-        dialog.yearSpin()->setFocus(Qt::TabFocusReason);
+        dialog.yearField()->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("1987"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("month"));
-        dialog.daySpin()->setFocus(Qt::TabFocusReason);
+        dialog.dayField()->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("27164205"));
         // What the fields show is what OK takes.
-        QCOMPARE(dialog.yearSpin()->text(), QStringLiteral("1987"));
-        QCOMPARE(dialog.daySpin()->text(), QStringLiteral("27"));
-        QCOMPARE(dialog.hourSpin()->text(), QStringLiteral("16"));
-        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("minute"))->text(), QStringLiteral("42"));
-        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("second"))->text(), QStringLiteral("05"));
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("1987"));
+        QCOMPARE(dialog.dayField()->text(), QStringLiteral("27"));
+        QCOMPARE(dialog.hourField()->text(), QStringLiteral("16"));
+        QCOMPARE(dialog.minuteField()->text(), QStringLiteral("42"));
+        QCOMPARE(dialog.secondField()->text(), QStringLiteral("05"));
         dialog.accept();
         QCOMPARE(dialog.values().year, 1987);
         QCOMPARE(dialog.values().day, 27);
         QCOMPARE(dialog.values().hour, 16);
         QCOMPARE(dialog.values().minute, 42);
         QCOMPARE(dialog.values().second, 5);
+    }
+
+    // Typed key by key into whatever has the focus, from a field, then OK:
+    // a full field moves on, leaving a field settles it, and OK refuses an
+    // empty field or text by name with the focus put there and nothing
+    // taken.  The sample chart is 12 Mar 1984 14:05:09, 24-hour form.
+    void chartDataTypedKeyByKey_data() {
+        QTest::addColumn<int>("presetYear");
+        QTest::addColumn<int>("presetMonth");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("moment");   // "yyyy-mm-dd hh:mm:ss" taken by OK
+        QTest::addColumn<QString>("message");  // a refusal instead
+        QTest::newRow("Feb 1900, day cleared, 291430") << 1900 << 2 << "day" << "291430" << "1900-02-28 14:30:09" << "";
+        QTest::newRow("April, 311430") << 1984 << 4 << "day" << "311430" << "1984-04-30 14:30:09" << "";
+        QTest::newRow("29 Feb 2000 kept") << 2000 << 2 << "day" << "29" << "2000-02-29 14:05:09" << "";
+        QTest::newRow("hour 25 is 23") << 1984 << 3 << "hour" << "25" << "1984-03-12 23:05:09" << "";
+        QTest::newRow("minute 61 is 59") << 1984 << 3 << "minute" << "61" << "1984-03-12 14:59:09" << "";
+        QTest::newRow("second 99 is 59") << 1984 << 3 << "second" << "99" << "1984-03-12 14:05:59" << "";
+        QTest::newRow("year 2401 is 2400") << 1984 << 3 << "year" << "2401" << "2400-03-12 14:05:09" << "";
+        QTest::newRow("year 9999 is 2400") << 1984 << 3 << "year" << "9999" << "2400-03-12 14:05:09" << "";
+        QTest::newRow("year 1500 is 1600") << 1984 << 3 << "year" << "1500" << "1600-03-12 14:05:09" << "";
+        QTest::newRow("empty year refused") << 1984 << 3 << "year" << "" << ""
+                                            << "Year holds no number: please enter a whole number from 1600 to 2400.";
+        QTest::newRow("empty day refused") << 1984 << 3 << "day" << "" << ""
+                                           << "Day holds no number: please enter a whole number from 1 to 31.";
+        QTest::newRow("empty longitude degrees refused")
+            << 1984 << 3 << "longitudeDegrees" << "" << ""
+            << "Longitude degrees holds no number: please enter a whole number from 0 to 179.";
+        QTest::newRow("empty latitude minutes refused")
+            << 1984 << 3 << "latitudeMinutes" << "" << ""
+            << "Latitude minutes holds no number: please enter a whole number from 0 to 59.";
+        QTest::newRow("abc in the longitude degrees refused")
+            << 1984 << 3 << "longitudeDegrees" << "abc" << ""
+            << "Longitude degrees holds no number: please enter a whole number from 0 to 179.";
+        QTest::newRow("longitude 180 refused")
+            << 1984 << 3 << "longitudeDegrees" << "180" << ""
+            << "Longitude degrees is out of range: please enter a whole number from 0 to 179.";
+    }
+    void chartDataTypedKeyByKey() {
+        QFETCH(int, presetYear);
+        QFETCH(int, presetMonth);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, moment);
+        QFETCH(QString, message);
+        ChartDataValues v = Sample();
+        v.year = presetYear;
+        v.month = presetMonth;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        auto* field = dialog.findChild<EntryField*>(start);
+        QVERIFY(field != nullptr);
+        testing::ClearField(field);
+        testing::TypeKeys(keys);
+        // A full second field has moved on to the place, where Enter would
+        // search the atlas: Tab on, as a user confirming would.
+        if (QApplication::focusWidget() == dialog.location().place) testing::PressKey(Qt::Key_Tab);
+        dialog.accept();
+        if (!message.isEmpty()) {
+            QCOMPARE(prompter.informed, QStringList{message});
+            QVERIFY(dialog.result() != QDialog::Accepted);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            QCOMPARE(field->text(), keys);  // left for correction
+            QCOMPARE(dialog.values().year, presetYear);  // nothing taken
+            QCOMPARE(dialog.values().location.longitudeDegrees, 77);
+            return;
+        }
+        QVERIFY2(prompter.informed.isEmpty(), qPrintable(prompter.informed.join("; ")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const ChartDataValues& out = dialog.values();
+        QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", out.year, out.month, out.day, out.hour, out.minute,
+                                   out.second),
+                 moment);
+        QCOMPARE(out.timeOfDay, out.hour * 3600 + out.minute * 60 + out.second);
+    }
+
+    // In 12-hour form a full second field moves on to "PM"; in 24-hour form
+    // to the place.
+    void fullSecondMovesToPmOrPlace() {
+        for (const bool hour24 : {false, true}) {
+            ChartDataValues v = Sample();
+            v.hourMode24 = hour24;
+            ScriptedLookup lookup;
+            ScriptedPrompter prompter;
+            CChartDataDlg dialog(v, {}, lookup, prompter);
+            QVERIFY(testing::ShowForTyping(dialog));
+            testing::ClearField(dialog.secondField());
+            testing::TypeKeys("07");
+            QCOMPARE(QApplication::focusWidget(), hour24 ? static_cast<QWidget*>(dialog.location().place)
+                                                         : static_cast<QWidget*>(dialog.pmBox()));
+        }
+    }
+
+    // The default location: coordinates typed key by key, an empty latitude
+    // refused by name (never read as 0), a place of at most 26 characters.
+    void defaultLocationTypedKeyByKey_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("longitude");  // arc-minutes west after OK
+        QTest::addColumn<int>("latitude");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("longitude 073 52") << "longitudeDegrees" << "07352" << -(73 * 60 + 52) << 1720 << "";
+        QTest::newRow("latitude 18 31") << "latitudeDegrees" << "1831" << -4633 << 18 * 60 + 31 << "";
+        QTest::newRow("empty latitude refused")
+            << "latitudeDegrees" << "" << 0 << 0 << "Latitude degrees holds no number: please enter a whole number from 0 to 89.";
+        QTest::newRow("text in the minutes refused")
+            << "longitudeMinutes" << "x" << 0 << 0 << "Longitude minutes holds no number: please enter a whole number from 0 to 59.";
+        QTest::newRow("latitude 95 refused")
+            << "latitudeDegrees" << "95" << 0 << 0 << "Latitude degrees is out of range: please enter a whole number from 0 to 89.";
+    }
+    void defaultLocationTypedKeyByKey() {
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(int, longitude);
+        QFETCH(int, latitude);
+        QFETCH(QString, message);
+        DefaultLocationValues values;
+        values.location = Sample().location;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CDefaultLocationDlg dialog(values, {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        QCOMPARE(dialog.location().place->maxLength(), 26);
+        auto* field = dialog.findChild<EntryField*>(start);
+        QVERIFY(field != nullptr);
+        testing::ClearField(field);
+        testing::TypeKeys(keys);
+        dialog.accept();
+        if (!message.isEmpty()) {
+            QCOMPARE(prompter.informed, QStringList{message});
+            QVERIFY(dialog.result() != QDialog::Accepted);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            QCOMPARE(LongitudeOf(dialog.values().location), -4633);
+            return;
+        }
+        QVERIFY2(prompter.informed.isEmpty(), qPrintable(prompter.informed.join("; ")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(LongitudeOf(dialog.values().location), longitude);
+        QCOMPARE(LatitudeOf(dialog.values().location), latitude);
+    }
+
+    // Every field of both dialogs has a name a screen reader can say.
+    void everyFieldIsNamed() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg chart(Sample(), {}, lookup, prompter);
+        QCOMPARE(testing::UnnamedFields(chart), QStringList{});
+        DefaultLocationValues values;
+        CDefaultLocationDlg location(values, {}, lookup, prompter);
+        QCOMPARE(testing::UnnamedFields(location), QStringList{});
+        QCOMPARE(chart.dayField()->accessibleName(), QStringLiteral("Day"));
+        QCOMPARE(chart.location().longitudeDegrees->accessibleName(), QStringLiteral("Longitude degrees"));
     }
 
     void februaryDayFollowsTheYear() {
@@ -292,10 +449,10 @@ private slots:
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
         CChartDataDlg dialog(v, {}, lookup, prompter);
-        QCOMPARE(dialog.daySpin()->value(), 29);
-        dialog.yearSpin()->setValue(1900);
-        emit dialog.yearSpin()->editingFinished();
-        QCOMPARE(dialog.daySpin()->value(), 28);
+        QCOMPARE(dialog.dayField()->numberOr(-1), 29);
+        dialog.yearField()->setText("1900");
+        dialog.yearField()->settle();
+        QCOMPARE(dialog.dayField()->numberOr(-1), 28);
     }
 
     void freeZoneAndBadZones_data() {
@@ -339,7 +496,8 @@ private slots:
         dialog.location().longitudeDegrees->setText("180");
         dialog.accept();
         QVERIFY(dialog.result() != QDialog::Accepted);
-        QCOMPARE(prompter.informed, QStringList{"Please enter an integer between 0 and 179."});
+        QCOMPARE(prompter.informed,
+                 QStringList{"Longitude degrees is out of range: please enter a whole number from 0 to 179."});
     }
 
     void enterInThePlaceFieldSearches() {
@@ -424,7 +582,8 @@ private slots:
         // Out-of-range fields are refused as OK refuses them; nothing written.
         dialog.location().latitudeDegrees->setText("95");
         dialog.AddToPersonalAtlas();
-        QCOMPARE(prompter.informed.last(), QString("Please enter an integer between 0 and 89."));
+        QCOMPARE(prompter.informed.last(),
+                 QString("Latitude degrees is out of range: please enter a whole number from 0 to 89."));
         QCOMPARE(QFile(temp_.filePath("personal/Personal.vta")).size(), written);
     }
 

@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <deque>
 
+#include "tests/support/typing.h"
 #include "tests/tilvara/chart_fixture.h"
+#include "tools/ui/entry_field.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/main_frame.h"
@@ -537,12 +539,14 @@ private slots:
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hour 13") << int(kCtlHour) << QStringLiteral("13") << QStringLiteral("Please enter an integer between 1 and 12.");
-        QTest::newRow("empty minutes") << int(kCtlMinute) << QString() << QStringLiteral("Please enter an integer between 0 and 59.");
+        QTest::newRow("hour 13") << int(kCtlHour) << QStringLiteral("13") << QStringLiteral("Hour is out of range: please enter a whole number from 1 to 12.");
+        QTest::newRow("empty minutes") << int(kCtlMinute) << QString() << QStringLiteral("Minute holds no number: please enter a whole number from 0 to 59.");
         QTest::newRow("31 June") << int(kCtlDay) << QStringLiteral("31") << QStringLiteral("June 1990 has only 30 days; please enter a day between 1 and 30.");
-        QTest::newRow("year 1650") << int(kCtlYear) << QStringLiteral("1650") << QStringLiteral("Please enter an integer between 1700 and 2300.");
+        QTest::newRow("year 1650") << int(kCtlYear) << QStringLiteral("1650") << QStringLiteral("Year is out of range: please enter a whole number from 1700 to 2300.");
+        QTest::newRow("empty year") << int(kCtlYear) << QString() << QStringLiteral("Year holds no number: please enter a whole number from 1700 to 2300.");
         QTest::newRow("DST minutes") << int(kCtlDaylightMinutes) << QStringLiteral("30") << QStringLiteral("Daylight saving is kept in whole hours; please enter 0 minutes.");
-        QTest::newRow("latitude 91") << int(kCtlLatitudeDegrees) << QStringLiteral("91") << QStringLiteral("Please enter an integer between 0 and 89.");
+        QTest::newRow("latitude 91") << int(kCtlLatitudeDegrees) << QStringLiteral("91") << QStringLiteral("Latitude degrees is out of range: please enter a whole number from 0 to 89.");
+        QTest::newRow("text in the longitude") << int(kCtlLongitudeDegrees) << QStringLiteral("abc") << QStringLiteral("Longitude degrees holds no number: please enter a whole number from 0 to 179.");
     }
     void chartDataDialogRefusesBadValues() {
         QFETCH(int, control);
@@ -552,16 +556,19 @@ private slots:
         ChartDataFields f = tilvara::testing::ParisFields();
         f.monthIndex = 5;
         CChartDataDlg dialog(f, true, prompter);
-        dialog.show();
-        auto* field = qobject_cast<QLineEdit*>(ControlOf(dialog, control));
+        QVERIFY(vantaro::testing::ShowForTyping(dialog));
+        auto* field = qobject_cast<vantaro::EntryField*>(ControlOf(dialog, control));
         QVERIFY(field != nullptr);
-        field->setText(value);
+        QCOMPARE(field->accessibleName(), QString::fromStdString(ControlName(control)));
+        // Typed key by key: what is typed stays as typed until OK.
+        vantaro::testing::ClearField(field);
+        vantaro::testing::TypeKeys(value);
         dialog.accept();
         QCOMPARE(prompter.warnings, QStringList{message});
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(field));
-        field->setText(control == kCtlDay ? QStringLiteral("30") : control == kCtlMinute ? QStringLiteral("5") :
+        vantaro::testing::TypeKeys(control == kCtlDay ? QStringLiteral("30") : control == kCtlMinute ? QStringLiteral("05") :
                        control == kCtlHour ? QStringLiteral("12") : control == kCtlYear ? QStringLiteral("1990") :
                        control == kCtlDaylightMinutes ? QStringLiteral("0") : QStringLiteral("48"));
         dialog.accept();
@@ -601,9 +608,14 @@ private slots:
         const int chain[] = {kCtlHour, kCtlMinute, kCtlAm, kCtlPm, kCtlZoneHours, kCtlZoneMinutes};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget* next = ControlOf(dialog, chain[i])->nextInFocusChain();
-            while ((next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+            // Tab skips the inner line of an entry field (its focus goes to the field).
+            while ((next->focusPolicy() & Qt::TabFocus) == 0 || next->focusProxy() != nullptr) next = next->nextInFocusChain();
             QCOMPARE(next, ControlOf(dialog, chain[i + 1]));
         }
+        // Every field has a name a screen reader can say.
+        QCOMPARE(vantaro::testing::UnnamedFields(dialog), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(CPrasnaLocDlg(PrasnaFields{}, prompter)), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(CEphemDlg(EphemerisFields{}, prompter)), QStringList{});
         // The transit dialog has no names and no place.
         CChartDataDlg transit(f, false, prompter);
         QCOMPARE(transit.windowTitle(), QStringLiteral("Set Transit Data"));
@@ -631,9 +643,10 @@ private slots:
         CPrasnaLocDlg prasna(p, prompter);
         QCOMPARE(prasna.windowTitle(), QStringLiteral("Set Location for Prasna"));
         QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlPlace))->maxLength(), 30);
-        qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
+        qobject_cast<vantaro::EntryField*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
         prasna.accept();
-        QCOMPARE(prompter.warnings, QStringList{QStringLiteral("Please enter an integer between 0 and 11.")});
+        QCOMPARE(prompter.warnings,
+                 QStringList{QStringLiteral("Daylight-saving hours is out of range: please enter a whole number from 0 to 11.")});
         QCOMPARE(prasna.result(), 0);
 
         EphemerisFields e;
@@ -646,7 +659,7 @@ private slots:
         QVERIFY(qobject_cast<QRadioButton*>(ControlOf(ephem, kCtlMonthly))->isChecked());
         ephem.accept();
         QCOMPARE(prompter.warnings.last(), QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
-        qobject_cast<QLineEdit*>(ControlOf(ephem, kCtlEphDay))->setText(QStringLiteral("28"));
+        qobject_cast<vantaro::EntryField*>(ControlOf(ephem, kCtlEphDay))->setText(QStringLiteral("28"));
         ephem.accept();
         QCOMPARE(ephem.result(), int(QDialog::Accepted));
         QCOMPARE(ephem.Fields().day, 28);

@@ -1,12 +1,14 @@
-// The shared date fields: what a user types or clicks is held to the years
-// 1600..2400 and to the days of the chosen month.
+// The shared date fields: what a user types key by key or clicks is held to
+// the years 1600..2400 and to the days of the chosen month; an empty field
+// stays empty and is refused.
 
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/typing.h"
 #include "tools/ui/date_fields.h"
-#include "tools/ui/rule_spin_box.h"
+#include "tools/ui/entry_field.h"
 
 namespace vantaro {
 
@@ -14,11 +16,14 @@ class DateFieldsTest : public QObject {
     Q_OBJECT
 
 private:
-    static void Type(RuleSpinBox* field, const QString& text) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
+    // Empties the field, types `text` key by key and leaves the field with
+    // Tab (unless a full field has moved on by itself).
+    static void Type(CDateFields& fields, EntryField* field, const QString& text) {
+        QVERIFY(testing::ShowForTyping(fields));
+        testing::ClearField(field);
+        testing::TypeKeys(text);
+        if (QApplication::focusWidget() == field) testing::PressKey(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != field);
     }
 
 private slots:
@@ -28,7 +33,8 @@ private slots:
         QTest::newRow("1500 shows 1600") << "1500" << 1600;
         QTest::newRow("2500 shows 2400") << "2500" << 2400;
         QTest::newRow("1947 kept") << "1947" << 1947;
-        QTest::newRow("empty shows 1600") << "" << 1600;
+        QTest::newRow("9999 shows 2400") << "9999" << 2400;
+        QTest::newRow("2401 shows 2400") << "2401" << 2400;
         QTest::newRow("25 shows 1600") << "25" << 1600;
     }
     void typedYearIsHeld() {
@@ -36,7 +42,7 @@ private slots:
         QFETCH(int, year);
         CDateFields fields;
         fields.setDate(CivilDate{6, 15, 2026});
-        Type(fields.yearField(), typed);
+        Type(fields, fields.yearField(), typed);
         QCOMPARE(fields.date().year, year);
         QCOMPARE(fields.yearField()->text(), QString::number(year));
     }
@@ -59,7 +65,7 @@ private slots:
         QFETCH(int, day);
         CDateFields fields;
         fields.setDate(CivilDate{month, 1, year});
-        Type(fields.dayField(), typed);
+        Type(fields, fields.dayField(), typed);
         QCOMPARE(fields.date().day, day);
         QCOMPARE(fields.dayField()->text(), QString::number(day));
         QCOMPARE(fields.date().month, month);
@@ -80,6 +86,40 @@ private slots:
         fields.dayField()->stepBy(1);              // the arrow stays within the month
         QCOMPARE(fields.date().day, 28);
         QVERIFY(changed.count() >= 2);
+    }
+
+    // A full year moves the focus to the month list.
+    void fullYearMovesToTheMonth() {
+        CDateFields fields;
+        fields.setDate(CivilDate{6, 15, 2026});
+        Type(fields, fields.yearField(), QStringLiteral("1987"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fields.monthField()));
+        QCOMPARE(fields.date().year, 1987);
+    }
+
+    // An empty field, or one holding text, is neither 0 nor the lowest
+    // value: it stays as typed and is refused with its name.
+    void emptyOrTextIsRefused_data() {
+        QTest::addColumn<bool>("year");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty year") << true << "" << "Year holds no number: please enter a whole number from 1600 to 2400.";
+        QTest::newRow("empty day") << false << "" << "Day holds no number: please enter a whole number from 1 to 30.";
+        QTest::newRow("text in the day") << false << "ab" << "Day holds no number: please enter a whole number from 1 to 30.";
+    }
+    void emptyOrTextIsRefused() {
+        QFETCH(bool, year);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CDateFields fields;
+        fields.setDate(CivilDate{6, 15, 2026});
+        EntryField* field = year ? fields.yearField() : fields.dayField();
+        Type(fields, field, typed);
+        QCOMPARE(field->text(), typed);
+        fields.commit();
+        QCOMPARE(fields.refused(), field);
+        QCOMPARE(field->refusal(), message);
+        QCOMPARE(field->accessibleName(), year ? QStringLiteral("Year") : QStringLiteral("Day"));
     }
 
     void arrowsStayWithinTheYears() {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/support/typing.h"
 #include "tests/tools/ui/scripted_prompter.h"
 #include "tools/ui/prefs_dialog.h"
 
@@ -49,6 +50,7 @@ private slots:
         QVERIFY(Child<QRadioButton>(dialog, "ayanamsha1")->isChecked());
         QCOMPARE(CustomText(dialog), QStringLiteral("23:51"));
         QCOMPARE(Child<QLineEdit>(dialog, "custom")->maxLength(), 5);
+        QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         QVERIFY(Child<QRadioButton>(dialog, "meanNode")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "year360")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "sanskrit")->isChecked());
@@ -69,6 +71,8 @@ private slots:
         QTest::newRow("minutes 60 refused") << "ayanamsha7" << "10:60" << false << 0;
         QTest::newRow("below 0 refused") << "ayanamsha7" << "-1:00" << false << 0;
         QTest::newRow("0:-5 (below 0) refused") << "ayanamsha7" << "0:-5" << false << 0;
+        QTest::newRow("text refused") << "ayanamsha7" << "abc" << false << 0;
+        QTest::newRow("text in the minutes refused") << "ayanamsha7" << "7:xx" << false << 0;
     }
     void okTakesTheCustomValue() {
         QFETCH(QString, kind);
@@ -88,6 +92,8 @@ private slots:
             QCOMPARE(dialog.values().ayanamshaOffset, offset);
         } else {
             QCOMPARE(prompter.messages, QStringList{QStringLiteral("Illegal Custom Value")});
+            QCOMPARE(prompter.titles, QStringList{QStringLiteral("Preferences")});
+            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(dialog, "custom")));
             QVERIFY(dialog.result() != QDialog::Accepted);
             // Nothing is taken; the user's entry stays for correction.
             QCOMPARE(dialog.values().ayanamshaOffset, 3600);

@@ -14,12 +14,16 @@ namespace vantaro::testing {
 class ScriptedPrompter : public ToolPrompter {
 public:
     QStringList messages;
+    QStringList titles;  // the title of each message box, in turn
     std::deque<std::optional<QColor>> colors;  // answers of the colour chooser, in turn
     QString imagePath;                         // the file to save to; empty: cancelled
     QString printPath;                         // the PDF the printer writes; empty: cancelled
     int previews = 0;
 
-    void Message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    void Message(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        messages << text;
+    }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
         if (colors.empty()) return std::nullopt;
         const std::optional<QColor> answer = colors.front();

@@ -13,13 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "chart/compute_chart.h"
 #include "document/vto_file.h"
 #include "tests/support/charts.h"
+#include "tests/support/typing.h"
+#include "tools/ui/date_fields.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/ephem_dlg.h"
 #include "tools/ui/gephem.h"
 #include "tools/ui/muhurt_dlg.h"
@@ -72,42 +74,98 @@ private slots:
     void ephemerisDateRules_data();
     void ephemerisDateRules();
     void ephemerisListAndPrint();
+    void everyFieldIsNamed();
     void graphicalEphemerisKeepsItsTracks();
     void graphicalEphemerisColoursAndSave();
     void muhurtaSliders();
+    void muhurtaByKeyboard();
     void muhurtaSaveChart();
 };
 
+ChartRecord NatalChart() {
+    ChartRecord chart = testing::NewDelhi1947();
+    ComputeChart(chart, testing::Moment(2026, 12, 13, 10, 0));
+    return chart;
+}
+
+// The start date of both ephemeris tools typed key by key into whatever
+// has the focus, then "Go": the same rules as every date field.
 void ToolsDialogsTest::ephemerisDateRules_data() {
+    QTest::addColumn<bool>("graphical");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("day");
     QTest::addColumn<int>("wantYear");
     QTest::addColumn<int>("wantDay");
-    QTest::newRow("1500 typed becomes 1600") << "1500" << 1 << "10" << 1600 << 10;
-    QTest::newRow("2500 typed becomes 2400") << "2500" << 1 << "10" << 2400 << 10;
-    QTest::newRow("31 February 2000 becomes 29") << "2000" << 2 << "31" << 2000 << 29;
-    QTest::newRow("31 February 1900 becomes 28") << "1900" << 2 << "31" << 1900 << 28;
-    QTest::newRow("0 becomes 1") << "2026" << 4 << "0" << 2026 << 1;
+    QTest::addColumn<QString>("message");  // a refusal: nothing computed
+    for (const bool graphical : {false, true}) {
+        const char* tool = graphical ? "graphical ephemeris: " : "ephemeris: ";
+        const auto row = [tool](const char* name) -> QTestData& { return QTest::newRow((QByteArray(tool) + name).constData()); };
+        row("1500 typed becomes 1600") << graphical << "1500" << 1 << "10" << 1600 << 10 << "";
+        row("2401 typed becomes 2400") << graphical << "2401" << 1 << "10" << 2400 << 10 << "";
+        row("9999 typed becomes 2400") << graphical << "9999" << 1 << "10" << 2400 << 10 << "";
+        row("31 April becomes 30") << graphical << "2026" << 4 << "31" << 2026 << 30 << "";
+        row("31 February 2000 becomes 29") << graphical << "2000" << 2 << "31" << 2000 << 29 << "";
+        row("31 February 1900 becomes 28") << graphical << "1900" << 2 << "31" << 1900 << 28 << "";
+        row("0 becomes 1") << graphical << "2026" << 4 << "0" << 2026 << 1 << "";
+        row("empty year refused") << graphical << "" << 4 << "5" << 0 << 0
+                                  << "Year holds no number: please enter a whole number from 1600 to 2400.";
+        row("text in the day refused") << graphical << "2026" << 4 << "x" << 0 << 0
+                                       << "Day holds no number: please enter a whole number from 1 to 30.";
+    }
 }
 
 void ToolsDialogsTest::ephemerisDateRules() {
+    QFETCH(bool, graphical);
     QFETCH(QString, year);
     QFETCH(int, month);
     QFETCH(QString, day);
     QFETCH(int, wantYear);
     QFETCH(int, wantDay);
+    QFETCH(QString, message);
     ScriptedPrompts prompts;
-    CEphemDlg dialog(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
-    auto* yearBox = dialog.findChild<QSpinBox*>(QStringLiteral("year"));
-    auto* dayBox = dialog.findChild<QSpinBox*>(QStringLiteral("day"));
-    dialog.findChild<QComboBox*>(QStringLiteral("month"))->setCurrentIndex(month - 1);
-    yearBox->findChild<QLineEdit*>()->setText(year);
-    dayBox->findChild<QLineEdit*>()->setText(day);
-    // "Go" while the fields still hold what was typed.
-    dialog.go();
-    QCOMPARE(yearBox->value(), wantYear);
-    QCOMPARE(dayBox->value(), wantDay);
+    std::unique_ptr<QDialog> dialog;
+    CDateFields* fields = nullptr;
+    if (graphical) {
+        auto* ge = new Cgephem(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+        fields = ge->dateFields();
+        dialog.reset(ge);
+    } else {
+        auto* ephem = new CEphemDlg(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+        fields = ephem->dateFields();
+        dialog.reset(ephem);
+    }
+    QVERIFY(testing::ShowForTyping(*dialog));
+    testing::ClearField(fields->yearField());
+    testing::TypeKeys(year);
+    fields->monthField()->setFocus(Qt::TabFocusReason);
+    fields->monthField()->setCurrentIndex(month - 1);
+    testing::ClearField(fields->dayField());
+    testing::TypeKeys(day);
+    // "Go" while the day field still holds what was typed.
+    QMetaObject::invokeMethod(dialog.get(), "go");
+    if (!message.isEmpty()) {
+        QCOMPARE(prompts.messages, QStringList{message});
+        if (!graphical) QVERIFY(static_cast<CEphemDlg*>(dialog.get())->listText().isEmpty());
+        QWidget* refused = year.isEmpty() ? fields->yearField() : fields->dayField();
+        QCOMPARE(QApplication::focusWidget(), refused);
+        return;
+    }
+    QVERIFY(prompts.messages.isEmpty());
+    QCOMPARE(fields->yearField()->text(), QString::number(wantYear));
+    QCOMPARE(fields->dayField()->text(), QString::number(wantDay));
+    QCOMPARE(fields->date().year, wantYear);
+    QCOMPARE(fields->date().day, wantDay);
+}
+
+// Every field of the tools has a name a screen reader can say.
+void ToolsDialogsTest::everyFieldIsNamed() {
+    ScriptedPrompts prompts;
+    CEphemDlg ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+    QCOMPARE(testing::UnnamedFields(ephem), QStringList{});
+    Cgephem ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    QCOMPARE(testing::UnnamedFields(ge), QStringList{});
+    QCOMPARE(ephem.dateFields()->yearField()->accessibleName(), QStringLiteral("Year"));
 }
 
 void ToolsDialogsTest::ephemerisListAndPrint() {
@@ -139,12 +197,6 @@ void ToolsDialogsTest::ephemerisListAndPrint() {
     QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Printing could not start")));
 }
 
-ChartRecord NatalChart() {
-    ChartRecord chart = testing::NewDelhi1947();
-    ComputeChart(chart, testing::Moment(2026, 12, 13, 10, 0));
-    return chart;
-}
-
 void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
     ScriptedPrompts prompts;
     Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
@@ -161,7 +213,7 @@ void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
     QCOMPARE(dialog.trackComputations(), 1);
     Shot(dialog, QStringLiteral("graphical_ephemeris_vertical_mode4"));
     // A new start date computes new tracks, once.
-    dialog.findChild<QSpinBox*>(QStringLiteral("year"))->setValue(2027);
+    dialog.dateFields()->yearField()->setNumber(2027);
     dialog.go();
     (void)dialog.plotImage();
     (void)dialog.plotImage();
@@ -234,6 +286,24 @@ void ToolsDialogsTest::muhurtaSliders() {
     dialog.resize(520, 600);
     dialog.show();
     Shot(dialog, QStringLiteral("muhurta"));
+}
+
+// The muhurta tool is moved by keys alone: each slider has a name a screen
+// reader says, and the arrow and page keys of the one with the focus move
+// its field (the day held to its month).
+void ToolsDialogsTest::muhurtaByKeyboard() {
+    ScriptedPrompts prompts;
+    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, ChartDisplay{}, MuhurtaMoment{2000, 1, 31, 10, 30, 0}, prompts);
+    QVERIFY(testing::ShowForTyping(dialog));
+    QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
+    for (QSlider* slider : dialog.findChildren<QSlider*>()) QVERIFY(!slider->accessibleName().isEmpty());
+    dialog.slider(MuhurtaField::kMonth)->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Right);  // February of a leap year: 31 becomes 29
+    QCOMPARE(dialog.moment().month, 2);
+    QCOMPARE(dialog.moment().day, 29);
+    dialog.slider(MuhurtaField::kHour)->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Left);
+    QCOMPARE(dialog.moment().hour, 9);
 }
 
 void ToolsDialogsTest::muhurtaSaveChart() {

@@ -8,7 +8,9 @@
 #include "chart/transit_chart.h"
 #include "tests/tools/ui/cli_chart.h"
 #include "tools/ui/date_fields.h"
-#include "tools/ui/rule_spin_box.h"
+#include "tests/support/typing.h"
+#include "tests/tools/ui/scripted_prompter.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/transit_dialog.h"
 
 namespace vantaro {
@@ -17,7 +19,7 @@ namespace {
 
 constexpr CivilDate kDay{12, 12, 2026};
 
-void Type(RuleSpinBox* field, const QString& text) {
+void Type(EntryField* field, const QString& text) {
     field->selectAll();
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
@@ -98,6 +100,58 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.moment().secondsOfDay, 10 * 3600 + 59 * 60 + 59);
         QCOMPARE(dialog.moment().date.year, 2026);
+    }
+
+    // Typed key by key into whatever has the focus: full fields move on,
+    // leaving a field settles it, and OK refuses an empty field by name.
+    void typedKeyByKey_data() {
+        QTest::addColumn<QString>("field");  // where typing starts
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("message");
+        const int ten = 10 * 3600;
+        QTest::newRow("year 2401 is 2400") << "year" << "2401" << true << 2400 << 12 << ten << "";
+        QTest::newRow("year 9999 is 2400") << "year" << "9999" << true << 2400 << 12 << ten << "";
+        QTest::newRow("day 31 of December then the time")
+            << "day" << "31143005" << true << 2026 << 31 << 14 * 3600 + 30 * 60 + 5 << "";
+        QTest::newRow("hour 25 is 23") << "hour" << "25" << true << 2026 << 12 << 23 * 3600 << "";
+        QTest::newRow("minute 61 is 59") << "minute" << "61" << true << 2026 << 12 << ten + 59 * 60 << "";
+        QTest::newRow("second 99 is 59") << "second" << "99" << true << 2026 << 12 << ten + 59 << "";
+        QTest::newRow("empty minute refused")
+            << "minute" << "" << false << 0 << 0 << 0 << "Minute holds no number: please enter a whole number from 0 to 59.";
+        QTest::newRow("text in the year refused")
+            << "year" << "abc" << false << 0 << 0 << 0 << "Year holds no number: please enter a whole number from 1600 to 2400.";
+    }
+    void typedKeyByKey() {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(bool, accepted);
+        QFETCH(int, year);
+        QFETCH(int, day);
+        QFETCH(int, seconds);
+        QFETCH(QString, message);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, nullptr, &prompts);
+        QVERIFY(testing::ShowForTyping(dialog));
+        QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
+        auto* start = dialog.findChild<EntryField*>(field);
+        QVERIFY(start != nullptr);
+        testing::ClearField(start);
+        testing::TypeKeys(keys);
+        dialog.accept();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        if (!accepted) {
+            QCOMPARE(prompts.messages, QStringList{message});
+            QCOMPARE(prompts.titles, QStringList{QStringLiteral("Change Transit")});
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+            return;
+        }
+        QCOMPARE(dialog.moment().date.year, year);
+        QCOMPARE(dialog.moment().date.day, day);
+        QCOMPARE(dialog.moment().secondsOfDay, seconds);
     }
 
     void nowFillsThePresentMomentToTheSecond() {

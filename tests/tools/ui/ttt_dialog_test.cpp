@@ -21,6 +21,8 @@
 #include "tests/tools/ui/cli_chart.h"
 #include "tests/tools/ui/scripted_prompter.h"
 #include "tools/ui/date_fields.h"
+#include "tests/support/typing.h"
+#include "tools/ui/entry_field.h"
 #include "tools/ui/ttt_dialog.h"
 
 namespace vantaro {
@@ -60,6 +62,27 @@ class TttDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The start date typed key by key into whatever has the focus: the
+    // date rules of every date field; an empty day is refused by name and
+    // no scan starts.
+    void startDateTypedKeyByKey() {
+        ScriptedPrompter prompter;
+        CTTTDlg dialog(Context(), prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
+        testing::ClearField(dialog.dateFields()->yearField());
+        testing::TypeKeys(QStringLiteral("9999"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.dateFields()->monthField()));
+        QCOMPARE(dialog.dateFields()->date().year, 2400);
+        testing::ClearField(dialog.dateFields()->dayField());
+        dialog.goButton()->click();
+        QCOMPARE(prompter.messages,
+                 QStringList{QStringLiteral("Day holds no number: please enter a whole number from 1 to 31.")});
+        QCOMPARE(prompter.titles, QStringList{QStringLiteral("Triple Transit Report")});
+        QVERIFY(!dialog.isScanning());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.dateFields()->dayField()));
+    }
+
     void opensOnToday() {
         ScriptedPrompter prompter;
         CTTTDlg dialog(Context(), prompter);

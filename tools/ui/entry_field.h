@@ -1,0 +1,102 @@
+#pragma once
+
+// The one entry field of both programs for every date, time and number:
+// a line of at most `digits` characters with optional arrows.
+//
+// - Whatever is typed is taken as typed: no keystroke is refused because it
+//   takes the number past its range (a refused digit would make the next
+//   digits land in the wrong field).
+// - A field that becomes full by typing digits moves the focus on, to the
+//   field set by setNext() or else to the next field of the dialog.
+// - Leaving the field settles it by its rule (a year held to 1600..2400, a
+//   day to its month, ...), and the field shows the settled number.  A field
+//   without a rule keeps what was typed; OK checks its range.
+// - An empty field, or one holding text that is no number, stays so: it is
+//   never read as 0.  OK asks refusal() and names the field in its message.
+// - The arrows (and the Up and Down keys) move the number by the same rule.
+//
+// The field's accessible name is its name in messages ("Day", "Longitude
+// degrees").
+
+#include <QAbstractSpinBox>
+#include <functional>
+#include <optional>
+
+namespace vantaro {
+
+class EntryField : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    // `name`: the accessible name, also used in messages; `digits`: the
+    // longest text the field takes; lo..hi: the range OK accepts.
+    EntryField(const QString& name, int digits, int lo, int hi, QWidget* parent = nullptr);
+
+    // The number held now (nothing when empty or not a number).
+    std::optional<int> number() const;
+    // The number, or `fallback` when the field holds none.
+    int numberOr(int fallback) const { return number().value_or(fallback); }
+    // Shows a number (through the shown form).
+    void setNumber(int value);
+    void clear() override;
+    // Puts a text in the field as if typed (not settled).
+    void setText(const QString& text);
+
+    // Range OK accepts; the arrows and a rule-less field are held to it.
+    void setRange(int lo, int hi);
+    int minimum() const { return lo_; }
+    int maximum() const { return hi_; }
+
+    // The rule that settles a typed number when the field is left.
+    void setRule(std::function<int(int)> rule) { rule_ = std::move(rule); }
+    // What the arrows do instead of moving the number by the rule.
+    void setStepper(std::function<void(int steps)> stepper) { stepper_ = std::move(stepper); }
+    // Numbers shown with leading zeros to this width (minutes: 2).
+    void setPad(int width) { pad_ = width; }
+    // The text shown for a number; without one the (padded) decimal number.
+    void setShownText(std::function<QString(int)> shown) { shown_ = std::move(shown); }
+    // Where the focus goes when the field becomes full by typing.
+    void setNext(std::function<QWidget*()> next) { next_ = std::move(next); }
+
+    // Settles what is typed now, as leaving the field does.  Emits
+    // numberSettled when the number changed.
+    void settle();
+    // The message OK shows when the field holds no number or one outside
+    // the range; empty when it is fine.
+    QString refusal() const;
+    // Puts the focus here with the text selected (after a refusal).
+    void focusForCorrection();
+
+    void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The number changed by leaving the field, an arrow or setNumber.
+    void numberSettled();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Edited(const QString& text);
+    QString Shown(int value) const;
+    QWidget* NextField() const;
+    void Settled(int value);
+
+    int digits_;
+    int lo_;
+    int hi_;
+    int pad_ = 0;
+    std::function<int(int)> rule_;
+    std::function<void(int)> stepper_;
+    std::function<QString(int)> shown_;
+    std::function<QWidget*()> next_;
+    std::optional<int> settled_;  // the number last settled or set
+};
+
+// The first of `fields` that OK refuses, or nullptr; every field is settled
+// first.
+EntryField* FirstRefused(std::initializer_list<EntryField*> fields);
+
+}  // namespace vantaro
