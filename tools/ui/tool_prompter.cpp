@@ -7,6 +7,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "display/ui/screen_fit.h"
+
 namespace vantaro {
 
 void QtToolPrompter::Message(QWidget* parent, const QString& title, const QString& text) {
@@ -37,6 +39,7 @@ void QtToolPrompter::PreviewPrint(QWidget* parent, QPrinter& printer, const std:
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
+    ResizeOnScreen(dialog, dialog.sizeHint());
     dialog.exec();
 }
 
