@@ -58,7 +58,11 @@ void PagePane::paintEvent(QPaintEvent*) {
 }
 
 QImage PagePane::Picture() {
-    QImage image(size(), QImage::Format_RGB32);
+    // At the screen's own resolution, as the pane shows it: on a 2x screen
+    // the picture has twice the pixels, drawn at that resolution.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));

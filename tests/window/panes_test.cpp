@@ -265,9 +265,11 @@ private slots:
         QVERIFY(w.frame.MainView()->hasFocus());
         w.frame.Trigger(command::kPreviousPane);
         QVERIFY(w.frame.SmallView()->hasFocus());
-        // The pane pictures reach the clipboard at their size.
+        // The pane pictures reach the clipboard at their size in the
+        // screen's own pixels (twice the size on a 2x screen).
         w.frame.Trigger(command::kPaneCopy);
-        QCOMPARE(QApplication::clipboard()->image().size(), w.frame.SmallView()->size());
+        QCOMPARE(QApplication::clipboard()->image().size(),
+                 w.frame.SmallView()->size() * w.frame.SmallView()->devicePixelRatioF());
         // A modified chart shows the marker.
         w.doc.SetNotesFromPane(QStringLiteral("changed"));
         QVERIFY(w.frame.isWindowModified());
