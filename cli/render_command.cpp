@@ -3,13 +3,10 @@
 // transit calendar, and writes it as a PNG image, an SVG file or a PDF page
 // (all the forms: a PDF of one page per form).
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -48,6 +45,7 @@ struct RenderCommand {
     bool large = false;
     bool printerPage = false;
     std::string output;
+    std::string paper;           // letter | a4; empty: the locale's paper
 
     // Pages, panes, forms and the triple transit calendar.
     std::optional<int> page;     // main view page (currentView)
@@ -318,33 +316,16 @@ void PaintForm(DrawingSurface& surface, const ReportDocument& doc, int form, boo
     PaintPrintForm(surface, doc, form, includeNotes);
 }
 
-// Every form 100..118 as one page of a US Letter PDF.
-std::string WriteAllForms(const std::string& path, const ReportDocument& doc, bool includeNotes) {
-    constexpr int kPdfDpi = 600;
-    // The document is made whole in memory and only then replaces the file.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return "cannot write " + path;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kPdfDpi);
-        pdf.setPageSize(QPageSize(QPageSize::Letter));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Vantaro forms"));
-        QPainter painter;
-        if (!painter.begin(&pdf)) return "cannot write " + path;
-        for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
-            if (form != kMainChartForm && !pdf.newPage()) return "cannot add a page to " + path;
-            DrawFormOnPaper(painter, kPdfDpi, doc, form, includeNotes);
-        }
-        if (!painter.end()) return "cannot write " + path;
-    }
-    buffer.close();
-    const std::string problem = WriteWholeFile(path, bytes);
-    return problem.empty() ? std::string() : "cannot write " + path + ": " + problem;
+// Every form 100..118 as one page each of a PDF of real paper.
+std::string WriteAllForms(const std::string& path, Paper paper, const ReportDocument& doc, bool includeNotes) {
+    return WritePaperPdf(path, paper, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
+                         kNotesOnlyForm - kMainChartForm + 1, QStringLiteral("Vantaro forms"),
+                         [&](DrawingSurface& surface, int index) {
+                             PaintForm(surface, doc, kMainChartForm + index, includeNotes);
+                         });
 }
 
-int RunSheet(const RenderCommand& command, Sheet sheet) {
+int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
     const char* const prefix = "vantaro-cli render: ";
     if (auto error = CheckSheet(command, sheet)) {
         std::cerr << prefix << *error << "\n";
@@ -390,25 +371,29 @@ int RunSheet(const RenderCommand& command, Sheet sheet) {
     EnsureGuiApplication();
     std::string error;
     if (sheet == Sheet::kAllForms) {
-        error = WriteAllForms(command.output, doc, command.includeNotes);
+        error = WriteAllForms(command.output, paper, doc, command.includeNotes);
     } else {
-        error = WritePicture(command.output, request.widthPx, request.heightPx, layout.page,
-                             [&](DrawingSurface& surface) {
-                                 switch (sheet) {
-                                     case Sheet::kPage: DrawMainViewPage(surface, doc); break;
-                                     case Sheet::kPane: DrawSmallPane(surface, doc, doc.divisionalIndex); break;
-                                     case Sheet::kForm: PaintForm(surface, doc, *command.form, command.includeNotes); break;
-                                     case Sheet::kCalendar:
-                                         if (command.printerPage) {
-                                             surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
-                                             DrawTripleTransitPrint(surface, doc, results);
-                                         } else {
-                                             DrawTripleTransitDialog(surface, doc, results);
-                                         }
-                                         break;
-                                     case Sheet::kAllForms: break;
-                                 }
-                             });
+        // Printed pages go on real paper in a PDF; screen pictures keep their pixel size.
+        const bool onPaper = sheet == Sheet::kForm || (sheet == Sheet::kCalendar && command.printerPage);
+        const std::function<void(DrawingSurface&)> paint = [&](DrawingSurface& surface) {
+            switch (sheet) {
+                case Sheet::kPage: DrawMainViewPage(surface, doc); break;
+                case Sheet::kPane: DrawSmallPane(surface, doc, doc.divisionalIndex); break;
+                case Sheet::kForm: PaintForm(surface, doc, *command.form, command.includeNotes); break;
+                case Sheet::kCalendar:
+                    if (command.printerPage) {
+                        surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+                        DrawTripleTransitPrint(surface, doc, results);
+                    } else {
+                        DrawTripleTransitDialog(surface, doc, results);
+                    }
+                    break;
+                case Sheet::kAllForms: break;
+            }
+        };
+        error = onPaper ? WritePaperPicture(command.output, request.widthPx, request.heightPx, paper, layout.page,
+                                            paint)
+                        : WritePicture(command.output, request.widthPx, request.heightPx, layout.page, paint);
     }
     if (!error.empty()) {
         std::cerr << prefix << error << "\n";
@@ -417,13 +402,26 @@ int RunSheet(const RenderCommand& command, Sheet sheet) {
     return 0;
 }
 
+// The paper of --paper; empty: the paper of the locale, as a printer picks it.
+std::optional<Paper> PaperOf(const std::string& name) {
+    if (name.empty()) return SystemPaper();
+    if (name == "letter") return Paper::kLetter;
+    if (name == "a4") return Paper::kA4;
+    return std::nullopt;
+}
+
 int RunRender(const RenderCommand& command) {
+    const std::optional<Paper> paper = PaperOf(command.paper);
+    if (!paper) {
+        std::cerr << "vantaro-cli render: --paper: expected letter or a4, got \"" << command.paper << "\"\n";
+        return 2;
+    }
     if (command.tools.Requested()) {
         EnsureGuiApplication();
         return RunToolRender(command.tools, command.options, command.start, command.output,
-                             command.sizeGiven ? command.size : std::string(), command.dateFormat);
+                             command.sizeGiven ? command.size : std::string(), command.dateFormat, *paper);
     }
-    if (const std::optional<Sheet> sheet = SheetOf(command)) return RunSheet(command, *sheet);
+    if (const std::optional<Sheet> sheet = SheetOf(command)) return RunSheet(command, *sheet, *paper);
     Request request;
     if (auto error = ParseRequest(command, request)) {
         std::cerr << "vantaro-cli render: " << *error << "\n";
@@ -467,13 +465,17 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_option("--style", command->style, "north | south | east | west")->capture_default_str();
     sub->add_flag("--colors", command->colors, "Labels in the analysis colours of their status");
     CLI::Option* size = sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels (pages 1040x780, panes 440x440, "
-                                        "forms 1224x1584, the calendar 1200x580 unless given)")
+                                        "forms 1224x1584, the calendar 1200x580 unless given; a printed page's PDF is a sheet of --paper)")
         ->capture_default_str();
     sub->add_flag("--large", command->large,
                   "The \"Large Chart\" page: a larger natal chart, enlarged text in the other charts");
     sub->add_flag("--printer-page", command->printerPage,
                   "Draw as on the printed page (twips, y axis up)");
     sub->add_option("-o,--output", command->output, "Output file: .png, .svg or .pdf");
+    sub->add_option("--paper", command->paper,
+                    "Paper of a printed page written as PDF (forms, --calendar --printer-page, the printed "
+                    "graphical ephemeris and ephemeris): letter | a4 (default: the locale's, Letter in the US "
+                    "and Canada, A4 elsewhere)");
 
     sub->add_option("--page", command->page,
                     "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "

@@ -1,5 +1,6 @@
 #include "cli/tool_render.h"
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -39,7 +40,7 @@ void AddToolRenderOptions(CLI::App& sub, ToolRenderOptions& tools) {
 }
 
 int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, const std::string& start,
-                  const std::string& output, const std::string& size, const std::string& dateFormat) {
+                  const std::string& output, const std::string& size, const std::string& dateFormat, Paper paper) {
     if (tools.graphicalEphemeris && tools.ephemerisPrint) {
         std::cerr << kPrefix << "choose one of --graphical-ephemeris and --ephemeris-print\n";
         return 2;
@@ -100,13 +101,17 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
     }
     const DateFormatter dateText = ToolDateFormatter(dateFormat);
 
+    // A printed page written as PDF is a sheet of real paper.
+    const auto write = [&](const std::function<void(DrawingSurface&)>& paint) {
+        return screen ? WritePicture(output, width, height, page, paint)
+                      : WritePaperPicture(output, width, height, paper, page, paint);
+    };
     std::string error;
     if (tools.ephemerisPrint) {
         const std::vector<EphemerisRow> rows = ComputeEphemeris(first, *step, chart, chart);
         const std::vector<std::string> lines =
             EphemerisLines(rows, chart.language, ToolTimeText(0, 0, 0, dateFormat), chart.defaultZoneName, dateText);
-        error = WritePicture(output, width, height, page,
-                             [&](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines); });
+        error = write([&](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines); });
     } else {
         ComputeChart(chart, now);
         const GeTracks tracks = ComputeGeTracks(first, TrackSpecOf(layout), chart);
@@ -118,7 +123,7 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
         doc.formatDateTime = [dateText, dateFormat](const CivilDate& d, int hour, int minute, int second) {
             return dateText(d) + " " + ToolTimeText(hour, minute, second, dateFormat);
         };
-        error = WritePicture(output, width, height, page, [&](DrawingSurface& surface) {
+        error = write([&](DrawingSurface& surface) {
             if (screen) {
                 DrawGraphicalEphemerisScreen(surface, layout, plot);
             } else {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/birth_options.h"
+#include "display/ui/picture_writer.h"
 
 namespace vantaro::cli {
 
@@ -24,9 +25,10 @@ struct ToolRenderOptions {
 void AddToolRenderOptions(CLI::App& sub, ToolRenderOptions& tools);
 
 // Draws the requested tool picture into `output`.  `size` is WIDTHxHEIGHT or
-// empty for the picture's own size; `start` the first date (empty: today).
+// empty for the picture's own size; `start` the first date (empty: today);
+// `paper` the sheet of a printed page written as PDF.
 // Needs a QGuiApplication.  Returns the exit status: 0, 1 (not written) or 2.
 int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, const std::string& start,
-                  const std::string& output, const std::string& size, const std::string& dateFormat);
+                  const std::string& output, const std::string& size, const std::string& dateFormat, Paper paper);
 
 }  // namespace vantaro::cli

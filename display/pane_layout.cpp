@@ -1,5 +1,8 @@
 #include "display/pane_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vantaro {
 namespace {
 
@@ -26,5 +29,15 @@ RowHeights SplitRightRows(int rowHeight, int columnWidth) {
 }
 
 int SharedLineHeightFor(int clientHeight) { return clientHeight / 42; }
+
+int DashaRowHeight(int baseRow, int paneWidth, int paneHeight, double dotsPerInch) {
+    const double dpiScale = std::max(1.0, dotsPerInch / kReferenceDotsPerInch);
+    const double paneScale = std::min(static_cast<double>(paneWidth) / kDashaReferenceWidth,
+                                      static_cast<double>(paneHeight) / kDashaReferenceHeight);
+    // A screen of more dots to the inch raises the least row; a larger pane
+    // already holds more of those dots, so the two do not multiply.
+    const double scale = std::max(paneScale, dpiScale);
+    return static_cast<int>(std::lround(baseRow * scale));
+}
 
 }  // namespace vantaro

@@ -45,4 +45,20 @@ RowHeights SplitRightRows(int rowHeight, int columnWidth);
 // `clientHeight` pixels high.
 int SharedLineHeightFor(int clientHeight);
 
+// The dasha list's rows grow with their pane as the chart pictures grow with
+// theirs.  `baseRow` is the row height of the classic layout (14 pixels, 17
+// on the "Large Chart" page), drawn in a pane of kDashaReferenceWidth x
+// kDashaReferenceHeight pixels (the dasha pane of a 1280 x 720 window).  A
+// larger pane scales the row by the smaller of its width and height ratios
+// (so that the rows stay as wide as the pane allows); a smaller pane keeps
+// the base row, which is the least that stays readable.  `dotsPerInch` is the
+// screen's logical resolution: the base row is meant at 96 dots to the inch,
+// and a screen whose text is set larger raises the least row in proportion
+// (the larger of the pane's and the screen's factors applies, not both).
+// The row height is the font height: the font follows the row.
+inline constexpr int kDashaReferenceWidth = 350;
+inline constexpr int kDashaReferenceHeight = 270;
+inline constexpr double kReferenceDotsPerInch = 96.0;
+int DashaRowHeight(int baseRow, int paneWidth, int paneHeight, double dotsPerInch);
+
 }  // namespace vantaro

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "display/pane_layout.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "document/ui/vnt_doc.h"
@@ -57,7 +58,11 @@ void PagePane::paintEvent(QPaintEvent*) {
 }
 
 QImage PagePane::Picture() {
-    QImage image(size(), QImage::Format_RGB32);
+    // At the screen's own resolution, as the pane shows it: on a 2x screen
+    // the picture has twice the pixels, drawn at that resolution.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));
@@ -102,10 +107,12 @@ void CSmallView::OnDisplayChanged(DisplayChange change) {
 
 // ---- CDashaView --------------------------------------------------------------------------------------
 
-int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool largeChart) {
+int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeChart*/) {
     const int b = birthPeriod;
     switch (level) {
-        case 1: return largeChart ? 155 : 128;
+        // The nine mahadashas: 128 at 14-pixel rows, 155 at the Large Chart
+        // page's 17; rows grown with the pane keep all nine in the extent.
+        case 1: return 9 * lineHeight + 2;
         case 2:
         case 4: return (89 - b / 9) * lineHeight + 2;
         case 3: return b != 0 ? lineHeight * (810 - b) + 2 : lineHeight * 809 + 2;
@@ -127,7 +134,11 @@ CDashaView::CDashaView(CVNTDoc& doc, QWidget* parent) : QAbstractScrollArea(pare
     Layout();
 }
 
-int CDashaView::LineHeight() const { return doc_.Display().currentView == kLargeChartView ? 17 : 14; }
+int CDashaView::LineHeight() const {
+    const int baseRow = doc_.Display().currentView == kLargeChartView ? 17 : 14;
+    // The pane's outer size, which the scroll bars coming and going do not change.
+    return DashaRowHeight(baseRow, width(), height(), logicalDpiY());
+}
 
 void CDashaView::Layout() {
     const DisplayState& display = doc_.Display();
@@ -136,10 +147,17 @@ void CDashaView::Layout() {
                                       display.currentView == kLargeChartView);
     const QSize page = viewport()->size();
     scrolling_ = true;  // a range that shrinks moves the bar: not the user's doing
+    // Rows of a new height: the row at the top of the pane stays there.
+    const int rowHeight = LineHeight();
+    const int topRowY = rowHeight_ > 0 ? verticalScrollBar()->value() * rowHeight / rowHeight_ : 0;
     verticalScrollBar()->setRange(0, std::max(0, extentHeight_ - page.height()));
+    if (rowHeight_ > 0 && rowHeight != rowHeight_) verticalScrollBar()->setValue(topRowY);
+    rowHeight_ = rowHeight;
     verticalScrollBar()->setPageStep(page.height());
     verticalScrollBar()->setSingleStep(LineHeight());
-    horizontalScrollBar()->setRange(0, std::max(0, kPaneSize - page.width()));
+    // The list is kPaneSize wide at 14-pixel rows and widens with its font.
+    const int extentWidth = kPaneSize * LineHeight() / 14;
+    horizontalScrollBar()->setRange(0, std::max(0, extentWidth - page.width()));
     horizontalScrollBar()->setPageStep(page.width());
     scrolling_ = false;
     // Where the present period's row lies: the list drawn once off screen.

@@ -70,7 +70,9 @@ private:
 
 // The dasha list: the periods of the document's dasha level in a scrolling
 // pane whose extent follows the level, opened at the present period after
-// every update.  Rows are 14 pixels high, 17 on the "Large Chart" page.
+// every update.  Rows are 14 pixels high, 17 on the "Large Chart" page, in
+// a pane of the classic size, and grow with a larger pane or a screen set to
+// larger text (DashaRowHeight).
 class CDashaView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -78,7 +80,7 @@ public:
     explicit CDashaView(CVNTDoc& doc, QWidget* parent = nullptr);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
-    int LineHeight() const;                     // 14 or 17
+    int LineHeight() const;                     // the row and font height, pixels
     int ExtentHeight() const { return extentHeight_; }
     int CurrentRowY() const { return currentRowY_; }
     QImage Picture();
@@ -105,13 +107,15 @@ private:
     QMenu* contextMenu_ = nullptr;
     int extentHeight_ = 0;
     int currentRowY_ = 0;
+    int rowHeight_ = 0;           // the row height of the last layout, pixels
     bool followPresent_ = false;  // scrolled to the present period, not by the user since
     bool scrolling_ = false;
 };
 
 // The scroll extent of the dasha list, pixels: by level (1..4), the line
 // height h, the birth period b (0 for contemporary lists) and whether the
-// "Large Chart" page is shown.  0 for a level outside 1..4.
+// "Large Chart" page is shown (the page's taller rows come in through h).
+// 0 for a level outside 1..4.
 int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool largeChart);
 
 }  // namespace vantaro

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "atlas/program_data.h"
+#include "display/ui/screen_fit.h"
 
 namespace vantaro {
 
@@ -66,7 +67,7 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
     : QWidget(parent, Qt::Window), folder_(folder) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(title);
-    resize(1180, 760);
+    ResizeOnScreen(*this, QSize(1180, 760));
 
     tabs_ = new QTabWidget(this);
     tree_ = new QTreeWidget(tabs_);

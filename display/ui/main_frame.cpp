@@ -33,6 +33,7 @@
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
+#include "display/ui/screen_fit.h"
 
 #ifndef VANTARO_BUILD_NUMBER
 #define VANTARO_BUILD_NUMBER 0
@@ -76,7 +77,7 @@ CMainFrame::CMainFrame(CVNTDoc& doc, QWidget* parent) : QMainWindow(parent), doc
     UpdateTitle();
     UpdateRecentFiles();
     UpdateEditActions();
-    resize(1024, 720);
+    ResizeOnScreen(*this, QSize(1024, 720));
     contextHelp_ = new ContextHelpKey(this, [this](QWidget* focus, bool modal) { ShowHelpFor(focus, modal); });
     layoutReady_ = true;
 }

@@ -3,11 +3,14 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <span>
 
 #include "document/file_access.h"
@@ -89,6 +92,63 @@ std::string WritePdfPages(const std::string& path, const QPageLayout& layout, in
     }
     buffer.close();
     return WriteWholeFile(path, bytes, links);
+}
+
+std::optional<Paper> PaperOfLocale(const std::string& localeName) {
+    // language[_TERRITORY][.codeset][@modifier]
+    const size_t underscore = localeName.find('_');
+    if (underscore == std::string::npos) return std::nullopt;
+    std::string territory;
+    for (size_t i = underscore + 1; i < localeName.size() && std::isalpha(static_cast<unsigned char>(localeName[i])); ++i) {
+        territory += static_cast<char>(std::toupper(static_cast<unsigned char>(localeName[i])));
+    }
+    if (territory.empty()) return std::nullopt;
+    if (territory == "US" || territory == "CA") return Paper::kLetter;
+    return Paper::kA4;
+}
+
+Paper SystemPaper() {
+    // The C library's order: LC_ALL overrides the category, which overrides LANG.
+    for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        if (const std::optional<Paper> paper = PaperOfLocale(value)) return *paper;
+        break;
+    }
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::kLetter : Paper::kA4;
+}
+
+QPageSize PageSizeOf(Paper paper) {
+    return QPageSize(paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4);
+}
+
+std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPage& page, int pageCount,
+                          const QString& title, const std::function<void(DrawingSurface&, int)>& paint) {
+    const QPageLayout layout(PageSizeOf(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    const std::string problem = WritePdfPages(path, layout, kPdfDpi, title, [&](QPainter& painter, QPdfWriter& pdf) {
+        // The printable area in device dots; the sheet's top-left corner is (0, 0).
+        const QRect printable = pdf.pageLayout().paintRectPixels(kPdfDpi);
+        const double screenPixel = static_cast<double>(kPdfDpi) / kScreenDpi;
+        for (int index = 0; index < pageCount; ++index) {
+            if (index > 0 && !pdf.newPage()) return false;
+            painter.fillRect(printable, Qt::white);
+            SurfaceMapping mapping = FitPage(page, printable.width(), printable.height());
+            mapping.originX += printable.x();
+            mapping.originY += printable.y();
+            mapping.hairline = std::max(mapping.hairline, screenPixel);
+            QPainterSurface surface(painter, mapping);
+            paint(surface, index);
+        }
+        return true;
+    });
+    return problem.empty() ? std::string() : "cannot write " + path + ": " + problem;
+}
+
+std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper,
+                              const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint) {
+    if (PictureFormatOf(path) != PictureFormat::kPdf) return WritePicture(path, widthPx, heightPx, page, paint);
+    return WritePaperPdf(path, paper, page, 1, QStringLiteral("Vantaro chart"),
+                         [&](DrawingSurface& surface, int) { paint(surface); });
 }
 
 std::string WritePicture(const std::string& path, int widthPx, int heightPx,

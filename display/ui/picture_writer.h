@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <QPageSize>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "display/surface/drawing_surface.h"
@@ -49,6 +51,42 @@ SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double devic
 std::string WritePicture(const std::string& path, int widthPx, int heightPx,
                          const LogicalPage& page,
                          const std::function<void(DrawingSurface&)>& paint);
+
+// The paper of a printed page written as a PDF file.
+enum class Paper {
+    kLetter,  // US Letter, 8.5 x 11 inches (612 x 792 points)
+    kA4,      // ISO A4, 210 x 297 mm (595 x 842 points)
+};
+
+// The paper a locale prints on, as the C library's paper category and the
+// printers of a desktop choose it: Letter in the United States and Canada,
+// A4 everywhere else.  `localeName` is a POSIX or Qt locale name
+// ("en_US.UTF-8", "fr_CA", "de_DE@euro"); a name without a territory ("C",
+// "POSIX", "en") gives nullopt.
+std::optional<Paper> PaperOfLocale(const std::string& localeName);
+
+// The paper of this session's locale: the first of LC_ALL, LC_PAPER and LANG
+// that is set, else the system locale's measurement system (US customary
+// units: Letter; metric: A4).
+Paper SystemPaper();
+
+QPageSize PageSizeOf(Paper paper);
+
+// Writes `pageCount` pages of one logical page each as a PDF of real paper:
+// every page is the paper's size and the drawing is scaled by one factor to
+// fit its printable area (the whole sheet: the drawings keep their own
+// margins), centred.  `paint` draws page `index` (0-based).  Returns an
+// empty string when the file was written, else a message naming the file and
+// the failure.
+std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPage& page, int pageCount,
+                          const QString& title, const std::function<void(DrawingSurface&, int)>& paint);
+
+// As WritePicture, except that a PDF is one page of real paper (see
+// WritePaperPdf) instead of a page of widthPx x heightPx at 96 pixels to the
+// inch.  For the printed pages: the forms, the printed calendar and the
+// printed graphical ephemeris.
+std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper,
+                              const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint);
 
 // Hands a file's whole content, made in memory by a Qt writer (image, SVG,
 // PDF), to the one atomic writer, so that a failed write leaves the file that

@@ -13,6 +13,7 @@
 #include "display/ui/export_text_dialog.h"
 #include "display/ui/record_pickers.h"
 #include "display/ui/select_form_dialog.h"
+#include "display/ui/screen_fit.h"
 
 namespace vantaro {
 
@@ -106,7 +107,7 @@ bool QtFileServices::SetUpPrinter(QPrinter& printer) {
 void QtFileServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent_);
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
-    dialog.resize(900, 1000);
+    ResizeOnScreen(dialog, QSize(900, 1000));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });
     dialog.exec();
 }

@@ -76,5 +76,32 @@ TEST(PaneLayout, SharedLineHeightIsTheClientHeightDivFortyTwo) {
     EXPECT_EQ(SharedLineHeightFor(41), 0);
 }
 
+TEST(PaneLayout, DashaRowsGrowWithThePaneAndTheScreensTextSize) {
+    struct Case {
+        const char* name;
+        int baseRow;
+        int width;
+        int height;
+        double dpi;
+        int row;
+    };
+    const Case cases[] = {
+        {"the pane of a 1280 x 720 window keeps 14", 14, 350, 274, 96, 14},
+        {"a smaller pane keeps the base row", 14, 200, 120, 96, 14},
+        {"the Large Chart page keeps 17", 17, 350, 274, 96, 17},
+        {"2560 x 1440: twice the width, the rows twice as high", 14, 700, 760, 96, 28},
+        {"1920 x 1080: one and a half times", 14, 525, 450, 96, 21},
+        {"a tall narrow pane follows its width", 14, 350, 1000, 96, 14},
+        {"a wide low pane follows its height", 14, 1400, 405, 96, 21},
+        {"text set to 144 dpi raises the least row", 14, 350, 274, 144, 21},
+        {"dpi and pane size do not multiply", 14, 700, 760, 144, 28},
+        {"a screen below 96 dpi never shrinks the rows", 14, 350, 274, 72, 14},
+        {"a collapsed pane", 14, 0, 0, 96, 14},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DashaRowHeight(c.baseRow, c.width, c.height, c.dpi), c.row) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vantaro

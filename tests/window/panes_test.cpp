@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::newRow("one level") << 1 << 14 << 100 << false << 128;
         QTest::newRow("one level, large chart") << 1 << 17 << 100 << true << 155;
+        QTest::newRow("one level, rows grown to 28") << 1 << 28 << 0 << false << 9 * 28 + 2;
         QTest::newRow("two levels, birth period 100") << 2 << 14 << 100 << false << (89 - 11) * 14 + 2;
         QTest::newRow("bhukti sequence, contemporary") << 4 << 14 << 0 << false << 89 * 14 + 2;
         QTest::newRow("three levels from period 100") << 3 << 14 << 100 << false << 14 * 710 + 2;
@@ -118,6 +119,54 @@ private slots:
         w.frame.Trigger(command::kContemporary);
         QVERIFY(dasha->CurrentRowY() > 0);
         QVERIFY(atPresent());
+    }
+
+    // The rows follow the pane: the classic rows in a small window, rows as
+    // large as the pane has grown on a large screen; the extent, the present
+    // period and the rows drawn all use that one height.
+    void dashaRowsFollowThePane_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("least");
+        QTest::addColumn<int>("most");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << int(command::kChartView) << 14 << 14;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << int(command::kChartView) << 14 << 14;
+        QTest::newRow("1280 x 720, Large Chart") << QSize(1280, 720) << int(command::kLargeChart) << 17 << 17;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << int(command::kChartView) << 19 << 23;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << int(command::kChartView) << 26 << 30;
+        QTest::newRow("2560 x 1440, Large Chart") << QSize(2560, 1440) << int(command::kLargeChart) << 32 << 37;
+    }
+    void dashaRowsFollowThePane() {
+        QFETCH(QSize, window);
+        QFETCH(int, command);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        Window w;
+        w.frame.resize(window);
+        QCoreApplication::processEvents();
+        w.frame.ApplyLayout();
+        QCoreApplication::processEvents();
+        w.frame.Trigger(command);
+        CDashaView* dasha = w.frame.DashaView();
+        const int h = dasha->LineHeight();
+        QVERIFY2(h >= least && h <= most, qPrintable(QStringLiteral("row height %1").arg(h)));
+        QCOMPARE(dasha->ExtentHeight(), (89 - w.doc.Chart().birthPeriod / 9) * h + 2);
+        QVERIFY(dasha->CurrentRowY() > 0);
+        QCOMPARE(dasha->verticalScrollBar()->value(),
+                 std::min(dasha->CurrentRowY(), dasha->verticalScrollBar()->maximum()));
+        // One level: nine rows that fill the same share of the pane at every size.
+        w.frame.Trigger(188);
+        QCOMPARE(dasha->ExtentHeight(), 9 * h + 2);
+        const QImage picture = dasha->Picture();
+        int lowestInk = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width() / 2; ++x) {
+                if (qGray(picture.pixel(x, y)) < 128) lowestInk = y;
+            }
+        }
+        // Nine rows of text: the last one's ink lies below eight rows.
+        QVERIFY2(lowestInk > 8 * h, qPrintable(QStringLiteral("ink ends at %1 with rows of %2").arg(lowestInk).arg(h)));
+        w.frame.Trigger(189);
     }
 
     // Moving the focus away from the dasha list repaints it, so its focus
@@ -216,9 +265,11 @@ private slots:
         QVERIFY(w.frame.MainView()->hasFocus());
         w.frame.Trigger(command::kPreviousPane);
         QVERIFY(w.frame.SmallView()->hasFocus());
-        // The pane pictures reach the clipboard at their size.
+        // The pane pictures reach the clipboard at their size in the
+        // screen's own pixels (twice the size on a 2x screen).
         w.frame.Trigger(command::kPaneCopy);
-        QCOMPARE(QApplication::clipboard()->image().size(), w.frame.SmallView()->size());
+        QCOMPARE(QApplication::clipboard()->image().size(),
+                 w.frame.SmallView()->size() * w.frame.SmallView()->devicePixelRatioF());
         // A modified chart shows the marker.
         w.doc.SetNotesFromPane(QStringLiteral("changed"));
         QVERIFY(w.frame.isWindowModified());

@@ -389,15 +389,16 @@ private slots:
         QVERIFY(QFileInfo::exists(w.services.printToFile));
         const QString rendered = w.File(QStringLiteral("rendered.pdf"));
         QStringList arguments{QStringLiteral("render"), QStringLiteral("--form"), QString::number(form),
-                              QStringLiteral("-o"), rendered, QStringLiteral("--date-format"), QStringLiteral("locale"),
+                              QStringLiteral("-o"), rendered, QStringLiteral("--paper"), QStringLiteral("letter"),
+                              QStringLiteral("--date-format"), QStringLiteral("locale"),
                               QStringLiteral("--notes"), QStringLiteral("First line of the notes\r\nSecond line")};
         if (notes) arguments << QStringLiteral("--include-notes");
         RunCli(arguments + KestrelOptions());
 
-        // Both at 100 dots to the inch of the Letter page the form is laid
-        // out on (the renderer's page is that page enlarged by 1.5).
+        // Both at 100 dots to the inch: the renderer's Letter sheet is the
+        // page the form is laid out on, at its true size.
         const QImage printed = PdfPage(w.services.printToFile, 100.0);
-        const QImage expected = PdfPage(rendered, 100.0 / 1.5);
+        const QImage expected = PdfPage(rendered, 100.0);
         QVERIFY(expected.width() >= 850 && expected.height() >= 1100);
         QVERIFY(printed.width() >= 827 && printed.height() >= 1100);
         QCOMPARE(printed.width() > 840, paper == int(QPageSize::Letter));

@@ -21,6 +21,7 @@
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
+#include "display/ui/screen_fit.h"
 
 namespace tilvara {
 
@@ -98,7 +99,7 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     UpdateChecks();
     UpdateTitle();
     UpdateRecentMenu();
-    resize(1000, 720);
+    vantaro::ResizeOnScreen(*this, QSize(1000, 720));
 }
 
 QAction* CMainFrame::Action(int command) const {
@@ -245,7 +246,7 @@ void CMainFrame::Print() {
 void CMainFrame::PrintPreview() {
     QPrintPreviewDialog preview(&printer_, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->Print(*p); });
-    preview.resize(800, 900);
+    vantaro::ResizeOnScreen(preview, QSize(800, 900));
     preview.exec();
 }
 

@@ -14,6 +14,7 @@
 #include "tools/ui/date_fields.h"
 #include "tools/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
+#include "display/ui/screen_fit.h"
 
 namespace vantaro {
 
@@ -61,7 +62,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(list_);
-    resize(760, 420);
+    ResizeOnScreen(*this, QSize(760, 420));
 
     connect(goButton, &QPushButton::clicked, this, &CEphemDlg::go);
     connect(printButton, &QPushButton::clicked, this, &CEphemDlg::print);

@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "display/ui/screen_fit.h"
+
 namespace vantaro {
 
 // Every message box has a title: the caller's, else its window's, else the
@@ -43,6 +45,7 @@ void QtToolPrompter::PreviewPrint(QWidget* parent, QPrinter& printer, const std:
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
+    ResizeOnScreen(dialog, dialog.sizeHint());
     dialog.exec();
 }
 

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,11 +22,13 @@ struct RunResult {
     std::string err;
 };
 
-RunResult RunCli(const std::string& args) {
+// `environment` is put before the program, as "env -u LC_ALL LC_PAPER=C".
+RunResult RunCli(const std::string& args, const std::string& environment = std::string()) {
     // One file per test process: ctest runs the tests side by side.
     const std::filesystem::path errPath =
         std::filesystem::temp_directory_path() / ("vantaro_render_cli_" + std::to_string(getpid()) + ".err");
-    const std::string command = std::string(VANTARO_CLI_PATH) + " " + args + " 2>" + errPath.string();
+    const std::string command =
+        environment + " " + std::string(VANTARO_CLI_PATH) + " " + args + " 2>" + errPath.string();
     RunResult result;
     const int raw = std::system(command.c_str());
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -111,6 +114,68 @@ TEST(RenderCliTest, TheTripleTransitCalendarOfAScan) {
     EXPECT_NE(svg.find(">Feb<"), std::string::npos);
 }
 
+// The page sizes pdfinfo reports, one per page ("612 x 792").
+std::vector<std::string> PdfPageSizes(const std::filesystem::path& pdf) {
+    std::vector<std::string> sizes;
+    const std::string command = "pdfinfo -f 1 -l 99 " + pdf.string() + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return sizes;
+    std::array<char, 512> line{};
+    const std::regex size(R"(^Page\s+\d+\s+size:\s+([0-9.]+ x [0-9.]+) pts)");
+    while (std::fgets(line.data(), static_cast<int>(line.size()), pipe) != nullptr) {
+        std::cmatch m;
+        if (std::regex_search(line.data(), m, size)) sizes.push_back(m[1].str());
+    }
+    pclose(pipe);
+    return sizes;
+}
+
+constexpr const char* kLetter = "612 x 792";
+constexpr const char* kA4 = "595 x 842";
+
+// Printed pages written as PDF are sheets of real paper: Letter or A4 as
+// --paper says, else as the locale's paper category says, as a printer
+// chooses; every page of the file alike.
+struct PaperCase {
+    const char* name;
+    const char* args;
+    const char* environment;
+    const char* size;
+    size_t pages;
+};
+
+class RenderCliPaperTest : public ::testing::TestWithParam<PaperCase> {};
+
+TEST_P(RenderCliPaperTest, APrintedPageIsASheetOfRealPaper) {
+    if (std::system("pdfinfo -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo is not installed";
+    const PaperCase& c = GetParam();
+    const auto path = Temp(std::string("vantaro_render_paper_") + c.name + ".pdf");
+    std::filesystem::remove(path);
+    const RunResult r = RunCli(kBirth + c.args + " -o " + path.string(), c.environment);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> sizes = PdfPageSizes(path);
+    ASSERT_EQ(sizes.size(), c.pages);
+    for (const std::string& size : sizes) EXPECT_EQ(size, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, RenderCliPaperTest,
+    ::testing::Values(
+        PaperCase{"FormOnLetter", "--form 100 --paper letter", "", kLetter, 1},
+        PaperCase{"FormOnA4", "--form 113 --paper a4", "", kA4, 1},
+        PaperCase{"AllFormsOnA4", "--all-forms --paper a4", "", kA4, 19},
+        PaperCase{"PrintedCalendar", "--calendar --printer-page --start 2024-01-31 --paper a4", "", kA4, 1},
+        PaperCase{"GraphicalEphemerisHorizontal", "--graphical-ephemeris --layout horizontal --paper letter", "",
+                  kLetter, 1},
+        PaperCase{"GraphicalEphemerisVertical", "--graphical-ephemeris --layout vertical --paper a4", "", kA4, 1},
+        PaperCase{"UnitedStatesLocale", "--form 100", "env -u LC_ALL LC_PAPER=en_US.UTF-8", kLetter, 1},
+        PaperCase{"CanadianFrenchLocale", "--form 100", "env -u LC_ALL LC_PAPER=fr_CA.UTF-8", kLetter, 1},
+        PaperCase{"GermanLocale", "--form 100", "env -u LC_ALL LC_PAPER=de_DE.UTF-8", kA4, 1},
+        PaperCase{"LcAllOverridesThePaperCategory", "--form 100", "env LC_ALL=en_GB.UTF-8 LC_PAPER=en_US.UTF-8",
+                  kA4, 1},
+        PaperCase{"OptionOverridesTheLocale", "--form 100 --paper letter", "env LC_ALL=de_DE.UTF-8", kLetter, 1}),
+    [](const ::testing::TestParamInfo<PaperCase>& row) { return std::string(row.param.name); });
+
 struct BadCase {
     const char* name;
     const char* args;
@@ -132,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..118"},
                       BadCase{"AllFormsNeedAPdf", "--all-forms -o /tmp/x.png", "--all-forms: the output must be a .pdf"},
                       BadCase{"TwoSheets", "--page 156 --form 100 -o /tmp/x.png", "choose one of"},
-                      BadCase{"NoOutput", "--form 100", "-o: the output file is required"}),
+                      BadCase{"NoOutput", "--form 100", "-o: the output file is required"},
+                      BadCase{"UnknownPaper", "--form 100 --paper legal -o /tmp/x.pdf", "--paper: expected letter or a4"}),
     [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
