@@ -446,7 +446,7 @@ TEST_F(TilvaraCliTest, FullDiskLeavesEveryOutputAsItWas) {
             std::ofstream out(path, std::ios::binary);
             out << old;
         }
-        const RunResult r = Run(std::string(row.command) + " " + kParis + " -o '" + path.string() + "'",
+        const RunResult r = Run(std::string(row.command) + " " + kParis + " -o '" + path.string() + "'", std::string(),
                                 "ulimit -f 1; trap '' XFSZ; QT_QPA_PLATFORM=offscreen ");
         EXPECT_EQ(r.status, 1) << row.file << "\n" << r.err;
         EXPECT_EQ(ReadBytes(path), old) << row.file;

@@ -20,6 +20,7 @@
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"
+#include "tools/ui/entry_field.h"
 
 using namespace vantaro;
 using testing::ScriptedPrompter;
@@ -228,9 +229,14 @@ private slots:
         QTimer::singleShot(0, [&answered] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog == nullptr) return;
-            auto* degrees = dialog->findChild<QLineEdit*>(QStringLiteral("longitudeDegrees"));
+            auto* degrees = dialog->findChild<EntryField*>(QStringLiteral("longitudeDegrees"));
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            if (degrees == nullptr || buttons == nullptr) return;
+            if (degrees == nullptr || buttons == nullptr) {
+                // Fields not found: close the dialog so the test fails
+                // instead of waiting for an answer forever.
+                dialog->close();
+                return;
+            }
             // The longitude is typed; OK is pressed from outside the place
             // field (OK there looks the place up in the atlas).
             degrees->setFocus();
