@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
 #include "atlas/ui/atlas_prompter.h"
+#include "atlas/ui/present_moment.h"
 #include "atlas/ui/zone_resolver.h"
 #include "atlas/zone_list.h"
 #include "tools/date_entry.h"
@@ -111,10 +111,11 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     // Opening: the date and clock time as the chart holds them.
     ChartDataValues& v = values_;
     if (v.year == 0) {
-        const QDate today = QDate::currentDate();
-        v.year = today.year();
-        v.month = today.month();
-        v.day = today.day();
+        // No date yet: today on the clock of the chart's place.
+        const PresentMoment today = DefaultLocationMoment(ReadUtcClock(), v.location.zoneId, v.location.zone);
+        v.year = today.year;
+        v.month = today.month;
+        v.day = today.day;
     }
     if (v.second < 0 || v.second > 59) v.second = 0;
     year_->setNumber(ClampYear(v.year).value);
