@@ -184,14 +184,10 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
 }
 
 void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
-    const std::string zoneId = SystemZoneId();
-    if (ZoneCityName(zoneId).empty()) return;  // UTC, Etc/...: no place to load the list for
-    std::string problem;
-    const std::optional<WorldAtlas> atlas = LoadPlaceList(problem);
-    if (!atlas) return;
     PresentMoment fixed;
     const bool hasFixed = !nowText.empty() && ParseDateTime(nowText, fixed);
-    const SystemZonePlace found = FindSystemZonePlace(*atlas, zoneId, RunUtcClock(), hasFixed ? &fixed : nullptr);
+    const SystemZonePlace found =
+        FindSystemZonePlaceInList(SystemZoneId(), RunUtcClock(), hasFixed ? &fixed : nullptr);
     if (!found.found) return;
     chart.defaultPlace = found.place;
     chart.defaultLongitude = found.longitude;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "atlas/birth_entry_rules.h"
+#include "atlas/program_data.h"
 #include "atlas/ui/zone_resolver.h"
 #include "atlas/zone_place.h"
 #include "engine/calendar.h"
@@ -56,6 +57,18 @@ std::string SystemZoneId() {
         return id;
     }
     return QTimeZone::systemTimeZoneId().toStdString();
+}
+
+SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utcSeconds,
+                                          const PresentMoment* localNow, const std::string& placeListPath) {
+    SystemZonePlace found;
+    found.zoneId = zoneId;
+    if (ZoneCityName(zoneId).empty()) return found;
+    const std::string path = placeListPath.empty() ? FindProgramData(kPlaceListName) : placeListPath;
+    if (path.empty()) return found;
+    const std::optional<WorldAtlas> atlas = WorldAtlas::Load(path);
+    if (!atlas) return found;
+    return FindSystemZonePlace(*atlas, zoneId, utcSeconds, localNow);
 }
 
 SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& zoneId, int64_t utcSeconds,

@@ -58,6 +58,13 @@ struct SystemZonePlace {
 SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& zoneId, int64_t utcSeconds,
                                     const PresentMoment* localNow = nullptr);
 
+// The same over the world place list at `placeListPath` (the program's own
+// when empty).  The list is loaded only when the zone id names a city (not
+// for UTC or Etc/...); a list that is missing or damaged finds nothing.
+SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utcSeconds,
+                                          const PresentMoment* localNow = nullptr,
+                                          const std::string& placeListPath = std::string());
+
 // The status-bar line after a start-up that took the default location from
 // the computer's zone, or asked for one: `command` is the menu path of the
 // command that sets it ("Chart > Default Location"), `what` its name

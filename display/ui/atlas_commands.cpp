@@ -79,35 +79,19 @@ bool AtlasChartDataEditor::EditChartData(ChartDataRequest& request) {
     return confirmed;
 }
 
-bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc) {
-    const VantaroSettings& settings = doc.Settings();
-    DefaultLocationValues values;
-    values.location.place = settings.defaultPlace;
-    SetLongitude(values.location, settings.defaultLongitude);
-    SetLatitude(values.location, settings.defaultLatitude);
-    SetZone(values.location, settings.defaultZoneOffset);
-    values.location.zoneName = settings.defaultZoneName;
-    values.location.zoneId = doc.DefaultZoneId();
-    values.location.atlasFile = settings.atlasFile;
-    if (!EditDefaultLocation(parent, values, ContextOf(settings, settings.atlasFile))) return false;
-    DefaultLocation location;
-    location.defaultPlace = values.location.place;
-    location.defaultLongitude = LongitudeOf(values.location);
-    location.defaultLatitude = LatitudeOf(values.location);
-    location.defaultZoneOffset = values.location.zone;
-    location.defaultZoneName = values.location.zoneName;
-    doc.ApplyDefaultLocation(location, values.location.zoneId);
-    return true;
-}
+namespace {
 
-bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location) {
-    const VantaroSettings& settings = doc.Settings();
+// Opens the Default Location dialog on `location` and its zone id, and takes
+// back what the user confirmed.
+bool EditLocationValues(QWidget* parent, const VantaroSettings& settings, DefaultLocation& location,
+                        std::string& zoneId) {
     DefaultLocationValues values;
     values.location.place = location.defaultPlace;
     SetLongitude(values.location, location.defaultLongitude);
     SetLatitude(values.location, location.defaultLatitude);
     SetZone(values.location, location.defaultZoneOffset);
     values.location.zoneName = location.defaultZoneName;
+    values.location.zoneId = zoneId;
     values.location.atlasFile = settings.atlasFile;
     if (!EditDefaultLocation(parent, values, ContextOf(settings, settings.atlasFile))) return false;
     location.defaultPlace = values.location.place;
@@ -115,7 +99,29 @@ bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& loca
     location.defaultLatitude = LatitudeOf(values.location);
     location.defaultZoneOffset = values.location.zone;
     location.defaultZoneName = values.location.zoneName;
+    zoneId = values.location.zoneId;
     return true;
+}
+
+}  // namespace
+
+bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc) {
+    const VantaroSettings& settings = doc.Settings();
+    DefaultLocation location;
+    location.defaultPlace = settings.defaultPlace;
+    location.defaultZoneName = settings.defaultZoneName;
+    location.defaultLongitude = settings.defaultLongitude;
+    location.defaultLatitude = settings.defaultLatitude;
+    location.defaultZoneOffset = settings.defaultZoneOffset;
+    std::string zoneId = doc.DefaultZoneId();
+    if (!EditLocationValues(parent, settings, location, zoneId)) return false;
+    doc.ApplyDefaultLocation(location, zoneId);
+    return true;
+}
+
+bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location) {
+    std::string zoneId;  // a tool's own location has a fixed zone
+    return EditLocationValues(parent, doc.Settings(), location, zoneId);
 }
 
 std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId, const std::string& placeListPath) {

@@ -58,23 +58,13 @@ bool Given(const CLI::Option* option) { return option != nullptr && option->coun
 // `fixed`, when given, is the run's --now as a clock time of that place:
 // the zone and daylight saving are those in force then.
 std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc, const LocalClock* fixed) {
-    const std::string zoneId = vantaro::SystemZoneId();
-    if (vantaro::ZoneCityName(zoneId).empty()) return std::nullopt;
-    const std::string path = vantaro::FindProgramData(vantaro::kPlaceListName);
-    if (path.empty()) return std::nullopt;
-    const std::optional<vantaro::WorldAtlas> atlas = vantaro::WorldAtlas::Load(path);
-    if (!atlas) return std::nullopt;
-    vantaro::PresentMoment at;
-    if (fixed != nullptr) {
-        at.valid = true;
-        at.year = fixed->year;
-        at.month = fixed->month;
-        at.day = fixed->day;
-        at.hour = fixed->hour;
-        at.minute = fixed->minute;
-    }
+    // The run's fixed present moment, a clock time of the place.
+    const vantaro::PresentMoment at =
+        fixed == nullptr ? vantaro::PresentMoment{}
+                         : vantaro::PresentMoment{true,        fixed->month,  fixed->day, fixed->year,
+                                                  fixed->hour, fixed->minute, 0,          std::string()};
     const vantaro::SystemZonePlace found =
-        vantaro::FindSystemZonePlace(*atlas, zoneId, utc, fixed != nullptr ? &at : nullptr);
+        vantaro::FindSystemZonePlaceInList(vantaro::SystemZoneId(), utc, fixed != nullptr ? &at : nullptr);
     if (!found.found) return std::nullopt;
     return PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
                                  found.dstMinutes);

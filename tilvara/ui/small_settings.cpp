@@ -33,23 +33,13 @@ QSettings& ProgramSettings() { return ProgramSettingsFile().Settings(); }
 
 std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zoneId, int64_t utcSeconds,
                                  const std::string& placeListPath, const LocalClock* fixedNow) {
-    vantaro::SystemZonePlace found;
-    found.zoneId = zoneId;
-    if (!vantaro::ZoneCityName(zoneId).empty()) {
-        const std::string path = placeListPath.empty() ? vantaro::FindProgramData(vantaro::kPlaceListName) : placeListPath;
-        std::optional<vantaro::WorldAtlas> atlas;
-        if (!path.empty()) atlas = vantaro::WorldAtlas::Load(path);
-        vantaro::PresentMoment at;
-        if (fixedNow != nullptr) {
-            at.valid = true;
-            at.year = fixedNow->year;
-            at.month = fixedNow->month;
-            at.day = fixedNow->day;
-            at.hour = fixedNow->hour;
-            at.minute = fixedNow->minute;
-        }
-        if (atlas) found = vantaro::FindSystemZonePlace(*atlas, zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr);
-    }
+    // The run's fixed present moment, a clock time of the place.
+    const vantaro::PresentMoment at =
+        fixedNow == nullptr ? vantaro::PresentMoment{}
+                            : vantaro::PresentMoment{true,           fixedNow->month,  fixedNow->day, fixedNow->year,
+                                                     fixedNow->hour, fixedNow->minute, 0,             std::string()};
+    vantaro::SystemZonePlace found =
+        vantaro::FindSystemZonePlaceInList(zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr, placeListPath);
     std::optional<PrasnaLocation> here;
     if (found.found) {
         here = PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
