@@ -163,7 +163,11 @@ void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind)
 
     const int extra = doc.display.currentView == kLargeChartView ? 3 : 1;
     surface.SetFont(FontSpec{font.face, font.height + extra, kBoldWeight});
-    DrawKindTitles(surface, doc, kind, 20, 2, kPaneSize);
+    // The meaning ends a little inside the pane's edge: screen fonts draw a
+    // text up to a few units wider than its measured extent, and a title
+    // ending on the edge lost its last letter ("Spouse", "(Sarvashtaka)").
+    constexpr int kTitleMargin = 4;
+    DrawKindTitles(surface, doc, kind, 20, 2, kPaneSize - kTitleMargin);
     surface.SetFont(font);
     DrawPaneChart(surface, doc, kind, ChartBox{20, 20, 200, 200});
 }
