@@ -309,7 +309,9 @@ TEST_P(SmallPaneTest, Titles) {
     } else {
         const Primitive* right = surface.FindText(c.right);
         ASSERT_NE(right, nullptr);
-        EXPECT_EQ(right->x1 + surface.MeasureText(c.right).width * right->font.height / 12, 220);
+        // The meaning ends 4 units inside the 220-unit pane, so a screen
+        // font a little wider than measured does not cut its last letter.
+        EXPECT_EQ(right->x1 + surface.MeasureText(c.right).width * right->font.height / 12, 216);
     }
     EXPECT_EQ(surface.GetFont(), FontSpec{});
 }
