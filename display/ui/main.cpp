@@ -22,6 +22,7 @@
 #include "display/ui/atlas_commands.h"
 #include "display/ui/file_commands.h"
 #include "display/ui/main_frame.h"
+#include "display/ui/program_window.h"
 #include "display/ui/qt_file_services.h"
 #include "display/ui/qt_prompter.h"
 #include "display/ui/startup_options.h"
@@ -100,14 +101,8 @@ int main(int argc, char* argv[]) {
     if (!doc.HasStoredDefaultLocation()) {
         startMessage = vantaro::DefaultLocationFromSystemZone(doc, vantaro::SystemZoneId());
     }
-    vantaro::CMainFrame frame(doc);
-    prompter.SetParent(&frame);
-    vantaro::InstallToolCommands(frame, doc);
-    vantaro::AtlasChartDataEditor chartData(&frame, doc);
-    doc.SetChartDataEditor(&chartData);
-    vantaro::InstallAtlasCommands(frame, doc);
-    vantaro::QtFileServices fileServices(&frame);
-    vantaro::InstallFileCommands(frame, doc, fileServices);
+    vantaro::ProgramWindow window(doc, prompter);
+    vantaro::CMainFrame& frame = window.frame();
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();

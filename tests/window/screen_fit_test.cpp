@@ -18,6 +18,7 @@
 #include "display/ui/file_commands.h"
 #include "display/ui/help_window.h"
 #include "display/ui/main_frame.h"
+#include "display/ui/program_window.h"
 #include "display/ui/qt_file_services.h"
 #include "display/ui/qt_prompter.h"
 #include "display/ui/screen_fit.h"
@@ -138,14 +139,8 @@ private slots:
         vantaro::SettingsStore store{folder.ConfigFile()};
         vantaro::QtPrompter prompter;
         vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
-        vantaro::CMainFrame frame{doc};
-        prompter.SetParent(&frame);
-        vantaro::InstallToolCommands(frame, doc);
-        vantaro::AtlasChartDataEditor chartData(&frame, doc);
-        doc.SetChartDataEditor(&chartData);
-        vantaro::InstallAtlasCommands(frame, doc);
-        vantaro::QtFileServices fileServices(&frame);
-        vantaro::InstallFileCommands(frame, doc, fileServices);
+        vantaro::ProgramWindow window{doc, prompter};
+        vantaro::CMainFrame& frame = window.frame();
         if (!doc.OpenStartupFile(vantaro::testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n"))) {
             QFAIL("no fixture");
         }
