@@ -14,8 +14,8 @@ case "${1:-}" in
   ""|--now|--now=*|*.vto|*.VTO) ;;
   *) window_args=0 ;;
 esac
-if [ -x build/display/ui/vantaro ] && [ "${VANTARO_CLI:-0}" != 1 ] && [ "$window_args" = 1 ] &&
+if [ -x build/app/vantaro ] && [ "${VANTARO_CLI:-0}" != 1 ] && [ "$window_args" = 1 ] &&
    { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  exec build/display/ui/vantaro "$@"
+  exec build/app/vantaro "$@"
 fi
 exec build/cli/vantaro-cli "$@"

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "atlas/text_fold.h"
-#include "document/file_access.h"
-#include "document/text_encoding.h"
+#include "base/file_access.h"
+#include "base/text_encoding.h"
 
 namespace vantaro {
 namespace {

@@ -2,7 +2,7 @@
 
 // The rules of the birth-data fields: the limits OK checks.  Years, days
 // and the hour in 12- and 24-hour form follow the entry rules of every date
-// and time field (tools/date_entry.h, tools/time_entry.h).
+// and time field (entry/date_entry.h, entry/time_entry.h).
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // which UTC offsets a typed local clock time can have, and what the chart
 // takes when the hour was repeated (clocks went back) or skipped (clocks
 // went forward).  The history comes from the time-zone database through a
-// list of offset spans (see atlas/ui/zone_resolver.h); this file holds the
+// list of offset spans (see atlas/tz/zone_resolver.h); this file holds the
 // rules, free of any time-zone library.
 
 #include <cstdint>

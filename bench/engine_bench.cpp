@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "engine/chart_engine.h"
 
 namespace {

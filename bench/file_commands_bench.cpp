@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "display/ui/print_page.h"
 #include "document/tlv_file.h"
 

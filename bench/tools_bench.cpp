@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "display/surface/recording_surface.h"
 #include "reports/blocks/report_document.h"
 #include "tools/ephemeris_table.h"

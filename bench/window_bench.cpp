@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/forms/main_view_pages.h"

@@ -8,7 +8,7 @@
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
-#include "document/file_access.h"
+#include "base/file_access.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro::cli {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <sstream>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"

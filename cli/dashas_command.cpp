@@ -2,7 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "cli/birth_options.h"

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <memory>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/terminal_output.h"
@@ -20,7 +20,7 @@
 #include "document/csv_export.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
-#include "document/text_encoding.h"
+#include "base/text_encoding.h"
 #include "document/tlv_file.h"
 
 namespace vantaro::cli {

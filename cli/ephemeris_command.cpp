@@ -8,7 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/names.h"
 #include "cli/place_options.h"
 #include "cli/birth_options.h"

@@ -5,8 +5,8 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
-#include "atlas/ui/present_moment.h"
-#include "atlas/ui/zone_resolver.h"
+#include "atlas/tz/present_moment.h"
+#include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_place.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <optional>
 
-#include "atlas/ui/present_moment.h"
+#include "atlas/tz/present_moment.h"
 
 namespace vantaro::cli {
 

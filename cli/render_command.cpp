@@ -14,8 +14,8 @@
 #include <regex>
 #include <string>
 
-#include "analysis/triple_transit.h"
-#include "chart/compute_chart.h"
+#include "casting/triple_transit.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "chart/divisional.h"
 #include "cli/birth_options.h"

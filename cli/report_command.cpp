@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <regex>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "cli/tool_support.h"
 #include "display/ui/picture_writer.h"

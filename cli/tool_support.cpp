@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "cli/birth_options.h"
-#include "tools/date_text.h"
+#include "entry/date_text.h"
 
 namespace vantaro::cli {
 

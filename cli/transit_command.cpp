@@ -3,9 +3,9 @@
 #include <memory>
 #include <sstream>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/names.h"
-#include "chart/transit_chart.h"
+#include "casting/transit_chart.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <utility>
 
-#include "document/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace vantaro {
 

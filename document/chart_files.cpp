@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"

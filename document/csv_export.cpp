@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "document/file_access.h"
-#include "document/text_encoding.h"
+#include "base/file_access.h"
+#include "base/text_encoding.h"
 #include "engine/calendar.h"
 
 namespace vantaro {

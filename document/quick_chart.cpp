@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "document/birth_data_check.h"
-#include "document/file_access.h"
-#include "document/text_encoding.h"
+#include "base/file_access.h"
+#include "base/text_encoding.h"
 
 namespace vantaro {
 

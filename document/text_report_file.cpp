@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "document/file_access.h"
+#include "base/file_access.h"
 
 namespace vantaro {
 

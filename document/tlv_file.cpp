@@ -9,7 +9,7 @@
 
 #include "document/birth_data_check.h"
 #include "document/byte_stream.h"
-#include "document/file_access.h"
+#include "base/file_access.h"
 #include "document/vto_file.h"
 #include "engine/calendar.h"
 

@@ -21,7 +21,7 @@
 
 #include "chart/birth_data.h"
 #include "chart/chart_record.h"
-#include "document/file_access.h"
+#include "base/file_access.h"
 #include "document/file_status.h"
 
 namespace vantaro {

@@ -8,7 +8,7 @@
 
 #include "document/birth_data_check.h"
 #include "document/quick_chart.h"
-#include "document/text_encoding.h"
+#include "base/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;

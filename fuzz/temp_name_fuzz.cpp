@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "document/file_access.h"
+#include "base/file_access.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "document/file_access.h"
+#include "base/file_access.h"
 #include "engine/calendar.h"
 #include "tilvara/codepage.h"
 #include "tilvara/small_analysis.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "document/file_access.h"
+#include "base/file_access.h"
 #include "engine/calendar.h"
 #include "engine/nutation.h"
 #include "tilvara/codepage.h"

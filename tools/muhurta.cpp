@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha.h"
 #include "chart/names.h"
 #include "document/vto_file.h"

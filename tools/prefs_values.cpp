@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "document/settings_values.h"
-#include "tools/date_entry.h"
+#include "entry/date_entry.h"
 
 namespace vantaro {
 

@@ -11,7 +11,7 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/zone_list.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 
 namespace vantaro {
 namespace {

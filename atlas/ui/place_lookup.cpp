@@ -8,9 +8,9 @@
 #include "atlas/program_data.h"
 #include "atlas/ui/atlas_dlg.h"
 #include "atlas/ui/atlas_prompter.h"
-#include "atlas/ui/present_moment.h"
+#include "atlas/tz/present_moment.h"
 #include "atlas/ui/world_atlas_dlg.h"
-#include "atlas/ui/zone_resolver.h"
+#include "atlas/tz/zone_resolver.h"
 
 namespace vantaro {
 

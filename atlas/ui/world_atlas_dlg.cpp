@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "atlas/ui/atlas_prompter.h"
-#include "atlas/ui/zone_resolver.h"
+#include "atlas/tz/zone_resolver.h"
 
 namespace vantaro {
 namespace {

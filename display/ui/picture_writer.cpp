@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "document/file_access.h"
+#include "base/file_access.h"
 
 namespace vantaro {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "display/surface/drawing_surface.h"
 #include "display/ui/qpainter_surface.h"
-#include "document/file_access.h"
+#include "base/file_access.h"
 
 class QPainter;
 class QPdfWriter;

@@ -6,15 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "atlas/chart_data_values.h"
-#include "atlas/ui/present_moment.h"
-#include "atlas/ui/zone_resolver.h"
-#include "chart/transit_chart.h"
+#include "atlas/tz/present_moment.h"
+#include "atlas/tz/zone_resolver.h"
+#include "casting/transit_chart.h"
 #include "document/chart_files.h"
-#include "document/text_encoding.h"
-#include "document/ui/date_text.h"
+#include "base/text_encoding.h"
+#include "entry/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "engine/process_settings.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/transit_influences.h"
-#include "analysis/triple_transit.h"
+#include "casting/triple_transit.h"
 #include "chart/names.h"
 #include "display/drawer_support.h"
 #include "reports/blocks/block_support.h"

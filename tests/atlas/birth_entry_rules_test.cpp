@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "atlas/birth_entry_rules.h"
-#include "tools/time_entry.h"
+#include "entry/time_entry.h"
 
 namespace vantaro {
 namespace {

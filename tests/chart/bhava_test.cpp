@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/bhava.h"
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 
 namespace vantaro {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"

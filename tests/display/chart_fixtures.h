@@ -7,7 +7,7 @@
 #include <array>
 
 #include "chart/chart_record.h"
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 
 namespace vantaro::testing {
 

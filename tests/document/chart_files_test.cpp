@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "fixture_charts.h"
 #include "test_support.h"
 

@@ -9,7 +9,7 @@
 
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
-#include "document/text_encoding.h"
+#include "base/text_encoding.h"
 #include "document/tlv_file.h"
 #include "document/vto_file.h"
 #include "fixture_charts.h"

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "document/text_encoding.h"
+#include "base/text_encoding.h"
 #include "test_support.h"
 
 namespace vantaro {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "document/byte_stream.h"
 #include "document/chart_files.h"
 #include "fixture_charts.h"

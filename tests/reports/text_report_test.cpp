@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/systems_approach.h"
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "document/text_report_file.h"

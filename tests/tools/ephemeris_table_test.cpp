@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
-#include "tools/date_text.h"
+#include "entry/date_text.h"
 #include "tools/ephemeris_table.h"
 
 namespace vantaro {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha.h"
 #include "document/vto_file.h"
 #include "display/surface/recording_surface.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "display/surface/recording_surface.h"
 #include "reports/blocks/report_document.h"
 #include "tests/support/charts.h"

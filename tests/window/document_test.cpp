@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "chart/transit_chart.h"
+#include "casting/transit_chart.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"

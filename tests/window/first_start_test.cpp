@@ -14,13 +14,13 @@
 #include <ctime>
 
 #include "atlas/chart_data_values.h"
-#include "atlas/ui/present_moment.h"
-#include "display/ui/atlas_commands.h"
+#include "atlas/tz/present_moment.h"
+#include "app/atlas_commands.h"
 #include "document/settings_values.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 
 using namespace vantaro;
 using testing::ScriptedPrompter;

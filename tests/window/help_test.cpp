@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "display/ui/chart_panes.h"
-#include "display/ui/commands.h"
-#include "display/ui/help_window.h"
-#include "display/ui/main_frame.h"
+#include "app/chart_panes.h"
+#include "app/commands.h"
+#include "base/ui/help_window.h"
+#include "app/main_frame.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"

@@ -9,10 +9,10 @@
 #include <QSplitter>
 #include <QtTest>
 
-#include "display/ui/chart_notes.h"
-#include "display/ui/chart_panes.h"
-#include "display/ui/commands.h"
-#include "display/ui/main_frame.h"
+#include "app/chart_notes.h"
+#include "app/chart_panes.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
 #include "document/chart_files.h"
 #include "reports/forms/main_view_pages.h"
 #include "document/ui/settings_store.h"

@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "display/ui/chart_panes.h"
-#include "display/ui/commands.h"
-#include "display/ui/file_commands.h"
-#include "display/ui/main_frame.h"
-#include "display/ui/window_image.h"
+#include "app/chart_panes.h"
+#include "app/commands.h"
+#include "app/file_commands.h"
+#include "app/main_frame.h"
+#include "app/window_image.h"
 #include "document/handheld_db.h"
 #include "document/tlv_file.h"
-#include "document/ui/date_text.h"
+#include "entry/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "scripted_services.h"

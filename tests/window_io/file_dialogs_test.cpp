@@ -18,11 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "display/ui/batch_convert_dialog.h"
-#include "display/ui/export_text_dialog.h"
-#include "display/ui/record_pickers.h"
-#include "display/ui/select_form_dialog.h"
-#include "display/ui/window_image.h"
+#include "app/batch_convert_dialog.h"
+#include "app/export_text_dialog.h"
+#include "app/record_pickers.h"
+#include "app/select_form_dialog.h"
+#include "app/window_image.h"
 #include "document/handheld_db.h"
 #include "document/tlv_file.h"
 #include "scripted_services.h"

@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "display/ui/file_services.h"
+#include "app/file_services.h"
 
 namespace vantaro::testing {
 

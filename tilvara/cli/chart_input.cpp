@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "atlas/program_data.h"
-#include "atlas/ui/present_moment.h"
+#include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
 #include "engine/calendar.h"
 #include "tilvara/tlv_file.h"

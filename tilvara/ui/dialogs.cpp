@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/calendar.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 
 namespace tilvara {
 namespace {

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "display/ui/startup_options.h"
-#include "atlas/ui/present_moment.h"
+#include "base/ui/startup_options.h"
+#include "atlas/tz/present_moment.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"

@@ -21,7 +21,7 @@
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
-#include "display/ui/screen_fit.h"
+#include "base/ui/screen_fit.h"
 
 namespace tilvara {
 

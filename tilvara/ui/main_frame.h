@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-#include "display/ui/help_window.h"
+#include "base/ui/help_window.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/prompter.h"
 

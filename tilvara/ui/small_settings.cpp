@@ -1,7 +1,7 @@
 #include "tilvara/ui/small_settings.h"
 
 #include "atlas/program_data.h"
-#include "atlas/ui/present_moment.h"
+#include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
 
 #include "tilvara/chart_data_fields.h"

@@ -11,10 +11,10 @@
 #include "display/ui/qpainter_surface.h"
 #include "tools/ephemeris_print.h"
 #include "tools/ephemeris_table.h"
-#include "tools/ui/date_fields.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
-#include "display/ui/screen_fit.h"
+#include "base/ui/screen_fit.h"
 
 namespace vantaro {
 

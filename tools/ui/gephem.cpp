@@ -20,8 +20,8 @@
 #include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 #include "tools/graphical_ephemeris_drawing.h"
-#include "tools/ui/date_fields.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
 
 namespace vantaro {

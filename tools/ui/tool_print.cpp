@@ -12,7 +12,7 @@
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/blocks/report_document.h"
-#include "tools/date_text.h"
+#include "entry/date_text.h"
 
 namespace vantaro {
 

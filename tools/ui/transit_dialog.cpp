@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "tools/ui/date_fields.h"
-#include "document/ui/date_text.h"
-#include "tools/ui/clock_hour.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/date_text.h"
+#include "entry/ui/clock_hour.h"
+#include "entry/ui/entry_field.h"
 
 namespace vantaro {
 namespace {

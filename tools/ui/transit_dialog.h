@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "chart/chart_record.h"
-#include "tools/time_entry.h"
+#include "entry/time_entry.h"
 #include "tools/ui/tool_prompter.h"
 
 class QCheckBox;

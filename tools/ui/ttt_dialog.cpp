@@ -21,10 +21,10 @@
 #include "display/ui/qpainter_surface.h"
 #include "reports/forms/print_forms.h"
 #include "reports/forms/triple_transit_page.h"
-#include "tools/date_entry.h"
+#include "entry/date_entry.h"
 #include "tools/ui/calendar_canvas.h"
-#include "tools/ui/date_fields.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/vector_state.h"
 
 namespace vantaro {

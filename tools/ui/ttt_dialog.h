@@ -13,7 +13,7 @@
 #include <atomic>
 #include <thread>
 
-#include "analysis/triple_transit.h"
+#include "casting/triple_transit.h"
 #include "chart/chart_record.h"
 #include "display/chart_drawer.h"
 #include "reports/blocks/report_blocks.h"

@@ -20,9 +20,9 @@
 #include "atlas/ui/chart_data_dlg.h"
 #include "atlas/ui/default_location_dlg.h"
 #include "atlas/ui/world_atlas_dlg.h"
-#include "atlas/ui/zone_resolver.h"
+#include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 #include "scripted.h"
 #include "tests/support/typing.h"
 

@@ -18,7 +18,7 @@
 #include "atlas/ui/chart_data_dlg.h"
 #include "atlas/ui/default_location_dlg.h"
 #include "atlas/ui/world_atlas_dlg.h"
-#include "atlas/ui/zone_resolver.h"
+#include "atlas/tz/zone_resolver.h"
 
 namespace {
 

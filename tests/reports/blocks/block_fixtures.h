@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "display/surface/recording_surface.h"
 #include "engine/process_settings.h"

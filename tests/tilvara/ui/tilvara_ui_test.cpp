@@ -22,7 +22,7 @@
 
 #include "tests/support/typing.h"
 #include "tests/tilvara/chart_fixture.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/main_frame.h"

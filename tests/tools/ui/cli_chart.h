@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "tests/support/charts.h"
 #include "tests/support/run_program.h"
 

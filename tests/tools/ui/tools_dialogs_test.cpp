@@ -16,12 +16,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "chart/compute_chart.h"
+#include "casting/compute_chart.h"
 #include "document/vto_file.h"
 #include "tests/support/charts.h"
 #include "tests/support/typing.h"
-#include "tools/ui/date_fields.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/ephem_dlg.h"
 #include "tools/ui/gephem.h"
 #include "tools/ui/muhurt_dlg.h"

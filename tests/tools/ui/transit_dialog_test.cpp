@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "chart/transit_chart.h"
+#include "casting/transit_chart.h"
 #include "tests/tools/ui/cli_chart.h"
-#include "tools/ui/date_fields.h"
+#include "entry/ui/date_fields.h"
 #include "tests/support/typing.h"
 #include "tests/tools/ui/scripted_prompter.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/transit_dialog.h"
 
 namespace vantaro {

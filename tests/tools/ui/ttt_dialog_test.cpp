@@ -20,9 +20,9 @@
 
 #include "tests/tools/ui/cli_chart.h"
 #include "tests/tools/ui/scripted_prompter.h"
-#include "tools/ui/date_fields.h"
+#include "entry/ui/date_fields.h"
 #include "tests/support/typing.h"
-#include "tools/ui/entry_field.h"
+#include "entry/ui/entry_field.h"
 #include "tools/ui/ttt_dialog.h"
 
 namespace vantaro {

@@ -17,7 +17,7 @@
 
 #include "tests/tools/ui/cli_chart.h"
 #include "tests/tools/ui/scripted_prompter.h"
-#include "tools/ui/date_fields.h"
+#include "entry/ui/date_fields.h"
 #include "tools/ui/ttt_dialog.h"
 
 namespace {

@@ -1,0 +1,245 @@
+#include "app/chart_panes.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "display/pane_layout.h"
+#include "display/ui/picture_writer.h"
+#include "display/ui/qpainter_surface.h"
+#include "document/ui/vnt_doc.h"
+#include "reports/blocks/report_blocks.h"
+#include "reports/forms/main_view_pages.h"
+#include "display/surface/recording_surface.h"
+
+namespace vantaro {
+namespace {
+
+// One scale for both axes, from the top-left corner.
+SurfaceMapping TopLeftMapping(int pageWidth, int pageHeight, int width, int height) {
+    SurfaceMapping mapping = FitPage(LogicalPage{pageWidth, pageHeight, false}, width, height);
+    mapping.originX = 0;
+    mapping.originY = 0;
+    mapping.hairline = 1.0;
+    return mapping;
+}
+
+void PaintFocusFrame(QWidget& widget, QPainter& painter) {
+    if (!widget.hasFocus()) return;
+    QPen pen(widget.palette().color(QPalette::Highlight));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(1, 1, -1, -1));
+}
+
+}  // namespace
+
+// ---- PagePane ----------------------------------------------------------------------------------------
+
+PagePane::PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, QWidget* parent)
+    : QWidget(parent), doc_(doc), pageWidth_(pageWidth), pageHeight_(pageHeight) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(0, 0);
+    connect(&doc_, &CVNTDoc::chartChanged, this, qOverload<>(&QWidget::update));
+}
+
+void PagePane::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    {
+        QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));
+        PaintPage(surface);
+    }
+    PaintFocusFrame(*this, painter);
+}
+
+QImage PagePane::Picture() {
+    // At the screen's own resolution, as the pane shows it: on a 2x screen
+    // the picture has twice the pixels, drawn at that resolution.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));
+    PaintPage(surface);
+    return image;
+}
+
+void PagePane::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
+}
+
+// ---- CVNTView ----------------------------------------------------------------------------------------
+
+CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, parent) {
+    setObjectName(QStringLiteral("CVNTView"));
+    connect(&doc_, &CVNTDoc::displayChanged, this, &CVNTView::OnDisplayChanged);
+}
+
+void CVNTView::PaintPage(DrawingSurface& surface) { DrawMainViewPage(surface, doc_.MakeReportDocument()); }
+
+void CVNTView::OnDisplayChanged(DisplayChange change) {
+    if (change != DisplayChange::kDasha && change != DisplayChange::kDivisional) update();
+}
+
+// ---- CSmallView --------------------------------------------------------------------------------------
+
+CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, parent) {
+    setObjectName(QStringLiteral("CSmallView"));
+    connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);
+}
+
+void CSmallView::PaintPage(DrawingSurface& surface) {
+    const ReportDocument report = doc_.MakeReportDocument();
+    DrawSmallPane(surface, report, report.divisionalIndex);
+}
+
+void CSmallView::OnDisplayChanged(DisplayChange change) {
+    // The pane's text grows on the "Large Chart" page, so a page change may
+    // concern it too.
+    if (change != DisplayChange::kDasha) update();
+}
+
+// ---- CDashaView --------------------------------------------------------------------------------------
+
+int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeChart*/) {
+    const int b = birthPeriod;
+    switch (level) {
+        // The nine mahadashas: 128 at 14-pixel rows, 155 at the Large Chart
+        // page's 17; rows grown with the pane keep all nine in the extent.
+        case 1: return 9 * lineHeight + 2;
+        case 2:
+        case 4: return (89 - b / 9) * lineHeight + 2;
+        case 3: return b != 0 ? lineHeight * (810 - b) + 2 : lineHeight * 809 + 2;
+        default: return 0;
+    }
+}
+
+CDashaView::CDashaView(CVNTDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), doc_(doc) {
+    setObjectName(QStringLiteral("CDashaView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&doc_, &CVNTDoc::chartChanged, this, &CDashaView::Update);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!scrolling_) followPresent_ = false;
+    });
+    connect(&doc_, &CVNTDoc::displayChanged, this, &CDashaView::OnDisplayChanged);
+    Layout();
+}
+
+int CDashaView::LineHeight() const {
+    const int baseRow = doc_.Display().currentView == kLargeChartView ? 17 : 14;
+    // The pane's outer size, which the scroll bars coming and going do not change.
+    return DashaRowHeight(baseRow, width(), height(), logicalDpiY());
+}
+
+void CDashaView::Layout() {
+    const DisplayState& display = doc_.Display();
+    const int birthPeriod = display.contemporaryDashas ? 0 : std::max(0, doc_.Chart().birthPeriod);
+    extentHeight_ = DashaExtentHeight(display.dashaLevel, LineHeight(), birthPeriod,
+                                      display.currentView == kLargeChartView);
+    const QSize page = viewport()->size();
+    scrolling_ = true;  // a range that shrinks moves the bar: not the user's doing
+    // Rows of a new height: the row at the top of the pane stays there.
+    const int rowHeight = LineHeight();
+    const int topRowY = rowHeight_ > 0 ? verticalScrollBar()->value() * rowHeight / rowHeight_ : 0;
+    verticalScrollBar()->setRange(0, std::max(0, extentHeight_ - page.height()));
+    if (rowHeight_ > 0 && rowHeight != rowHeight_) verticalScrollBar()->setValue(topRowY);
+    rowHeight_ = rowHeight;
+    verticalScrollBar()->setPageStep(page.height());
+    verticalScrollBar()->setSingleStep(LineHeight());
+    // The list is kPaneSize wide at 14-pixel rows and widens with its font.
+    const int extentWidth = kPaneSize * LineHeight() / 14;
+    horizontalScrollBar()->setRange(0, std::max(0, extentWidth - page.width()));
+    horizontalScrollBar()->setPageStep(page.width());
+    scrolling_ = false;
+    // Where the present period's row lies: the list drawn once off screen.
+    RecordingSurface measure;
+    const ReportDocument report = doc_.MakeReportDocument();
+    currentRowY_ = drawDashaList(measure, report, LineHeight(), display.dashaLevel, 4, 2);
+}
+
+void CDashaView::Update() {
+    Layout();
+    ScrollToPresent();
+    viewport()->update();
+}
+
+void CDashaView::ScrollToPresent() {
+    followPresent_ = currentRowY_ != 0;
+    if (!followPresent_) return;
+    scrolling_ = true;
+    verticalScrollBar()->setValue(currentRowY_);
+    scrolling_ = false;
+}
+
+void CDashaView::OnDisplayChanged(DisplayChange change) {
+    if (change == DisplayChange::kDasha || change == DisplayChange::kView) Update();
+}
+
+void CDashaView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    Layout();
+    // Until the user scrolls, a new size keeps the present period in view.
+    if (followPresent_) ScrollToPresent();
+}
+
+void CDashaView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    SurfaceMapping mapping;
+    mapping.originX = -horizontalScrollBar()->value();
+    mapping.originY = -verticalScrollBar()->value();
+    {
+        QPainterSurface surface(painter, mapping);
+        const ReportDocument report = doc_.MakeReportDocument();
+        const int h = LineHeight();
+        surface.SetFont(FontSpec{"Tahoma", h, kNormalWeight});
+        surface.SetBackgroundMode(BackgroundMode::kTransparent);
+        drawDashaList(surface, report, h, doc_.Display().dashaLevel, 4, 2);
+    }
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+QImage CDashaView::Picture() { return viewport()->grab().toImage(); }
+
+void CDashaView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CDashaView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CDashaView::wheelEvent(QWheelEvent* event) {
+    // One row per notch of the wheel: forward scrolls toward the birth.
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int rows = std::max(1, std::abs(delta) / 120);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (delta > 0 ? -rows : rows) * LineHeight());
+    event->accept();
+}
+
+void CDashaView::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
+}
+
+}  // namespace vantaro

@@ -1,0 +1,295 @@
+#include "app/file_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+#include <span>
+#include <sstream>
+
+#include "app/chart_panes.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "display/ui/picture_writer.h"
+#include "display/ui/print_page.h"
+#include "app/window_image.h"
+#include "document/csv_export.h"
+#include "base/file_access.h"
+#include "document/quick_chart.h"
+#include "document/tlv_file.h"
+#include "document/ui/vnt_doc.h"
+#include "reports/text_report.h"
+
+namespace vantaro {
+namespace {
+
+namespace c = command;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString Messages(const FileStatus& status) { return QString::fromStdString(status.Text()); }
+
+// A chart name as a file name: no folder separators, no control characters.
+QString FileNameOf(const QString& title) {
+    QString name = title;
+    for (QChar& ch : name) {
+        if (ch == QLatin1Char('/') || ch.category() == QChar::Other_Control) ch = QLatin1Char('_');
+    }
+    return name;
+}
+
+// What the commands keep from one use to the next, for the run of the program.
+struct CommandState {
+    BatchFolders batch;
+    QString exportFolder;  // the folder of the last export
+    PrintFormChoice form;
+    std::unique_ptr<QPrinter> printer;
+    QString defaultPdf;  // the PDF file the program named for a computer without printers
+
+    QString StartFolder() const { return exportFolder.isEmpty() ? QDir::homePath() : exportFolder; }
+    void Exported(const QString& path) { exportFolder = QFileInfo(path).absolutePath(); }
+
+    QPrinter& Printer(const QString& chartName) {
+        if (!printer) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            // Without a printer the page still goes to a PDF file.
+            if (QPrinterInfo::availablePrinters().isEmpty()) {
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                defaultPdf = QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf"));
+                printer->setOutputFileName(defaultPdf);
+            }
+        }
+        printer->setPageOrientation(QPageLayout::Portrait);
+        printer->setFullPage(true);
+        printer->setDocName(chartName);
+        return *printer;
+    }
+};
+
+class FileCommands {
+public:
+    FileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services)
+        : frame_(frame), doc_(doc), services_(services), state_(std::make_shared<CommandState>()) {}
+
+    void ImportTilvara();
+    void ImportQuick();
+    void ImportHandheld();
+    void ExportText();
+    void ExportCsv();
+    void ExportQuick();
+    void BatchConvert();
+    void SaveImage(const QImage& image);
+    void Print(bool chooseForm);
+    void Preview();
+    void PrintSetup();
+
+private:
+    CMainFrame& frame_;
+    CVNTDoc& doc_;
+    FileCommandServices& services_;
+    std::shared_ptr<CommandState> state_;
+};
+
+void FileCommands::ImportTilvara() {
+    FileChoice choice;
+    choice.filters = QStringLiteral("Tilvara Files (*.tlv);;All Files (*)");
+    choice.defaultSuffix = QStringLiteral("tlv");
+    choice.preset = state_->StartFolder();
+    const QString path = services_.ChooseFileToOpen(choice);
+    if (path.isEmpty()) return;
+    const FileResult<BirthData> birth = ImportTlvFile(LocalPath(path));
+    if (!birth.ok()) {
+        services_.ShowMessage(Messages(birth.status));
+        return;
+    }
+    doc_.ImportChart(birth.value);
+}
+
+void FileCommands::ImportQuick() {
+    FileChoice choice;
+    choice.filters = QStringLiteral("QuickChart Files (*.qck);;All Files (*)");
+    choice.defaultSuffix = QStringLiteral("qck");
+    choice.preset = state_->StartFolder();
+    const QString path = services_.ChooseFileToOpen(choice);
+    if (path.isEmpty()) return;
+    const std::optional<int> row = services_.PickQuickRecord(path);
+    if (!row) return;
+    const FileResult<BirthData> birth = ImportQuickRecord(LocalPath(path), *row);
+    if (!birth.ok()) {
+        services_.ShowMessage(Messages(birth.status));
+        return;
+    }
+    doc_.ImportChart(birth.value);
+}
+
+void FileCommands::ImportHandheld() {
+    FileChoice choice;
+    choice.title = QStringLiteral("Open Roventa Database");
+    choice.filters = QStringLiteral("*.pdb (*.pdb)");
+    choice.preset = QDir(state_->StartFolder()).filePath(QStringLiteral("RoventaDB_pdb.pdb"));
+    const QString path = services_.ChooseFileToOpen(choice);
+    if (path.isEmpty()) return;
+    const std::optional<BirthData> birth = services_.PickHandheldChart(path);
+    if (birth) doc_.ImportChart(*birth);
+}
+
+void FileCommands::ExportText() {
+    TextReportOptions options = DefaultTextReportOptions(doc_.Chart().name);
+    bool browsed = false;
+    if (!services_.EditTextExportOptions(options, state_->exportFolder, browsed)) return;
+    const QString path = ResolveExportPath(QString::fromStdString(options.fileName), state_->exportFolder);
+    if (!browsed && QFileInfo::exists(path) &&
+        !services_.AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                .arg(QDir::toNativeSeparators(path)))) {
+        return;
+    }
+    // The report is made in memory and replaces the file only when whole.
+    const ReportDocument report = doc_.MakeReportDocument();
+    const TextReportDocument document{doc_.Chart(), doc_.Display().chartStyle, doc_.Display().contemporaryDashas};
+    TextReportContext context;
+    context.todayDateValue = report.todayDateValue;
+    context.dashaYearDays = report.dashaYearDays;
+    context.formatDate = report.formatDate;
+    std::ostringstream text;
+    if (writeTextReport(text, options, document, context) != TextReportStatus::kWritten) {
+        services_.ShowMessage(QString::fromLatin1(kErrorWritingFile));
+        return;
+    }
+    const std::string bytes = text.str();
+    const WriteOutcome outcome = WriteFileAtomically(
+        LocalPath(path), std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (outcome.error != FileError::kNone) {
+        services_.ShowMessage(QString::fromStdString(CannotSaveMessage(
+            "text file", QDir::toNativeSeparators(path).toStdString(), FileErrorProblem(outcome.error, outcome.detail))));
+        return;
+    }
+    state_->Exported(path);
+}
+
+void FileCommands::ExportCsv() {
+    FileChoice choice;
+    choice.filters = QStringLiteral("Export Chart as CSV (*.csv)");
+    choice.defaultSuffix = QStringLiteral("csv");
+    choice.preset = QDir(state_->StartFolder()).filePath(FileNameOf(doc_.Title()) + QStringLiteral(".csv"));
+    choice.confirmOverwrite = true;
+    const SaveTarget target = services_.ChooseFileToSave(choice);
+    if (target.path.isEmpty()) return;
+    const FileStatus status = WriteCsvFile(LocalPath(target.path), doc_.Chart());
+    if (!status.ok()) {
+        services_.ShowMessage(Messages(status));
+        return;
+    }
+    state_->Exported(target.path);
+}
+
+void FileCommands::ExportQuick() {
+    FileChoice choice;
+    choice.filters = QStringLiteral("QuickChart Files (*.qck);;All Files (*)");
+    choice.defaultSuffix = QStringLiteral("qck");
+    choice.preset = state_->StartFolder();
+    // The record is appended: the file is never replaced, so nothing to ask.
+    choice.confirmOverwrite = false;
+    const SaveTarget target = services_.ChooseFileToSave(choice);
+    if (target.path.isEmpty()) return;
+    const FileStatus status = AppendQuickRecord(LocalPath(target.path), doc_.Chart());
+    if (!status.ok()) {
+        services_.ShowMessage(Messages(status));
+        return;
+    }
+    state_->Exported(target.path);
+}
+
+void FileCommands::BatchConvert() { services_.RunBatchConversion(state_->batch); }
+
+void FileCommands::SaveImage(const QImage& image) {
+    WindowImage(image).SaveWithChooser(services_, state_->StartFolder());
+}
+
+void FileCommands::Print(bool chooseForm) {
+    if (chooseForm && !services_.SelectForm(state_->form)) return;
+    QPrinter& printer = state_->Printer(doc_.Title());
+    if (!services_.SetUpPrinter(printer)) return;
+    const ReportDocument report = doc_.MakeReportDocument();
+    // A name the program chose is never written through a link.
+    const LinkRule links = printer.outputFileName() == state_->defaultPdf && !state_->defaultPdf.isEmpty()
+                               ? LinkRule::kRefuse
+                               : LinkRule::kFollow;
+    if (!PrintFormPage(printer, report, state_->form, links)) {
+        services_.ShowMessage(printer.outputFileName().isEmpty()
+                                  ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
+                                  : QStringLiteral("The file \"%1\" could not be written.")
+                                        .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    }
+}
+
+void FileCommands::Preview() {
+    if (!services_.SelectForm(state_->form)) return;
+    QPrinter& printer = state_->Printer(doc_.Title());
+    const ReportDocument report = doc_.MakeReportDocument();
+    const PrintFormChoice choice = state_->form;
+    services_.ShowPrintPreview(printer, [&report, choice](QPrinter* p) { PrintFormPage(*p, report, choice); });
+}
+
+void FileCommands::PrintSetup() { services_.ShowPrintSetup(state_->Printer(doc_.Title())); }
+
+}  // namespace
+
+QString ResolveExportPath(const QString& name, const QString& lastFolder) {
+    const QString expanded = name.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(name.mid(2)) : name;
+    if (QFileInfo(expanded).isAbsolute()) return QDir::cleanPath(expanded);
+    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    return QDir::cleanPath(QDir(folder).filePath(expanded));
+}
+
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice, LinkRule links) {
+    printer.setFullPage(true);
+    const int dpi = printer.resolution();
+    // A PDF file is written whole, through the atomic writer.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return WritePdfPages(LocalPath(printer.outputFileName()), printer.pageLayout(), dpi, printer.docName(),
+                             [&](QPainter& painter, QPdfWriter&) {
+                                 DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+                                 return true;
+                             },
+                             links)
+            .empty();
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+    return painter.end();
+}
+
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services) {
+    auto commands = std::make_shared<FileCommands>(frame, doc, services);
+    auto on = [&frame, commands](int id, void (FileCommands::*method)()) {
+        frame.SetHandler(id, [commands, method] { ((*commands).*method)(); });
+    };
+    on(c::kImportTilvara, &FileCommands::ImportTilvara);
+    on(c::kImportQuick, &FileCommands::ImportQuick);
+    on(c::kImportRoventa, &FileCommands::ImportHandheld);
+    on(c::kExportText, &FileCommands::ExportText);
+    on(c::kExportCsv, &FileCommands::ExportCsv);
+    on(c::kExportQuick, &FileCommands::ExportQuick);
+    on(c::kBatchConvert, &FileCommands::BatchConvert);
+    on(c::kPrintPreview, &FileCommands::Preview);
+    on(c::kPrintSetup, &FileCommands::PrintSetup);
+    frame.SetHandler(c::kPrint, [commands] { commands->Print(true); });
+    frame.SetHandler(c::kPrintDirect, [commands] { commands->Print(false); });
+
+    // Window images: the pane as it is painted, to the clipboard or a file.
+    CMainFrame* f = &frame;
+    auto images = [f, commands](int copyId, int saveId, std::function<QImage()> picture) {
+        f->SetHandler(copyId, [picture] { WindowImage(picture()).ToClipboard(); });
+        f->SetHandler(saveId, [commands, picture] { commands->SaveImage(picture()); });
+    };
+    images(c::kViewCopy, c::kViewSaveBitmap, [f] { return f->MainView()->Picture(); });
+    images(c::kPaneCopy, c::kPaneSaveBitmap, [f] { return f->SmallView()->Picture(); });
+    images(c::kDashaCopy, c::kDashaSaveBitmap, [f] { return f->DashaView()->Picture(); });
+    images(c::kCopyWholeWindow, c::kSaveWholeWindow, [f] { return f->WholeWindowPicture(); });
+}
+
+}  // namespace vantaro

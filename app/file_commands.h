@@ -1,0 +1,36 @@
+#pragma once
+
+// The file commands of the main window that reach beyond the chart file:
+// the imports (Tilvara, QuickChart, handheld database), the exports (text
+// report, CSV line, QuickChart record), the batch conversion, the window
+// images (clipboard and file) and printing (form selection, print,
+// preview, page setup).  Each command gathers its input through the
+// services, lets the core read or write, and hands an imported chart to the
+// document.
+
+#include <QString>
+
+#include "app/file_services.h"
+#include "base/file_access.h"
+
+class QPrinter;
+
+namespace vantaro {
+
+class CMainFrame;
+class CVNTDoc;
+struct ReportDocument;
+
+// Gives the commands their handlers (which enables them).  `services` must
+// outlive the frame.
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services);
+
+// Paints one form page on `printer`, at true twips from the paper's corner.
+// A printer that prints to a PDF file gets the file written whole through
+// the atomic writer; `links` says whether a symbolic link there may be
+// followed (the user named the file) or not (the program chose the name).
+// False when the printer could not be started or the file not written.
+bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice,
+                   LinkRule links = LinkRule::kFollow);
+
+}  // namespace vantaro

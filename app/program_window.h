@@ -1,0 +1,29 @@
+#pragma once
+
+// The main program's window with every command in place: the frame, the
+// chart data editor the document asks for birth data, and the file services
+// of the File menu.  The program and the window tests build it the same way.
+
+#include "app/atlas_commands.h"
+#include "app/main_frame.h"
+#include "app/qt_file_services.h"
+#include "app/qt_prompter.h"
+#include "document/ui/vnt_doc.h"
+
+namespace vantaro {
+
+class ProgramWindow {
+public:
+    // `doc` and `prompter` outlive the window; the prompter's boxes open
+    // over the frame.
+    ProgramWindow(CVNTDoc& doc, QtPrompter& prompter);
+
+    CMainFrame& frame() { return frame_; }
+
+private:
+    CMainFrame frame_;
+    AtlasChartDataEditor chartData_;
+    QtFileServices fileServices_;
+};
+
+}  // namespace vantaro

@@ -1,0 +1,91 @@
+#include "app/tool_commands.h"
+
+#include "app/atlas_commands.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "document/settings_values.h"
+#include "entry/ui/date_text.h"
+#include "document/ui/settings_store.h"
+#include "document/ui/vnt_doc.h"
+#include "engine/process_settings.h"
+#include "tools/graphical_ephemeris.h"
+#include "tools/ui/ephem_dlg.h"
+#include "tools/ui/gephem.h"
+#include "tools/ui/muhurt_dlg.h"
+#include "tools/ui/prefs_dialog.h"
+#include "tools/ui/transit_dialog.h"
+#include "tools/ui/ttt_dialog.h"
+
+namespace vantaro {
+namespace {
+
+CivilDate Today(const PresentMoment& now) { return CivilDate{now.month, now.day, now.year}; }
+
+// "Change Loc" of the tools: the tool's own location in the Default
+// Location dialog; the document's default location stays.
+LocationEditor ChangeLocation(const CVNTDoc& doc) {
+    return [&doc](QWidget* parent, DefaultLocation& location) { return EditToolLocation(parent, doc, location); };
+}
+
+}  // namespace
+
+void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
+    namespace c = command;
+    CMainFrame* window = &frame;
+
+    frame.SetHandler(c::kPreferences, [window, &doc] {
+        CPrefsDlg dialog(doc.Preferences(), DefaultToolPrompter(), window);
+        if (dialog.exec() == QDialog::Accepted) doc.ApplyPreferences(dialog.values());
+    });
+
+    frame.SetHandler(c::kChangeTransits, [window, &doc] {
+        const PresentMoment at = doc.TransitMoment().valid ? doc.TransitMoment() : doc.Now();
+        const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
+        CTransitDlg dialog(moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, window);
+        const bool confirmed = dialog.exec() == QDialog::Accepted;
+        doc.SetHourMode24(dialog.hourMode24());
+        if (confirmed) doc.ChangeTransits(dialog.moment().date, dialog.moment().secondsOfDay);
+    });
+
+    frame.SetHandler(c::kTripleTransitReport, [window, &doc] {
+        const ReportDocument report = doc.MakeReportDocument();
+        TripleTransitContext context;
+        context.chart = doc.Chart();
+        context.now = doc.Now();
+        context.display = report.display;
+        context.chartStyle = report.chartStyle;
+        context.contemporaryDashas = report.contemporaryDashas;
+        context.dashaYearDays = DashaYearDays();
+        context.formatDate = LocaleDateText;
+        context.formatDateTime = LocaleDateTimeText;
+        CTTTDlg dialog(std::move(context), DefaultToolPrompter(), window);
+        dialog.exec();
+    });
+
+    frame.SetHandler(c::kEphemeris, [window, &doc] {
+        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), DefaultToolPrompter(), ChangeLocation(doc), window);
+        dialog.exec();
+    });
+
+    frame.SetHandler(c::kGraphicalEphemeris, [window, &doc] {
+        GeColors colors = DefaultGeColors();
+        if (const auto stored = doc.Store().ReadBlock(settings_key::kGeColors)) {
+            if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
+        }
+        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), DefaultToolPrompter(), window);
+        dialog.exec();
+        doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
+        doc.SyncSettings();
+    });
+
+    frame.SetHandler(c::kMuhurta, [window, &doc] {
+        const PresentMoment now = doc.Now();
+        const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
+        const ReportDocument report = doc.MakeReportDocument();
+        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, DefaultToolPrompter(),
+                          ChangeLocation(doc), window);
+        dialog.exec();
+    });
+}
+
+}  // namespace vantaro
