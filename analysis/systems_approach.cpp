@@ -35,9 +35,6 @@ uint32_t Bit(int planet) { return uint32_t{1} << (planet - 1); }
 }  // namespace
 
 int MooltrikonaSign(int planet) { return kMooltrikonaSign[planet]; }
-int MooltrikonaPlanet(int sign) { return kMooltrikonaPlanet[sign]; }
-int DebilitationSign(int planet) { return kDebilitationSign[planet]; }
-int CombustionOrb(int planet) { return kCombustionOrbDeg[planet]; }
 int SignLord(int sign) { return kSignLord[sign]; }
 
 bool SystemsApproach::isFunctionalMalefic(const BodyArray& positions, int planet) {
@@ -173,7 +170,7 @@ void SystemsApproach::analyse(const BodyArray& positions, BodyArray& status, con
         if (fm[p] && placement[p] == 2 && (A[k] & Bit(p)) != 0) {
             A[k] &= ~Bit(p);
         } else if (A[k] != 0) {
-            cell(kSaAfflictedMep, p) = 5;
+            cell(kSaAfflictedMep, p) = kHouseMepAfflicted;
         }
     }
 
@@ -186,7 +183,7 @@ void SystemsApproach::analyse(const BodyArray& positions, BodyArray& status, con
     for (int p = 1; p <= kSaturn; ++p) {
         if (A[HouseOfSign(kMooltrikonaSign[p], ascSign)] != 0) {
             int8_t& c = cell(kSaAfflictedMep, p);
-            c = c == 5 ? 9 : 7;
+            c = c == kHouseMepAfflicted ? kHouseAndMoolMepsAfflicted : kMoolMepAfflicted;
         }
     }
 

@@ -28,7 +28,7 @@ inline constexpr int kSaDebNavamsha = 5;     // 1 when the navamsha is its debil
 inline constexpr int kSaWeakDispositor = 6;  // 1 when weak through its dispositor
 inline constexpr int kSaMoonNotBright = 7;   // Moon's column only: 0 bright, else dimness 1..100
 inline constexpr int kSaConjAspByFm = 8;     // affliction code 0, 1, 21..25
-inline constexpr int kSaAfflictedMep = 9;    // 0, 5 house MEP, 7 mooltrikona MEP, 9 both
+inline constexpr int kSaAfflictedMep = 9;    // an AfflictedMep code
 
 // Affliction codes of the "Conj/Asp by FM" row.
 inline constexpr int kAfflictedWithin1 = 1;
@@ -38,14 +38,18 @@ inline constexpr int kAfflictedByNode = 23;
 inline constexpr int kAfflictedByWeakFm = 24;
 inline constexpr int kAfflictedByMoreThanOneFm = 25;
 
+// Codes of the "Afflicted MEP" row: which MEPs of a planet's houses a
+// functional malefic afflicts.  The values are the ones the record has always
+// stored (and the chart files and reports read).
+enum AfflictedMep : int {
+    kMepNotAfflicted = 0,
+    kHouseMepAfflicted = 5,          // the MEP of the house the planet stands in
+    kMoolMepAfflicted = 7,           // the MEP of the house of its mooltrikona sign
+    kHouseAndMoolMepsAfflicted = 9,  // both
+};
+
 // Mooltrikona sign 0..11 of planet 1..7, or -1 for Rahu and Ketu.
 int MooltrikonaSign(int planet);
-// The planet 1..7 whose mooltrikona sign is `sign`, or 0.
-int MooltrikonaPlanet(int sign);
-// Debilitation sign 0..11 of planet 1..9.
-int DebilitationSign(int planet);
-// Combustion orb in degrees of planet 2..7, 0 for the others.
-int CombustionOrb(int planet);
 // Lord (body 1..7) of sign 0..11.
 int SignLord(int sign);
 

@@ -28,7 +28,6 @@ public:
     BatchFolders Folders() const;
     // True once GO has run a conversion (its folders are then kept).
     bool Started() const { return started_; }
-    bool Running() const { return worker_ != nullptr; }
 
     QLineEdit* SourceEdit() const { return source_; }
     QLineEdit* TargetEdit() const { return target_; }

@@ -49,7 +49,6 @@ public:
     CDashaView* DashaView() const { return dasha_; }
     CChartNotes* Notes() const { return notes_; }
     QSplitter* Columns() const { return columns_; }
-    QSplitter* LeftRows() const { return leftRows_; }
     QSplitter* RightRows() const { return rightRows_; }
 
     // The four panes as one picture (the split area below the toolbar).

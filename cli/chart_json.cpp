@@ -119,10 +119,4 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     return j;
 }
 
-nlohmann::ordered_json TransitToJson(const ChartRecord& c) {
-    nlohmann::ordered_json j;
-    AddTransitFields(j, c);
-    return j;
-}
-
 }  // namespace vantaro::cli

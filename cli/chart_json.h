@@ -11,7 +11,4 @@ namespace vantaro::cli {
 
 nlohmann::ordered_json ChartToJson(const ChartRecord& chart);
 
-// The transit fields alone (the transit command).
-nlohmann::ordered_json TransitToJson(const ChartRecord& chart);
-
 }  // namespace vantaro::cli

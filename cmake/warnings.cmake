@@ -18,3 +18,9 @@ function(vantaro_core_warnings target)
   vantaro_warnings(${target})
   target_compile_options(${target} PRIVATE -Wold-style-cast)
 endfunction()
+
+# Implicit narrowing (double to int, 64 to 32 bits) is an error in the
+# ephemeris and chart code: every truncation there is meant and written out.
+function(vantaro_conversion_warnings target)
+  target_compile_options(${target} PRIVATE -Wconversion)
+endfunction()

@@ -14,6 +14,7 @@
 #include "chart/panchanga.h"
 #include "engine/ayanamsha.h"
 #include "engine/chart_engine.h"
+#include "reports/sa_text.h"
 #include "reports/text_format.h"
 
 namespace vantaro {
@@ -133,66 +134,13 @@ void WriteChartInfo(ReportWriter& w, const ChartRecord& chart, double dashaYearD
 
 void WriteSystemsApproach(ReportWriter& w, const ChartRecord& chart) {
     const int language = chart.language;
+    const SaAnalysisView natal{chart.positions, chart.saRecord, chart.houseAfflictions, chart.aspectMatrix};
     w.Write("\nSytems Approach Analysis\n");
     w.Write("========================\n");
     for (int p = 1; p <= 9; ++p) {
-        const auto cell = [&](int row) { return static_cast<int>(chart.saRecord[row][p - 1]); };
-
-        std::string first = Format("%-8s", BodyFullName(p, language).c_str());
-        first += cell(kSaMaleficHouse) != 0 ? " Bad Placement, " : " Good Placement, ";
-        if (cell(kSaCombust) != 0) first += Format("Combust %d%%, ", cell(kSaCombust));
-        if (cell(kSaDebilitated) != 0) first += "Debilitated, ";
-        if (cell(kSaDebNavamsha) != 0) first += "Debilitated in Navamsha, ";
-        if (cell(kSaInfancy) != 0) first += Format("In Infancy: %d%%, ", cell(kSaInfancy));
-        if (cell(kSaOldAge) != 0) first += Format("In Old Age: %d%%, ", cell(kSaOldAge));
-        if (cell(kSaWeakDispositor) != 0) first += "Weak Dispositor, ";
-        if (p == kMoon) {
-            first += cell(kSaMoonNotBright) != 0 ? Format("Moon Not Bright %d%%, ", cell(kSaMoonNotBright))
-                                                 : std::string("Bright,");
-        }
-        w.Write(first + "\n");
-
-        std::string second;
-        const bool functionalMalefic = SystemsApproach::isFunctionalMalefic(chart.positions, p);
-        if (functionalMalefic) {
-            std::string houses;
-            int count = 0;
-            for (int h = 1; h <= 12; ++h) {
-                if ((chart.houseAfflictions[h - 1] & (1u << (p - 1))) != 0) {
-                    houses += Format("%d ", h);
-                    ++count;
-                }
-            }
-            if (count > 0) second += "Afflicts " + houses + (count == 1 ? "house MEP, " : "house MEPs, ");
-        }
-        if (cell(kSaConjAspByFm) != 0) {
-            std::string malefics;
-            for (int t = 1; t <= 9; ++t) {
-                // (p - 1) + t < 16 leaves out only the Rahu-Ketu pair.
-                if (t == p || (p - 1) + t >= 16) continue;
-                if (!SystemsApproach::isFunctionalMalefic(chart.positions, t)) continue;
-                const int v = chart.aspectMatrix[t][p];
-                if (v == -1 || !IsCloseAspectCell(v)) continue;
-                malefics += BodyAbbrev2(t, language) + " ";
-            }
-            if (!malefics.empty()) second += "Conjunct or Aspected by FM: " + malefics + ", ";
-        }
-        switch (cell(kSaAfflictedMep)) {
-        case 0:
-            break;
-        case 5:
-            second += "Afflicted House MEP";
-            break;
-        case 7:
-            second += "Afflicted Mool MEP";
-            break;
-        case 9:
-            second += "Afflicted House and Mool MEPs";
-            break;
-        default:
-            second += "Affliction Error";
-            break;
-        }
+        w.Write(Format("%-8s", BodyFullName(p, language).c_str()) + " " +
+                SaPlacementSentence(chart.saRecord, p, SaTextForm::kReport) + "\n");
+        const std::string second = SaAfflictionSentence(natal, p, language, SaTextForm::kReport);
         if (!second.empty()) w.Write("         " + second + "\n");
     }
 }
@@ -469,11 +417,6 @@ void WriteNotes(ReportWriter& w, const std::string& notes) {
 
 std::string IsoDateText(const CivilDate& date) {
     return Format("%04d-%02d-%02d", date.year, date.month, date.day);
-}
-
-bool IsCloseAspectCell(int cell) {
-    const int deviation = Mod(cell + 5, 30) - 5;
-    return deviation >= -1 && deviation <= 1;
 }
 
 void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int chartIndex) {

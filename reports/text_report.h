@@ -80,10 +80,4 @@ void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int ch
 // yogi, and the dagdha signs.
 std::string PanchangaText(const ChartRecord& chart, double dashaYearDays);
 
-// True when an aspect-matrix cell (a conjunction's orb, or the forward
-// separation in whole degrees) lies within one degree of the exact angle:
-// |((cell + 5) mod 30) - 5| <= 1.  The filter of the report's
-// "Conjunct or Aspected by FM:" list.
-bool IsCloseAspectCell(int cell);
-
 }  // namespace vantaro

@@ -52,7 +52,6 @@ public:
             QObject* parent = nullptr);
 
     void SetChartDataEditor(ChartDataEditor* editor) { chartDataEditor_ = editor; }
-    bool HasChartDataEditor() const { return chartDataEditor_ != nullptr; }
 
     const ChartRecord& Chart() const { return chart_; }
     const DisplayState& Display() const { return display_; }

@@ -1,11 +1,11 @@
 // The Systems Approach blocks: the SA grid and the SA lines.
 
 #include "analysis/systems_approach.h"
-#include "analysis/transit_influences.h"
 #include "chart/names.h"
 #include "engine/chart_engine.h"
 #include "reports/blocks/block_support.h"
 #include "reports/blocks/report_blocks.h"
+#include "reports/sa_text.h"
 #include "reports/text_report.h"
 
 namespace vantaro {
@@ -32,19 +32,12 @@ std::string SaCellText(int row, int value) {
             // 2: in a malefic house but in its own mooltrikona sign.
             return value == 1 ? "X" : " ";
         case kSaAfflictedMep:
-            return value == 5 ? "H" : value == 7 ? "M" : value == 9 ? "HM" : " ";
+            return value == kHouseMepAfflicted           ? "H"
+                   : value == kMoolMepAfflicted          ? "M"
+                   : value == kHouseAndMoolMepsAfflicted ? "HM"
+                                                         : " ";
         default:
             return "X";
-    }
-}
-
-std::string AfflictedMepText(int value) {
-    switch (value) {
-        case 0: return std::string();
-        case 5: return "Afflicted House MEP";
-        case 7: return "Afflicted Mool MEP";
-        case 9: return "Afflicted House and Mool MEPs";
-        default: return "Affliction Error";
     }
 }
 
@@ -90,51 +83,14 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     const int h = page.h();
     const int x1 = x + page.U(52);
 
+    const SaAnalysisView chart{positions, record, masks, aspects};
     for (int p = 1; p <= 9; ++p) {
-        const auto cell = [&](int row) { return static_cast<int>(record[static_cast<size_t>(row)][static_cast<size_t>(p - 1)]); };
-        const auto closeness = [&](int t) {
-            return Format(" %d%%, ", InfluencePercent(positions[static_cast<size_t>(t)], positions[static_cast<size_t>(p)]));
-        };
         const bool malefic = SystemsApproach::isFunctionalMalefic(positions, p);
 
         blocks::StatusText(page, doc, flag, status[static_cast<size_t>(p)], x, y, BodyFullName(p, language));
-        // A planet in a malefic house but in its own mooltrikona sign (2) counts as well placed.
-        std::string first = cell(kSaMaleficHouse) == 1 ? "Bad Placement, " : "Good Placement, ";
-        if (cell(kSaCombust) != 0) first += Format("Combust %d%%, ", cell(kSaCombust));
-        if (cell(kSaDebilitated) != 0) first += "Debilitated, ";
-        if (cell(kSaDebNavamsha) != 0) first += "Debilitated in Navamsha, ";
-        if (cell(kSaInfancy) != 0) first += Format("In Infancy: %d%%, ", cell(kSaInfancy));
-        if (cell(kSaOldAge) != 0) first += Format("In Old Age: %d%%, ", cell(kSaOldAge));
-        if (cell(kSaWeakDispositor) != 0) first += "Weak Dispositor, ";
-        if (p == kMoon) {
-            first += cell(kSaMoonNotBright) != 0 ? Format("Moon Not Bright %d%%, ", cell(kSaMoonNotBright))
-                                                 : std::string("Bright,");
-        }
-        blocks::PlainText(page, doc, x1, y, first);
+        blocks::PlainText(page, doc, x1, y, SaPlacementSentence(record, p, SaTextForm::kPage));
 
-        std::string second;
-        if (malefic) {
-            std::string houses;
-            int count = 0;
-            for (int house = 1; house <= 12; ++house) {
-                if ((masks[static_cast<size_t>(house - 1)] & (1u << (p - 1))) != 0) {
-                    houses += Format("%d ", house);
-                    ++count;
-                }
-            }
-            if (count > 0) second += "Afflicts " + houses + (count == 1 ? "house MEP, " : "house MEPs, ");
-        }
-        if (cell(kSaConjAspByFm) != 0) {
-            std::string malefics;
-            for (int t = 1; t <= 9; ++t) {
-                if (t == p || !SystemsApproach::isFunctionalMalefic(positions, t)) continue;
-                const int v = aspects[static_cast<size_t>(t)][static_cast<size_t>(p)];
-                if (v == kAbsent || !IsCloseAspectCell(v)) continue;
-                malefics += BodyAbbrev2(t, language) + closeness(t);
-            }
-            if (!malefics.empty()) second += "Conjunct or Aspected by FM: " + malefics;
-        }
-        second += AfflictedMepText(cell(kSaAfflictedMep));
+        const std::string second = SaAfflictionSentence(chart, p, language, SaTextForm::kPage);
         y += h;
         if (!second.empty()) {
             blocks::PlainText(page, doc, x1, y, second);
@@ -146,7 +102,7 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
             for (int t = 1; t <= 9; ++t) {
                 if (t == p || SystemsApproach::isFunctionalMalefic(positions, t)) continue;
                 if (aspects[static_cast<size_t>(t)][static_cast<size_t>(p)] == kAbsent) continue;
-                benefics += BodyAbbrev2(t, language) + closeness(t);
+                benefics += BodyAbbrev2(t, language) + SaClosenessText(positions, t, p);
             }
             if (!benefics.empty()) {
                 blocks::PlainText(page, doc, x1, y, "Conjunct or Aspected by FB: " + benefics);

@@ -16,6 +16,7 @@
 #include "document/text_report_file.h"
 #include "engine/chart_engine.h"
 #include "engine/process_settings.h"
+#include "reports/sa_text.h"
 #include "reports/text_report.h"
 #include "tests/support/golden.h"
 
