@@ -151,7 +151,6 @@ void FileCommands::ExportText() {
     const TextReportDocument document{doc_.Chart(), doc_.Display().chartStyle, doc_.Display().contemporaryDashas};
     TextReportContext context;
     context.todayDateValue = report.todayDateValue;
-    context.dashaYearDays = report.dashaYearDays;
     context.formatDate = report.formatDate;
     std::ostringstream text;
     if (writeTextReport(text, options, document, context) != TextReportStatus::kWritten) {

@@ -7,7 +7,6 @@
 #include "entry/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
-#include "engine/process_settings.h"
 #include "tools/graphical_ephemeris.h"
 #include "tools/ui/ephem_dlg.h"
 #include "tools/ui/gephem.h"
@@ -55,7 +54,6 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         context.display = report.display;
         context.chartStyle = report.chartStyle;
         context.contemporaryDashas = report.contemporaryDashas;
-        context.dashaYearDays = DashaYearDays();
         context.formatDate = LocaleDateText;
         context.formatDateTime = LocaleDateTimeText;
         CTTTDlg dialog(std::move(context), DefaultToolPrompter(), window);

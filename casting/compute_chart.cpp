@@ -5,6 +5,7 @@
 #include "chart/bhava.h"
 #include "chart/dasha.h"
 #include "chart/divisional.h"
+#include "chart/engine_for.h"
 #include "chart/panchanga.h"
 #include "engine/chart_engine.h"
 
@@ -67,10 +68,7 @@ void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     chart.utSeconds = chart.zoneOffset * 60 + chart.timeOfDay;
     chart.internetBeats = InternetBeats(chart.utSeconds);
 
-    ChartEngine engine;
-    engine.SetAyanamshaKind(chart.ayanamsha);
-    engine.SetMeanNode(chart.meanNode);
-    SetCustomAyanamsha(chart.ayanamshaOffset);
+    ChartEngine engine = EngineFor(chart);
 
     chart.dayNumber = DayNumber(chart.month, chart.day, chart.year) + chart.utSeconds * kDaysPerSecond;
     chart.centuries = CenturiesOf(chart.dayNumber);

@@ -7,8 +7,8 @@ namespace vantaro {
 // Fills every computed field of the chart record from its birth data, its
 // settings and its default location, in a fixed order of steps; the current
 // transit chart is cast for `now` (the computer's local clock) at the
-// default location.  Keeps no state between calls except the process-wide
-// custom ayanamsha, which each run sets again.
+// default location.  Reads nothing but the record and `now`, and keeps no
+// state between calls.
 void ComputeChart(ChartRecord& chart, const PresentMoment& now);
 
 // The individual steps, for callers that recast part of a chart.

@@ -2,6 +2,7 @@
 
 #include "analysis/chart_analysis.h"
 #include "casting/compute_chart.h"
+#include "chart/engine_for.h"
 
 namespace vantaro {
 
@@ -32,11 +33,7 @@ void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, 
 }
 
 void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds) {
-    ChartEngine engine;
-    engine.SetAyanamshaKind(chart.ayanamsha);
-    engine.SetMeanNode(chart.meanNode);
-    SetCustomAyanamsha(chart.ayanamshaOffset);
-    CastTransitChart(chart, engine, month, day, year, localClockSeconds);
+    CastTransitChart(chart, EngineFor(chart), month, day, year, localClockSeconds);
 }
 
 }  // namespace vantaro

@@ -15,14 +15,12 @@ namespace vantaro {
 // Recasts every transit field of the record except transitMomentText for a
 // local civil date (month 1..12, day 1..31) and local clock time (seconds
 // from local midnight) at the default location.  Of the natal chart only
-// `positions` and the settings are read.  Sets the process-wide custom
-// ayanamsha from the record, as every chart computation does.
+// `positions` and the settings are read.
 void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds);
 
-// The same cast with an engine already set up from the record (kind and
-// node) and the custom ayanamsha already set, for callers that cast many
-// transit charts in a row, possibly on several threads: it writes nothing
-// outside the record.
+// The same cast with an engine already made from the record's settings
+// (EngineFor), for callers that cast many transit charts in a row, possibly
+// on several threads: it writes nothing outside the record.
 void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                       int32_t localClockSeconds);
 

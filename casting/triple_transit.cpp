@@ -8,6 +8,7 @@
 
 #include "analysis/transit_influences.h"
 #include "casting/transit_chart.h"
+#include "chart/engine_for.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -82,11 +83,9 @@ TripleTransitResult RunTripleTransitScan(const ChartRecord& chart, const TripleT
     const int span = std::clamp(request.spanDays, 1, kSpanYear);
     const int samplesPerDay = std::clamp(request.samplesPerDay, 1, kIntervalMinute);
 
-    // Every worker reads the process-wide custom ayanamsha; set it once here.
-    SetCustomAyanamsha(chart.ayanamshaOffset);
-    ChartEngine engine;
-    engine.SetAyanamshaKind(chart.ayanamsha);
-    engine.SetMeanNode(chart.meanNode);
+    // One engine for every worker: it holds all its settings and reads
+    // nothing else, so the workers share it read-only.
+    const ChartEngine engine = EngineFor(chart);
 
     std::vector<int> faces(static_cast<size_t>(span), 0);
     ScanState state;

@@ -44,9 +44,8 @@ using TripleTransitProgress = std::function<void(int daysDone, int spanDays)>;
 // the chart's default location with its settings; the chart is not changed.
 // The span is held to 1..366 days and the samples to 1..1440 a day.  When
 // `cancel` is set during the scan, the workers stop at their next sample and
-// the result is incomplete.  Sets the process-wide custom ayanamsha from the
-// chart before the workers start; nothing else may change the process-wide
-// settings while a scan runs.
+// the result is incomplete.  Reads nothing but the chart and the request,
+// so scans may run on any thread.
 TripleTransitResult RunTripleTransitScan(const ChartRecord& chart, const TripleTransitRequest& request,
                                          const TripleTransitProgress& progress = {},
                                          const std::atomic<bool>* cancel = nullptr);

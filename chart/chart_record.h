@@ -33,13 +33,22 @@ inline constexpr int kShripatiRow = 20;
 inline constexpr int kChartRowCount = 21;
 inline constexpr int kDashaTableSize = 729;
 
+// Dasha year codes, as the "Day Year" setting stores them: 1 selects 360-day
+// years, any other code 365.25-day years.
+inline constexpr int kDashaYear360 = 1;
+inline constexpr int kDashaYear36525 = 2;
+
 // Settings the chart computation reads (mirrored from the user settings).
+// Every computation takes them from here as plain values.
 struct ChartSettings {
     int32_t ayanamsha = 1;        // kind 1..7
     int32_t ayanamshaOffset = 0;  // custom ayanamsha, arc-seconds at J2000.0
     bool meanNode = false;        // true: mean node; false: true node
     bool node7thAspect = true;    // the nodes cast a 7th-house aspect
     int32_t language = 1;         // 1 English, other: Sanskrit names
+    bool parivrittiHora = false;  // D2 by the Parivritti scheme
+    bool iyerDivisionals = false; // D11 and D16 by Iyer's rules
+    int32_t dashaYear = kDashaYear36525;  // kDashaYear360 or kDashaYear36525
 };
 
 // The default location: where prasna charts and transit charts are cast.

@@ -5,7 +5,6 @@
 
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -64,11 +63,6 @@ int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays,
     return L;
 }
 
-int BuildDashaTable(double birthDay, int32_t moonSeconds, std::array<uint16_t, kDashaTableSize>& table,
-                    double& start) {
-    return BuildDashaTable(birthDay, moonSeconds, DashaYearDays(), table, start);
-}
-
 namespace {
 
 // The smallest i with day < start + table[i], 729 when there is none.  The
@@ -110,7 +104,7 @@ double PresentDayNumber(const PresentMoment& now) {
 void CurrentPeriod(ChartRecord& chart, const PresentMoment& now) {
     const double day = now.valid ? PresentDayNumber(now) : chart.dayNumber;
     const RunningPeriod running = PeriodAt(day, chart.dashaStart, chart.firstDashaLord, chart.dashaTable,
-                                           DashaCycleDays(DashaYearDays()));
+                                           DashaCycleDays(DashaYearDays(chart.dashaYear)));
     chart.currentPeriod = running.period;
     chart.currentMahaLord = running.mahaLord;
     chart.currentAntarLord = running.antarLord;
@@ -131,8 +125,8 @@ StarSub StarSubLords(int32_t lambda) {
 }
 
 void ComputeDashas(ChartRecord& chart, const PresentMoment& now) {
-    chart.firstDashaLord = BuildDashaTable(chart.dayNumber, chart.positionSeconds[kMoon], DashaYearDays(),
-                                           chart.dashaTable, chart.dashaStart);
+    chart.firstDashaLord = BuildDashaTable(chart.dayNumber, chart.positionSeconds[kMoon],
+                                           DashaYearDays(chart.dashaYear), chart.dashaTable, chart.dashaStart);
     chart.dashaStartDate = chart.dashaStart - kDateValueEpoch;
     CurrentPeriod(chart, now);
     chart.birthPeriod = BirthPeriod(chart.dayNumber, chart.dashaStart, chart.dashaTable);

@@ -22,6 +22,10 @@ int DashaCycleStart(int lord);
 // Lord whose mahadasha contains whole year 0..119 of a cycle opening with Ketu.
 int LordOfCycleYear(int year);
 
+// Length of one dasha year, days, of a dasha year code: 360 for
+// kDashaYear360, 365.25 for any other code.
+inline double DashaYearDays(int dashaYear) { return dashaYear == kDashaYear360 ? 360.0 : 365.25; }
+
 // One 120-year cycle in days for a dasha year of `yearDays` days: 43830 or
 // 43200.
 inline double DashaCycleDays(double yearDays) { return 120.0 * yearDays; }
@@ -33,12 +37,9 @@ inline double DashaCycleDays(double yearDays) { return 120.0 * yearDays; }
 //   table         out: start of each sub-sub-period, whole days after `start`
 //                 (rounded; the periods accumulate in double precision)
 //   start         out: day number at which the birth mahadasha began
-// Returns the dasha lord 0..8 of the birth mahadasha.  The second form takes
-// the process-wide year length.
+// Returns the dasha lord 0..8 of the birth mahadasha.
 int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays,
                     std::array<uint16_t, kDashaTableSize>& table, double& start);
-int BuildDashaTable(double birthDay, int32_t moonSeconds, std::array<uint16_t, kDashaTableSize>& table,
-                    double& start);
 
 // 1 + index of the sub-sub-period that contains day number `day`: the
 // smallest i with day < start + table[i], 729 when there is none.  The table
@@ -64,7 +65,7 @@ RunningPeriod PeriodAt(double now, double start, int firstLord,
 double PresentDayNumber(const PresentMoment& now);
 
 // Sets currentPeriod and the three current lords of the chart for the present
-// moment, with the process-wide year length.  When the clock could not be
+// moment, with the chart's dasha year.  When the clock could not be
 // read the birth moment stands in for it.
 void CurrentPeriod(ChartRecord& chart, const PresentMoment& now);
 
@@ -79,7 +80,7 @@ struct StarSub {
 StarSub StarSubLords(int32_t lambda);
 
 // The dasha fields of the chart from its day number and the Moon, with the
-// process-wide year length: dashaTable, dashaStart, firstDashaLord,
+// chart's dasha year: dashaTable, dashaStart, firstDashaLord,
 // dashaStartDate, the present period for `now`, then birthPeriod.
 void ComputeDashas(ChartRecord& chart, const PresentMoment& now);
 

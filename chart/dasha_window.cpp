@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "chart/dasha.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -127,7 +126,7 @@ DashaList DashaPeriods(const ChartRecord& chart, int level, DashaWindow window, 
 
 DashaList DashaPeriods(const ChartRecord& chart, int level, bool contemporary, double todayDateValue) {
     return DashaPeriods(chart, level, contemporary ? DashaWindow::kContemporary : DashaWindow::kFromBirth,
-                        todayDateValue, DashaCycleDays(DashaYearDays()));
+                        todayDateValue, DashaCycleDays(DashaYearDays(chart.dashaYear)));
 }
 
 double PresentDateValue(const PresentMoment& now) {

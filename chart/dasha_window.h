@@ -76,7 +76,7 @@ DashaList DashaPeriods(const ChartRecord& chart, int level, DashaWindow window, 
                        double cycleDays);
 
 // The same with the contemporary setting as a flag (the birth-based list when
-// it is off) and the process-wide dasha year.
+// it is off) and the chart's dasha year.
 DashaList DashaPeriods(const ChartRecord& chart, int level, bool contemporary, double todayDateValue);
 
 // The present moment's local clock as a calendar date value, days.

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -134,10 +133,10 @@ void SignsOfAllRows(ChartRecord& chart, int body, DivisionalFlags flags, std::in
 
 }  // namespace
 
-DivisionalFlags CurrentDivisionalFlags() {
+DivisionalFlags DivisionalFlagsOf(const ChartSettings& settings) {
     DivisionalFlags flags;
-    flags.parivrittiHora = ParivrittiHora();
-    flags.iyerDivisionals = IyerDivisionals();
+    flags.parivrittiHora = settings.parivrittiHora;
+    flags.iyerDivisionals = settings.iyerDivisionals;
     return flags;
 }
 
@@ -158,12 +157,8 @@ void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out
     for (int i = 0; i < kBodyCount; ++i) out[i] = DivisionalSign(positionSeconds[i], division, flags);
 }
 
-void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10]) {
-    DivisionalSigns(positionSeconds, division, out, CurrentDivisionalFlags());
-}
-
 void ComputeDivisionalCharts(ChartRecord& chart) {
-    const DivisionalFlags flags = CurrentDivisionalFlags();
+    const DivisionalFlags flags = DivisionalFlagsOf(chart);
     for (int i = 0; i < kBodyCount; ++i) SignsOfAllRows(chart, i, flags, std::make_index_sequence<kDivisionCount>{});
 }
 

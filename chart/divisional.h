@@ -15,14 +15,14 @@ namespace vantaro {
 inline constexpr std::array<int, kDivisionCount> kDivisions = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                                                12, 16, 20, 24, 27, 30, 40, 45, 60};
 
-// The two process-wide choices that change three of the rules.
+// The two choices of the chart settings that change three of the rules.
 struct DivisionalFlags {
     bool parivrittiHora = false;   // D2 by the Parivritti scheme
     bool iyerDivisionals = false;  // D11 and D16 by Iyer's rules
 };
 
-// The flags as the process holds them (SetParivrittiHora, SetIyerDivisionals).
-DivisionalFlags CurrentDivisionalFlags();
+// The flags of a chart's settings.
+DivisionalFlags DivisionalFlagsOf(const ChartSettings& settings);
 
 // Row 0..18 of a division N, or -1 when N is not one of the nineteen.
 int DivisionRow(int division);
@@ -35,13 +35,12 @@ int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags);
 
 // Sign of each body 0..9 in the D-`division` chart, from the longitudes in
 // arc-seconds, into out[0..9].  For a division outside the nineteen nothing is
-// written.  The first form reads the process-wide flags.
-void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10]);
+// written.
 void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10],
                      DivisionalFlags flags);
 
 // The nineteen rows of `divisionalSigns` from `positionSeconds`, with the
-// process-wide flags.
+// flags of the chart's settings.
 void ComputeDivisionalCharts(ChartRecord& chart);
 
 }  // namespace vantaro

@@ -10,6 +10,7 @@
 #include "document/chart_files.h"
 #include "base/file_access.h"
 #include "engine/chart_engine.h"
+#include "settings/settings_table.h"
 
 namespace vantaro::cli {
 namespace {
@@ -39,6 +40,15 @@ bool ParseAngle(const std::string& text, char plusLetter, char minusLetter, int 
         return true;
     }
     return false;
+}
+
+// "low..high" of a setting's range, as the options' help and messages show it.
+std::string RangeText(const SettingRow& row) { return std::to_string(row.low) + ".." + std::to_string(row.high); }
+
+const std::string& AyanamshaForms() {
+    static const std::string forms =
+        "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or " + RangeText(setting::kAyanamsha);
+    return forms;
 }
 
 int AyanamshaKindOf(const std::string& text) {
@@ -130,9 +140,9 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_option("--zone-name", o.zoneName, "Zone abbreviation (EST)");
     app.add_option("--lon", o.lon, "Longitude: 77E13 / 122W03, or decimal degrees east positive");
     app.add_option("--lat", o.lat, "Latitude: 28N40 / 37S54, or decimal degrees north positive");
-    app.add_option("--ayanamsha", o.ayanamsha,
-                   "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or 1..7");
-    app.add_option("--ayanamsha-offset", o.ayanamshaOffset, "Custom ayanamsha, arc-seconds 0..108000");
+    app.add_option("--ayanamsha", o.ayanamsha, AyanamshaForms());
+    app.add_option("--ayanamsha-offset", o.ayanamshaOffset,
+                   "Custom ayanamsha, arc-seconds " + RangeText(setting::kAyanOffset));
     app.add_option("--node", o.node, "true|mean");
     app.add_option("--year-days", o.yearDays, "Dasha year length: 365.25|360");
     app.add_option("--node7th", o.node7th, "Nodes cast a 7th-house aspect: on|off");
@@ -202,10 +212,10 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.ayanamsha = AyanamshaKindOf(o.ayanamsha);
     if (chart.ayanamsha == 0) {
         return OptionError{"--ayanamsha: '" + o.ayanamsha +
-                           "' is unknown; expected lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or 1..7"};
+                           "' is unknown; expected " + AyanamshaForms()};
     }
-    if (o.ayanamshaOffset < 0 || o.ayanamshaOffset > 108000) {
-        return OptionError{"--ayanamsha-offset: expected arc-seconds 0..108000"};
+    if (!setting::kAyanOffset.InRange(o.ayanamshaOffset)) {
+        return OptionError{"--ayanamsha-offset: expected arc-seconds " + RangeText(setting::kAyanOffset)};
     }
     chart.ayanamshaOffset = o.ayanamshaOffset;
     if (o.node != "true" && o.node != "mean") return OptionError{"--node: expected true or mean"};
@@ -218,10 +228,9 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.language = o.language == "english" ? 1 : 2;
     if (o.yearDays != "365.25" && o.yearDays != "360") return OptionError{"--year-days: expected 365.25 or 360"};
 
-    ProcessSettings& shared = MutableProcessSettings();
-    shared.dashaYearDays = o.yearDays == "360" ? 360.0 : 365.25;
-    shared.parivrittiHora = o.parivrittiHora;
-    shared.iyerDivisionals = o.iyer;
+    chart.dashaYear = o.yearDays == "360" ? kDashaYear360 : kDashaYear36525;
+    chart.parivrittiHora = o.parivrittiHora;
+    chart.iyerDivisionals = o.iyer;
 
     chart.defaultPlace = o.defaultPlace;
     chart.defaultZoneName = o.defaultZoneName;

@@ -69,8 +69,8 @@ struct OptionError {
     int exitStatus = kExitBadInput;
 };
 
-// Builds the chart record's input half and settings from the typed options,
-// and sets the process-wide values.  Without any --default-* option the
+// Builds the chart record's input half and settings from the typed options.
+// Without any --default-* option the
 // default location is the place the computer's time zone names (nothing
 // when it names none: 0/0 and UT); RunDefault() records which.  A chart without --name is named
 // "Untitled".  The birth date must exist and lie in 1600..2400 when

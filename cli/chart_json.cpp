@@ -1,8 +1,8 @@
 #include "cli/chart_json.h"
 
+#include "chart/dasha.h"
 #include "cli/place_options.h"
 #include "cli/present_moment.h"
-#include "engine/process_settings.h"
 
 namespace vantaro::cli {
 namespace {
@@ -65,10 +65,9 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["meanNode"] = c.meanNode;
     j["node7thAspect"] = c.node7thAspect;
     j["language"] = c.language;
-    const ProcessSettings& shared = GetProcessSettings();
-    j["parivrittiHora"] = shared.parivrittiHora;
-    j["iyerDivisionals"] = shared.iyerDivisionals;
-    j["dashaYearDays"] = shared.dashaYearDays;
+    j["parivrittiHora"] = c.parivrittiHora;
+    j["iyerDivisionals"] = c.iyerDivisionals;
+    j["dashaYearDays"] = DashaYearDays(c.dashaYear);
     // Default location.
     j["defaultPlace"] = c.defaultPlace;
     j["defaultZoneName"] = c.defaultZoneName;

@@ -6,7 +6,6 @@
 
 #include "chart/names.h"
 #include "engine/ayanamsha.h"
-#include "engine/process_settings.h"
 #include "reports/text_report.h"
 
 namespace vantaro::cli {
@@ -48,7 +47,7 @@ void PrintChartTable(std::ostream& out, const ChartRecord& c) {
     out << "\nCurrent Period: " << DashaLordAbbrev2(c.currentMahaLord, c.language) << "/"
         << DashaLordAbbrev2(c.currentAntarLord, c.language) << "/"
         << DashaLordAbbrev2(c.currentPratyantarLord, c.language) << "\n";
-    out << PanchangaText(c, GetProcessSettings().dashaYearDays);
+    out << PanchangaText(c);
 }
 
 }  // namespace vantaro::cli

@@ -26,7 +26,6 @@
 #include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/print_page.h"
-#include "engine/process_settings.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
@@ -293,7 +292,6 @@ ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, co
     doc.contemporaryDashas = c.contemporary;
     doc.bhuktiSequence = c.bhuktiSequence;
     doc.todayDateValue = PresentDateValue(now);
-    doc.dashaYearDays = DashaYearDays();
     doc.formatDate = MakeDateFormatter(c.dateFormat);
     if (c.dateFormat == "iso") {
         doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {

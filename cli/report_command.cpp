@@ -12,7 +12,6 @@
 #include "cli/date_format.h"
 #include "document/text_report_file.h"
 #include "cli/terminal_output.h"
-#include "engine/process_settings.h"
 #include "reports/text_report.h"
 
 namespace vantaro::cli {
@@ -89,7 +88,6 @@ int RunReport(const ReportCommand& command) {
     const TextReportDocument document{chart, style, command.contemporary};
     TextReportContext context;
     context.todayDateValue = PresentDateValue(now);
-    context.dashaYearDays = DashaYearDays();
     context.formatDate = MakeDateFormatter(dateFormat);
 
     TextReportStatus status;

@@ -9,7 +9,6 @@
 #include "chart/dasha_window.h"
 #include "cli/tool_support.h"
 #include "display/ui/picture_writer.h"
-#include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 #include "tools/ephemeris_print.h"
 #include "tools/graphical_ephemeris_drawing.h"
@@ -118,7 +117,6 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
         const GePlot plot{tracks, tools.mode, chart.positions, chart.language, DefaultGeColors()};
         ReportDocument doc{chart};
         doc.todayDateValue = PresentDateValue(now);
-        doc.dashaYearDays = DashaYearDays();
         doc.formatDate = dateText;
         doc.formatDateTime = [dateText, dateFormat](const CivilDate& d, int hour, int minute, int second) {
             return dateText(d) + " " + ToolTimeText(hour, minute, second, dateFormat);

@@ -4,16 +4,6 @@
 
 namespace vantaro {
 
-AnalysisColors DefaultAnalysisColors() {
-    return AnalysisColors{
-        kBlack,             // 0: plain text
-        Rgb{203, 182, 84},  // 1: "Weak"
-        Rgb{0, 205, 0},     // 2: "Strong"
-        Rgb{225, 0, 0},     // 3: "Malefic"
-        Rgb{0, 0, 205},     // 4: "Combust"
-    };
-}
-
 PositionSet NatalPositionSet(const ChartRecord& chart, bool colorCharts) {
     PositionSet set;
     set.positions = chart.positions;

@@ -20,26 +20,9 @@
 
 #include "chart/chart_record.h"
 #include "display/surface/drawing_surface.h"
+#include "settings/setting_codes.h"
 
 namespace vantaro {
-
-// Chart style codes, as the document stores them.
-inline constexpr int kNorthStyle = 1;
-inline constexpr int kSouthStyle = 2;
-inline constexpr int kEastStyle = 3;
-inline constexpr int kWestStyle = 4;
-
-// Main view page codes the drawers know about.
-inline constexpr int kChartView = 156;
-inline constexpr int kLargeChartView = 273;  // "Large Chart": the panes enlarge their chart text
-
-// Analysis colours indexed by Systems Approach status: 0 plain (black),
-// 1 "Weak", 2 "Strong", 3 "Malefic", 4 "Combust".
-using AnalysisColors = std::array<Rgb, 5>;
-
-// The default colours of the settings: black, Weak 203/182/84, Strong
-// 0/205/0, Malefic 225/0/0, Combust 0/0/205.
-AnalysisColors DefaultAnalysisColors();
 
 // What the drawers read from the document besides the chart record.
 struct ChartDisplay {

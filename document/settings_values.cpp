@@ -5,10 +5,6 @@
 namespace vantaro {
 namespace {
 
-constexpr int kMaxLongitude = 180 * 60;  // arc-minutes
-constexpr int kMaxLatitude = 90 * 60;
-constexpr int kMaxZoneMinutes = 24 * 60;
-
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 int32_t Int32At(const std::vector<uint8_t>& block, size_t at) {
@@ -23,10 +19,18 @@ void PutInt32(std::vector<uint8_t>& block, int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<uint8_t>((bits >> shift) & 0xFFu));
 }
 
-// The integer when present and within low..high.
-std::optional<int> Checked(const std::optional<int>& value, int low, int high) {
-    if (value && InRange(*value, low, high)) return value;
+// The stored integer of a row when present and within the row's range.
+std::optional<int> Checked(const StoredSettings& stored, const SettingRow& row) {
+    const std::optional<int> value = stored.Integer(row);
+    if (value && row.InRange(*value)) return value;
     return std::nullopt;
+}
+
+template <typename Map>
+auto Find(const Map& map, const SettingRow& row) -> std::optional<typename Map::mapped_type> {
+    const auto it = map.find(std::string_view(row.key));
+    if (it == map.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace
@@ -36,15 +40,12 @@ bool IsMainViewPage(int view) {
     return std::find(std::begin(kPages), std::end(kPages), view) != std::end(kPages);
 }
 
-std::optional<Rgb> ColorFromBlock(const std::vector<uint8_t>& block) {
-    if (block.size() < 4) return std::nullopt;
-    return Rgb{block[0], block[1], block[2]};
-}
-
-std::vector<uint8_t> ColorBlock(Rgb color) { return {color.red, color.green, color.blue, 0}; }
+std::optional<int> StoredSettings::Integer(const SettingRow& row) const { return Find(integers, row); }
+std::optional<std::string> StoredSettings::String(const SettingRow& row) const { return Find(strings, row); }
+std::optional<std::vector<uint8_t>> StoredSettings::Block(const SettingRow& row) const { return Find(blocks, row); }
 
 std::optional<CurState> CurStateFromBlock(const std::vector<uint8_t>& block) {
-    if (block.size() < 12) return std::nullopt;
+    if (block.size() < static_cast<size_t>(setting::kCurState.bytes)) return std::nullopt;
     return CurState{Int32At(block, 0), Int32At(block, 4), Int32At(block, 8)};
 }
 
@@ -57,37 +58,38 @@ std::vector<uint8_t> CurStateBlock(const CurState& state) {
 }
 
 VantaroSettings SettingsFromStore(const StoredSettings& s) {
+    namespace k = setting;
     VantaroSettings v;
-    if (s.appPath) v.appPath = *s.appPath;
-    if (s.colorCharts) v.colorCharts = *s.colorCharts != 0;
-    if (auto style = Checked(s.chartStyle, kNorthStyle, kWestStyle)) v.chartStyle = *style;
-    if (s.contDasha) v.contemporaryDashas = *s.contDasha != 0;
-    if (s.dayYear) v.dayYear = *s.dayYear;
-    if (auto kind = Checked(s.ayanamsha, 1, 7)) v.ayanamsha = *kind;
-    if (auto offset = Checked(s.ayanOffset, 0, kMaxCustomAyanamsha)) v.ayanamshaOffset = *offset;
-    if (s.node) v.meanNode = *s.node == 1;
-    if (s.lang) v.language = *s.lang == 1 ? 1 : 2;
-    if (s.node7th) v.node7thAspect = *s.node7th != 0;
-    if (s.hourMode) v.hourMode24 = *s.hourMode != 0;
-    if (s.prasnaLoc) v.defaultPlace = *s.prasnaLoc;
-    if (auto lon = Checked(s.prasnaLongitude, -kMaxLongitude, kMaxLongitude)) v.defaultLongitude = *lon;
-    if (auto lat = Checked(s.prasnaLatitude, -kMaxLatitude, kMaxLatitude)) v.defaultLatitude = *lat;
-    if (auto zone = Checked(s.prasnaZone, -kMaxZoneMinutes, kMaxZoneMinutes)) v.defaultZoneOffset = *zone;
-    if (s.prasnaZabr) v.defaultZoneName = *s.prasnaZabr;
-    if (s.atlasFile && !s.atlasFile->empty()) v.atlasFile = *s.atlasFile;
-    if (s.acsPath) v.acsPath = *s.acsPath;
-    if (s.acsAtlas) v.useAcsAtlas = *s.acsAtlas != 0;
-    if (s.pdHora) v.parivrittiHora = *s.pdHora != 0;
-    if (s.iyerEka) v.iyerDivisionals = *s.iyerEka != 0;
+    if (auto path = s.String(k::kAppPath)) v.appPath = *path;
+    if (auto flag = Checked(s, k::kColorCharts)) v.colorCharts = *flag != 0;
+    if (auto style = Checked(s, k::kChartStyle)) v.chartStyle = *style;
+    if (auto flag = Checked(s, k::kContDasha)) v.contemporaryDashas = *flag != 0;
+    if (auto year = Checked(s, k::kDayYear)) v.dashaYear = *year == kDashaYear360 ? kDashaYear360 : kDashaYear36525;
+    if (auto kind = Checked(s, k::kAyanamsha)) v.ayanamsha = *kind;
+    if (auto offset = Checked(s, k::kAyanOffset)) v.ayanamshaOffset = *offset;
+    if (auto node = Checked(s, k::kNode)) v.meanNode = *node == 1;
+    if (auto lang = Checked(s, k::kLang)) v.language = *lang == kLanguageEnglish ? kLanguageEnglish : kLanguageSanskrit;
+    if (auto flag = Checked(s, k::kNode7th)) v.node7thAspect = *flag != 0;
+    if (auto flag = Checked(s, k::kHourMode)) v.hourMode24 = *flag != 0;
+    if (auto place = s.String(k::kPrasnaLoc)) v.defaultPlace = *place;
+    if (auto lon = Checked(s, k::kPrasnaLongitude)) v.defaultLongitude = *lon;
+    if (auto lat = Checked(s, k::kPrasnaLatitude)) v.defaultLatitude = *lat;
+    if (auto zone = Checked(s, k::kPrasnaZone)) v.defaultZoneOffset = *zone;
+    if (auto name = s.String(k::kPrasnaZabr)) v.defaultZoneName = *name;
+    if (auto atlas = s.String(k::kAtlasFile); atlas && !atlas->empty()) v.atlasFile = *atlas;
+    if (auto path = s.String(k::kAcsPath)) v.acsPath = *path;
+    if (auto flag = Checked(s, k::kAcsAtlas)) v.useAcsAtlas = *flag != 0;
+    if (auto flag = Checked(s, k::kPdHora)) v.parivrittiHora = *flag != 0;
+    if (auto flag = Checked(s, k::kIyerEka)) v.iyerDivisionals = *flag != 0;
 
-    const std::optional<std::vector<uint8_t>>* blocks[] = {&s.weak, &s.strong, &s.malefic, &s.combust};
+    const SettingRow* colorRows[] = {&k::kWeak, &k::kStrong, &k::kMalefic, &k::kCombust};
     for (int status = 1; status <= 4; ++status) {
-        if (const auto& block = *blocks[status - 1]) {
+        if (const auto block = s.Block(*colorRows[status - 1])) {
             if (auto color = ColorFromBlock(*block)) v.colors[static_cast<size_t>(status)] = *color;
         }
     }
-    if (s.curState) {
-        if (auto state = CurStateFromBlock(*s.curState)) {
+    if (const auto block = s.Block(k::kCurState)) {
+        if (auto state = CurStateFromBlock(*block)) {
             if (IsMainViewPage(state->view)) v.curState.view = state->view;
             if (InRange(state->divisional, 0, 22)) v.curState.divisional = state->divisional;
             if (InRange(state->dashaLevel, 1, 4)) v.curState.dashaLevel = state->dashaLevel;

@@ -1,7 +1,5 @@
 #include "engine/ayanamsha.h"
 
-#include "engine/process_settings.h"
-
 namespace vantaro {
 namespace {
 // Values at J2000.0 in arc-seconds of kinds 1..5.
@@ -14,13 +12,12 @@ const char* AyanamshaName(int kind) {
     return kind >= 1 && kind <= 7 ? kNames[kind - 1] : "";
 }
 
-double AyanamshaDegrees(double T, int kind) {
+double AyanamshaDegrees(double T, int kind, int32_t customArcSeconds) {
     double base = 0.0;
     if (kind == kTropical) return 0.0;
     if (kind == kCustomAyanamsha) {
-        const int custom = GetProcessSettings().customAyanamsha;
-        if (custom == 0) return 0.0;
-        base = custom;
+        if (customArcSeconds == 0) return 0.0;
+        base = customArcSeconds;
     } else if (kind >= 1 && kind <= 5) {
         base = kBaseArcSeconds[kind - 1];
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vantaro {
 
 // Ayanamsha kinds, as stored in the settings and chart files.
@@ -20,8 +22,9 @@ const char* AyanamshaName(int kind);
 // The ayanamsha at T Julian centuries from J2000.0, negated, in degrees:
 // adding it to a tropical longitude gives the sidereal longitude.  Every kind
 // but Tropical grows by the general precession 5029.0" per century plus
-// 1.11" T^2 from its value at J2000.0; kind 7 takes the process-wide custom
-// value (arc-seconds at J2000.0), and gives 0 when that is 0.
-double AyanamshaDegrees(double T, int kind);
+// 1.11" T^2 from its value at J2000.0; kind 7 takes `customArcSeconds` (the
+// custom ayanamsha, arc-seconds at J2000.0; ignored by the other kinds) as
+// that value, and gives 0 when it is 0.
+double AyanamshaDegrees(double T, int kind, int32_t customArcSeconds);
 
 }  // namespace vantaro

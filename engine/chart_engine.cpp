@@ -51,7 +51,7 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
     const double epsDeg = 23.439291 - 0.0130042 * T - 1.639e-07 * T * T;
     obliquity = epsDeg * kRad;
 
-    const double A = AyanamshaDegrees(T, kind);
+    const double A = AyanamshaDegrees(T, kind, customAyanamsha);
     const double ascendant = Ascendant(theta, epsDeg, latitude / 60.0);
     siderealMC = NormaliseDegrees(Midheaven(theta, epsDeg) + A);
 
@@ -77,7 +77,7 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
 }
 
 void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {
-    const double A = AyanamshaDegrees(T, kind);
+    const double A = AyanamshaDegrees(T, kind, customAyanamsha);
     // The one-pass evaluation (each distinct frequency's sine and cosine
     // shared by its terms) without the hour before: the values of the plain
     // series to far below the arc-second at which they are truncated.

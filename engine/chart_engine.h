@@ -1,8 +1,10 @@
 #pragma once
 
 // The engine's face to the rest of the program: a small value object that
-// carries the ayanamsha kind and the node choice and turns a moment and a
-// place into integer sidereal longitudes and daily motions.
+// carries the ayanamsha kind, the custom ayanamsha and the node choice, all
+// fixed when it is made, and turns a moment and a place into integer
+// sidereal longitudes and daily motions.  It reads nothing outside itself,
+// so engines can run on any thread.
 
 #include <cstdint>
 
@@ -11,7 +13,6 @@
 #include "engine/moon.h"
 #include "engine/nutation.h"
 #include "engine/planets.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 
@@ -34,14 +35,20 @@ inline constexpr int32_t kCircleArcSeconds = 1296000;
 inline constexpr int32_t kCircleArcMinutes = 21600;
 
 struct ChartEngine {
-    int32_t kind = kLahiri;   // ayanamsha kind 1..7
-    bool meanNode = false;    // true: Rahu is the mean node; false: the true node
+    // Lahiri, true node.
+    ChartEngine() = default;
+    //   ayanamshaKind     1..7 (any other kind: the precession alone)
+    //   customArcSeconds  the custom ayanamsha (kind 7), arc-seconds at J2000.0
+    //   meanNodeFlag      true: Rahu is the mean node; false: the true node
+    ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag)
+        : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag) {}
+
+    int32_t kind = kLahiri;       // ayanamsha kind 1..7
+    int32_t customAyanamsha = 0;  // kind 7's value, arc-seconds at J2000.0
+    bool meanNode = false;        // true: Rahu is the mean node; false: the true node
     double ramc = 0.0;        // right ascension of the meridian, radians, of the last ComputePositions
     double obliquity = 0.0;   // mean obliquity of the ecliptic, radians, of the last ComputePositions
     double siderealMC = 0.0;  // sidereal Midheaven, degrees, of the last ComputePositions
-
-    void SetAyanamshaKind(int32_t ayanamshaKind) { kind = ayanamshaKind; }
-    void SetMeanNode(bool flag) { meanNode = flag; }
 
     // Sidereal positions and daily motions of a moment at a place.
     //   T          Julian centuries from J2000.0 of the moment (UT)

@@ -91,7 +91,7 @@ std::string CurrentLordLabel(const ChartRecord& chart, int lord) {
     return BodyLabel(DashaLordBody(lord), chart.language);
 }
 
-void WriteChartInfo(ReportWriter& w, const ChartRecord& chart, double dashaYearDays) {
+void WriteChartInfo(ReportWriter& w, const ChartRecord& chart) {
     const int language = chart.language;
     const long long v = Abs(chart.speeds[0] / 60);  // the ayanamsha, arc-minutes
     w.Write(Format("%s Ayanamsha: %lld:%02lld Current Period: %s/%s/%s\n", AyanamshaName(chart.ayanamsha),
@@ -127,7 +127,7 @@ void WriteChartInfo(ReportWriter& w, const ChartRecord& chart, double dashaYearD
         w.Write(line);
     }
 
-    w.Write(PanchangaText(chart, dashaYearDays));
+    w.Write(PanchangaText(chart));
 }
 
 // --- Systems Approach ---------------------------------------------------------
@@ -381,7 +381,7 @@ void WriteDashas(ReportWriter& w, const TextReportDocument& document, const Text
         w.Write("\nVimshottari Dasha/Buktis\n");
         w.Write("========================\n");
     }
-    const double cycleDays = DashaCycleDays(context.dashaYearDays == 360.0 ? 360.0 : 365.25);
+    const double cycleDays = DashaCycleDays(DashaYearDays(chart.dashaYear));
     const DashaWindow window = document.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth;
     const DashaList list = DashaPeriods(chart, kBhuktiLevel, window, context.todayDateValue, cycleDays);
     for (const DashaPeriod& period : list.periods) {
@@ -441,11 +441,11 @@ void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int ch
     }
 }
 
-std::string PanchangaText(const ChartRecord& chart, double dashaYearDays) {
+std::string PanchangaText(const ChartRecord& chart) {
     const int language = chart.language;
     std::string text;
     text += chart.meanNode ? "\nMean Node  " : "\nTrue Node  ";
-    text += dashaYearDays == 360.0 ? "360 Day Year" : "365.25 Day Year";
+    text += chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
     text += Format(" - Internet Time: %d beats\n", chart.internetBeats);
 
     // The sunrise texts for the polar day and night get the same two blanks
@@ -482,7 +482,7 @@ TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& opt
     CharGrid grid;
 
     WriteHeader(w, chart);
-    WriteChartInfo(w, chart, context.dashaYearDays);
+    WriteChartInfo(w, chart);
     if ((flags & kReportSaInfo) != 0) WriteSystemsApproach(w, chart);
 
     w.Write("\nRashi Chart\n");

@@ -44,7 +44,6 @@ struct TextReportDocument {
 struct TextReportContext {
     double todayDateValue = 0.0;     // the present moment as a calendar date value, days
                                      // (read only by the contemporary dasha list)
-    double dashaYearDays = 365.25;   // the process-wide dasha year, days: 360 or 365.25
     ReportDateFormatter formatDate;  // empty: IsoDateText
     std::string lineEnd = "\r\n";    // written for every line end of the report
 };
@@ -78,6 +77,6 @@ void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int ch
 // the node and dasha year with the internet time, the weekday with the
 // sunrise, the tithi, the yoga point with its yogi, avayogi and duplicate
 // yogi, and the dagdha signs.
-std::string PanchangaText(const ChartRecord& chart, double dashaYearDays);
+std::string PanchangaText(const ChartRecord& chart);
 
 }  // namespace vantaro

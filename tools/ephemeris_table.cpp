@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "chart/engine_for.h"
 #include "chart/names.h"
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -57,10 +57,7 @@ std::vector<CivilDate> EphemerisDates(const CivilDate& start, EphemerisStep step
 
 std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step,
                                            const DefaultLocation& place, const ChartSettings& settings) {
-    ChartEngine engine;
-    engine.SetAyanamshaKind(settings.ayanamsha);
-    SetCustomAyanamsha(settings.ayanamshaOffset);
-    engine.SetMeanNode(settings.meanNode);
+    ChartEngine engine = EngineFor(settings);
 
     std::vector<EphemerisRow> rows;
     for (const CivilDate& date : EphemerisDates(start, step)) {

@@ -40,8 +40,7 @@ struct EphemerisRow {
 };
 
 // The rows of an ephemeris for a place (its zone, longitude and latitude)
-// with the chart settings' ayanamsha, custom offset and node.  Sets the
-// process-wide custom ayanamsha from the settings.
+// with the chart settings' ayanamsha, custom offset and node.
 std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step,
                                            const DefaultLocation& place, const ChartSettings& settings);
 

@@ -1,8 +1,8 @@
 #include "tools/graphical_ephemeris.h"
 
 #include "analysis/systems_approach.h"
+#include "chart/engine_for.h"
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -94,10 +94,7 @@ GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, co
     tracks.ayanamshaOffset = settings.ayanamshaOffset;
     tracks.meanNode = settings.meanNode;
 
-    ChartEngine engine;
-    engine.SetAyanamshaKind(settings.ayanamsha);
-    SetCustomAyanamsha(settings.ayanamshaOffset);
-    engine.SetMeanNode(settings.meanNode);
+    ChartEngine engine = EngineFor(settings);
 
     const double n = DayNumber(start.month, start.day, start.year);
     tracks.arcMinutes.resize(static_cast<size_t>(sampling.steps > 0 ? sampling.steps : 0));

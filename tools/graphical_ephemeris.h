@@ -103,7 +103,8 @@ struct GeTracks {
     std::vector<BodyArray> arcMinutes;  // per step: [1..9] arc-minutes 0..21599, [0] = 0
 };
 
-// Sets the process-wide custom ayanamsha from the settings.
+// The tracks of the bodies with the settings' ayanamsha, custom offset and
+// node.
 GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, const ChartSettings& settings);
 
 // True when `tracks` were computed for this start date, step and settings.

@@ -34,35 +34,20 @@ StoredSettings SettingsStore::ReadStored() const {
         if (!ok) return std::nullopt;
         return number;
     };
-    auto text = [this](const char* key) { return ReadString(key); };
-    namespace k = settings_key;
     StoredSettings s;
-    s.appPath = text(k::kAppPath);
-    s.colorCharts = integer(k::kColorCharts);
-    s.chartStyle = integer(k::kChartStyle);
-    s.contDasha = integer(k::kContDasha);
-    s.dayYear = integer(k::kDayYear);
-    s.ayanamsha = integer(k::kAyanamsha);
-    s.ayanOffset = integer(k::kAyanOffset);
-    s.node = integer(k::kNode);
-    s.lang = integer(k::kLang);
-    s.node7th = integer(k::kNode7th);
-    s.hourMode = integer(k::kHourMode);
-    s.prasnaLoc = text(k::kPrasnaLoc);
-    s.prasnaLongitude = integer(k::kPrasnaLongitude);
-    s.prasnaLatitude = integer(k::kPrasnaLatitude);
-    s.prasnaZone = integer(k::kPrasnaZone);
-    s.prasnaZabr = text(k::kPrasnaZabr);
-    s.atlasFile = text(k::kAtlasFile);
-    s.acsPath = text(k::kAcsPath);
-    s.acsAtlas = integer(k::kAcsAtlas);
-    s.pdHora = integer(k::kPdHora);
-    s.iyerEka = integer(k::kIyerEka);
-    s.strong = ReadBlock(k::kStrong);
-    s.weak = ReadBlock(k::kWeak);
-    s.malefic = ReadBlock(k::kMalefic);
-    s.combust = ReadBlock(k::kCombust);
-    s.curState = ReadBlock(k::kCurState);
+    for (const SettingRow& row : kSettingsTable) {
+        switch (row.kind) {
+            case SettingKind::kInteger:
+                if (const auto number = integer(row.key)) s.integers.emplace(row.key, *number);
+                break;
+            case SettingKind::kString:
+                if (auto text = ReadString(row.key)) s.strings.emplace(row.key, std::move(*text));
+                break;
+            case SettingKind::kBlock:
+                if (auto block = ReadBlock(row.key)) s.blocks.emplace(row.key, std::move(*block));
+                break;
+        }
+    }
     return s;
 }
 

@@ -2,9 +2,10 @@
 
 // The main program's settings file: the per-user store of organisation and
 // application "Vantaro", group "Settings" (an INI file under the user's
-// configuration folder), and the recent-file list beside it.  A stored value
-// that does not read as its kind counts as absent; what a value means is
-// decided by SettingsFromStore.
+// configuration folder), and the recent-file list beside it.  Every key of
+// the table of settings is read as its row's kind; a stored value that does
+// not read as its kind counts as absent; what a value means is decided by
+// SettingsFromStore.
 
 #include <QSettings>
 #include <QString>

@@ -16,7 +16,6 @@
 #include "base/text_encoding.h"
 #include "entry/ui/date_text.h"
 #include "document/ui/settings_store.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -78,20 +77,19 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optio
     display_.dashaLevel = settings_.curState.dashaLevel;
     display_.bhuktiSequence = display_.dashaLevel == 4;
     if (const auto zoneId = store_.ReadString(kPrasnaZoneIdKey)) defaultZoneId_ = *zoneId;
-    ApplyEngineSettings();
+    ApplyChartSettings();
     recentFiles_ = store_.RecentFiles();
 }
 
-void CVNTDoc::ApplyEngineSettings() {
-    SetDashaYear(settings_.dayYear);
-    SetParivrittiHora(settings_.parivrittiHora);
-    SetIyerDivisionals(settings_.iyerDivisionals);
-    SetCustomAyanamsha(settings_.ayanamshaOffset);
+void CVNTDoc::ApplyChartSettings() {
     chart_.ayanamsha = settings_.ayanamsha;
     chart_.ayanamshaOffset = settings_.ayanamshaOffset;
     chart_.meanNode = settings_.meanNode;
     chart_.node7thAspect = settings_.node7thAspect;
     chart_.language = settings_.language;
+    chart_.parivrittiHora = settings_.parivrittiHora;
+    chart_.iyerDivisionals = settings_.iyerDivisionals;
+    chart_.dashaYear = settings_.dashaYear;
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -134,7 +132,6 @@ ReportDocument CVNTDoc::MakeReportDocument() const {
     doc.contemporaryDashas = display_.contemporaryDashas;
     doc.bhuktiSequence = display_.bhuktiSequence;
     doc.todayDateValue = PresentDateValue(Now());
-    doc.dashaYearDays = DashaYearDays();
     doc.formatDate = LocaleDateText;
     doc.formatDateTime = LocaleDateTimeText;
     return doc;
@@ -382,7 +379,7 @@ PreferencesValues CVNTDoc::Preferences() const {
     v.ayanamsha = settings_.ayanamsha;
     v.ayanamshaOffset = settings_.ayanamshaOffset;
     v.meanNode = settings_.meanNode;
-    v.dashaYear = settings_.dayYear == 1 ? kDashaYear360 : kDashaYear36525;
+    v.dashaYear = settings_.dashaYear;
     v.language = settings_.language == 1 ? kLanguageEnglish : kLanguageSanskrit;
     v.parivrittiHora = settings_.parivrittiHora;
     v.iyerDivisionals = settings_.iyerDivisionals;
@@ -398,7 +395,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     settings_.ayanamsha = v.ayanamsha;
     settings_.ayanamshaOffset = v.ayanamshaOffset;
     settings_.meanNode = v.meanNode;
-    settings_.dayYear = v.dashaYear;
+    settings_.dashaYear = v.dashaYear;
     settings_.language = v.language;
     settings_.parivrittiHora = v.parivrittiHora;
     settings_.iyerDivisionals = v.iyerDivisionals;
@@ -415,7 +412,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
         }
     }
     SyncSettings();
-    ApplyEngineSettings();
+    ApplyChartSettings();
     ComputeChart(chart_, CastMoment());
     emit chartChanged();
 }
@@ -453,7 +450,7 @@ void CVNTDoc::AdoptDefaultLocation(const DefaultLocation& location, const std::s
     settings_.defaultZoneOffset = location.defaultZoneOffset;
     settings_.defaultZoneName = location.defaultZoneName;
     defaultZoneId_ = zoneId;
-    ApplyEngineSettings();
+    ApplyChartSettings();
 }
 
 void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
@@ -471,7 +468,7 @@ void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::s
     store_.WriteString(k::kPrasnaZabr, settings_.defaultZoneName);
     store_.WriteString(kPrasnaZoneIdKey, defaultZoneId_);
     SyncSettings();
-    ApplyEngineSettings();
+    ApplyChartSettings();
     // The transit chart is cast at the default location: again, for the
     // same moment, at the new place.
     const PresentMoment at = transitMoment_.valid ? transitMoment_ : Now();

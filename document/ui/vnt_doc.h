@@ -15,7 +15,7 @@
 #include "document/settings_values.h"
 #include "document/ui/document_services.h"
 #include "reports/blocks/report_document.h"
-#include "tools/prefs_values.h"
+#include "settings/prefs_values.h"
 
 namespace vantaro {
 
@@ -46,7 +46,7 @@ class CVNTDoc : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the settings and hands the engine its process-wide values.
+    // Reads the settings and copies those of the chart into the record.
     // `fixedNow`, when set, is the present moment for the whole run.
     CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optional<PresentMoment> fixedNow = {},
             QObject* parent = nullptr);
@@ -155,7 +155,8 @@ signals:
     void recentFilesChanged();
 
 private:
-    void ApplyEngineSettings();
+    // The chart settings and the default location into the record.
+    void ApplyChartSettings();
     void MakePrasnaChart();
     bool RunChartData(bool newChart);
     bool ReadFile(const QString& path, bool fromRecentList);

@@ -22,7 +22,7 @@ std::string DocumentDateTime(const ReportDocument& doc, const CivilDate& date, i
 }
 
 double DocumentCycleDays(const ReportDocument& doc) {
-    return DashaCycleDays(doc.dashaYearDays == 360.0 ? 360.0 : 365.25);
+    return DashaCycleDays(DashaYearDays(doc.chart.dashaYear));
 }
 
 namespace blocks {

@@ -119,7 +119,7 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
     std::string settings = Format("%s Ayanamsha: %d:%02d  ", AyanamshaName(c.ayanamsha), ayanamsha / 60,
                                   ayanamsha % 60);
-    settings += doc.dashaYearDays == 360.0 ? "360 Day Year" : "365.25 Day Year";
+    settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
     settings += "   ";
     settings += c.meanNode ? "Mean Node" : "True Node";
     blocks::PlainText(page, doc, x, y + 4 * h, settings);

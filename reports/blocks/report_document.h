@@ -49,7 +49,6 @@ struct ReportDocument {
     bool contemporaryDashas = false;  // dasha lists centred on the present
     bool bhuktiSequence = false;      // the dasha/bhukti form lists bhukti sequences
     double todayDateValue = 0.0;      // the present moment as a calendar date value, days
-    double dashaYearDays = 365.25;    // the process-wide dasha year, days: 360 or 365.25
     int viewWidth = kMainViewWidth;   // logical width of the main view (the influence average)
     ReportDateText formatDate;        // empty: "YYYY-MM-DD"
     ReportDateTimeText formatDateTime;// empty: "YYYY-MM-DD HH:MM:SS"

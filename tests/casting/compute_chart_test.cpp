@@ -48,7 +48,7 @@ TEST(ComputeChartTest, PositionsAreArcMinutesOfTheSeconds) {
     EXPECT_EQ(chart.positions[kMoon] / 1800, 3);
     // speeds[0] is the negated ayanamsha of the moment in arc-seconds.
     EXPECT_EQ(chart.speeds[0],
-              static_cast<int32_t>((AyanamshaDegrees(chart.centuries, kLahiri) + 1.0 / 7200.0) * 3600.0));
+              static_cast<int32_t>((AyanamshaDegrees(chart.centuries, kLahiri, 0) + 1.0 / 7200.0) * 3600.0));
 }
 
 TEST(ComputeChartTest, SortKeepsIndexOrderForEqualLongitudes) {
@@ -97,20 +97,25 @@ TEST(ComputeChartTest, TropicalKind) {
               static_cast<int32_t>((chart.tropicalLongitudes[kSun] + 1.0 / 7200.0) * 3600.0));
 }
 
-TEST(ComputeChartTest, RunsAreRepeatableAndSetTheCustomAyanamsha) {
+TEST(ComputeChartTest, RunsAreRepeatableAndTheCustomAyanamshaTravelsInTheRecord) {
     ChartRecord chart = NewDelhiChart();
     chart.ayanamsha = kCustomAyanamsha;
     chart.ayanamshaOffset = 85886;
     ComputeChart(chart, Moment(2026, 1, 1, 12, 0));
-    EXPECT_EQ(GetProcessSettings().customAyanamsha, 85886);
     ChartRecord lahiri = NewDelhiChart();
     ComputeChart(lahiri, Moment(2026, 1, 1, 12, 0));
     EXPECT_EQ(chart.positionSeconds, lahiri.positionSeconds);
+    // A chart with another custom value cast in between leaves nothing
+    // behind: each run takes its value from its own record.
+    ChartRecord other = NewDelhiChart();
+    other.ayanamsha = kCustomAyanamsha;
+    other.ayanamshaOffset = 3600;
+    ComputeChart(other, Moment(2026, 1, 1, 12, 0));
+    EXPECT_NE(other.positionSeconds[kSun], chart.positionSeconds[kSun]);
     ChartRecord again = chart;
     ComputeChart(again, Moment(2026, 1, 1, 12, 0));
     EXPECT_EQ(again.positionSeconds, chart.positionSeconds);
     EXPECT_EQ(again.speeds, chart.speeds);
-    SetCustomAyanamsha(0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "analysis/aspect_calculator.h"
 #include "analysis/systems_approach.h"
 #include "casting/compute_chart.h"
+#include "chart/engine_for.h"
 #include "tests/support/charts.h"
 
 namespace vantaro {
@@ -80,9 +81,7 @@ TEST(TransitChartTest, CrossTablesReadTransitAgainstNatal) {
 TEST(TransitChartTest, CastWithASharedEngineEqualsTheFullComputation) {
     ChartRecord chart = DelhiChart();
     ComputeChart(chart, Moment(2026, 3, 1, 9, 30));
-    ChartEngine engine;
-    engine.SetAyanamshaKind(chart.ayanamsha);
-    engine.SetMeanNode(chart.meanNode);
+    const ChartEngine engine = EngineFor(chart);
     ChartRecord cast = chart;
     for (int minute = 0; minute < 1440; minute += 97) {
         ComputeTransitChart(chart, 11, 3, 2027, minute * 60);

@@ -4,7 +4,6 @@
 #include "chart/dasha.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -27,16 +26,10 @@ TEST(DashaTest, YearsAndCycleYears) {
 TEST(DashaTest, YearLengthSetting) {
     struct Row {
         int settingValue;
-        int kind;
         double days;
     };
-    const Row rows[] = {{1, 1, 360.0}, {2, 2, 365.25}, {0, 2, 365.25}, {7, 2, 365.25}, {-1, 2, 365.25}};
-    for (const Row& row : rows) {
-        SetDashaYear(row.settingValue);
-        EXPECT_EQ(DashaYearKind(), row.kind) << row.settingValue;
-        EXPECT_EQ(DashaYearDays(), row.days) << row.settingValue;
-    }
-    SetDashaYear(2);
+    const Row rows[] = {{1, 360.0}, {2, 365.25}, {0, 365.25}, {7, 365.25}, {-1, 365.25}};
+    for (const Row& row : rows) EXPECT_EQ(DashaYearDays(row.settingValue), row.days) << row.settingValue;
 }
 
 // Moon at 0 deg Aries: the birth opens Ketu's mahadasha.
@@ -204,14 +197,15 @@ TEST(DashaTest, ChartComputationFillsTheDashaFields) {
     chart.latitude = 28 * 60 + 40;
     const PresentMoment now = Moment(2026, 3, 1, 9, 30);
     for (int yearSetting : {1, 2}) {
-        SetDashaYear(yearSetting);
+        chart.dashaYear = yearSetting;
         ComputeChart(chart, now);
         EXPECT_EQ(chart.firstDashaLord, chart.positionSeconds[kMoon] / 48000 % 9);
         EXPECT_EQ(chart.dashaStartDate, chart.dashaStart - 2415018.5);
         EXPECT_LE(chart.dashaStart, chart.dayNumber);
         EXPECT_EQ(chart.birthPeriod, BirthPeriod(chart.dayNumber, chart.dashaStart, chart.dashaTable));
         const RunningPeriod present = PeriodAt(DayNumber(3, 1, 2026) + 9.5 / 24.0, chart.dashaStart,
-                                               chart.firstDashaLord, chart.dashaTable, 120 * DashaYearDays());
+                                               chart.firstDashaLord, chart.dashaTable,
+                                               120 * DashaYearDays(yearSetting));
         EXPECT_EQ(chart.currentPeriod, present.period);
         EXPECT_EQ(chart.currentMahaLord, present.mahaLord);
         EXPECT_EQ(chart.currentAntarLord, present.antarLord);
@@ -219,11 +213,10 @@ TEST(DashaTest, ChartComputationFillsTheDashaFields) {
         // The Moon's star and sub lords are the lords at birth.
         const StarSub lords = StarSubLords(chart.positionSeconds[kMoon]);
         const RunningPeriod atBirth = PeriodAt(chart.dayNumber, chart.dashaStart, chart.firstDashaLord,
-                                               chart.dashaTable, 120 * DashaYearDays());
+                                               chart.dashaTable, 120 * DashaYearDays(yearSetting));
         EXPECT_EQ(lords.star, atBirth.mahaLord);
         EXPECT_EQ(lords.sub, atBirth.antarLord);
     }
-    SetDashaYear(2);
 }
 
 TEST(DashaTest, UnreadableClockTakesTheBirthMoment) {

@@ -5,7 +5,6 @@
 #include "chart/dasha.h"
 #include "chart/dasha_window.h"
 #include "engine/calendar.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -16,6 +15,7 @@ constexpr double kBirth = 2447892.75;
 // sub-sub-period 48 (Ketu / Rahu / Mercury), birthPeriod 49.
 ChartRecord DashaChart(double yearDays = 365.25, int32_t moonSeconds = 24000) {
     ChartRecord chart;
+    chart.dashaYear = yearDays == 360.0 ? kDashaYear360 : kDashaYear36525;
     chart.dayNumber = kBirth;
     chart.firstDashaLord = BuildDashaTable(kBirth, moonSeconds, yearDays, chart.dashaTable, chart.dashaStart);
     chart.dashaStartDate = chart.dashaStart - kDateValueEpoch;
@@ -205,9 +205,8 @@ TEST(DashaWindowTest, ContemporaryListNearTheBirthStartsAtTheBirthCycle) {
     ExpectContinuous(list);
 }
 
-TEST(DashaWindowTest, ContemporaryFlagUsesTheProcessYear) {
+TEST(DashaWindowTest, ContemporaryFlagUsesTheChartsYear) {
     for (const ContemporaryCase& c : kYearLengths) {
-        SetDashaYear(c.yearDays == 360.0 ? 1 : 2);
         const ChartRecord chart = DashaChart(c.yearDays);
         const double today = chart.dashaStartDate + 5 * c.cycle + 1234.5;
         const DashaList list = DashaPeriods(chart, kMahadashaLevel, true, today);
@@ -218,7 +217,6 @@ TEST(DashaWindowTest, ContemporaryFlagUsesTheProcessYear) {
         EXPECT_EQ(fromBirth.firstCycle, 0) << c.name;
         EXPECT_EQ(fromBirth.periods.front().startDate, chart.dashaStartDate) << c.name;
     }
-    SetDashaYear(2);
 }
 
 TEST(DashaWindowTest, BhuktiSequence) {

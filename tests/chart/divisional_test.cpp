@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "chart/divisional.h"
-#include "engine/process_settings.h"
 
 namespace vantaro {
 namespace {
@@ -123,17 +122,15 @@ TEST(DivisionalTest, UnknownDivisionWritesNothing) {
     EXPECT_EQ(DivisionRow(60), 18);
 }
 
-TEST(DivisionalTest, ChartRowsFollowTheProcessFlags) {
+TEST(DivisionalTest, ChartRowsFollowTheChartsFlags) {
     ChartRecord chart;
     chart.positionSeconds = {Lon(kAries, 15, 0),     Lon(kTaurus, 0, 0),     Lon(kAquarius, 28, 7, 30),
                              Lon(kLibra, 0, 0),      Lon(kPisces, 29, 59),   Lon(kGemini, 12, 34, 56),
                              Lon(kCancer, 3, 21),    Lon(kScorpio, 17, 0, 1), Lon(kCapricorn, 29, 59, 59),
                              Lon(kVirgo, 0, 0, 1)};
-    SetParivrittiHora(true);
-    SetIyerDivisionals(true);
+    chart.parivrittiHora = true;
+    chart.iyerDivisionals = true;
     ComputeDivisionalCharts(chart);
-    SetParivrittiHora(false);
-    SetIyerDivisionals(false);
     DivisionalFlags flags;
     flags.parivrittiHora = true;
     flags.iyerDivisionals = true;

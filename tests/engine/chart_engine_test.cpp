@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "engine/chart_engine.h"
 
@@ -81,9 +83,35 @@ TEST(ChartEngineTest, PositionsAloneEqualThePositionsWithMotions) {
     }
 }
 
+// Each engine keeps the custom ayanamsha it was made with: two engines with
+// different values, used on two threads at once, each give the positions of
+// their own value (the custom 85886" is Lahiri's value at J2000.0).
+TEST(ChartEngineTest, EnginesKeepTheirOwnCustomAyanamsha) {
+    const ChartEngine lahiri;
+    const ChartEngine sameAsLahiri(kCustomAyanamsha, 85886, false);
+    const ChartEngine oneDegree(kCustomAyanamsha, 3600, false);
+    int32_t expected[10];
+    int32_t oneDegreeAlone[10];
+    lahiri.SiderealBodies(0.5, expected);
+    oneDegree.SiderealBodies(0.5, oneDegreeAlone);
+    auto run = [](const ChartEngine& engine, int32_t (&last)[10]) {
+        for (int k = 0; k < 200; ++k) engine.SiderealBodies(0.5, last);
+    };
+    int32_t fromSame[10];
+    int32_t fromOneDegree[10];
+    std::thread first(run, std::cref(sameAsLahiri), std::ref(fromSame));
+    std::thread second(run, std::cref(oneDegree), std::ref(fromOneDegree));
+    first.join();
+    second.join();
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(fromSame[i], expected[i]) << i;
+        EXPECT_EQ(fromOneDegree[i], oneDegreeAlone[i]) << i;
+        EXPECT_NE(fromOneDegree[i], expected[i]) << i;
+    }
+}
+
 TEST(ChartEngineTest, TropicalKindGivesTropicalPositions) {
-    ChartEngine engine;
-    engine.SetAyanamshaKind(kTropical);
+    ChartEngine engine(kTropical, 0, false);
     int32_t positions[10];
     int32_t motions[10];
     engine.ComputePositions(0.0, 43200, 0, 0, positions, motions);
@@ -96,8 +124,7 @@ TEST(ChartEngineTest, TropicalKindGivesTropicalPositions) {
 }
 
 TEST(ChartEngineTest, DailyMotions) {
-    ChartEngine engine;
-    engine.SetMeanNode(true);
+    ChartEngine engine(kLahiri, 0, true);
     for (double T = -3.5; T <= 3.5; T += 0.37) {
         int32_t positions[10];
         int32_t motions[10];
@@ -114,8 +141,7 @@ TEST(ChartEngineTest, DailyMotions) {
 TEST(ChartEngineTest, MoonCrossingAriesKeepsAPositiveMotion) {
     // Find a moment when the Moon has just crossed 0 Aries tropical, and check
     // that its motion is the short arc forward.
-    ChartEngine engine;
-    engine.SetAyanamshaKind(kTropical);
+    ChartEngine engine(kTropical, 0, false);
     double T = 0.0;
     for (int step = 0; step < 30 * 24 * 4; ++step) {
         const double a = MoonLongitude(T);

@@ -98,8 +98,7 @@ TEST(SeriesTest, ApparentBodiesStayInRangeAcrossTheCenturies) {
 }
 
 TEST(SeriesTest, MeanRahuMovesBackwardEveryDay) {
-    ChartEngine engine;
-    engine.SetMeanNode(true);
+    ChartEngine engine(kLahiri, 0, true);
     double previous[10] = {};
     ApparentBodies(engine, 0.25, previous);
     for (int day = 1; day <= 400; ++day) {
@@ -137,15 +136,14 @@ TEST(SeriesTest, PairedEvaluationAgreesWithThePlainSeries) {
 // 1600..2400 and the days of one year.
 TEST(SeriesTest, SiderealBodiesEqualThePlainSeriesTruncated) {
     for (bool meanNode : {false, true}) {
-        ChartEngine engine;
-        engine.SetMeanNode(meanNode);
+        ChartEngine engine(kLahiri, 0, meanNode);
         int moments = 0;
         auto check = [&](double T) {
             int32_t fast[10];
             engine.SiderealBodies(T, fast);
             double lambda[10];
             ApparentBodies(engine, T, lambda);
-            const double A = AyanamshaDegrees(T, engine.kind);
+            const double A = AyanamshaDegrees(T, engine.kind, engine.customAyanamsha);
             int32_t plain[10];
             for (int i = 1; i <= 8; ++i) plain[i] = static_cast<int32_t>(NormaliseDegrees(lambda[i] + A) * 3600.0);
             plain[9] = static_cast<int32_t>(NormaliseDegrees(NormaliseDegrees(lambda[8] + A) + 180.0) * 3600.0);

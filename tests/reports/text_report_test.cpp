@@ -15,7 +15,6 @@
 #include "chart/names.h"
 #include "document/text_report_file.h"
 #include "engine/chart_engine.h"
-#include "engine/process_settings.h"
 #include "reports/sa_text.h"
 #include "reports/text_report.h"
 #include "tests/support/golden.h"
@@ -55,12 +54,10 @@ constexpr Birth kChartA = {"Asha Example", "New Delhi, India", 1985, 3, 14, 6, 4
 // A night birth in New York (74W00, 40N43, zone +05:00), K.P., mean node.
 constexpr Birth kChartB = {"Ben Sample", "New York, NY", 1948, 11, 2, 23, 10, 300, "EST", 4440, 2443, 3, true};
 
-// Casts a chart with the given dasha year (the process-wide value is set for
-// the computation and put back afterwards).
+// Casts a chart with the given dasha year.
 ChartRecord Cast(const Birth& b, double dashaYearDays = 365.25, int language = kEnglish) {
-    const double saved = DashaYearDays();
-    SetDashaYear(dashaYearDays == 360.0 ? 1 : 2);
     ChartRecord chart;
+    chart.dashaYear = dashaYearDays == 360.0 ? kDashaYear360 : kDashaYear36525;
     chart.name = b.name;
     chart.place = b.place;
     chart.year = b.year;
@@ -79,14 +76,12 @@ ChartRecord Cast(const Birth& b, double dashaYearDays = 365.25, int language = k
     chart.meanNode = b.meanNode;
     chart.language = language;
     ComputeChart(chart, TestNow());
-    SetDashaYear(saved == 360.0 ? 1 : 2);
     return chart;
 }
 
-TextReportContext TestContext(double dashaYearDays = 365.25) {
+TextReportContext TestContext() {
     TextReportContext context;
     context.todayDateValue = PresentDateValue(TestNow());
-    context.dashaYearDays = dashaYearDays;
     context.lineEnd = "\n";
     return context;
 }
@@ -163,7 +158,7 @@ TEST_P(TextReportGoldenTest, MatchesGoldenFile) {
     ChartRecord chart = Cast(*c.birth, c.dashaYearDays, c.language);
     chart.notes = c.notes;
     ExpectGolden(c.name, Report(chart, Options(c.secondChart, c.flags), c.style, c.contemporary,
-                                TestContext(c.dashaYearDays)));
+                                TestContext()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

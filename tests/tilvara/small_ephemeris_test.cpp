@@ -60,7 +60,7 @@ TEST(SmallEphemerisTest, AgreesWithTheMainEngine) {
         const MoonNode mn = SmallMoonNode(c.T);
         EXPECT_NEAR(Diff(mn.moon, main[vantaro::kMoon]), 0.0, c.tolerance) << c.label << " Moon";
         EXPECT_NEAR(Diff(mn.node, main[vantaro::kRahu]), 0.0, c.tolerance) << c.label << " node";
-        EXPECT_NEAR(SmallAyanamsha(c.T), vantaro::AyanamshaDegrees(c.T, vantaro::kLahiri), 0.02) << c.label;
+        EXPECT_NEAR(SmallAyanamsha(c.T), vantaro::AyanamshaDegrees(c.T, vantaro::kLahiri, 0), 0.02) << c.label;
     }
 }
 

@@ -269,6 +269,33 @@ private slots:
         QCOMPARE(int(f.doc.MakeReportDocument().display.colors[3].green), 2);
     }
 
+    // The preferences that the computation reads travel in the chart record
+    // itself: after OK, and in a document started later from the same store.
+    void chartSettingsReachTheComputation() {
+        Fixture f;
+        QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));
+        const ChartRecord lahiri = f.doc.Chart();
+        PreferencesValues values = f.doc.Preferences();
+        values.ayanamsha = kCustomAyanamsha;
+        values.ayanamshaOffset = 85886;  // Lahiri's value at J2000.0
+        values.dashaYear = kDashaYear360;
+        values.parivrittiHora = true;
+        values.iyerDivisionals = true;
+        f.doc.ApplyPreferences(values);
+
+        CVNTDoc later{f.store, f.prompter, testing::FixedNow()};
+        later.SetChartDataEditor(&f.chartData);
+        QVERIFY(later.OpenFile(WriteKestrel(f.folder.Path())));
+
+        for (const ChartRecord* chart : {&f.doc.Chart(), &later.Chart()}) {
+            QCOMPARE(chart->ayanamshaOffset, 85886);
+            QCOMPARE(chart->positionSeconds, lahiri.positionSeconds);
+            QCOMPARE(chart->dashaYear, kDashaYear360);
+            QVERIFY(chart->parivrittiHora && chart->iyerDivisionals);
+            QVERIFY(chart->dashaStart != lahiri.dashaStart);  // a 360-day cycle starts elsewhere
+        }
+    }
+
     void changeTransitsRecastsOnlyTheTransitChart() {
         Fixture f;
         QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));

@@ -16,7 +16,7 @@ int Field(const VantaroSettings& s, const QString& name) {
     if (name == "colorCharts") return s.colorCharts;
     if (name == "chartStyle") return s.chartStyle;
     if (name == "contemporaryDashas") return s.contemporaryDashas;
-    if (name == "dayYear") return s.dayYear;
+    if (name == "dashaYear") return s.dashaYear;
     if (name == "ayanamsha") return s.ayanamsha;
     if (name == "ayanamshaOffset") return s.ayanamshaOffset;
     if (name == "meanNode") return s.meanNode;
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(s.colorCharts, false);
         QCOMPARE(s.ayanamsha, 1);
         QCOMPARE(s.meanNode, false);
-        QCOMPARE(s.dayYear, 2);
+        QCOMPARE(s.dashaYear, 2);
         QCOMPARE(s.language, 1);
         QCOMPARE(s.node7thAspect, true);
         QCOMPARE(s.hourMode24, true);
@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("ayanamsha 8 reads as Lahiri") << QByteArray("Ayanamsha=8") << "ayanamsha" << 1;
         QTest::newRow("node 1 is mean") << QByteArray("Node=1") << "meanNode" << 1;
         QTest::newRow("lang 3 is Sanskrit") << QByteArray("Lang=3") << "language" << 2;
-        QTest::newRow("day year 1") << QByteArray("Day%20Year=1") << "dayYear" << 1;
+        QTest::newRow("day year 1") << QByteArray("Day%20Year=1") << "dashaYear" << 1;
+        QTest::newRow("day year 5 is 365.25 days") << QByteArray("Day%20Year=5") << "dashaYear" << 2;
         QTest::newRow("node 7th off") << QByteArray("Node7th=0") << "node7thAspect" << 0;
         QTest::newRow("hour mode 12") << QByteArray("Hour%20Mode=0") << "hourMode24" << 0;
         QTest::newRow("colour charts") << QByteArray("Color%20Charts=1") << "colorCharts" << 1;

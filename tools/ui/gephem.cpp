@@ -17,7 +17,6 @@
 
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 #include "tools/graphical_ephemeris_drawing.h"
 #include "entry/ui/date_fields.h"
@@ -167,7 +166,6 @@ void Cgephem::print() {
     if (!prompts_.ChoosePrinter(this, printer)) return;
     const GePlot plot{Tracks(layout), mode(), natal_.positions, natal_.language, colors_};
     ReportDocument doc{natal_};
-    doc.dashaYearDays = DashaYearDays();
     doc.formatDate = [](const CivilDate& d) { return ToolDateText(d); };
     doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
         return ToolDateText(d) + " " + ToolTimeText(hour, minute, second);

@@ -94,7 +94,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter, QW
     custom_->setObjectName(QStringLiteral("custom"));
     custom_->setAccessibleName(tr("Custom ayanamsha"));
     custom_->setMaxLength(kCustomAyanamshaChars);
-    custom_->setToolTip(tr("Degrees and minutes, 00:00 to 29:59"));
+    custom_->setToolTip(tr("Degrees and minutes, 00:00 to %1:59").arg(kMaxCustomDegrees));
     custom_->setFixedWidth(custom_->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 8);
     ayanamshaLayout->addWidget(custom_, 6, 1);
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <array>
 
-#include "tools/prefs_values.h"
+#include "settings/prefs_values.h"
 #include "tools/ui/tool_prompter.h"
 
 class QButtonGroup;

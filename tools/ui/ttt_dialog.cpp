@@ -143,7 +143,6 @@ ReportDocument CTTTDlg::Document() const {
     doc.chartStyle = context_.chartStyle;
     doc.contemporaryDashas = context_.contemporaryDashas;
     doc.todayDateValue = PresentDateValue(context_.now);
-    doc.dashaYearDays = context_.dashaYearDays;
     doc.formatDate = context_.formatDate;
     doc.formatDateTime = context_.formatDateTime;
     return doc;

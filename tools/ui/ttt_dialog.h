@@ -39,7 +39,6 @@ struct TripleTransitContext {
     ChartDisplay display{};           // the analysis colours
     int chartStyle = kNorthStyle;     // the natal chart's style on the printed page
     bool contemporaryDashas = false;  // the dasha column of the printed page
-    double dashaYearDays = 365.25;
     ReportDateText formatDate;        // empty: "YYYY-MM-DD"
     ReportDateTimeText formatDateTime;
 };

@@ -10,7 +10,6 @@
 #include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
 #include "display/surface/recording_surface.h"
-#include "engine/process_settings.h"
 #include "reports/blocks/report_document.h"
 
 namespace vantaro::testing {
@@ -70,7 +69,6 @@ inline ChartRecord Cast(const Birth& b) {
 inline ReportDocument Document(const ChartRecord& chart) {
     ReportDocument doc(chart);
     doc.todayDateValue = PresentDateValue(TestNow());
-    doc.dashaYearDays = 365.25;
     return doc;
 }
 

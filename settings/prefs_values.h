@@ -14,46 +14,45 @@
 #include <variant>
 #include <vector>
 
+#include "chart/chart_record.h"
 #include "display/surface/drawing_surface.h"
+#include "settings/setting_codes.h"
+#include "settings/settings_table.h"
 
 namespace vantaro {
 
-// Year lengths of the dasha periods as the "Day Year" setting stores them.
-inline constexpr int kDashaYear360 = 1;
-inline constexpr int kDashaYear36525 = 2;
-// Languages of body and sign names as the "Lang" setting stores them.
-inline constexpr int kLanguageEnglish = 1;
-inline constexpr int kLanguageSanskrit = 2;
-
-// The largest custom ayanamsha, arc-seconds (30 degrees): a larger stored
-// value is used as 0.
-inline constexpr int kMaxAyanamshaOffset = 108000;
+// The largest whole degrees the custom field takes (29): a typed value stays
+// below the upper bound of the "Ayan Offset" setting (30 degrees).
+inline constexpr int kMaxCustomDegrees = setting::kAyanOffset.high / 3600 - 1;
 // The custom value's field takes at most this many characters ("23:51").
 inline constexpr int kCustomAyanamshaChars = 5;
 
+// The values the preferences dialog edits, starting from the settings'
+// defaults.
 struct PreferencesValues {
-    int ayanamsha = 1;            // kind 1..7: Lahiri, Fagan, K.P., Raman, Yukteswar, tropical, custom
-    int ayanamshaOffset = 0;      // custom ayanamsha, arc-seconds, 0..108000
-    bool meanNode = false;        // true: mean node; false: true node
-    int dashaYear = kDashaYear36525;  // 1: 360-day years; 2: 365.25-day years
-    int language = kLanguageEnglish;  // 1 English, 2 Sanskrit names
-    bool parivrittiHora = false;  // the Parivritti variant of the Hora chart
-    bool iyerDivisionals = false; // the Iyer variant of the divisional charts
-    bool node7thAspect = true;    // the nodes cast a 7th-house aspect
-    Rgb strongColor{0, 205, 0};
-    Rgb weakColor{203, 182, 84};
-    Rgb maleficColor{225, 0, 0};
-    Rgb combustColor{0, 0, 205};
+    // kind 1..7: Lahiri, Fagan, K.P., Raman, Yukteswar, tropical, custom
+    int ayanamsha = setting::kAyanamsha.defaultValue;
+    int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds, 0..108000
+    bool meanNode = setting::kNode.defaultValue == 1;  // true: mean node; false: true node
+    int dashaYear = kDashaYear36525;                   // kDashaYear360 or kDashaYear36525
+    int language = kLanguageEnglish;                   // 1 English, 2 Sanskrit names
+    bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // the Parivritti variant of the Hora chart
+    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // the Iyer variant of the divisional charts
+    bool node7thAspect = setting::kNode7th.defaultValue != 0;    // the nodes cast a 7th-house aspect
+    Rgb strongColor = DefaultAnalysisColors()[2];
+    Rgb weakColor = DefaultAnalysisColors()[1];
+    Rgb maleficColor = DefaultAnalysisColors()[3];
+    Rgb combustColor = DefaultAnalysisColors()[4];
 };
 
 bool operator==(const PreferencesValues& a, const PreferencesValues& b);
 
-// A stored ayanamsha kind as the preferences select it: 1..7 as stored,
-// anything else Lahiri (1).
+// A stored ayanamsha kind as the preferences select it: within the
+// "Ayanamsha" setting's range 1..7 as stored, anything else Lahiri (1).
 int AyanamshaChoice(int storedKind);
 
-// A stored custom ayanamsha as it is used: 0..108000 arc-seconds as stored,
-// anything else 0.
+// A stored custom ayanamsha as it is used: within the "Ayan Offset"
+// setting's range 0..108000 arc-seconds as stored, anything else 0.
 int AyanamshaOffsetChoice(int storedArcSeconds);
 
 // The custom field's text for an offset: "%02d:%02d", degrees and minutes
@@ -62,8 +61,9 @@ std::string CustomAyanamshaText(int arcSeconds);
 
 // The offset typed in the custom field, arc-seconds, read as degrees and
 // minutes ("23:51"; "23" alone and "23:" are 23:00; an empty field 0:00).
-// No value for text that is not degrees:minutes ("abc", "7:xx"), a text longer than 5 characters, degrees outside 0..29, minutes above
-// 59, or a total below 0 (a negative minute number is taken off the
+// No value for text that is not degrees:minutes ("abc", "7:xx"), a text
+// longer than 5 characters, degrees outside 0..kMaxCustomDegrees, minutes
+// above 59, or a total below 0 (a negative minute number is taken off the
 // degrees: "23:-5" is 23 degrees less 5 minutes).  The caller shows
 // "Illegal Custom Value".
 std::optional<int> ParseCustomAyanamsha(std::string_view text);

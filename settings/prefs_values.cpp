@@ -1,9 +1,6 @@
-#include "tools/prefs_values.h"
+#include "settings/prefs_values.h"
 
 #include <cstdio>
-
-#include "document/settings_values.h"
-#include "entry/date_entry.h"
 
 namespace vantaro {
 
@@ -15,10 +12,12 @@ bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
            a.combustColor == b.combustColor;
 }
 
-int AyanamshaChoice(int storedKind) { return storedKind >= 1 && storedKind <= 7 ? storedKind : 1; }
+int AyanamshaChoice(int storedKind) {
+    return setting::kAyanamsha.InRange(storedKind) ? storedKind : setting::kAyanamsha.defaultValue;
+}
 
 int AyanamshaOffsetChoice(int storedArcSeconds) {
-    return storedArcSeconds >= 0 && storedArcSeconds <= kMaxAyanamshaOffset ? storedArcSeconds : 0;
+    return setting::kAyanOffset.InRange(storedArcSeconds) ? storedArcSeconds : setting::kAyanOffset.defaultValue;
 }
 
 std::string CustomAyanamshaText(int arcSeconds) {
@@ -42,7 +41,9 @@ std::optional<int> ScanInt(std::string_view text, size_t& pos) {
     if (i == digitsStart) return std::nullopt;
     pos = i;
     // At most five characters, so the number fits.
-    return EntryNumber(text.substr(numberStart, i - numberStart));
+    int number = 0;
+    for (size_t d = digitsStart; d < i; ++d) number = number * 10 + (text[d] - '0');
+    return text[numberStart] == '-' ? -number : number;
 }
 
 }  // namespace
@@ -63,20 +64,21 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text) {
     // refused, never read as 0:00.
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     if (pos != text.size()) return std::nullopt;
-    if (degrees < 0 || degrees > 29 || minutes > 59) return std::nullopt;
+    if (degrees < 0 || degrees > kMaxCustomDegrees || minutes > 59) return std::nullopt;
     const int offset = degrees * 3600 + minutes * 60;
     if (offset < 0) return std::nullopt;
     return offset;
 }
 
 PreferencesValues WithSaDefaults(PreferencesValues values) {
-    values.ayanamsha = 1;
-    values.ayanamshaOffset = 0;
-    values.meanNode = false;
-    values.dashaYear = kDashaYear36525;
-    values.parivrittiHora = false;
-    values.iyerDivisionals = false;
-    values.node7thAspect = true;
+    const PreferencesValues defaults;
+    values.ayanamsha = defaults.ayanamsha;
+    values.ayanamshaOffset = defaults.ayanamshaOffset;
+    values.meanNode = defaults.meanNode;
+    values.dashaYear = defaults.dashaYear;
+    values.parivrittiHora = defaults.parivrittiHora;
+    values.iyerDivisionals = defaults.iyerDivisionals;
+    values.node7thAspect = defaults.node7thAspect;
     return values;
 }
 

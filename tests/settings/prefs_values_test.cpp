@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/prefs_values.h"
-#include "document/settings_values.h"
+#include "settings/prefs_values.h"
 
 namespace vantaro {
 namespace {

@@ -1,0 +1,16 @@
+#pragma once
+
+// The one place where an engine is prepared from a chart's settings: the
+// ayanamsha kind, its custom value and the node kind are copied into the
+// engine, which then reads nothing else.
+
+#include "chart/chart_record.h"
+#include "engine/chart_engine.h"
+
+namespace vantaro {
+
+inline ChartEngine EngineFor(const ChartSettings& settings) {
+    return ChartEngine(settings.ayanamsha, settings.ayanamshaOffset, settings.meanNode);
+}
+
+}  // namespace vantaro
