@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "base/prompter.h"
 #include "display/ui/file_services.h"
 #include "document/file_access.h"
 
@@ -21,9 +22,9 @@ class CMainFrame;
 class CVNTDoc;
 struct ReportDocument;
 
-// Gives the commands their handlers (which enables them).  `services` must
-// outlive the frame.
-void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services);
+// Gives the commands their handlers (which enables them).  `prompter` and
+// `services` must outlive the frame.
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services);
 
 // Paints one form page on `printer`, at true twips from the paper's corner.
 // A printer that prints to a PDF file gets the file written whole through

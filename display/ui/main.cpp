@@ -24,7 +24,7 @@
 #include "display/ui/main_frame.h"
 #include "display/ui/program_window.h"
 #include "display/ui/qt_file_services.h"
-#include "display/ui/qt_prompter.h"
+#include "base/ui/qt_prompter.h"
 #include "display/ui/startup_options.h"
 #include "display/ui/tool_commands.h"
 #include "document/ui/date_text.h"
@@ -103,6 +103,7 @@ int main(int argc, char* argv[]) {
     }
     vantaro::ProgramWindow window(doc, prompter);
     vantaro::CMainFrame& frame = window.frame();
+    prompter.SetParent(&frame);  // the boxes open over the window
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSvgRenderer>
 #include <QMimeData>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/pane_layout.h"
 #include "display/ui/chart_notes.h"
 #include "display/ui/chart_panes.h"
@@ -60,7 +60,8 @@ bool IsChartFile(const QUrl& url) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CVNTDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+CMainFrame::CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), prompter_(prompter) {
     InitWindowResources();
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -539,14 +540,13 @@ void CMainFrame::SendMail() {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".vto"));
     const FileStatus status = SaveVtoChart(QFile::encodeName(path).toStdString(), doc_.Chart());
     if (!status.ok()) {
-        QMessageBox::warning(this, QStringLiteral("Vantaro"), QString::fromStdString(status.Text()));
+        Warn(prompter_, QString::fromStdString(status.Text()));
         return;
     }
     const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (mailer.isEmpty() || !QProcess::startDetached(mailer, {QStringLiteral("--attach"), path,
                                                               QStringLiteral("--subject"), doc_.Title()})) {
-        QMessageBox::warning(this, QStringLiteral("Vantaro"),
-                             QStringLiteral("No mail program could be started. The chart was saved as\n%1").arg(path));
+        Warn(prompter_, QStringLiteral("No mail program could be started. The chart was saved as\n%1").arg(path));
     }
 }
 

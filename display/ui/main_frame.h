@@ -20,6 +20,7 @@ class QAction;
 namespace vantaro {
 
 class CVNTDoc;
+class Prompter;
 class CVNTView;
 class CSmallView;
 class CDashaView;
@@ -35,7 +36,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CVNTDoc& doc, QWidget* parent = nullptr);
+    // Asks its own questions (Send Mail's failures) of `prompter`.
+    CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     QAction* Action(int id) const { return actions_.value(id, nullptr); }
@@ -93,6 +95,7 @@ private:
     void Handle(int id, std::function<void()> handler);
 
     CVNTDoc& doc_;
+    Prompter& prompter_;
     QMap<int, QAction*> actions_;
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> recentActions_;

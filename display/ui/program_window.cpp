@@ -5,13 +5,12 @@
 
 namespace vantaro {
 
-ProgramWindow::ProgramWindow(CVNTDoc& doc, QtPrompter& prompter)
-    : frame_(doc), chartData_(&frame_, doc), fileServices_(&frame_) {
-    prompter.SetParent(&frame_);
-    InstallToolCommands(frame_, doc);
+ProgramWindow::ProgramWindow(CVNTDoc& doc, Prompter& prompter)
+    : frame_(doc, prompter), chartData_(&frame_, prompter, doc), fileServices_(&frame_, prompter) {
+    InstallToolCommands(frame_, doc, prompter, printDialogs_);
     doc.SetChartDataEditor(&chartData_);
-    InstallAtlasCommands(frame_, doc);
-    InstallFileCommands(frame_, doc, fileServices_);
+    InstallAtlasCommands(frame_, doc, prompter);
+    InstallFileCommands(frame_, doc, prompter, fileServices_);
 }
 
 }  // namespace vantaro

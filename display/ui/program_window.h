@@ -4,19 +4,20 @@
 // chart data editor the document asks for birth data, and the file services
 // of the File menu.  The program and the window tests build it the same way.
 
+#include "base/prompter.h"
 #include "display/ui/atlas_commands.h"
 #include "display/ui/main_frame.h"
 #include "display/ui/qt_file_services.h"
-#include "display/ui/qt_prompter.h"
 #include "document/ui/vnt_doc.h"
+#include "tools/ui/print_dialogs.h"
 
 namespace vantaro {
 
 class ProgramWindow {
 public:
-    // `doc` and `prompter` outlive the window; the prompter's boxes open
-    // over the frame.
-    ProgramWindow(CVNTDoc& doc, QtPrompter& prompter);
+    // `doc` and `prompter` outlive the window; every command asks its
+    // questions of `prompter`.
+    ProgramWindow(CVNTDoc& doc, Prompter& prompter);
 
     CMainFrame& frame() { return frame_; }
 
@@ -24,6 +25,7 @@ private:
     CMainFrame frame_;
     AtlasChartDataEditor chartData_;
     QtFileServices fileServices_;
+    QtPrintDialogs printDialogs_;
 };
 
 }  // namespace vantaro

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "base/ui/prompt_text.h"
 #include "engine/calendar.h"
 #include "tools/ui/entry_field.h"
 
@@ -153,8 +154,8 @@ void ChainTabs(QDialog* dialog, const std::vector<int>& order, const std::map<in
 }
 
 // Shows a refused field's message and gives the field the focus.
-void Refuse(Prompter& prompter, const std::map<int, QWidget*>& controls, const FieldProblem& problem) {
-    prompter.Warn(QString::fromStdString(problem.message));
+void Refuse(vantaro::Prompter& prompter, const std::map<int, QWidget*>& controls, const FieldProblem& problem) {
+    vantaro::Warn(prompter, QString::fromStdString(problem.message));
     auto it = controls.find(problem.control);
     if (it == controls.end()) return;
     if (auto* field = qobject_cast<vantaro::EntryField*>(it->second)) {
@@ -231,7 +232,7 @@ std::pair<QRadioButton*, QRadioButton*> AddZoneRows(QGridLayout* grid, int& row,
 
 QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidget*>(Name(control)); }
 
-CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, Prompter& prompter, QWidget* parent)
+CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), withNames_(withNames) {
     setWindowTitle(withNames ? QStringLiteral("Chart Data") : QStringLiteral("Set Transit Data"));
     auto* grid = new QGridLayout;
@@ -315,7 +316,7 @@ void CChartDataDlg::accept() {
     QDialog::accept();
 }
 
-CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, Prompter& prompter, QWidget* parent)
+CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setWindowTitle(QStringLiteral("Set Location for Prasna"));
     auto* grid = new QGridLayout;
@@ -367,7 +368,7 @@ void CPrasnaLocDlg::accept() {
     QDialog::accept();
 }
 
-CEphemDlg::CEphemDlg(const EphemerisFields& f, Prompter& prompter, QWidget* parent)
+CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* layout = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/ui/qt_prompter.h"
 #include "display/ui/startup_options.h"
 #include "atlas/ui/present_moment.h"
 #include "tilvara/prasna_settings.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     };
     if (fixedNow) clock = [at = *fixedNow] { return at; };
 
-    tilvara::QtPrompter prompter;
+    vantaro::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);
     tilvara::CMabrelDoc doc(prompter, dialogs, clock);
     shown = &doc;

@@ -25,37 +25,6 @@
 
 namespace tilvara {
 
-SaveAnswer QtPrompter::AskSave(const QString& name) {
-    const auto answer = QMessageBox::question(parent_, QStringLiteral("Tilvara"),
-                                              QStringLiteral("Save changes to %1?").arg(name),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Save) return SaveAnswer::kSave;
-    if (answer == QMessageBox::Discard) return SaveAnswer::kDiscard;
-    return SaveAnswer::kCancel;
-}
-
-void QtPrompter::Warn(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Tilvara"), text); }
-
-QString QtPrompter::SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
-                                 const QString& suffix) {
-    QFileDialog dialog(parent_, caption, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (QFileInfo(presetName).isAbsolute()) dialog.selectFile(presetName);
-    else {
-        dialog.setDirectory(QDir::currentPath());
-        dialog.selectFile(presetName);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().first();
-}
-
-QString QtPrompter::OpenFileName(const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, QString(), filter + QStringLiteral(";;All Files (*)"));
-}
-
 bool QtDialogRunner::EditChartData(ChartDataFields& fields) {
     CChartDataDlg dialog(fields, true, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;

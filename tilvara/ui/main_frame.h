@@ -13,7 +13,8 @@
 
 #include "display/ui/help_window.h"
 #include "tilvara/ui/mabrel_doc.h"
-#include "tilvara/ui/prompter.h"
+#include "base/prompter.h"
+#include "tilvara/ui/dialog_runner.h"
 
 class QAction;
 class QMenu;
@@ -53,25 +54,10 @@ enum Command : int {
     kCmdColorOn = 32802,
 };
 
-// Message boxes and file dialogs of the real window.
-class QtPrompter : public Prompter {
-public:
-    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
-    SaveAnswer AskSave(const QString& name) override;
-    void Warn(const QString& text) override;
-    QString SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
-                         const QString& suffix) override;
-    QString OpenFileName(const QString& caption, const QString& filter) override;
-
-private:
-    QWidget* parent_;
-};
-
 // The real data-entry dialogs, run modally.
 class QtDialogRunner : public DialogRunner {
 public:
-    QtDialogRunner(QWidget* parent, Prompter& prompter) : parent_(parent), prompter_(prompter) {}
+    QtDialogRunner(QWidget* parent, vantaro::Prompter& prompter) : parent_(parent), prompter_(prompter) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     bool EditChartData(ChartDataFields& fields) override;
     bool EditPrasnaLocation(PrasnaFields& fields) override;
@@ -80,7 +66,7 @@ public:
 
 private:
     QWidget* parent_;
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
 };
 
 // The help page of the view and each dialog, by class name (without namespace).
