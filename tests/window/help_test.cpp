@@ -55,7 +55,7 @@ struct Window {
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
     CVNTDoc doc{store, prompter, testing::FixedNow()};
-    CMainFrame frame{doc};
+    CMainFrame frame{doc, prompter};
 
     Window() {
         if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n"))) qFatal("no fixture");
