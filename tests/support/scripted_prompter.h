@@ -37,6 +37,10 @@ public:
     QStringList questions;     // the texts of the questions
     std::vector<Question> asked;
     std::vector<FileChoice> choices;  // the setup of each file chooser
+    // Every question and chooser in turn: "ask:<text>",
+    // "open:<preset>|<filters>", "save:<preset>|<filters>", "folder:<title>",
+    // "colour".
+    QStringList log;
     QStringList folderTitles;         // the title of each folder chooser
     int colorRequests = 0;
 
@@ -48,6 +52,7 @@ public:
     Answer Ask(const Question& question) override {
         questions << QString::fromStdString(question.text);
         asked.push_back(question);
+        log << QStringLiteral("ask:") + QString::fromStdString(question.text);
         if (answers.empty()) {
             Unscripted("question", question.text);
             return question.buttons == Buttons::kSaveDiscardCancel ? Answer::kCancel : Answer::kNo;
@@ -58,19 +63,23 @@ public:
     }
     std::string ChooseFileToOpen(const FileChoice& choice) override {
         choices.push_back(choice);
+        log << QStringLiteral("open:") + Setup(choice);
         return NextFile("file to open", choice.title).path.toStdString();
     }
     SaveTarget ChooseFileToSave(const FileChoice& choice) override {
         choices.push_back(choice);
+        log << QStringLiteral("save:") + Setup(choice);
         const File file = NextFile("file to save", choice.title);
         return SaveTarget{file.path.toStdString(), file.filterIndex};
     }
     std::string ChooseFolder(const std::string& title, const std::string&) override {
         folderTitles << QString::fromStdString(title);
+        log << QStringLiteral("folder:") + QString::fromStdString(title);
         return NextFile("folder", title).path.toStdString();
     }
     std::optional<RgbColor> ChooseColor(const RgbColor&) override {
         ++colorRequests;
+        log << QStringLiteral("colour");
         if (colors.empty()) {
             Unscripted("colour", std::string());
             return std::nullopt;
@@ -84,6 +93,9 @@ public:
     const FileChoice& lastChoice() const { return choices.back(); }
 
 private:
+    static QString Setup(const FileChoice& choice) {
+        return QString::fromStdString(choice.preset) + QLatin1Char('|') + QString::fromStdString(choice.filters);
+    }
     File NextFile(const char* what, const std::string& title) {
         if (files.empty()) {
             Unscripted(what, title);
