@@ -19,6 +19,7 @@ CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, 
                      QWidget* parent, std::string personalFolder)
     : QDialog(parent), folder_(std::move(folder)), personalFolder_(std::move(personalFolder)), atlasFile_(std::move(atlasFile)), prefix_(std::move(prefix)),
       prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#atlas-files"));
     setWindowTitle("Atlas");
     atlasName_ = new QLineEdit(this);
     atlasName_->setObjectName("atlasName");

@@ -14,6 +14,7 @@
 namespace vantaro {
 
 CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(parent) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("Select Atlas Type");
     own_ = new QRadioButton("Vantaro Atlas", this);
     own_->setObjectName("ownAtlas");
@@ -33,6 +34,7 @@ bool CAtlasTypeDlg::useWorldAtlas() const { return world_->isChecked(); }
 
 CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("World Atlas Folder");
     setWindowIcon(QApplication::windowIcon());
     path_ = new QLineEdit(path, this);

@@ -37,6 +37,7 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
                              Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("chart-data.html"));
     setWindowTitle("Chart Data");
     name_ = new QLineEdit(this);
     name_->setObjectName("name");

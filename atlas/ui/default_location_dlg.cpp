@@ -16,6 +16,7 @@ namespace vantaro {
 CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context,
                                          PlaceLookup& lookup, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#default-location"));
     setWindowTitle("Default Location Settings");
     location_ = new LocationControls(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -26,6 +26,7 @@ QString Angle(int arcSeconds, QChar plus, QChar minus) {
 CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter,
                                QWidget* parent)
     : QDialog(parent), atlas_(atlas), request_(std::move(request)), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#world-atlas"));
     setWindowTitle("World Atlas");
     search_ = new QLineEdit(request_.placeText, this);
     search_->setObjectName("searchEdit");

@@ -15,6 +15,7 @@ namespace vantaro {
 
 BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, Prompter& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html#tlv"));
     qRegisterMetaType<vantaro::TlvBatchResult>();
     setObjectName(QStringLiteral("BatchConvertDialog"));
     setWindowTitle(QStringLiteral("Tilvara Batch Convert"));

@@ -18,6 +18,7 @@ namespace vantaro {
 
 CExpText::CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts, QWidget* parent)
     : QDialog(parent), folder_(folder), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html#text-report"));
     setObjectName(QStringLiteral("CExpText"));
     setWindowTitle(QStringLiteral("Export Chart as Text"));
     auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QMap>
+#include <QSet>
 #include <functional>
 
 class QSplitter;
@@ -29,9 +30,6 @@ class HelpWindow;
 class ContextHelpKey;
 enum class DisplayChange;
 
-// The help page of each pane and dialog, by class name (without namespace).
-const QHash<QString, QString>& HelpTopicsByClass();
-
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -45,6 +43,8 @@ public:
     void SetHandler(int id, std::function<void()> handler);
     // Runs a command as its menu item would.
     void Trigger(int id);
+    // The commands of the table that have no handler yet, in table order.
+    QList<int> CommandsWithoutHandler() const;
 
     CVNTView* MainView() const { return view_; }
     CSmallView* SmallView() const { return small_; }
@@ -97,6 +97,7 @@ private:
     CVNTDoc& doc_;
     Prompter& prompter_;
     QMap<int, QAction*> actions_;
+    QSet<int> handled_;  // the commands that have a handler
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> recentActions_;
     QToolBar* toolBar_ = nullptr;

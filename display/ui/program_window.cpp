@@ -1,5 +1,7 @@
 #include "display/ui/program_window.h"
 
+#include <QtGlobal>
+
 #include "display/ui/file_commands.h"
 #include "display/ui/tool_commands.h"
 
@@ -11,6 +13,11 @@ ProgramWindow::ProgramWindow(CVNTDoc& doc, Prompter& prompter)
     doc.SetChartDataEditor(&chartData_);
     InstallAtlasCommands(frame_, doc, prompter);
     InstallFileCommands(frame_, doc, prompter, fileServices_);
+    // A command without a handler would stay greyed out for good: a fault
+    // of the window's assembly, stopped before the window opens.
+    if (const QList<int> missing = frame_.CommandsWithoutHandler(); !missing.isEmpty()) {
+        qFatal("%d commands have no handler, the first is %d", static_cast<int>(missing.size()), missing.first());
+    }
 }
 
 }  // namespace vantaro

@@ -47,6 +47,7 @@ bool QtFileServices::SelectForm(PrintFormChoice& choice) {
 
 bool QtFileServices::SetUpPrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
@@ -54,6 +55,7 @@ bool QtFileServices::SetUpPrinter(QPrinter& printer) {
 
 void QtFileServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent_);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     ResizeOnScreen(dialog, QSize(900, 1000));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });

@@ -22,6 +22,7 @@ QString Messages(const FileStatus& status) { return QString::fromStdString(statu
 
 RecordPicker::RecordPicker(const QString& title, const QString& path, Prompter& prompts, QWidget* parent)
     : QDialog(parent), path_(path), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);

@@ -234,6 +234,7 @@ QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidg
 
 CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), withNames_(withNames) {
+    setProperty("helpTopic", QStringLiteral("getting-started.html#chart-data"));
     setWindowTitle(withNames ? QStringLiteral("Chart Data") : QStringLiteral("Set Transit Data"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -318,6 +319,7 @@ void CChartDataDlg::accept() {
 
 CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("getting-started.html#prasna"));
     setWindowTitle(QStringLiteral("Set Location for Prasna"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -370,6 +372,7 @@ void CPrasnaLocDlg::accept() {
 
 CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Start date:")));
@@ -421,6 +424,7 @@ void CEphemDlg::accept() {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setProperty("helpTopic", QStringLiteral("index.html"));
     setWindowTitle(QStringLiteral("About Tilvara"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("<b>Tilvara</b>"));

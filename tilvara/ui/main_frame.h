@@ -5,6 +5,7 @@
 // bar, printing, the About box and the help window.
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QPrinter>
@@ -69,9 +70,6 @@ private:
     vantaro::Prompter& prompter_;
 };
 
-// The help page of the view and each dialog, by class name (without namespace).
-const QHash<QString, QString>& HelpTopicsByClass();
-
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -86,6 +84,8 @@ public:
     QMenu* Menu(const QString& title) const;
     // Runs a command as its menu item does.
     void Run(int command);
+    // The menu commands built without a handler, in menu order.
+    QList<int> CommandsWithoutHandler() const { return unhandled_; }
 
     void ShowAbout();
     // Opens the help at the page for where the user is: the view mode shown,
@@ -110,6 +110,7 @@ private:
     CMabrelDoc& doc_;
     CTilvaraView* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    QList<int> unhandled_;
     std::map<QString, QMenu*> menus_;
     QPrinter printer_;
     vantaro::HelpWindow* help_ = nullptr;

@@ -27,6 +27,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
       prompts_(prompts),
       printDialogs_(printDialogs),
       editor_(std::move(changeLocation)) {
+    setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* top = new QHBoxLayout;
     date_ = new CDateFields(this);

@@ -63,6 +63,7 @@ void GePlotWidget::paintEvent(QPaintEvent*) {
 Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,
                  PrintDialogs& printDialogs, QWidget* parent)
     : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts), printDialogs_(printDialogs) {
+    setProperty("helpTopic", QStringLiteral("graphical-ephemeris.html"));
     setWindowTitle(QStringLiteral("Graphical Ephemeris"));
     plot_ = new GePlotWidget(*this, this);
 

@@ -50,6 +50,7 @@ CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& set
       prompts_(prompts),
       editor_(std::move(changeLocation)),
       moment_(now) {
+    setProperty("helpTopic", QStringLiteral("muhurta.html"));
     setWindowTitle(QStringLiteral("Muhurta Tool"));
     moment_.year = std::clamp(moment_.year, 1900, 2100);
     moment_ = ClampMuhurtaDay(moment_);

@@ -79,6 +79,7 @@ QGroupBox* Pair(QRadioButton* first, QRadioButton* second, QWidget* parent) {
 
 CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), given_(values), values_(values), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("preferences.html"));
     setWindowTitle(tr("Preferences"));
 
     auto* ayanamshaBox = new QGroupBox(tr("Ayanamsha"), this);

@@ -10,6 +10,7 @@ namespace vantaro {
 
 bool QtPrintDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
@@ -17,6 +18,7 @@ bool QtPrintDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
 
 void QtPrintDialogs::PreviewPrint(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
     ResizeOnScreen(dialog, dialog.sizeHint());

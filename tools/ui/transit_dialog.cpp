@@ -41,6 +41,7 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
       pm_(new QCheckBox(tr("PM"), this)),
       hour24_(new QCheckBox(tr("24 Hour"), this)),
       clockHour_(new ClockHour(hour_, pm_, hour24_, this)) {
+    setProperty("helpTopic", QStringLiteral("change-transits.html"));
     setWindowTitle(tr("Change Transit"));
     hour_->setObjectName(QStringLiteral("hour"));
     minute_->setObjectName(QStringLiteral("minute"));

@@ -89,6 +89,7 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs&
               DrawTripleTransitDialog(surface, doc, results_);
           },
           this)) {
+    setProperty("helpTopic", QStringLiteral("triple-transit.html"));
     setWindowTitle(kReportTitle);
     go_->setDefault(true);
     if (context_.now.valid) date_->setDate(CivilDate{context_.now.month, context_.now.day, context_.now.year});
