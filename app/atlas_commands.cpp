@@ -2,7 +2,6 @@
 
 #include "atlas/chart_data_values.h"
 #include "atlas/program_data.h"
-#include "atlas/ui/atlas_prompter.h"
 #include "atlas/ui/atlas_type_dlg.h"
 #include "atlas/ui/chart_data_dlg.h"
 #include "atlas/ui/default_location_dlg.h"
@@ -73,7 +72,7 @@ void TakeChartDataValues(const ChartDataValues& v, ChartDataRequest& request) {
 
 bool AtlasChartDataEditor::EditChartData(ChartDataRequest& request) {
     ChartDataValues values = ChartDataValuesOf(request);
-    const bool confirmed = vantaro::EditChartData(parent_, values, ContextOf(doc_.Settings(), request.atlasFile));
+    const bool confirmed = vantaro::EditChartData(parent_, values, ContextOf(doc_.Settings(), request.atlasFile), prompter_);
     request.hourMode24 = values.hourMode24;
     if (confirmed) TakeChartDataValues(values, request);
     return confirmed;
@@ -83,8 +82,8 @@ namespace {
 
 // Opens the Default Location dialog on `location` and its zone id, and takes
 // back what the user confirmed.
-bool EditLocationValues(QWidget* parent, const VantaroSettings& settings, DefaultLocation& location,
-                        std::string& zoneId) {
+bool EditLocationValues(QWidget* parent, Prompter& prompter, const VantaroSettings& settings,
+                        DefaultLocation& location, std::string& zoneId) {
     DefaultLocationValues values;
     values.location.place = location.defaultPlace;
     SetLongitude(values.location, location.defaultLongitude);
@@ -93,7 +92,7 @@ bool EditLocationValues(QWidget* parent, const VantaroSettings& settings, Defaul
     values.location.zoneName = location.defaultZoneName;
     values.location.zoneId = zoneId;
     values.location.atlasFile = settings.atlasFile;
-    if (!EditDefaultLocation(parent, values, ContextOf(settings, settings.atlasFile))) return false;
+    if (!EditDefaultLocation(parent, values, ContextOf(settings, settings.atlasFile), prompter)) return false;
     location.defaultPlace = values.location.place;
     location.defaultLongitude = LongitudeOf(values.location);
     location.defaultLatitude = LatitudeOf(values.location);
@@ -105,7 +104,7 @@ bool EditLocationValues(QWidget* parent, const VantaroSettings& settings, Defaul
 
 }  // namespace
 
-bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc) {
+bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, CVNTDoc& doc) {
     const VantaroSettings& settings = doc.Settings();
     DefaultLocation location;
     location.defaultPlace = settings.defaultPlace;
@@ -114,14 +113,14 @@ bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc) {
     location.defaultLatitude = settings.defaultLatitude;
     location.defaultZoneOffset = settings.defaultZoneOffset;
     std::string zoneId = doc.DefaultZoneId();
-    if (!EditLocationValues(parent, settings, location, zoneId)) return false;
+    if (!EditLocationValues(parent, prompter, settings, location, zoneId)) return false;
     doc.ApplyDefaultLocation(location, zoneId);
     return true;
 }
 
-bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location) {
+bool EditToolLocation(QWidget* parent, Prompter& prompter, const CVNTDoc& doc, DefaultLocation& location) {
     std::string zoneId;  // a tool's own location has a fixed zone
-    return EditLocationValues(parent, doc.Settings(), location, zoneId);
+    return EditLocationValues(parent, prompter, doc.Settings(), location, zoneId);
 }
 
 std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId, const std::string& placeListPath) {
@@ -145,18 +144,19 @@ std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneI
     return SystemZoneMessage(found, what, command);
 }
 
-void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc) {
+void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter) {
     namespace c = command;
     CMainFrame* window = &frame;
     frame.SetHandler(c::kChartData, [&doc] { doc.EditChartData(); });
 
-    frame.SetHandler(c::kDefaultLocation, [window, &doc] { EditDocumentDefaultLocation(window, doc); });
+    frame.SetHandler(c::kDefaultLocation,
+                     [window, &prompter, &doc] { EditDocumentDefaultLocation(window, prompter, doc); });
 
-    frame.SetHandler(c::kSelectAtlas, [window, &doc] {
+    frame.SetHandler(c::kSelectAtlas, [window, &prompter, &doc] {
         AtlasSelection selection;
         selection.useWorldAtlas = doc.Settings().useAcsAtlas;
         selection.worldAtlasFolder = doc.Settings().acsPath;
-        if (SelectAtlasType(window, selection, DefaultAtlasPrompter())) {
+        if (SelectAtlasType(window, selection, prompter)) {
             doc.ApplyAtlasSelection(selection.useWorldAtlas, selection.worldAtlasFolder);
         }
     });

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/prompter.h"
 #include "document/ui/document_services.h"
 
 class QWidget;
@@ -19,11 +20,13 @@ struct ChartDataValues;
 // The chart data dialog as the document's editor of birth data.
 class AtlasChartDataEditor : public ChartDataEditor {
 public:
-    AtlasChartDataEditor(QWidget* parent, const CVNTDoc& doc) : parent_(parent), doc_(doc) {}
+    AtlasChartDataEditor(QWidget* parent, Prompter& prompter, const CVNTDoc& doc)
+        : parent_(parent), prompter_(prompter), doc_(doc) {}
     bool EditChartData(ChartDataRequest& request) override;
 
 private:
     QWidget* parent_;
+    Prompter& prompter_;
     const CVNTDoc& doc_;
 };
 
@@ -33,12 +36,12 @@ void TakeChartDataValues(const ChartDataValues& values, ChartDataRequest& reques
 
 // The Default Location dialog for the document's default location; true
 // when the user confirmed and the document took the new place.
-bool EditDocumentDefaultLocation(QWidget* parent, CVNTDoc& doc);
+bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, CVNTDoc& doc);
 
 // "Change Loc" of the Ephemeris and Muhurta tools: the Default Location
 // dialog filled from the tool's own location; on OK the tool's location
 // changes.  The document's default location is left as it is.
-bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& location);
+bool EditToolLocation(QWidget* parent, Prompter& prompter, const CVNTDoc& doc, DefaultLocation& location);
 
 // At start-up, when the settings hold no default location: the place the
 // computer's time zone `zoneId` names (from the world place list at
@@ -48,6 +51,6 @@ bool EditToolLocation(QWidget* parent, const CVNTDoc& doc, DefaultLocation& loca
 std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId,
                                           const std::string& placeListPath = {});
 
-void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc);
+void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter);
 
 }  // namespace vantaro

@@ -1,5 +1,6 @@
 #include "app/batch_convert_dialog.h"
 
+#include "base/ui/prompt_text.h"
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +13,9 @@
 
 namespace vantaro {
 
-BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, UserPrompts& prompts, QWidget* parent)
+BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, Prompter& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html#tlv"));
     qRegisterMetaType<vantaro::TlvBatchResult>();
     setObjectName(QStringLiteral("BatchConvertDialog"));
     setWindowTitle(QStringLiteral("Tilvara Batch Convert"));
@@ -73,7 +75,8 @@ BatchConvertDialog::~BatchConvertDialog() {
 BatchFolders BatchConvertDialog::Folders() const { return BatchFolders{source_->text(), target_->text()}; }
 
 void BatchConvertDialog::BrowseFolder(QLineEdit* edit, const QString& title) {
-    const QString folder = prompts_.ChooseFolder(title, edit->text());
+    const QString folder =
+        QString::fromStdString(prompts_.ChooseFolder(title.toStdString(), edit->text().toStdString()));
     if (!folder.isEmpty()) edit->setText(folder);
 }
 
@@ -129,10 +132,10 @@ void BatchConvertDialog::OnFinished(const TlvBatchResult& result) {
         worker_ = nullptr;
     }
     SetRunning(false);
-    for (const std::string& message : result.status.messages) prompts_.ShowMessage(QString::fromStdString(message));
+    for (const std::string& message : result.status.messages) Warn(prompts_, QString::fromStdString(message));
     // The summary, once the run got as far as the files.
     const int handled = result.converted + result.writeErrors + result.notOpened + result.unreadable + result.refused;
-    if (handled > 0 || result.stopped) prompts_.ShowMessage(Summary(result));
+    if (handled > 0 || result.stopped) Warn(prompts_, Summary(result));
     emit conversionEnded(result);
     if (closeWhenDone_) QDialog::reject();
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "app/file_services.h"
+#include "base/prompter.h"
 #include "document/tlv_file.h"
 
 class QLineEdit;
@@ -22,7 +23,7 @@ class BatchConvertDialog : public QDialog {
     Q_OBJECT
 
 public:
-    BatchConvertDialog(const BatchFolders& folders, UserPrompts& prompts, QWidget* parent = nullptr);
+    BatchConvertDialog(const BatchFolders& folders, Prompter& prompts, QWidget* parent = nullptr);
     ~BatchConvertDialog() override;
 
     BatchFolders Folders() const;
@@ -59,7 +60,7 @@ private:
     void SetRunning(bool running);
     void BrowseFolder(QLineEdit* edit, const QString& title);
 
-    UserPrompts& prompts_;
+    Prompter& prompts_;
     QLineEdit* source_ = nullptr;
     QLineEdit* target_ = nullptr;
     QPushButton* sourceBrowse_ = nullptr;

@@ -10,6 +10,7 @@
 namespace vantaro {
 
 CChartNotes::CChartNotes(CVNTDoc& doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc) {
+    setProperty("helpTopic", QStringLiteral("main-window.html#notes"));
     setObjectName(QStringLiteral("CChartNotes"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -77,6 +77,7 @@ void PagePane::contextMenuEvent(QContextMenuEvent* event) {
 // ---- CVNTView ----------------------------------------------------------------------------------------
 
 CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, parent) {
+    setProperty("helpTopic", QStringLiteral("pages.html"));
     setObjectName(QStringLiteral("CVNTView"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CVNTView::OnDisplayChanged);
 }
@@ -90,6 +91,7 @@ void CVNTView::OnDisplayChanged(DisplayChange change) {
 // ---- CSmallView --------------------------------------------------------------------------------------
 
 CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, parent) {
+    setProperty("helpTopic", QStringLiteral("chart-pane.html"));
     setObjectName(QStringLiteral("CSmallView"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);
 }
@@ -121,6 +123,7 @@ int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeCh
 }
 
 CDashaView::CDashaView(CVNTDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), doc_(doc) {
+    setProperty("helpTopic", QStringLiteral("dasha-pane.html"));
     setObjectName(QStringLiteral("CDashaView"));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 #include "app/export_text_dialog.h"
 
+#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,8 +16,9 @@
 
 namespace vantaro {
 
-CExpText::CExpText(const TextReportOptions& initial, const QString& folder, UserPrompts& prompts, QWidget* parent)
+CExpText::CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts, QWidget* parent)
     : QDialog(parent), folder_(folder), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html#text-report"));
     setObjectName(QStringLiteral("CExpText"));
     setWindowTitle(QStringLiteral("Export Chart as Text"));
     auto* layout = new QVBoxLayout(this);
@@ -87,15 +89,16 @@ QCheckBox* CExpText::Box(int flag) const {
 
 void CExpText::Browse() {
     FileChoice choice;
-    choice.filters = QStringLiteral("Text Files (*.txt)");
-    choice.defaultSuffix = QStringLiteral("txt");
+    choice.filters = "Text Files (*.txt)";
+    choice.defaultSuffix = "txt";
     const QString typed = fileName_->text().section(QLatin1Char('\n'), 0, 0);
-    choice.preset = ResolveExportPath(typed.isEmpty() ? QString::fromLatin1(kUntitledReportName) : typed, folder_);
+    choice.preset =
+        ResolveExportPath(typed.isEmpty() ? QString::fromLatin1(kUntitledReportName) : typed, folder_).toStdString();
     choice.confirmOverwrite = true;
-    const SaveTarget target = prompts_.ChooseFileToSave(choice);
-    if (target.path.isEmpty()) return;
-    browsedPath_ = target.path;
-    fileName_->setText(target.path);
+    const QString path = QString::fromStdString(prompts_.ChooseFileToSave(choice).path);
+    if (path.isEmpty()) return;
+    browsedPath_ = path;
+    fileName_->setText(path);
 }
 
 TextReportOptions CExpText::Options() const {

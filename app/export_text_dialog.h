@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace vantaro {
 
-class UserPrompts;
+class Prompter;
 
 class CExpText : public QDialog {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // Opens with `initial` (DefaultTextReportOptions of the chart) and the
     // focus in the file name field.
     // A relative file name belongs in `folder` (empty: the home folder).
-    CExpText(const TextReportOptions& initial, const QString& folder, UserPrompts& prompts,
+    CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts,
              QWidget* parent = nullptr);
 
     // The options as confirmed: the first line of the file name field
@@ -43,7 +43,7 @@ private:
     void Browse();
 
     QString folder_;
-    UserPrompts& prompts_;
+    Prompter& prompts_;
     QLineEdit* fileName_ = nullptr;
     QPushButton* browse_ = nullptr;
     QComboBox* secondChart_ = nullptr;

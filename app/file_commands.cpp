@@ -13,6 +13,7 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/print_page.h"
 #include "app/window_image.h"
@@ -71,8 +72,8 @@ struct CommandState {
 
 class FileCommands {
 public:
-    FileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services)
-        : frame_(frame), doc_(doc), services_(services), state_(std::make_shared<CommandState>()) {}
+    FileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services)
+        : frame_(frame), doc_(doc), prompter_(prompter), services_(services), state_(std::make_shared<CommandState>()) {}
 
     void ImportTilvara();
     void ImportQuick();
@@ -89,20 +90,21 @@ public:
 private:
     CMainFrame& frame_;
     CVNTDoc& doc_;
+    Prompter& prompter_;
     FileCommandServices& services_;
     std::shared_ptr<CommandState> state_;
 };
 
 void FileCommands::ImportTilvara() {
     FileChoice choice;
-    choice.filters = QStringLiteral("Tilvara Files (*.tlv);;All Files (*)");
-    choice.defaultSuffix = QStringLiteral("tlv");
-    choice.preset = state_->StartFolder();
-    const QString path = services_.ChooseFileToOpen(choice);
+    choice.filters = "Tilvara Files (*.tlv);;All Files (*)";
+    choice.defaultSuffix = "tlv";
+    choice.preset = state_->StartFolder().toStdString();
+    const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return;
     const FileResult<BirthData> birth = ImportTlvFile(LocalPath(path));
     if (!birth.ok()) {
-        services_.ShowMessage(Messages(birth.status));
+        Warn(prompter_, Messages(birth.status));
         return;
     }
     doc_.ImportChart(birth.value);
@@ -110,16 +112,16 @@ void FileCommands::ImportTilvara() {
 
 void FileCommands::ImportQuick() {
     FileChoice choice;
-    choice.filters = QStringLiteral("QuickChart Files (*.qck);;All Files (*)");
-    choice.defaultSuffix = QStringLiteral("qck");
-    choice.preset = state_->StartFolder();
-    const QString path = services_.ChooseFileToOpen(choice);
+    choice.filters = "QuickChart Files (*.qck);;All Files (*)";
+    choice.defaultSuffix = "qck";
+    choice.preset = state_->StartFolder().toStdString();
+    const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return;
     const std::optional<int> row = services_.PickQuickRecord(path);
     if (!row) return;
     const FileResult<BirthData> birth = ImportQuickRecord(LocalPath(path), *row);
     if (!birth.ok()) {
-        services_.ShowMessage(Messages(birth.status));
+        Warn(prompter_, Messages(birth.status));
         return;
     }
     doc_.ImportChart(birth.value);
@@ -127,10 +129,10 @@ void FileCommands::ImportQuick() {
 
 void FileCommands::ImportHandheld() {
     FileChoice choice;
-    choice.title = QStringLiteral("Open Roventa Database");
-    choice.filters = QStringLiteral("*.pdb (*.pdb)");
-    choice.preset = QDir(state_->StartFolder()).filePath(QStringLiteral("RoventaDB_pdb.pdb"));
-    const QString path = services_.ChooseFileToOpen(choice);
+    choice.title = "Open Roventa Database";
+    choice.filters = "*.pdb (*.pdb)";
+    choice.preset = QDir(state_->StartFolder()).filePath(QStringLiteral("RoventaDB_pdb.pdb")).toStdString();
+    const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return;
     const std::optional<BirthData> birth = services_.PickHandheldChart(path);
     if (birth) doc_.ImportChart(*birth);
@@ -142,7 +144,7 @@ void FileCommands::ExportText() {
     if (!services_.EditTextExportOptions(options, state_->exportFolder, browsed)) return;
     const QString path = ResolveExportPath(QString::fromStdString(options.fileName), state_->exportFolder);
     if (!browsed && QFileInfo::exists(path) &&
-        !services_.AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        !AskYesNo(prompter_, QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                 .arg(QDir::toNativeSeparators(path)))) {
         return;
     }
@@ -154,14 +156,14 @@ void FileCommands::ExportText() {
     context.formatDate = report.formatDate;
     std::ostringstream text;
     if (writeTextReport(text, options, document, context) != TextReportStatus::kWritten) {
-        services_.ShowMessage(QString::fromLatin1(kErrorWritingFile));
+        Warn(prompter_, QString::fromLatin1(kErrorWritingFile));
         return;
     }
     const std::string bytes = text.str();
     const WriteOutcome outcome = WriteFileAtomically(
         LocalPath(path), std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     if (outcome.error != FileError::kNone) {
-        services_.ShowMessage(QString::fromStdString(CannotSaveMessage(
+        Warn(prompter_, QString::fromStdString(CannotSaveMessage(
             "text file", QDir::toNativeSeparators(path).toStdString(), FileErrorProblem(outcome.error, outcome.detail))));
         return;
     }
@@ -170,41 +172,42 @@ void FileCommands::ExportText() {
 
 void FileCommands::ExportCsv() {
     FileChoice choice;
-    choice.filters = QStringLiteral("Export Chart as CSV (*.csv)");
-    choice.defaultSuffix = QStringLiteral("csv");
-    choice.preset = QDir(state_->StartFolder()).filePath(FileNameOf(doc_.Title()) + QStringLiteral(".csv"));
+    choice.filters = "Export Chart as CSV (*.csv)";
+    choice.defaultSuffix = "csv";
+    choice.preset =
+        QDir(state_->StartFolder()).filePath(FileNameOf(doc_.Title()) + QStringLiteral(".csv")).toStdString();
     choice.confirmOverwrite = true;
-    const SaveTarget target = services_.ChooseFileToSave(choice);
-    if (target.path.isEmpty()) return;
-    const FileStatus status = WriteCsvFile(LocalPath(target.path), doc_.Chart());
+    const QString path = QString::fromStdString(prompter_.ChooseFileToSave(choice).path);
+    if (path.isEmpty()) return;
+    const FileStatus status = WriteCsvFile(LocalPath(path), doc_.Chart());
     if (!status.ok()) {
-        services_.ShowMessage(Messages(status));
+        Warn(prompter_, Messages(status));
         return;
     }
-    state_->Exported(target.path);
+    state_->Exported(path);
 }
 
 void FileCommands::ExportQuick() {
     FileChoice choice;
-    choice.filters = QStringLiteral("QuickChart Files (*.qck);;All Files (*)");
-    choice.defaultSuffix = QStringLiteral("qck");
-    choice.preset = state_->StartFolder();
+    choice.filters = "QuickChart Files (*.qck);;All Files (*)";
+    choice.defaultSuffix = "qck";
+    choice.preset = state_->StartFolder().toStdString();
     // The record is appended: the file is never replaced, so nothing to ask.
     choice.confirmOverwrite = false;
-    const SaveTarget target = services_.ChooseFileToSave(choice);
-    if (target.path.isEmpty()) return;
-    const FileStatus status = AppendQuickRecord(LocalPath(target.path), doc_.Chart());
+    const QString path = QString::fromStdString(prompter_.ChooseFileToSave(choice).path);
+    if (path.isEmpty()) return;
+    const FileStatus status = AppendQuickRecord(LocalPath(path), doc_.Chart());
     if (!status.ok()) {
-        services_.ShowMessage(Messages(status));
+        Warn(prompter_, Messages(status));
         return;
     }
-    state_->Exported(target.path);
+    state_->Exported(path);
 }
 
 void FileCommands::BatchConvert() { services_.RunBatchConversion(state_->batch); }
 
 void FileCommands::SaveImage(const QImage& image) {
-    WindowImage(image).SaveWithChooser(services_, state_->StartFolder());
+    WindowImage(image).SaveWithChooser(prompter_, state_->StartFolder());
 }
 
 void FileCommands::Print(bool chooseForm) {
@@ -217,7 +220,7 @@ void FileCommands::Print(bool chooseForm) {
                                ? LinkRule::kRefuse
                                : LinkRule::kFollow;
     if (!PrintFormPage(printer, report, state_->form, links)) {
-        services_.ShowMessage(printer.outputFileName().isEmpty()
+        Warn(prompter_, printer.outputFileName().isEmpty()
                                   ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
                                   : QStringLiteral("The file \"%1\" could not be written.")
                                         .arg(QDir::toNativeSeparators(printer.outputFileName())));
@@ -262,8 +265,8 @@ bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintForm
     return painter.end();
 }
 
-void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services) {
-    auto commands = std::make_shared<FileCommands>(frame, doc, services);
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services) {
+    auto commands = std::make_shared<FileCommands>(frame, doc, prompter, services);
     auto on = [&frame, commands](int id, void (FileCommands::*method)()) {
         frame.SetHandler(id, [commands, method] { ((*commands).*method)(); });
     };

@@ -12,6 +12,7 @@
 
 #include "app/file_services.h"
 #include "base/file_access.h"
+#include "base/prompter.h"
 
 class QPrinter;
 
@@ -21,9 +22,9 @@ class CMainFrame;
 class CVNTDoc;
 struct ReportDocument;
 
-// Gives the commands their handlers (which enables them).  `services` must
-// outlive the frame.
-void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, FileCommandServices& services);
+// Gives the commands their handlers (which enables them).  `prompter` and
+// `services` must outlive the frame.
+void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services);
 
 // Paints one form page on `printer`, at true twips from the paper's corner.
 // A printer that prints to a PDF file gets the file written whole through

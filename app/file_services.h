@@ -1,9 +1,9 @@
 #pragma once
 
-// What the file, image and printing commands of the main window ask of the
-// user: messages, questions, file and folder choosers, and the dialogs of
-// the commands.  The window answers with Qt dialogs (QtFileServices); tests
-// answer with scripted replies, so every command runs without a screen.
+// The dialogs of the file, image and printing commands of the main window
+// (their messages, questions and choosers go to the one Prompter).  The
+// window answers with Qt dialogs (QtFileServices); tests answer with scripted
+// replies, so every command runs without a screen.
 
 #include <QString>
 #include <functional>
@@ -15,35 +15,6 @@
 class QPrinter;
 
 namespace vantaro {
-
-// A file chooser's setup.
-struct FileChoice {
-    QString title;          // empty: the chooser's own title
-    QString filters;        // Qt name filters, separated by ";;"
-    QString defaultSuffix;  // added to a typed name without extension
-    QString preset;         // the path or file name the chooser opens with
-    bool confirmOverwrite = true;  // save choosers: ask before replacing a file
-};
-
-// A file chosen to save to, and the filter (0-based) it was chosen under.
-struct SaveTarget {
-    QString path;  // empty when the user cancelled
-    int filterIndex = 0;
-};
-
-// The small questions: messages, yes/no questions and the choosers.
-class UserPrompts {
-public:
-    virtual ~UserPrompts() = default;
-    virtual void ShowMessage(const QString& text) = 0;
-    // A question answered Yes (true) or No.
-    virtual bool AskYesNo(const QString& text) = 0;
-    // A file to open; empty when the user cancelled.
-    virtual QString ChooseFileToOpen(const FileChoice& choice) = 0;
-    virtual SaveTarget ChooseFileToSave(const FileChoice& choice) = 0;
-    // A folder; empty when the user cancelled.
-    virtual QString ChooseFolder(const QString& title, const QString& start) = 0;
-};
 
 // Where a typed export name lands: an absolute name (or one starting with
 // "~/") as it is, a relative one in `lastFolder`, or in the home folder
@@ -63,8 +34,9 @@ struct PrintFormChoice {
 };
 
 // The dialogs of the commands, each answering for the user.
-class FileCommandServices : public UserPrompts {
+class FileCommandServices {
 public:
+    virtual ~FileCommandServices() = default;
     // "Export Chart as Text": true on OK with `options` filled in.
     // `browsed` is true when the file name came from Browse, whose save
     // chooser has already asked before replacing a file.

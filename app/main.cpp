@@ -24,9 +24,9 @@
 #include "app/main_frame.h"
 #include "app/program_window.h"
 #include "app/qt_file_services.h"
-#include "app/qt_prompter.h"
-#include "base/ui/startup_options.h"
 #include "app/tool_commands.h"
+#include "base/ui/qt_prompter.h"
+#include "base/ui/startup_options.h"
 #include "entry/ui/date_text.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
@@ -103,6 +103,7 @@ int main(int argc, char* argv[]) {
     }
     vantaro::ProgramWindow window(doc, prompter);
     vantaro::CMainFrame& frame = window.frame();
+    prompter.SetParent(&frame);  // the boxes open over the window
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSvgRenderer>
 #include <QMimeData>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/pane_layout.h"
 #include "app/chart_notes.h"
 #include "app/chart_panes.h"
@@ -60,7 +60,8 @@ bool IsChartFile(const QUrl& url) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CVNTDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+CMainFrame::CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), prompter_(prompter) {
     InitWindowResources();
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
@@ -107,6 +108,7 @@ QAction* CMainFrame::Make(int id) {
 void CMainFrame::Handle(int id, std::function<void()> handler) {
     QAction* action = actions_.value(id);
     action->setEnabled(true);
+    handled_.insert(id);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
@@ -115,6 +117,14 @@ void CMainFrame::SetHandler(int id, std::function<void()> handler) {
     if (action == nullptr) return;
     disconnect(action, &QAction::triggered, this, nullptr);
     Handle(id, std::move(handler));
+}
+
+QList<int> CMainFrame::CommandsWithoutHandler() const {
+    QList<int> missing;
+    for (const CommandInfo& info : CommandTable()) {
+        if (!handled_.contains(info.id)) missing.append(info.id);
+    }
+    return missing;
 }
 
 void CMainFrame::Trigger(int id) {
@@ -160,8 +170,8 @@ void CMainFrame::BuildActions() {
     };
     group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
            c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart});
-    group({188, 189, 190, 191});
-    group({133, 134, 135, 136});
+    group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
+    group({c::kNorth, c::kSouth, c::kEast, c::kWest});
     auto* divisions = new QActionGroup(this);
     for (int kind = 0; kind < 23; ++kind) {
         QAction* a = actions_[c::kDivisionalFirst + kind];
@@ -220,7 +230,7 @@ void CMainFrame::BuildMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     actions_[c::kToolbar]->setCheckable(true);
     actions_[c::kStatusBar]->setCheckable(true);
-    add(view, {c::kToolbar, c::kStatusBar, 0, c::kNorth, 134, 135, 136, 0, c::kColorCharts, 0,
+    add(view, {c::kToolbar, c::kStatusBar, 0, c::kNorth, c::kSouth, c::kEast, c::kWest, 0, c::kColorCharts, 0,
                c::kSaveWindowsState});
 
     QMenu* chart = menuBar()->addMenu(QStringLiteral("&Chart"));
@@ -234,7 +244,7 @@ void CMainFrame::BuildMenus() {
         if (kind == 20) divisional->addSeparator();
         divisional->addAction(actions_[c::kDivisionalFirst + kind]);
     }
-    add(chart->addMenu(QStringLiteral("Das&has")), {188, 189, 190, 191, 0, c::kContemporary});
+    add(chart->addMenu(QStringLiteral("Das&has")), {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport, 0,
@@ -254,7 +264,7 @@ void CMainFrame::BuildMenus() {
     for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
     dashaMenu187_ = new QMenu(this);
-    add(dashaMenu187_, {188, 189, 190, 191, 0, c::kContemporary, c::kDashaCopy, c::kDashaSaveBitmap});
+    add(dashaMenu187_, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary, c::kDashaCopy, c::kDashaSaveBitmap});
     view_->SetContextMenu(viewMenu155_);
     small_->SetContextMenu(paneMenu182_);
     dasha_->SetContextMenu(dashaMenu187_);
@@ -283,14 +293,12 @@ void CMainFrame::BuildToolBar() {
         }
     }
     QAction* toolbarToggle = actions_[c::kToolbar];
-    toolbarToggle->setEnabled(true);
     toolbarToggle->setChecked(true);
-    connect(toolbarToggle, &QAction::toggled, toolBar_, &QToolBar::setVisible);
+    Handle(c::kToolbar, [this, toolbarToggle] { toolBar_->setVisible(toolbarToggle->isChecked()); });
     connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle, &QAction::setChecked);
     QAction* statusToggle = actions_[c::kStatusBar];
-    statusToggle->setEnabled(true);
     statusToggle->setChecked(true);
-    connect(statusToggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+    Handle(c::kStatusBar, [this, statusToggle] { statusBar()->setVisible(statusToggle->isChecked()); });
 }
 
 void CMainFrame::BuildPanes() {
@@ -326,8 +334,8 @@ void CMainFrame::UpdateChecks() {
     const DisplayState& d = doc_.Display();
     for (int view : kViewCommands) actions_[view]->setChecked(view == d.currentView);
     for (int kind = 0; kind < 23; ++kind) actions_[c::kDivisionalFirst + kind]->setChecked(kind == d.divisionalIndex);
-    for (int level = 1; level <= 4; ++level) actions_[187 + level]->setChecked(level == d.dashaLevel);
-    for (int style = 1; style <= 4; ++style) actions_[132 + style]->setChecked(style == d.chartStyle);
+    for (int level = 1; level <= 4; ++level) actions_[c::kDashaLevel1 + level - 1]->setChecked(level == d.dashaLevel);
+    for (int style = 1; style <= 4; ++style) actions_[c::kNorth + style - 1]->setChecked(style == d.chartStyle);
     actions_[c::kContemporary]->setChecked(d.contemporaryDashas);
     actions_[c::kColorCharts]->setChecked(d.colorCharts);
 }
@@ -439,37 +447,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 // ---- help, about, mail -----------------------------------------------------------------------------
 
-const QHash<QString, QString>& HelpTopicsByClass() {
-    static const QHash<QString, QString> topics = {
-        {QStringLiteral("CVNTView"), QStringLiteral("pages.html")},
-        {QStringLiteral("CSmallView"), QStringLiteral("chart-pane.html")},
-        {QStringLiteral("CDashaView"), QStringLiteral("dasha-pane.html")},
-        {QStringLiteral("CChartNotes"), QStringLiteral("main-window.html#notes")},
-        {QStringLiteral("CChartDataDlg"), QStringLiteral("chart-data.html")},
-        {QStringLiteral("CAtlasDlg"), QStringLiteral("atlas.html#atlas-files")},
-        {QStringLiteral("CWorldAtlasDlg"), QStringLiteral("atlas.html#world-atlas")},
-        {QStringLiteral("CAtlasTypeDlg"), QStringLiteral("atlas.html#select-atlas")},
-        {QStringLiteral("CAtlasFolderDlg"), QStringLiteral("atlas.html#select-atlas")},
-        {QStringLiteral("CDefaultLocationDlg"), QStringLiteral("atlas.html#default-location")},
-        {QStringLiteral("CSelFrmDlg"), QStringLiteral("printing.html#forms")},
-        {QStringLiteral("CExpText"), QStringLiteral("files.html#text-report")},
-        {QStringLiteral("BatchConvertDialog"), QStringLiteral("files.html#tlv")},
-        {QStringLiteral("RecordPicker"), QStringLiteral("files.html")},
-        {QStringLiteral("CEphemDlg"), QStringLiteral("ephemeris.html")},
-        {QStringLiteral("Cgephem"), QStringLiteral("graphical-ephemeris.html")},
-        {QStringLiteral("CMuhurtDlg"), QStringLiteral("muhurta.html")},
-        {QStringLiteral("CTransitDlg"), QStringLiteral("change-transits.html")},
-        {QStringLiteral("CTTTDlg"), QStringLiteral("triple-transit.html")},
-        {QStringLiteral("CPrefsDlg"), QStringLiteral("preferences.html")},
-        {QStringLiteral("QPrintDialog"), QStringLiteral("printing.html")},
-        {QStringLiteral("QPrintPreviewDialog"), QStringLiteral("printing.html")},
-    };
-    return topics;
-}
-
 QString CMainFrame::HelpTopic(const QWidget* focus) const {
     // The panes' topics follow what they show; dialogs have a page each.
-    const QString topic = HelpTopicFor(focus, HelpTopicsByClass());
+    const QString topic = HelpTopicFor(focus);
     const DisplayState& d = doc_.Display();
     if (topic == QStringLiteral("pages.html")) {
         // The main view: the section of the page it shows.
@@ -539,14 +519,13 @@ void CMainFrame::SendMail() {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".vto"));
     const FileStatus status = SaveVtoChart(QFile::encodeName(path).toStdString(), doc_.Chart());
     if (!status.ok()) {
-        QMessageBox::warning(this, QStringLiteral("Vantaro"), QString::fromStdString(status.Text()));
+        Warn(prompter_, QString::fromStdString(status.Text()));
         return;
     }
     const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (mailer.isEmpty() || !QProcess::startDetached(mailer, {QStringLiteral("--attach"), path,
                                                               QStringLiteral("--subject"), doc_.Title()})) {
-        QMessageBox::warning(this, QStringLiteral("Vantaro"),
-                             QStringLiteral("No mail program could be started. The chart was saved as\n%1").arg(path));
+        Warn(prompter_, QStringLiteral("No mail program could be started. The chart was saved as\n%1").arg(path));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QMap>
+#include <QSet>
 #include <functional>
 
 class QSplitter;
@@ -20,6 +21,7 @@ class QAction;
 namespace vantaro {
 
 class CVNTDoc;
+class Prompter;
 class CVNTView;
 class CSmallView;
 class CDashaView;
@@ -28,14 +30,12 @@ class HelpWindow;
 class ContextHelpKey;
 enum class DisplayChange;
 
-// The help page of each pane and dialog, by class name (without namespace).
-const QHash<QString, QString>& HelpTopicsByClass();
-
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CVNTDoc& doc, QWidget* parent = nullptr);
+    // Asks its own questions (Send Mail's failures) of `prompter`.
+    CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     QAction* Action(int id) const { return actions_.value(id, nullptr); }
@@ -43,6 +43,8 @@ public:
     void SetHandler(int id, std::function<void()> handler);
     // Runs a command as its menu item would.
     void Trigger(int id);
+    // The commands of the table that have no handler yet, in table order.
+    QList<int> CommandsWithoutHandler() const;
 
     CVNTView* MainView() const { return view_; }
     CSmallView* SmallView() const { return small_; }
@@ -92,7 +94,9 @@ private:
     void Handle(int id, std::function<void()> handler);
 
     CVNTDoc& doc_;
+    Prompter& prompter_;
     QMap<int, QAction*> actions_;
+    QSet<int> handled_;  // the commands that have a handler
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> recentActions_;
     QToolBar* toolBar_ = nullptr;

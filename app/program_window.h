@@ -7,16 +7,17 @@
 #include "app/atlas_commands.h"
 #include "app/main_frame.h"
 #include "app/qt_file_services.h"
-#include "app/qt_prompter.h"
+#include "base/prompter.h"
 #include "document/ui/vnt_doc.h"
+#include "tools/ui/print_dialogs.h"
 
 namespace vantaro {
 
 class ProgramWindow {
 public:
-    // `doc` and `prompter` outlive the window; the prompter's boxes open
-    // over the frame.
-    ProgramWindow(CVNTDoc& doc, QtPrompter& prompter);
+    // `doc` and `prompter` outlive the window; every command asks its
+    // questions of `prompter`.
+    ProgramWindow(CVNTDoc& doc, Prompter& prompter);
 
     CMainFrame& frame() { return frame_; }
 
@@ -24,6 +25,7 @@ private:
     CMainFrame frame_;
     AtlasChartDataEditor chartData_;
     QtFileServices fileServices_;
+    QtPrintDialogs printDialogs_;
 };
 
 }  // namespace vantaro

@@ -1,9 +1,5 @@
 #include "app/qt_file_services.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -17,56 +13,8 @@
 
 namespace vantaro {
 
-void QtFileServices::ShowMessage(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Vantaro"), text); }
-
-bool QtFileServices::AskYesNo(const QString& text) {
-    return QMessageBox::question(parent_, QStringLiteral("Vantaro"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
-
-QString QtFileServices::ChooseFileToOpen(const FileChoice& choice) {
-    QFileDialog dialog(parent_, choice.title.isEmpty() ? QStringLiteral("Open") : choice.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(choice.filters.split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(choice.defaultSuffix);
-    const QFileInfo preset(choice.preset);
-    if (preset.isDir()) {
-        dialog.setDirectory(choice.preset);
-    } else if (!choice.preset.isEmpty()) {
-        dialog.setDirectory(preset.absolutePath());
-        dialog.selectFile(preset.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
-SaveTarget QtFileServices::ChooseFileToSave(const FileChoice& choice) {
-    QFileDialog dialog(parent_, choice.title.isEmpty() ? QStringLiteral("Save As") : choice.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = choice.filters.split(QStringLiteral(";;"));
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(choice.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.confirmOverwrite);
-    const QFileInfo preset(choice.preset);
-    if (preset.isDir()) {
-        dialog.setDirectory(choice.preset);
-    } else if (!choice.preset.isEmpty()) {
-        if (preset.isAbsolute()) dialog.setDirectory(preset.absolutePath());
-        dialog.selectFile(preset.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return SaveTarget{};
-    return SaveTarget{dialog.selectedFiles().constFirst(),
-                      std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
-}
-
-QString QtFileServices::ChooseFolder(const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(parent_, title, start.isEmpty() ? QDir::homePath() : start);
-}
-
 bool QtFileServices::EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) {
-    CExpText dialog(options, folder, *this, parent_);
+    CExpText dialog(options, folder, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     browsed = dialog.Browsed();
@@ -74,18 +22,18 @@ bool QtFileServices::EditTextExportOptions(TextReportOptions& options, const QSt
 }
 
 std::optional<int> QtFileServices::PickQuickRecord(const QString& path) {
-    CQuickDlg dialog(path, *this, parent_);
+    CQuickDlg dialog(path, prompter_, parent_);
     return dialog.Pick();
 }
 
 std::optional<BirthData> QtFileServices::PickHandheldChart(const QString& path) {
-    CRVGDlg dialog(path, *this, parent_);
+    CRVGDlg dialog(path, prompter_, parent_);
     if (!dialog.Pick()) return std::nullopt;
     return dialog.Chart();
 }
 
 void QtFileServices::RunBatchConversion(BatchFolders& folders) {
-    BatchConvertDialog dialog(folders, *this, parent_);
+    BatchConvertDialog dialog(folders, prompter_, parent_);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted || dialog.Started()) folders = dialog.Folders();
 }
@@ -99,6 +47,7 @@ bool QtFileServices::SelectForm(PrintFormChoice& choice) {
 
 bool QtFileServices::SetUpPrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
@@ -106,6 +55,7 @@ bool QtFileServices::SetUpPrinter(QPrinter& printer) {
 
 void QtFileServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent_);
+    dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     ResizeOnScreen(dialog, QSize(900, 1000));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });

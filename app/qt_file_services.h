@@ -1,10 +1,10 @@
 #pragma once
 
-// The file, image and printing commands' questions answered with Qt's
-// message boxes, file and folder dialogs, the commands' own dialogs and the
-// print, preview and page setup dialogs.
+// The file, image and printing commands' own dialogs and Qt's print,
+// preview and page setup dialogs.
 
 #include "app/file_services.h"
+#include "base/prompter.h"
 
 class QWidget;
 
@@ -12,14 +12,8 @@ namespace vantaro {
 
 class QtFileServices : public FileCommandServices {
 public:
-    explicit QtFileServices(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
-
-    void ShowMessage(const QString& text) override;
-    bool AskYesNo(const QString& text) override;
-    QString ChooseFileToOpen(const FileChoice& choice) override;
-    SaveTarget ChooseFileToSave(const FileChoice& choice) override;
-    QString ChooseFolder(const QString& title, const QString& start) override;
+    // The dialogs open over `parent` and ask their questions of `prompter`.
+    QtFileServices(QWidget* parent, Prompter& prompter) : parent_(parent), prompter_(prompter) {}
 
     bool EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) override;
     std::optional<int> PickQuickRecord(const QString& path) override;
@@ -32,6 +26,7 @@ public:
 
 private:
     QWidget* parent_;
+    Prompter& prompter_;
 };
 
 }  // namespace vantaro

@@ -1,5 +1,6 @@
 #include "app/record_pickers.h"
 
+#include "base/ui/prompt_text.h"
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -19,8 +20,9 @@ QString Messages(const FileStatus& status) { return QString::fromStdString(statu
 
 }  // namespace
 
-RecordPicker::RecordPicker(const QString& title, const QString& path, UserPrompts& prompts, QWidget* parent)
+RecordPicker::RecordPicker(const QString& title, const QString& path, Prompter& prompts, QWidget* parent)
     : QDialog(parent), path_(path), prompts_(prompts) {
+    setProperty("helpTopic", QStringLiteral("files.html"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
@@ -68,7 +70,7 @@ void RecordPicker::TakeCurrent() {
 
 bool RecordPicker::Take(int) { return true; }
 
-CQuickDlg::CQuickDlg(const QString& path, UserPrompts& prompts, QWidget* parent)
+CQuickDlg::CQuickDlg(const QString& path, Prompter& prompts, QWidget* parent)
     : RecordPicker(QStringLiteral("Quick"), path, prompts, parent) {
     setObjectName(QStringLiteral("CQuickDlg"));
     // The names are fixed columns: a fixed-pitch face keeps them aligned.
@@ -80,7 +82,7 @@ CQuickDlg::CQuickDlg(const QString& path, UserPrompts& prompts, QWidget* parent)
 bool CQuickDlg::Load() {
     const FileResult<std::vector<std::string>> names = ListQuickRecords(LocalPath(path_));
     if (!names.ok()) {
-        prompts_.ShowMessage(Messages(names.status));
+        Warn(prompts_, Messages(names.status));
         return false;
     }
     QStringList rows;
@@ -89,7 +91,7 @@ bool CQuickDlg::Load() {
     return true;
 }
 
-CRVGDlg::CRVGDlg(const QString& path, UserPrompts& prompts, QWidget* parent)
+CRVGDlg::CRVGDlg(const QString& path, Prompter& prompts, QWidget* parent)
     : RecordPicker(QStringLiteral("Roventa Charts"), path, prompts, parent) {
     setObjectName(QStringLiteral("CRVGDlg"));
 }
@@ -97,7 +99,7 @@ CRVGDlg::CRVGDlg(const QString& path, UserPrompts& prompts, QWidget* parent)
 bool CRVGDlg::Load() {
     const FileResult<std::vector<std::string>> names = ListHandheldNames(LocalPath(path_));
     if (!names.ok()) {
-        prompts_.ShowMessage(Messages(names.status));
+        Warn(prompts_, Messages(names.status));
         return false;
     }
     QStringList rows;
@@ -109,7 +111,7 @@ bool CRVGDlg::Load() {
 bool CRVGDlg::Take(int row) {
     const FileResult<BirthData> chart = ReadHandheldRecord(LocalPath(path_), row);
     if (!chart.ok()) {
-        prompts_.ShowMessage(Messages(chart.status));
+        Warn(prompts_, Messages(chart.status));
         return false;
     }
     chart_ = chart.value;

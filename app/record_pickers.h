@@ -16,7 +16,7 @@ class QListWidgetItem;
 
 namespace vantaro {
 
-class UserPrompts;
+class Prompter;
 
 // A list of names with OK and Cancel.
 class RecordPicker : public QDialog {
@@ -31,14 +31,14 @@ public:
     int ChosenRow() const { return chosen_; }
 
 protected:
-    RecordPicker(const QString& title, const QString& path, UserPrompts& prompts, QWidget* parent);
+    RecordPicker(const QString& title, const QString& path, Prompter& prompts, QWidget* parent);
     void SetNames(const QStringList& names);
     // Takes a row; false keeps the picker open.
     virtual bool Take(int row);
     void keyPressEvent(QKeyEvent* event) override;
 
     QString path_;
-    UserPrompts& prompts_;
+    Prompter& prompts_;
 
 private:
     void TakeCurrent();
@@ -52,7 +52,7 @@ class CQuickDlg : public RecordPicker {
     Q_OBJECT
 
 public:
-    CQuickDlg(const QString& path, UserPrompts& prompts, QWidget* parent = nullptr);
+    CQuickDlg(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
     bool Load() override;
 };
 
@@ -62,7 +62,7 @@ class CRVGDlg : public RecordPicker {
     Q_OBJECT
 
 public:
-    CRVGDlg(const QString& path, UserPrompts& prompts, QWidget* parent = nullptr);
+    CRVGDlg(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
     bool Load() override;
     const BirthData& Chart() const { return chart_; }
 

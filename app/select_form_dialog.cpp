@@ -12,6 +12,7 @@
 namespace vantaro {
 
 CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(parent), choice_(last) {
+    setProperty("helpTopic", QStringLiteral("printing.html#forms"));
     setObjectName(QStringLiteral("CSelFrmDlg"));
     setWindowTitle(QStringLiteral("Select Form"));
     auto* layout = new QHBoxLayout(this);

@@ -22,31 +22,33 @@ CivilDate Today(const PresentMoment& now) { return CivilDate{now.month, now.day,
 
 // "Change Loc" of the tools: the tool's own location in the Default
 // Location dialog; the document's default location stays.
-LocationEditor ChangeLocation(const CVNTDoc& doc) {
-    return [&doc](QWidget* parent, DefaultLocation& location) { return EditToolLocation(parent, doc, location); };
+LocationEditor ChangeLocation(Prompter& prompter, const CVNTDoc& doc) {
+    return [&prompter, &doc](QWidget* parent, DefaultLocation& location) {
+        return EditToolLocation(parent, prompter, doc, location);
+    };
 }
 
 }  // namespace
 
-void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
+void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, PrintDialogs& printDialogs) {
     namespace c = command;
     CMainFrame* window = &frame;
 
-    frame.SetHandler(c::kPreferences, [window, &doc] {
-        CPrefsDlg dialog(doc.Preferences(), DefaultToolPrompter(), window);
+    frame.SetHandler(c::kPreferences, [window, &doc, &prompter] {
+        CPrefsDlg dialog(doc.Preferences(), prompter, window);
         if (dialog.exec() == QDialog::Accepted) doc.ApplyPreferences(dialog.values());
     });
 
-    frame.SetHandler(c::kChangeTransits, [window, &doc] {
+    frame.SetHandler(c::kChangeTransits, [window, &doc, &prompter] {
         const PresentMoment at = doc.TransitMoment().valid ? doc.TransitMoment() : doc.Now();
         const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
-        CTransitDlg dialog(moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, window);
+        CTransitDlg dialog(moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, prompter, window);
         const bool confirmed = dialog.exec() == QDialog::Accepted;
         doc.SetHourMode24(dialog.hourMode24());
         if (confirmed) doc.ChangeTransits(dialog.moment().date, dialog.moment().secondsOfDay);
     });
 
-    frame.SetHandler(c::kTripleTransitReport, [window, &doc] {
+    frame.SetHandler(c::kTripleTransitReport, [window, &doc, &prompter, &printDialogs] {
         const ReportDocument report = doc.MakeReportDocument();
         TripleTransitContext context;
         context.chart = doc.Chart();
@@ -56,32 +58,33 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc) {
         context.contemporaryDashas = report.contemporaryDashas;
         context.formatDate = LocaleDateText;
         context.formatDateTime = LocaleDateTimeText;
-        CTTTDlg dialog(std::move(context), DefaultToolPrompter(), window);
+        CTTTDlg dialog(std::move(context), prompter, printDialogs, window);
         dialog.exec();
     });
 
-    frame.SetHandler(c::kEphemeris, [window, &doc] {
-        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), DefaultToolPrompter(), ChangeLocation(doc), window);
+    frame.SetHandler(c::kEphemeris, [window, &doc, &prompter, &printDialogs] {
+        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), prompter, printDialogs,
+                         ChangeLocation(prompter, doc), window);
         dialog.exec();
     });
 
-    frame.SetHandler(c::kGraphicalEphemeris, [window, &doc] {
+    frame.SetHandler(c::kGraphicalEphemeris, [window, &doc, &prompter, &printDialogs] {
         GeColors colors = DefaultGeColors();
         if (const auto stored = doc.Store().ReadBlock(settings_key::kGeColors)) {
             if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
         }
-        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), DefaultToolPrompter(), window);
+        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), prompter, printDialogs, window);
         dialog.exec();
         doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
         doc.SyncSettings();
     });
 
-    frame.SetHandler(c::kMuhurta, [window, &doc] {
+    frame.SetHandler(c::kMuhurta, [window, &doc, &prompter] {
         const PresentMoment now = doc.Now();
         const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
         const ReportDocument report = doc.MakeReportDocument();
-        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, DefaultToolPrompter(),
-                          ChangeLocation(doc), window);
+        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
+                          ChangeLocation(prompter, doc), window);
         dialog.exec();
     });
 }

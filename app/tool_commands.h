@@ -9,7 +9,10 @@ namespace vantaro {
 
 class CMainFrame;
 class CVNTDoc;
+class Prompter;
+class PrintDialogs;
 
-void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc);
+// `prompter` and `printDialogs` must outlive the frame.
+void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, PrintDialogs& printDialogs);
 
 }  // namespace vantaro

@@ -1,5 +1,6 @@
 #include "app/window_image.h"
 
+#include "base/ui/prompt_text.h"
 #include <gif_lib.h>
 
 #include <QBuffer>
@@ -140,24 +141,25 @@ WindowImage WindowImage::Of(QWidget& widget) {
 
 void WindowImage::ToClipboard() const { QGuiApplication::clipboard()->setImage(image_); }
 
-bool WindowImage::SaveWithChooser(UserPrompts& prompts, const QString& folder) const {
+bool WindowImage::SaveWithChooser(Prompter& prompts, const QString& folder) const {
     FileChoice choice;
-    choice.filters = ImageFileFilters();
-    choice.preset = folder;
+    choice.filters = ImageFileFilters().toStdString();
+    choice.preset = folder.toStdString();
     choice.confirmOverwrite = true;
     const SaveTarget target = prompts.ChooseFileToSave(choice);
-    if (target.path.isEmpty()) return false;
-    const QString path = ImageFileName(target.path, target.filterIndex);
+    const QString chosen = QString::fromStdString(target.path);
+    if (chosen.isEmpty()) return false;
+    const QString path = ImageFileName(chosen, target.filterIndex);
     // A name that gained its extension here may name a file the chooser did
     // not ask about.
-    if (path != target.path && QFileInfo::exists(path) &&
-        !prompts.AskYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+    if (path != chosen && QFileInfo::exists(path) &&
+        !AskYesNo(prompts, QStringLiteral("%1 already exists.\nDo you want to replace it?")
                               .arg(QDir::toNativeSeparators(path)))) {
         return false;
     }
     const QString failure = SaveImageFile(image_, path);
     if (!failure.isEmpty()) {
-        prompts.ShowMessage(failure);
+        Warn(prompts, failure);
         return false;
     }
     return true;

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace vantaro {
 
-class UserPrompts;
+class Prompter;
 
 enum class ImageFileFormat { kBmp, kJpeg, kGif, kPng };
 
@@ -51,7 +51,7 @@ public:
     void ToClipboard() const;
     // Asks for a file (the four filters, a question before replacing a
     // file) and saves the picture; a failure is shown.  True when saved.
-    bool SaveWithChooser(UserPrompts& prompts, const QString& folder) const;
+    bool SaveWithChooser(Prompter& prompts, const QString& folder) const;
 
 private:
     QImage image_;

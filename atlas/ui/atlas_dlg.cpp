@@ -11,14 +11,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "atlas/ui/atlas_prompter.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 
-CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, AtlasPrompter& prompter,
+CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter,
                      QWidget* parent, std::string personalFolder)
     : QDialog(parent), folder_(std::move(folder)), personalFolder_(std::move(personalFolder)), atlasFile_(std::move(atlasFile)), prefix_(std::move(prefix)),
       prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#atlas-files"));
     setWindowTitle("Atlas");
     atlasName_ = new QLineEdit(this);
     atlasName_->setObjectName("atlasName");
@@ -53,7 +54,7 @@ CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, 
 
 bool CAtlasDlg::Open() {
     if (atlasFile_.empty()) {
-        prompter_.Inform(parentWidget(), QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
         return false;
     }
     std::vector<std::string> names = ListAtlasFiles(folder_);
@@ -79,7 +80,7 @@ void CAtlasDlg::Search() {
     if (places_->count() > 0) places_->setCurrentRow(0);
     QGuiApplication::restoreOverrideCursor();
     if (search_.message != AtlasMessage::kNone) {
-        prompter_.Inform(this, QString::fromStdString(AtlasMessageText(search_.message, atlasFile_)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(search_.message, atlasFile_)));
     }
 }
 
@@ -106,7 +107,7 @@ void CAtlasDlg::Choose() {
     // The chosen row's own line, not the first line of the same name.
     const AtlasLookup lookup = PlaceOfEntry(search_.entries[static_cast<size_t>(row)], atlasFile_);
     if (!lookup.place) {
-        prompter_.Inform(this, QString::fromStdString(AtlasMessageText(lookup.message, atlasFile_)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(lookup.message, atlasFile_)));
         return;
     }
     place_ = lookup.place;

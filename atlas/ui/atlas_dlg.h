@@ -17,13 +17,13 @@ class QListWidgetItem;
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 
 class CAtlasDlg : public QDialog {
     Q_OBJECT
 public:
     // `personalFolder` holds "Personal.vta", listed with the atlas files.
-    CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, AtlasPrompter& prompter,
+    CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter,
               QWidget* parent = nullptr, std::string personalFolder = {});
 
     // Lists the atlas files and runs the search; false when the dialog has
@@ -51,7 +51,7 @@ private:
     std::string personalFolder_;
     std::string atlasFile_;
     QString prefix_;
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
     AtlasSearch search_;
     std::optional<PlaceRecord> place_;
     QLineEdit* atlasName_ = nullptr;

@@ -9,11 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "atlas/ui/atlas_prompter.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 
 CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(parent) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("Select Atlas Type");
     own_ = new QRadioButton("Vantaro Atlas", this);
     own_->setObjectName("ownAtlas");
@@ -31,8 +32,9 @@ CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(pare
 
 bool CAtlasTypeDlg::useWorldAtlas() const { return world_->isChecked(); }
 
-CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, AtlasPrompter& prompter, QWidget* parent)
+CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("World Atlas Folder");
     setWindowIcon(QApplication::windowIcon());
     path_ = new QLineEdit(path, this);
@@ -58,11 +60,12 @@ CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, AtlasPrompter& prompter, Q
 QString CAtlasFolderDlg::path() const { return path_->text().trimmed(); }
 
 void CAtlasFolderDlg::Browse() {
-    const QString chosen = prompter_.ChooseFolder(this, "Folder of the world place list", path_->text());
+    const QString chosen =
+        QString::fromStdString(prompter_.ChooseFolder("Folder of the world place list", path_->text().toStdString()));
     if (!chosen.isEmpty()) path_->setText(chosen);
 }
 
-bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, AtlasPrompter& prompter) {
+bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, Prompter& prompter) {
     CAtlasTypeDlg type(selection.useWorldAtlas, parent);
     if (type.exec() != QDialog::Accepted) return false;
     selection.useWorldAtlas = type.useWorldAtlas();

@@ -12,7 +12,7 @@ class QRadioButton;
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 
 class CAtlasTypeDlg : public QDialog {
     Q_OBJECT
@@ -33,13 +33,13 @@ private:
 class CAtlasFolderDlg : public QDialog {
     Q_OBJECT
 public:
-    CAtlasFolderDlg(const QString& path, AtlasPrompter& prompter, QWidget* parent = nullptr);
+    CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
     QString path() const;
     QLineEdit* pathEdit() const { return path_; }
     void Browse();
 
 private:
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
     QLineEdit* path_ = nullptr;
 };
 
@@ -51,6 +51,6 @@ struct AtlasSelection {
 // The "Select Atlas" command: the type dialog and, for the world atlas, the
 // folder dialog preset with the folder.  False on Cancel (nothing changed);
 // true when `selection` holds the new choice, which the caller stores.
-bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, AtlasPrompter& prompter);
+bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, Prompter& prompter);
 
 }  // namespace vantaro

@@ -15,9 +15,9 @@
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
-#include "atlas/ui/atlas_prompter.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
+#include "base/ui/prompt_text.h"
 #include "atlas/zone_list.h"
 #include "entry/date_entry.h"
 #include "entry/time_entry.h"
@@ -35,8 +35,9 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 }  // namespace
 
 CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
-                             AtlasPrompter& prompter, QWidget* parent)
+                             Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("chart-data.html"));
     setWindowTitle("Chart Data");
     name_ = new QLineEdit(this);
     name_->setObjectName("name");
@@ -201,7 +202,7 @@ void CChartDataDlg::LookUpPlace() {
     location_->TakeFields(values_.location);
     values_.name = name_->text().toStdString();
     if (!context_.useWorldAtlas && context_.atlasFile.empty()) {
-        prompter_.Inform(this, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
         return;
     }
     PlaceRequest request;
@@ -220,24 +221,24 @@ void CChartDataDlg::LookUpPlace() {
 void CChartDataDlg::AddToPersonalAtlas() {
     // The fields as they are on screen, checked as OK checks them.
     if (auto problem = location_->CheckFields()) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
     LocationValues loc = values_.location;
     location_->TakeFields(loc);
     if (auto problem = location_->TakeZone(loc)) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
     if (auto problem = location_->Check(loc)) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
     if (loc.place.empty()) {
-        prompter_.Inform(this, "Please type the place's name first.");
+        Inform(prompter_, "Please type the place's name first.");
         location_->place->setFocus();
         return;
     }
@@ -255,9 +256,9 @@ void CChartDataDlg::AddToPersonalAtlas() {
     const std::string folder = context_.personalFolder.empty() ? UserDataFolder() : context_.personalFolder;
     const AtlasMessage result = AppendPersonalPlace(folder, p);
     if (result != AtlasMessage::kNone) {
-        prompter_.Inform(this, QString::fromStdString(AtlasMessageText(result)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(result)));
     } else {
-        prompter_.Inform(this, QString("\"%1\" was added to the personal atlas (%2).")
+        Inform(prompter_, QString("\"%1\" was added to the personal atlas (%2).")
                                    .arg(QString::fromStdString(loc.place), kPersonalAtlasName));
     }
 }
@@ -274,12 +275,12 @@ void CChartDataDlg::accept() {
         return;
     }
     if (EntryField* refused = ReadMoment()) {
-        prompter_.Inform(this, refused->refusal());
+        Inform(prompter_, refused->refusal());
         refused->focusForCorrection();
         return;
     }
     if (auto problem = location_->CheckFields()) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
@@ -287,7 +288,7 @@ void CChartDataDlg::accept() {
     location_->TakeFields(values_.location);
     LocationValues zone = values_.location;
     if (auto problem = location_->TakeZone(zone)) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
@@ -296,7 +297,7 @@ void CChartDataDlg::accept() {
         if (field == nullptr) {
             if (auto located = location_->Check(values_.location)) field = located->field;
         }
-        prompter_.Inform(this, QString::fromStdString(problem->message));
+        Inform(prompter_, QString::fromStdString(problem->message));
         if (field != nullptr) field->setFocus();
         return;
     }
@@ -327,7 +328,7 @@ void CChartDataDlg::accept() {
             const std::string warning = ResolutionWarning(r, QString::asprintf("%02d:%02d", values_.hour,
                                                                               values_.minute).toStdString());
             if (!warning.empty()) text += "\n\n" + QString::fromStdString(warning);
-            prompter_.Inform(this, text);
+            Inform(prompter_, text);
         } else if (r.found) {
             values_.zoneNote = ResolutionSummary(r);
         }
@@ -341,9 +342,9 @@ void CChartDataDlg::accept() {
     QDialog::accept();
 }
 
-bool EditChartData(QWidget* parent, ChartDataValues& values, const AtlasContext& context) {
-    DialogPlaceLookup lookup(DefaultAtlasPrompter());
-    CChartDataDlg dialog(values, context, lookup, DefaultAtlasPrompter(), parent);
+bool EditChartData(QWidget* parent, ChartDataValues& values, const AtlasContext& context, Prompter& prompter) {
+    DialogPlaceLookup lookup(prompter);
+    CChartDataDlg dialog(values, context, lookup, prompter, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;

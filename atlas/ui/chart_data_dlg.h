@@ -24,7 +24,7 @@ class QPushButton;
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 class ClockHour;
 class EntryField;
 
@@ -32,7 +32,7 @@ class CChartDataDlg : public QDialog {
     Q_OBJECT
 public:
     CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
-                  AtlasPrompter& prompter, QWidget* parent = nullptr);
+                  Prompter& prompter, QWidget* parent = nullptr);
 
     // The edited copy (after OK).
     const ChartDataValues& values() const { return values_; }
@@ -68,7 +68,7 @@ private:
     ChartDataValues values_;
     AtlasContext context_;
     PlaceLookup& lookup_;
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
 
     // The world-atlas lookup still in force: its moment and the zone controls
     // it set, so OK can tell a changed date from a zone typed by hand.
@@ -96,6 +96,6 @@ private:
 // The entry point for the document: edits `values` in the dialog; true and
 // the edited values on OK, false and `values` unchanged on Cancel.  The atlas
 // file the user ended in comes back in values.location.atlasFile.
-bool EditChartData(QWidget* parent, ChartDataValues& values, const AtlasContext& context);
+bool EditChartData(QWidget* parent, ChartDataValues& values, const AtlasContext& context, Prompter& prompter);
 
 }  // namespace vantaro

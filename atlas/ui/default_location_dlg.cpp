@@ -9,13 +9,14 @@
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
-#include "atlas/ui/atlas_prompter.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 
 CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context,
-                                         PlaceLookup& lookup, AtlasPrompter& prompter, QWidget* parent)
+                                         PlaceLookup& lookup, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#default-location"));
     setWindowTitle("Default Location Settings");
     location_ = new LocationControls(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -41,7 +42,7 @@ CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, At
 void CDefaultLocationDlg::LookUpPlace() {
     location_->TakeFields(values_.location);
     if (!context_.useWorldAtlas && context_.atlasFile.empty()) {
-        prompter_.Inform(this, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
+        Inform(prompter_, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
         return;
     }
     PlaceRequest request;
@@ -77,19 +78,19 @@ void CDefaultLocationDlg::accept() {
         return;
     }
     if (auto problem = location_->CheckFields()) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
     LocationValues v = values_.location;
     location_->TakeFields(v);
     if (auto problem = location_->TakeZone(v)) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
     if (auto problem = location_->Check(v)) {
-        prompter_.Inform(this, problem->message);
+        Inform(prompter_, problem->message);
         problem->field->setFocus();
         return;
     }
@@ -102,9 +103,10 @@ void CDefaultLocationDlg::accept() {
     QDialog::accept();
 }
 
-bool EditDefaultLocation(QWidget* parent, DefaultLocationValues& values, const AtlasContext& context) {
-    DialogPlaceLookup lookup(DefaultAtlasPrompter());
-    CDefaultLocationDlg dialog(values, context, lookup, DefaultAtlasPrompter(), parent);
+bool EditDefaultLocation(QWidget* parent, DefaultLocationValues& values, const AtlasContext& context,
+                         Prompter& prompter) {
+    DialogPlaceLookup lookup(prompter);
+    CDefaultLocationDlg dialog(values, context, lookup, prompter, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;

@@ -14,13 +14,13 @@
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 
 class CDefaultLocationDlg : public QDialog {
     Q_OBJECT
 public:
     CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context, PlaceLookup& lookup,
-                        AtlasPrompter& prompter, QWidget* parent = nullptr);
+                        Prompter& prompter, QWidget* parent = nullptr);
 
     const DefaultLocationValues& values() const { return values_; }
     const AtlasContext& context() const { return context_; }
@@ -34,7 +34,7 @@ private:
     DefaultLocationValues values_;
     AtlasContext context_;
     PlaceLookup& lookup_;
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
     LocationControls* location_ = nullptr;
     int zoneIndexOfLookup_ = -1;
     QString zoneTextOfLookup_;
@@ -43,6 +43,7 @@ private:
 // The entry point for the document: true and the edited values on OK.  The
 // caller stores them ("Prasna Loc", "Prasna Longitude", "Prasna Latitude",
 // "Prasna Zone", "Prasna Zabr", and the zone id in a key of its own).
-bool EditDefaultLocation(QWidget* parent, DefaultLocationValues& values, const AtlasContext& context);
+bool EditDefaultLocation(QWidget* parent, DefaultLocationValues& values, const AtlasContext& context,
+                         Prompter& prompter);
 
 }  // namespace vantaro

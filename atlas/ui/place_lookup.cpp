@@ -7,8 +7,8 @@
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
 #include "atlas/ui/atlas_dlg.h"
-#include "atlas/ui/atlas_prompter.h"
 #include "atlas/tz/present_moment.h"
+#include "base/ui/prompt_text.h"
 #include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/tz/zone_resolver.h"
 
@@ -31,7 +31,7 @@ std::string PlaceListPathOf(const AtlasContext& context) {
     return context.placeListPath.empty() ? FindProgramData(kPlaceListName) : context.placeListPath;
 }
 
-ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const WorldPlace& place,
+ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
                                  const PlaceRequest& request) {
     PlaceRequest at = request;
     if (!at.hasDate) {
@@ -54,12 +54,12 @@ ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const
     const QString clock = QString::asprintf("%02d:%02d", at.hour, at.minute);
     const QString warning = QString::fromStdString(ResolutionWarning(r, clock.toStdString()));
     if (r.warning == ZoneWarning::kRepeatedHour) {
-        if (prompter.Ask(parent, warning + "\n\nTake the second occurrence instead?")) {
+        if (AskYesNo(prompter, warning + "\n\nTake the second occurrence instead?")) {
             r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second, place.longitude,
                             Occurrence::kSecond);
         }
     } else if (r.warning == ZoneWarning::kSkippedHour) {
-        prompter.Inform(parent, warning);
+        Inform(prompter, warning);
     }
     return r;
 }
@@ -86,7 +86,7 @@ std::optional<PlaceAnswer> DialogPlaceLookup::LookUp(QWidget* parent, const Plac
         const auto atlas = SharedWorldAtlas(PlaceListPathOf(context), &problem);
         QGuiApplication::restoreOverrideCursor();
         if (!atlas) {
-            prompter_.Inform(parent, QString::fromStdString(
+            Inform(prompter_, QString::fromStdString(
                                          problem.empty() ? std::string("The world place list is not installed.")
                                                          : "The world atlas cannot be used: " + problem + "."));
             return std::nullopt;

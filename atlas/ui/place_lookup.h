@@ -17,7 +17,7 @@ class QWidget;
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 
 struct PlaceRequest {
     QString placeText;   // the typed place, the search text
@@ -48,12 +48,12 @@ public:
 // atlas dialog for the world atlas.
 class DialogPlaceLookup : public PlaceLookup {
 public:
-    explicit DialogPlaceLookup(AtlasPrompter& prompter) : prompter_(prompter) {}
+    explicit DialogPlaceLookup(Prompter& prompter) : prompter_(prompter) {}
     std::optional<PlaceAnswer> LookUp(QWidget* parent, const PlaceRequest& request,
                                       const AtlasContext& context) override;
 
 private:
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
 };
 
 // The world place list, loaded at first use and kept for the life of the
@@ -66,7 +66,7 @@ std::string PlaceListPathOf(const AtlasContext& context);
 // The zone of a world-atlas place at the request's moment (the present
 // moment when it has no date), asking about a repeated hour and telling
 // about a skipped one.
-ZoneResolution ResolveForRequest(QWidget* parent, AtlasPrompter& prompter, const WorldPlace& place,
+ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
                                  const PlaceRequest& request);
 
 // A world-atlas place and its zone as the dialogs take them, read through

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "atlas/ui/atlas_prompter.h"
 #include "atlas/tz/zone_resolver.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 namespace {
@@ -23,9 +23,10 @@ QString Angle(int arcSeconds, QChar plus, QChar minus) {
 
 }  // namespace
 
-CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, AtlasPrompter& prompter,
+CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter,
                                QWidget* parent)
     : QDialog(parent), atlas_(atlas), request_(std::move(request)), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("atlas.html#world-atlas"));
     setWindowTitle("World Atlas");
     search_ = new QLineEdit(request_.placeText, this);
     search_->setObjectName("searchEdit");
@@ -129,15 +130,15 @@ void CWorldAtlasDlg::accept() {
     const int row = results_->currentRow();
     if (row < 0 || row >= static_cast<int>(matches_.size())) return;
     const WorldPlace& p = atlas_.place(matches_[static_cast<size_t>(row)].index);
-    const ZoneResolution zone = ResolveForRequest(this, prompter_, p, request_);
+    const ZoneResolution zone = ResolveForRequest(prompter_, p, request_);
     if (!zone.found) {
-        prompter_.Inform(this, "The time zone " + QString::fromStdString(std::string(p.zoneId)) +
+        Inform(prompter_, "The time zone " + QString::fromStdString(std::string(p.zoneId)) +
                                    " is not in this system's time-zone database.");
         return;
     }
     answer_ = AnswerOf(p, zone);
     if (!answer_) {
-        prompter_.Inform(this, "Place Not Found");
+        Inform(prompter_, "Place Not Found");
         reject();
         return;
     }

@@ -17,12 +17,12 @@ class QListWidget;
 
 namespace vantaro {
 
-class AtlasPrompter;
+class Prompter;
 
 class CWorldAtlasDlg : public QDialog {
     Q_OBJECT
 public:
-    CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, AtlasPrompter& prompter,
+    CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter,
                    QWidget* parent = nullptr);
 
     // The chosen place with its zone (after OK).
@@ -44,7 +44,7 @@ private:
 
     const WorldAtlas& atlas_;
     PlaceRequest request_;
-    AtlasPrompter& prompter_;
+    Prompter& prompter_;
     std::vector<WorldMatch> matches_;
     std::optional<PlaceAnswer> answer_;
     QLineEdit* search_ = nullptr;

@@ -282,13 +282,10 @@ QString ProgramHelpFolder(const QString& program) {
     return contents.empty() ? QString() : QFileInfo(QString::fromStdString(contents)).path();
 }
 
-QString HelpTopicFor(const QWidget* widget, const QHash<QString, QString>& topicsByClass) {
+QString HelpTopicFor(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const QString own = w->property("helpTopic").toString();
         if (!own.isEmpty()) return own;
-        const QString name = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
-        const auto found = topicsByClass.constFind(name);
-        if (found != topicsByClass.constEnd()) return *found;
     }
     return {};
 }

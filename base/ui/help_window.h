@@ -93,9 +93,9 @@ private:
 QString ProgramHelpFolder(const QString& program);
 
 // The help topic for a widget: the nearest "helpTopic" property on the
-// widget or its parents, else the topic of the nearest one whose class name
-// (without namespace) is in `topicsByClass`; empty when none has one.
-QString HelpTopicFor(const QWidget* widget, const QHash<QString, QString>& topicsByClass);
+// widget or its parents (each pane and dialog sets its page there); empty
+// when none has one.
+QString HelpTopicFor(const QWidget* widget);
 
 // Catches F1 in the program's other windows and dialogs (the main window's
 // own F1 is its Help command) and hands over the widget with the focus and

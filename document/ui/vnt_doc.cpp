@@ -11,6 +11,7 @@
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
+#include "base/ui/prompt_text.h"
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
 #include "base/text_encoding.h"
@@ -19,6 +20,9 @@
 
 namespace vantaro {
 namespace {
+
+// The filter of the document's choosers.  (Its boxes bear the program's name.)
+const std::string kChartFilter = "VTO Files (*.vto)";
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -59,7 +63,7 @@ void SplitZone(BirthData& birth) {
 
 }  // namespace
 
-CVNTDoc::CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optional<PresentMoment> fixedNow,
+CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow,
                  QObject* parent)
     : QObject(parent), store_(settings), prompter_(prompter), fixedNow_(std::move(fixedNow)) {
     settings_ = store_.Read();
@@ -176,10 +180,14 @@ void CVNTDoc::MakePrasnaChart() {
 
 bool CVNTDoc::SaveModified() {
     if (!modified_) return true;
-    switch (prompter_.AskToSave(Title())) {
-        case SaveChoice::kSave: return Save();
-        case SaveChoice::kDiscard: return true;
-        case SaveChoice::kCancel: break;
+    Question question;
+    question.text = QStringLiteral("Save changes to %1?").arg(Title()).toStdString();
+    question.buttons = Buttons::kSaveDiscardCancel;
+    question.preselected = Answer::kSave;
+    switch (prompter_.Ask(question)) {
+        case Answer::kSave: return Save();
+        case Answer::kDiscard: return true;
+        default: break;
     }
     return false;
 }
@@ -266,7 +274,11 @@ bool CVNTDoc::RunChartData(bool newChart) {
 bool CVNTDoc::Open() {
     if (!SaveModified()) return false;
     const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
-    const QString path = prompter_.ChooseFileToOpen(folder);
+    FileChoice choice;
+    choice.title = "Open";
+    choice.filters = kChartFilter;
+    choice.preset = folder.toStdString();
+    const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return false;
     return ReadFile(path, false);
 }
@@ -289,7 +301,7 @@ bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
     ChartRecord chart = chart_;
     const FileStatus status = OpenVtoChart(LocalPath(path), now, chart);
     if (!status.ok()) {
-        prompter_.ShowMessage(QString::fromStdString(status.Text()));
+        Warn(prompter_, QString::fromStdString(status.Text()));
         if (fromRecentList) RemoveRecentFile(path);
         return false;
     }
@@ -311,7 +323,12 @@ bool CVNTDoc::Save() {
 }
 
 bool CVNTDoc::SaveAs() {
-    const QString path = prompter_.ChooseFileToSave(ProposedSavePath());
+    FileChoice choice;
+    choice.title = "Save As";
+    choice.filters = kChartFilter;
+    choice.defaultSuffix = "vto";
+    choice.preset = ProposedSavePath().toStdString();
+    const QString path = QString::fromStdString(prompter_.ChooseFileToSave(choice).path);
     if (path.isEmpty()) return false;
     return WriteFile(path);
 }
@@ -330,14 +347,15 @@ QString CVNTDoc::ProposedSavePath() const {
 bool CVNTDoc::WriteFile(const QString& path) {
     const QString lost = CharactersWithoutCodePage(chart_);
     if (!lost.isEmpty() &&
-        !prompter_.AskToContinue(QStringLiteral("The chart file cannot hold these characters of the name, place or "
-                                                "notes: %1\nThey will be saved as \"?\". Save anyway?")
-                                     .arg(lost))) {
+        !AskYesNo(prompter_, QStringLiteral("The chart file cannot hold these characters of the name, place or "
+                                 "notes: %1\nThey will be saved as \"?\". Save anyway?")
+                      .arg(lost),
+                  Answer::kYes, Tone::kWarning)) {
         return false;
     }
     const FileStatus status = SaveVtoChart(LocalPath(path), chart_);
     if (!status.ok()) {
-        prompter_.ShowMessage(QString::fromStdString(status.Text()));
+        Warn(prompter_, QString::fromStdString(status.Text()));
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -560,7 +578,7 @@ void CVNTDoc::SyncSettings() {
 
 void CVNTDoc::SaySettingsNotice() {
     const QString notice = store_.TakeNotice();
-    if (!notice.isEmpty()) prompter_.ShowMessage(notice);
+    if (!notice.isEmpty()) Warn(prompter_, notice);
 }
 
 }  // namespace vantaro

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "base/prompter.h"
 #include "chart/chart_record.h"
 #include "document/settings_values.h"
 #include "document/ui/document_services.h"
@@ -48,7 +49,7 @@ class CVNTDoc : public QObject {
 public:
     // Reads the settings and copies those of the chart into the record.
     // `fixedNow`, when set, is the present moment for the whole run.
-    CVNTDoc(SettingsStore& settings, DocumentPrompter& prompter, std::optional<PresentMoment> fixedNow = {},
+    CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow = {},
             QObject* parent = nullptr);
 
     void SetChartDataEditor(ChartDataEditor* editor) { chartDataEditor_ = editor; }
@@ -169,7 +170,7 @@ private:
     QString ProposedSavePath() const;
 
     SettingsStore& store_;
-    DocumentPrompter& prompter_;
+    Prompter& prompter_;
     ChartDataEditor* chartDataEditor_ = nullptr;
     std::optional<PresentMoment> fixedNow_;
     VantaroSettings settings_;

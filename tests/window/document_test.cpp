@@ -49,7 +49,7 @@ private slots:
 
         // The second New asks to save the prasna chart, then opens the
         // chart data dialog preset for a new chart.
-        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        f.prompter.answers = {Answer::kDiscard};
         f.chartData.confirm = true;
         f.chartData.answer = Kestrel();
         f.chartData.answer.name.clear();
@@ -72,7 +72,7 @@ private slots:
         const QString path = WriteKestrel(f.folder.Path());
         QVERIFY(f.doc.OpenFile(path));
         QVERIFY(f.doc.NewDocument());  // the first New: prasna, no question (the file was not modified)
-        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        f.prompter.answers = {Answer::kDiscard};
         QVERIFY(f.doc.OpenFile(path));
         const ChartRecord before = f.doc.Chart();
         f.chartData.confirm = false;
@@ -99,15 +99,14 @@ private slots:
         QVERIFY(f.doc.OpenFile(path));
         f.doc.SetNotesFromPane(QStringLiteral("Chart Notes:\ntyped but not saved"));
         QVERIFY(f.doc.IsModified());
-        f.prompter.openAnswer = path;
-        f.prompter.saveAnswers = {SaveChoice::kCancel};
+        f.prompter.answers = {Answer::kCancel};
         bool done = true;
         if (command == "prasna") done = f.doc.CurrentPrasna();
         if (command == "new") done = f.doc.NewDocument();
         if (command == "open") done = f.doc.Open();
         if (command == "recent") done = f.doc.OpenFile(path);
         QVERIFY(!done);
-        QCOMPARE(f.prompter.saveQuestions, QStringList{QStringLiteral("Kestrel")});
+        QCOMPARE(f.prompter.questions, QStringList{QStringLiteral("Save changes to Kestrel?")});
         QCOMPARE(QString::fromStdString(f.doc.Chart().notes),
                  QStringLiteral("Chart Notes:\r\ntyped but not saved"));
         QVERIFY(f.doc.IsModified());
@@ -116,8 +115,8 @@ private slots:
     void failedSaveAtThePromptEndsTheCommand() {
         Fixture f;
         QVERIFY(f.doc.NewDocument());  // prasna, modified, no file
-        f.prompter.saveAnswers = {SaveChoice::kSave};
-        f.prompter.saveAnswer = QStringLiteral("/nonexistent-folder/x/prasna.vto");
+        f.prompter.answers = {Answer::kSave};
+        f.prompter.files = {{QStringLiteral("/nonexistent-folder/x/prasna.vto")}};
         QVERIFY(!f.doc.CurrentPrasna());
         QCOMPARE(f.prompter.messages.size(), 1);
         QVERIFY(f.prompter.messages[0].contains(QStringLiteral("/nonexistent-folder/x/prasna.vto")));
@@ -135,7 +134,7 @@ private slots:
         file.write("\x04VTOS\x03");
         file.close();
         f.doc.SetNotesFromPane(QStringLiteral("edited"));
-        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        f.prompter.answers = {Answer::kDiscard};
         QVERIFY(!f.doc.OpenFile(QFileInfo(path).absoluteFilePath()));
         QCOMPARE(f.prompter.messages.size(), 1);
         QVERIFY(f.prompter.messages[0].contains(QStringLiteral("kestrel.vto")));
@@ -151,12 +150,12 @@ private slots:
         f.chartData.answer = Kestrel();
         f.chartData.answer.name = "A/B\tC";
         QVERIFY(f.doc.NewDocument());  // prasna
-        f.prompter.saveAnswers = {SaveChoice::kDiscard};
+        f.prompter.answers = {Answer::kDiscard};
         QVERIFY(f.doc.NewDocument());  // the dialog
         const QString target = QDir(f.folder.Path()).filePath(QStringLiteral("saved.vto"));
-        f.prompter.saveAnswer = target;
+        f.prompter.files = {{target}};
         QVERIFY(f.doc.Save());
-        QVERIFY(f.prompter.proposedSavePath.endsWith(QStringLiteral("/A_B_C.vto")));
+        QVERIFY(QString::fromStdString(f.prompter.lastChoice().preset).endsWith(QStringLiteral("/A_B_C.vto")));
         QCOMPARE(f.doc.Title(), QStringLiteral("A/B\tC"));
         QCOMPARE(f.doc.FilePath(), target);
         QVERIFY(!f.doc.IsModified());

@@ -244,7 +244,7 @@ private slots:
             answered = true;
             buttons->button(QDialogButtonBox::Ok)->click();
         });
-        QVERIFY(EditToolLocation(nullptr, doc, toolLocation));
+        QVERIFY(EditToolLocation(nullptr, prompter, doc, toolLocation));
         QVERIFY(answered);
         QCOMPARE(toolLocation.defaultLongitude, -(72 * 60 + 13));
         // The document's default location, its zone name and the settings

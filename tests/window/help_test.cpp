@@ -16,13 +16,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/chart_notes.h"
 #include "app/chart_panes.h"
 #include "app/commands.h"
-#include "base/ui/help_window.h"
 #include "app/main_frame.h"
+#include "app/program_window.h"
+#include "base/ui/help_window.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"
+#include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/main_frame.h"
 
 using namespace vantaro;
@@ -55,7 +58,7 @@ struct Window {
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
     CVNTDoc doc{store, prompter, testing::FixedNow()};
-    CMainFrame frame{doc};
+    CMainFrame frame{doc, prompter};
 
     Window() {
         if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n"))) qFatal("no fixture");
@@ -145,18 +148,68 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // The page for each pane and dialog (F1) exists in its program's help.
-    void contextTopicsResolve() {
-        QStringList problems;
-        const auto checkAll = [&](const char* program, const QHash<QString, QString>& topics) {
-            const QString folder = HelpFolder(program);
-            for (auto it = topics.begin(); it != topics.end(); ++it) {
-                const QString wrong = Unresolved(folder, it.value());
-                if (!wrong.isEmpty()) problems << QStringLiteral("%1 %2: %3").arg(program, it.key(), wrong);
+    // The page of each dialog the commands open (F1 there) exists in its
+    // program's help.
+    void dialogTopicsResolve_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("command");
+        namespace c = vantaro::command;
+        for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
+                            c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport,
+                            c::kExportText, c::kBatchConvert, c::kPrint}) {
+            QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
+        }
+        for (int command : {tilvara::kCmdChartData, tilvara::kCmdPrasnaLocation, tilvara::kCmdViewEphemeris,
+                            tilvara::kCmdAbout, tilvara::kCmdPrint}) {
+            QTest::addRow("tilvara %d", command) << QStringLiteral("tilvara") << command;
+        }
+    }
+    void dialogTopicsResolve() {
+        QFETCH(QString, program);
+        QFETCH(int, command);
+        // Each modal dialog the command opens gives its topic and is closed.
+        QStringList topics;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&topics] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            topics << HelpTopicFor(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
             }
-        };
-        checkAll("vantaro", vantaro::HelpTopicsByClass());
-        checkAll("tilvara", tilvara::HelpTopicsByClass());
+        });
+        closer.start();
+        vantaro::testing::SettingsFolder folder;
+        vantaro::SettingsStore store{folder.ConfigFile()};
+        vantaro::testing::ScriptedPrompter prompter;
+        if (program == QStringLiteral("vantaro")) {
+            vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+            vantaro::ProgramWindow window{doc, prompter};
+            doc.NewDocument();
+            window.frame().Trigger(command);
+        } else {
+            tilvara::QtDialogRunner dialogs(nullptr, prompter);
+            tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+            doc.MakePrasnaChart();
+            tilvara::CMainFrame frame(doc);
+            dialogs.SetParent(&frame);
+            frame.Run(command);
+        }
+        closer.stop();
+        QVERIFY(!topics.isEmpty());
+        for (const QString& topic : topics) {
+            QVERIFY2(!topic.isEmpty(), "a dialog without a help topic");
+            const QString wrong = Unresolved(HelpFolder(program.toLatin1().constData()), topic);
+            QVERIFY2(wrong.isEmpty(), qPrintable(topic + QStringLiteral(": ") + wrong));
+        }
+    }
+
+    // The page for each pane (F1 there) exists in the help.
+    void paneTopicsResolve() {
+        QStringList problems;
         Window w;
         namespace c = vantaro::command;
         for (int page : {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal,
@@ -174,6 +227,12 @@ private slots:
             const QString wrong = Unresolved(HelpFolder("vantaro"), topic);
             if (!wrong.isEmpty()) problems << QStringLiteral("chart pane kind %1: %2").arg(kind).arg(wrong);
             if (!topic.contains(QLatin1Char('#'))) problems << QStringLiteral("kind %1: no section").arg(kind);
+        }
+        for (const QWidget* pane : {static_cast<const QWidget*>(w.frame.DashaView()),
+                                    static_cast<const QWidget*>(w.frame.Notes())}) {
+            const QString topic = w.frame.HelpTopic(pane);
+            const QString wrong = topic.isEmpty() ? QStringLiteral("no topic") : Unresolved(HelpFolder("vantaro"), topic);
+            if (!wrong.isEmpty()) problems << QStringLiteral("%1: %2").arg(topic, wrong);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -37,7 +37,7 @@ struct Window {
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
     CVNTDoc doc{store, prompter, testing::FixedNow()};
-    CMainFrame frame{doc};
+    CMainFrame frame{doc, prompter};
 
     explicit Window(const std::string& notes = "Chart Notes:\r\n") {
         if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), notes))) qFatal("cannot open the fixture");
@@ -233,7 +233,7 @@ private slots:
         w.doc.SelectView(261);
         w.doc.SelectChartStyle(2);
         QCOMPARE(notes->toPlainText(), QStringLiteral("typed"));
-        w.prompter.saveAnswers = {SaveChoice::kDiscard};
+        w.prompter.answers = {Answer::kDiscard};
         QVERIFY(w.doc.CurrentPrasna());
         QCOMPARE(notes->toPlainText(), QStringLiteral("Chart Notes:\n"));
     }

@@ -16,13 +16,12 @@
 #include "app/atlas_commands.h"
 #include "app/commands.h"
 #include "app/file_commands.h"
-#include "base/ui/help_window.h"
 #include "app/main_frame.h"
 #include "app/program_window.h"
 #include "app/qt_file_services.h"
-#include "app/qt_prompter.h"
-#include "base/ui/screen_fit.h"
 #include "app/tool_commands.h"
+#include "base/ui/help_window.h"
+#include "base/ui/screen_fit.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"
@@ -137,7 +136,7 @@ private slots:
         QFETCH(int, command);
         vantaro::testing::SettingsFolder folder;
         vantaro::SettingsStore store{folder.ConfigFile()};
-        vantaro::QtPrompter prompter;
+        vantaro::testing::ScriptedPrompter prompter;
         vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
         vantaro::ProgramWindow window{doc, prompter};
         vantaro::CMainFrame& frame = window.frame();
@@ -155,7 +154,8 @@ private slots:
 
     void theMainProgramsPrintPreviewFits() {
         QWidget parent;
-        vantaro::QtFileServices services(&parent);
+        vantaro::testing::ScriptedPrompter prompter;
+        vantaro::QtFileServices services(&parent, prompter);
         QPrinter printer;
         const Opened opened =
             OpenAndClose([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); }, nullptr);
@@ -175,12 +175,11 @@ private slots:
     }
     void theSmallerProgramsWindowsFit() {
         QFETCH(int, command);
-        tilvara::QtPrompter prompter;
+        vantaro::testing::ScriptedPrompter prompter;
         tilvara::QtDialogRunner dialogs(nullptr, prompter);
         tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
         doc.MakePrasnaChart();
         tilvara::CMainFrame frame(doc);
-        prompter.SetParent(&frame);
         dialogs.SetParent(&frame);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));

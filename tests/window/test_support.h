@@ -1,7 +1,7 @@
 #pragma once
 
-// Scripted answers for the document's questions, and a settings folder of
-// the test's own.
+// Scripted answers for the chart data dialog, the document's fixtures, and
+// a settings folder of the test's own.
 
 #include <QDir>
 #include <QStringList>
@@ -11,32 +11,9 @@
 #include "document/chart_files.h"
 #include "document/ui/document_services.h"
 #include "tests/support/charts.h"
+#include "tests/support/scripted_prompter.h"
 
 namespace vantaro::testing {
-
-class ScriptedPrompter : public DocumentPrompter {
-public:
-    std::deque<SaveChoice> saveAnswers;  // empty: Cancel
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList messages;
-    QStringList saveQuestions;
-    QString proposedSavePath;
-
-    SaveChoice AskToSave(const QString& chartName) override {
-        saveQuestions.append(chartName);
-        if (saveAnswers.empty()) return SaveChoice::kCancel;
-        const SaveChoice answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
-    }
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    QString ChooseFileToOpen(const QString&) override { return openAnswer; }
-    QString ChooseFileToSave(const QString& proposed) override {
-        proposedSavePath = proposed;
-        return saveAnswer;
-    }
-};
 
 class ScriptedChartData : public ChartDataEditor {
 public:

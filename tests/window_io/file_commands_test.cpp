@@ -85,12 +85,12 @@ struct Window {
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
     CVNTDoc doc{store, prompter, Now()};
-    CMainFrame frame{doc};
+    CMainFrame frame{doc, prompter};
     testing::ScriptedServices services;
     QTemporaryDir files;
 
     Window() {
-        InstallFileCommands(frame, doc, services);
+        InstallFileCommands(frame, doc, prompter, services);
         if (!doc.ImportChart(Kestrel())) qFatal("cannot import the fixture");
         doc.SetNotesFromPane(kNotes);
         frame.resize(1280, 720);
@@ -131,7 +131,7 @@ private slots:
             return true;
         };
         w.frame.Trigger(c::kExportText);
-        QVERIFY(w.services.messages.isEmpty());
+        QVERIFY(w.prompter.messages.isEmpty());
         const QString expected = w.File(QStringLiteral("cli.txt"));
         RunCli(QStringList{QStringLiteral("report"), QStringLiteral("-o"), expected, QStringLiteral("--second-chart"),
                            QStringLiteral("hora"), QStringLiteral("--dashas"), QStringLiteral("--sa-info"),
@@ -162,18 +162,19 @@ private slots:
         typed = QStringLiteral("second.txt");
         w.frame.Trigger(c::kExportText);
         QVERIFY(QFileInfo::exists(w.File(QStringLiteral("sub/second.txt"))));
-        QVERIFY(w.services.questions.isEmpty());
+        QVERIFY(w.prompter.questions.isEmpty());
 
         // A typed name of an existing file asks first; No leaves it alone.
         QFile old(w.File(QStringLiteral("sub/second.txt")));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
+        w.prompter.answers = {Answer::kNo};
         w.frame.Trigger(c::kExportText);
-        QCOMPARE(w.services.questions.size(), 1);
-        QVERIFY(w.services.questions[0].contains(QStringLiteral("second.txt")));
+        QCOMPARE(w.prompter.questions.size(), 1);
+        QVERIFY(w.prompter.questions[0].contains(QStringLiteral("second.txt")));
         QCOMPARE(Bytes(w.File(QStringLiteral("sub/second.txt"))), QByteArray("old"));
-        w.services.yesNoAnswers = {true};
+        w.prompter.answers = {Answer::kYes};
         w.frame.Trigger(c::kExportText);
         QVERIFY(Bytes(w.File(QStringLiteral("sub/second.txt"))).startsWith("Kestrel") ||
                 Bytes(w.File(QStringLiteral("sub/second.txt"))).size() > 1000);
@@ -181,8 +182,8 @@ private slots:
         // A file that cannot be written is named in the message.
         typed = w.File(QStringLiteral("missing/report.txt"));
         w.frame.Trigger(c::kExportText);
-        QCOMPARE(w.services.messages.size(), 1);
-        QVERIFY2(w.services.messages[0].contains(typed), qPrintable(w.services.messages[0]));
+        QCOMPARE(w.prompter.messages.size(), 1);
+        QVERIFY2(w.prompter.messages[0].contains(typed), qPrintable(w.prompter.messages[0]));
     }
 
     void resolveExportPath_data() {
@@ -205,22 +206,22 @@ private slots:
 
     void csvExportEqualsCsvCommand() {
         Window w;
-        w.services.saveAnswer = SaveTarget{w.File(QStringLiteral("kestrel.csv")), 0};
+        w.prompter.files = {{w.File(QStringLiteral("kestrel.csv")), 0}};
         w.frame.Trigger(c::kExportCsv);
-        QCOMPARE(QFileInfo(w.services.lastChoice.preset).fileName(), QStringLiteral("Kestrel.csv"));
-        QVERIFY(w.services.lastChoice.confirmOverwrite);
+        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(), QStringLiteral("Kestrel.csv"));
+        QVERIFY(w.prompter.lastChoice().confirmOverwrite);
         const QString expected = w.File(QStringLiteral("cli.csv"));
         RunCli(QStringList{QStringLiteral("csv"), QStringLiteral("-o"), expected} + KestrelOptions());
-        QCOMPARE(Bytes(w.services.saveAnswer.path), Bytes(expected));
+        QCOMPARE(Bytes(w.File(QStringLiteral("kestrel.csv"))), Bytes(expected));
     }
 
     void quickExportAppendsLikeQckAppend() {
         Window w;
         const QString path = w.File(QStringLiteral("charts.qck"));
-        w.services.saveAnswer = SaveTarget{path, 0};
+        w.prompter.files = {{path, 0}, {path, 0}};
         w.frame.Trigger(c::kExportQuick);
         w.frame.Trigger(c::kExportQuick);
-        QVERIFY(!w.services.lastChoice.confirmOverwrite);
+        QVERIFY(!w.prompter.lastChoice().confirmOverwrite);
         const QString expected = w.File(QStringLiteral("cli.qck"));
         for (int i = 0; i < 2; ++i) RunCli(QStringList{QStringLiteral("qck"), QStringLiteral("append"), expected} + KestrelOptions());
         const QByteArray written = Bytes(path);
@@ -230,7 +231,7 @@ private slots:
 
     void importsReplaceTheChart() {
         Window w;
-        w.prompter.saveAnswers = {SaveChoice::kDiscard, SaveChoice::kDiscard, SaveChoice::kDiscard};
+        w.prompter.answers = {Answer::kDiscard, Answer::kDiscard, Answer::kDiscard};
         // A Tilvara chart.
         TlvChart tlv;
         tlv.magic = "TLVR";
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         file.close();
-        w.services.openAnswer = file.fileName();
+        w.prompter.files = {{file.fileName()}};
         w.frame.Trigger(c::kImportTilvara);
         QCOMPARE(QString::fromStdString(w.doc.Chart().name), QStringLiteral("Osprey "));
         QCOMPARE(w.doc.Chart().zoneOffset, -330);
@@ -260,7 +261,7 @@ private slots:
         records.write("Heron                  JAN 05, 199012:15:00 AM EST+05:00075W00'00 40N45'00 New York\r\n"
                       "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n");
         records.close();
-        w.services.openAnswer = qck;
+        w.prompter.files = {{qck}, {qck}};
         w.services.quickRow = 1;
         w.frame.Trigger(c::kImportQuick);
         QCOMPARE(QString::fromStdString(w.doc.Chart().name), QStringLiteral("Plover"));
@@ -273,15 +274,15 @@ private slots:
         QCOMPARE(QString::fromStdString(w.doc.Chart().name), QStringLiteral("Plover"));
 
         // A handheld chart.
-        w.services.openAnswer = w.File(QStringLiteral("RoventaDB_pdb.pdb"));
+        w.prompter.files = {{w.File(QStringLiteral("RoventaDB_pdb.pdb"))}};
         BirthData swift = Kestrel();
         swift.name = "Swift Tern";
         w.services.handheldChart = swift;
         w.frame.Trigger(c::kImportRoventa);
         QCOMPARE(QString::fromStdString(w.doc.Chart().name), QStringLiteral("Swift Tern"));
-        QCOMPARE(QFileInfo(w.services.lastChoice.preset).fileName(), QStringLiteral("RoventaDB_pdb.pdb"));
-        QCOMPARE(w.services.lastChoice.title, QStringLiteral("Open Roventa Database"));
-        QVERIFY(w.services.messages.isEmpty());
+        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(), QStringLiteral("RoventaDB_pdb.pdb"));
+        QCOMPARE(w.prompter.lastChoice().title, std::string("Open Roventa Database"));
+        QVERIFY(w.prompter.messages.isEmpty());
     }
 
     void batchFoldersLiveForTheRun() {
@@ -327,9 +328,9 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QByteArray, format);
         Window w;
-        w.services.saveAnswer = SaveTarget{w.File(typed), filter};
+        w.prompter.files = {{w.File(typed), filter}};
         w.frame.Trigger(command);
-        QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(w.prompter.messages.isEmpty(), qPrintable(w.prompter.messages.join(QLatin1Char('\n'))));
         QImage grabbed;
         if (command == c::kViewSaveBitmap) grabbed = w.frame.MainView()->Picture();
         if (command == c::kPaneSaveBitmap) grabbed = w.frame.SmallView()->Picture();
@@ -360,11 +361,11 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("the old picture");
         old.close();
-        w.services.saveAnswer = SaveTarget{path, 3};
+        w.prompter.files = {{path, 3}};
         w.frame.Trigger(c::kPaneSaveBitmap);
-        QCOMPARE(w.services.messages.size(), 1);
-        QVERIFY2(w.services.messages[0].startsWith(QStringLiteral("Save image failed:\n")),
-                 qPrintable(w.services.messages[0]));
+        QCOMPARE(w.prompter.messages.size(), 1);
+        QVERIFY2(w.prompter.messages[0].startsWith(QStringLiteral("Save image failed:\n")),
+                 qPrintable(w.prompter.messages[0]));
         QCOMPARE(Bytes(path), QByteArray("the old picture"));
     }
 
@@ -442,18 +443,26 @@ private slots:
         w.services.form = PrintFormChoice{100, false};
         w.services.printToFile = w.File(QStringLiteral("missing/form.pdf"));
         w.frame.Trigger(c::kPrint);
-        QCOMPARE(w.services.messages.size(), 1);
-        QVERIFY2(w.services.messages[0].contains(QStringLiteral("missing/form.pdf")), qPrintable(w.services.messages[0]));
+        QCOMPARE(w.prompter.messages.size(), 1);
+        QVERIFY2(w.prompter.messages[0].contains(QStringLiteral("missing/form.pdf")), qPrintable(w.prompter.messages[0]));
     }
 
     void savingWarnsOfCharactersTheFileCannotHold() {
         Window w;
         w.doc.SetNotesFromPane(QStringLiteral("Ω and ✓ are lost, é stays"));
-        w.prompter.saveAnswer = w.File(QStringLiteral("chart.vto"));
+        w.prompter.files = {{w.File(QStringLiteral("chart.vto"))}};
+        // Yes saves with "?" for them; No keeps the chart unsaved.
+        w.prompter.answers = {Answer::kYes};
         QVERIFY(w.doc.SaveAs());
-        QCOMPARE(w.prompter.messages.size(), 1);
-        QVERIFY(w.prompter.messages[0].contains(QStringLiteral("Ω✓")));
-        QVERIFY(!w.prompter.messages[0].contains(QStringLiteral("é")));
+        QCOMPARE(w.prompter.questions.size(), 1);
+        QVERIFY(w.prompter.questions[0].contains(QStringLiteral("Ω✓")));
+        QVERIFY(!w.prompter.questions[0].contains(QStringLiteral("é")));
+        QCOMPARE(w.prompter.asked[0].tone, Tone::kWarning);
+        QVERIFY(QFileInfo::exists(w.File(QStringLiteral("chart.vto"))));
+        w.prompter.files = {{w.File(QStringLiteral("other.vto"))}};
+        w.prompter.answers = {Answer::kNo};
+        QVERIFY(!w.doc.SaveAs());
+        QVERIFY(!QFileInfo::exists(w.File(QStringLiteral("other.vto"))));
     }
 };
 

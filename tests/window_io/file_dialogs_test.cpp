@@ -76,7 +76,7 @@ class FileDialogsTest : public QObject {
 
 private slots:
     void exportDialogStartsWithTheChartsName() {
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QString, fileName);
         QFETCH(int, flags);
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.FileNameEdit()->setText(field);
         dialog.SecondChartList()->setCurrentIndex(chart);
@@ -128,20 +128,20 @@ private slots:
     }
 
     void exportDialogBrowse() {
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
-        prompts.saveAnswer = SaveTarget{QStringLiteral("/tmp/chosen.txt"), 0};
+        prompts.files = {{QStringLiteral("/tmp/chosen.txt")}};
         QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton);
-        QCOMPARE(prompts.lastChoice.filters, QStringLiteral("Text Files (*.txt)"));
-        QCOMPARE(prompts.lastChoice.preset, QStringLiteral("/srv/exports/Kestrel.txt"));
-        QVERIFY(prompts.lastChoice.confirmOverwrite);
+        QCOMPARE(prompts.lastChoice().filters, std::string("Text Files (*.txt)"));
+        QCOMPARE(prompts.lastChoice().preset, std::string("/srv/exports/Kestrel.txt"));
+        QVERIFY(prompts.lastChoice().confirmOverwrite);
         QCOMPARE(dialog.FileNameEdit()->text(), QStringLiteral("/tmp/chosen.txt"));
         QVERIFY(dialog.Browsed());
         // Typing after Browse: the chooser's question no longer covers the name.
         dialog.FileNameEdit()->setText(QStringLiteral("/tmp/other.txt"));
         QVERIFY(!dialog.Browsed());
         // A cancelled chooser keeps the field.
-        prompts.saveAnswer = SaveTarget{};
+        prompts.files = {{}};
         QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton);
         QCOMPARE(dialog.FileNameEdit()->text(), QStringLiteral("/tmp/other.txt"));
     }
@@ -155,7 +155,7 @@ private slots:
                    "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n"
                    "Avocet                 MAR 02, 196107:00:00 AM GMT+00:00000W10'00 51N30'00 London\r\n");
         file.close();
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         {
             CQuickDlg picker(path, prompts);
             QVERIFY(picker.Load());
@@ -212,7 +212,7 @@ private slots:
         b.lastName = "Finch";
         const QString path = QDir(dir.path()).filePath(QStringLiteral("RoventaDB_pdb.pdb"));
         WriteBytes(path, SerializeHandheldDatabase({a, b}));
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         CRVGDlg picker(path, prompts);
         QVERIFY(picker.Load());
         QCOMPARE(picker.windowTitle(), QStringLiteral("Roventa Charts"));
@@ -246,7 +246,7 @@ private slots:
         MakeTlvFolder(source, 5);
         QDir().mkpath(target);
         QDir().mkpath(cliTarget);
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         BatchConvertDialog dialog(BatchFolders{source, target}, prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -293,7 +293,7 @@ private slots:
         const QString target = QDir(dir.path()).filePath(QStringLiteral("vto"));
         MakeTlvFolder(source, 400);
         QDir().mkpath(target);
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         BatchConvertDialog dialog(BatchFolders{source, target}, prompts);
         dialog.show();
         QSignalSpy ended(&dialog, &BatchConvertDialog::conversionEnded);
@@ -323,7 +323,7 @@ private slots:
         const QString outside = QDir(dir.path()).filePath(QStringLiteral("outside.txt"));
         WriteBytes(outside, {'k', 'e', 'e', 'p'});
         QVERIFY(QFile::link(outside, QDir(target).filePath(QStringLiteral("chart0000.vto"))));
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         BatchConvertDialog dialog(BatchFolders{source, target}, prompts);
         QSignalSpy ended(&dialog, &BatchConvertDialog::conversionEnded);
         QTest::mouseClick(dialog.GoButton(), Qt::LeftButton);
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         MakeTlvFolder(dir.path(), 1);
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         BatchConvertDialog dialog(BatchFolders{withSource ? dir.path() : QString(), withTarget ? dir.path() : QString()},
                                   prompts);
         QSignalSpy ended(&dialog, &BatchConvertDialog::conversionEnded);
@@ -361,12 +361,12 @@ private slots:
     }
 
     void batchBrowse() {
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         BatchConvertDialog dialog(BatchFolders{QStringLiteral("/old"), QString()}, prompts);
-        prompts.folderAnswer = QStringLiteral("/new/tlv");
+        prompts.files = {{QStringLiteral("/new/tlv")}};
         QTest::mouseClick(dialog.SourceBrowse(), Qt::LeftButton);
         QCOMPARE(dialog.SourceEdit()->text(), QStringLiteral("/new/tlv"));
-        prompts.folderAnswer.clear();
+        prompts.files = {{}};
         QTest::mouseClick(dialog.TargetBrowse(), Qt::LeftButton);
         QCOMPARE(dialog.TargetEdit()->text(), QString());
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Scripted answers for the file, image and printing commands: each chooser
-// and dialog hands back what the test put in, and every message and
-// question is recorded.
+// Scripted answers for the dialogs of the file, image and printing
+// commands: each hands back what the test put in.  (Their messages,
+// questions and choosers go to the scripted prompter.)
 
 #include <QPrinter>
 #include <QStringList>
@@ -10,19 +10,12 @@
 #include <functional>
 
 #include "app/file_services.h"
+#include "tests/support/scripted_prompter.h"
 
 namespace vantaro::testing {
 
 class ScriptedServices : public FileCommandServices {
 public:
-    QStringList messages;
-    QStringList questions;
-    std::deque<bool> yesNoAnswers;  // empty: No
-    QString openAnswer;
-    SaveTarget saveAnswer;
-    QString folderAnswer;
-    FileChoice lastChoice;
-
     // Sub-dialogs: what they hand back.
     std::function<bool(TextReportOptions&, bool&)> textOptions;
     std::optional<int> quickRow;
@@ -35,23 +28,6 @@ public:
     QString previewToFile;                // the preview's pages go to this PDF
     int setupCalls = 0;
 
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    bool AskYesNo(const QString& text) override {
-        questions.append(text);
-        if (yesNoAnswers.empty()) return false;
-        const bool answer = yesNoAnswers.front();
-        yesNoAnswers.pop_front();
-        return answer;
-    }
-    QString ChooseFileToOpen(const FileChoice& choice) override {
-        lastChoice = choice;
-        return openAnswer;
-    }
-    SaveTarget ChooseFileToSave(const FileChoice& choice) override {
-        lastChoice = choice;
-        return saveAnswer;
-    }
-    QString ChooseFolder(const QString&, const QString&) override { return folderAnswer; }
     bool EditTextExportOptions(TextReportOptions& options, const QString&, bool& browsed) override {
         return textOptions ? textOptions(options, browsed) : false;
     }

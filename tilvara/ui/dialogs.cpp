@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "base/ui/prompt_text.h"
 #include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
 
@@ -153,8 +154,8 @@ void ChainTabs(QDialog* dialog, const std::vector<int>& order, const std::map<in
 }
 
 // Shows a refused field's message and gives the field the focus.
-void Refuse(Prompter& prompter, const std::map<int, QWidget*>& controls, const FieldProblem& problem) {
-    prompter.Warn(QString::fromStdString(problem.message));
+void Refuse(vantaro::Prompter& prompter, const std::map<int, QWidget*>& controls, const FieldProblem& problem) {
+    vantaro::Warn(prompter, QString::fromStdString(problem.message));
     auto it = controls.find(problem.control);
     if (it == controls.end()) return;
     if (auto* field = qobject_cast<vantaro::EntryField*>(it->second)) {
@@ -231,8 +232,9 @@ std::pair<QRadioButton*, QRadioButton*> AddZoneRows(QGridLayout* grid, int& row,
 
 QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidget*>(Name(control)); }
 
-CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, Prompter& prompter, QWidget* parent)
+CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), withNames_(withNames) {
+    setProperty("helpTopic", QStringLiteral("getting-started.html#chart-data"));
     setWindowTitle(withNames ? QStringLiteral("Chart Data") : QStringLiteral("Set Transit Data"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -315,8 +317,9 @@ void CChartDataDlg::accept() {
     QDialog::accept();
 }
 
-CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, Prompter& prompter, QWidget* parent)
+CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("getting-started.html#prasna"));
     setWindowTitle(QStringLiteral("Set Location for Prasna"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -367,8 +370,9 @@ void CPrasnaLocDlg::accept() {
     QDialog::accept();
 }
 
-CEphemDlg::CEphemDlg(const EphemerisFields& f, Prompter& prompter, QWidget* parent)
+CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Start date:")));
@@ -420,6 +424,7 @@ void CEphemDlg::accept() {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setProperty("helpTopic", QStringLiteral("index.html"));
     setWindowTitle(QStringLiteral("About Tilvara"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("<b>Tilvara</b>"));

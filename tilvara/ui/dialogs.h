@@ -11,7 +11,8 @@
 #include <map>
 
 #include "tilvara/chart_data_fields.h"
-#include "tilvara/ui/prompter.h"
+#include "base/prompter.h"
+#include "tilvara/small_view.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -27,14 +28,14 @@ class CChartDataDlg : public QDialog {
     Q_OBJECT
 public:
     // `withNames` false gives the transit data dialog.
-    CChartDataDlg(const ChartDataFields& fields, bool withNames, Prompter& prompter, QWidget* parent = nullptr);
+    CChartDataDlg(const ChartDataFields& fields, bool withNames, vantaro::Prompter& prompter, QWidget* parent = nullptr);
     // The fields as typed (valid after OK).
     ChartDataFields Fields() const;
 
     void accept() override;
 
 private:
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
     bool withNames_;
     bool zoneSideChosen_ = false;
     std::map<int, QWidget*> controls_;
@@ -43,12 +44,12 @@ private:
 class CPrasnaLocDlg : public QDialog {
     Q_OBJECT
 public:
-    CPrasnaLocDlg(const PrasnaFields& fields, Prompter& prompter, QWidget* parent = nullptr);
+    CPrasnaLocDlg(const PrasnaFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
     PrasnaFields Fields() const;
     void accept() override;
 
 private:
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
     bool zoneSideChosen_ = false;
     std::map<int, QWidget*> controls_;
 };
@@ -56,12 +57,12 @@ private:
 class CEphemDlg : public QDialog {
     Q_OBJECT
 public:
-    CEphemDlg(const EphemerisFields& fields, Prompter& prompter, QWidget* parent = nullptr);
+    CEphemDlg(const EphemerisFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
     EphemerisFields Fields() const;
     void accept() override;
 
 private:
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
     std::map<int, QWidget*> controls_;
 };
 

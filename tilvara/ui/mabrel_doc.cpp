@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "base/ui/prompt_text.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
@@ -13,13 +14,26 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A file to write: the chooser starts at `preset`, filters by `filter`,
+// adds `suffix` to a name without one and asks before replacing a file.
+// Empty when cancelled.
+QString SaveFileName(vantaro::Prompter& prompter, const std::string& title, const QString& preset,
+                     const std::string& filter, const std::string& suffix) {
+    vantaro::FileChoice choice;
+    choice.title = title;
+    choice.filters = filter;
+    choice.defaultSuffix = suffix;
+    choice.preset = preset.toStdString();
+    return Q(prompter.ChooseFileToSave(choice).path);
+}
+
 QString NamesOf(const SmallChart& chart) {
     return (Q(chart.firstName) + QStringLiteral(" ") + Q(chart.lastName)).trimmed();
 }
 
 }  // namespace
 
-CMabrelDoc::CMabrelDoc(Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock, QObject* parent)
+CMabrelDoc::CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock, QObject* parent)
     : QObject(parent), prompter_(prompter), dialogs_(dialogs), clock_(std::move(clock)) {
     const LocalClock now = clock_();
     view_.ephemerisStart = vantaro::CivilDate{now.month, now.day, now.year};
@@ -136,7 +150,10 @@ bool CMabrelDoc::SetPrasnaLocation() {
 
 bool CMabrelDoc::Open() {
     if (!SaveModified()) return false;
-    const QString path = prompter_.OpenFileName(QStringLiteral("Open"), QStringLiteral("Tilvara Files (*.tlv)"));
+    vantaro::FileChoice choice;
+    choice.title = "Open";
+    choice.filters = "Tilvara Files (*.tlv);;All Files (*)";
+    const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return false;
     return OpenFile(path, false);
 }
@@ -146,7 +163,7 @@ bool CMabrelDoc::OpenFile(const QString& path, bool askToSave) {
     SmallChart chart;
     std::string why;
     if (!LoadTlvFile(path.toStdString(), chart, why)) {
-        prompter_.Warn(QStringLiteral("This file could not be opened as a chart.\n%1").arg(Q(why)));
+        vantaro::Warn(prompter_, QStringLiteral("This file could not be opened as a chart.\n%1").arg(Q(why)));
         // A recent file that is gone or broken leaves the list.
         if (recent_.removeAll(QFileInfo(path).absoluteFilePath()) > 0 || recent_.removeAll(path) > 0) {
             emit recentFilesChanged();
@@ -173,8 +190,7 @@ bool CMabrelDoc::Save() {
 
 bool CMabrelDoc::SaveAs() {
     const QString preset = pathName_.isEmpty() ? PresetName(".tlv") : pathName_;
-    const QString path = prompter_.SaveFileName(QStringLiteral("Save As"), preset,
-                                                QStringLiteral("Tilvara Files (*.tlv)"), QStringLiteral("tlv"));
+    const QString path = SaveFileName(prompter_, "Save As", preset, "Tilvara Files (*.tlv)", "tlv");
     if (path.isEmpty()) return false;
     return SaveTo(path);
 }
@@ -182,7 +198,7 @@ bool CMabrelDoc::SaveAs() {
 bool CMabrelDoc::SaveTo(const QString& path) {
     std::string why;
     if (!SaveTlvFile(path.toStdString(), chart_, why)) {
-        prompter_.Warn(QStringLiteral("The chart could not be saved.\n%1").arg(Q(why)));
+        vantaro::Warn(prompter_, QStringLiteral("The chart could not be saved.\n%1").arg(Q(why)));
         return false;
     }
     pathName_ = QFileInfo(path).absoluteFilePath();
@@ -202,39 +218,43 @@ void CMabrelDoc::AddRecent(const QString& path) {
 
 bool CMabrelDoc::SaveModified() {
     if (!modified_) return true;
-    switch (prompter_.AskSave(Title())) {
-    case SaveAnswer::kSave: return Save();
-    case SaveAnswer::kDiscard: return true;
-    case SaveAnswer::kCancel: break;
+    vantaro::Question question;
+    question.text = QStringLiteral("Save changes to %1?").arg(Title()).toStdString();
+    question.buttons = vantaro::Buttons::kSaveDiscardCancel;
+    question.preselected = vantaro::Answer::kSave;
+    switch (prompter_.Ask(question)) {
+    case vantaro::Answer::kSave: return Save();
+    case vantaro::Answer::kDiscard: return true;
+    default: break;
     }
     return false;
 }
 
 void CMabrelDoc::SaySettingsNotice() {
     const QString notice = ProgramSettingsFile().TakeNotice();
-    if (!notice.isEmpty()) prompter_.Warn(notice);
+    if (!notice.isEmpty()) vantaro::Warn(prompter_, notice);
 }
 
 bool CMabrelDoc::ExportText() {
-    const QString path = prompter_.SaveFileName(QStringLiteral("Export Chart as Text"), PresetName(".txt"),
-                                                QStringLiteral("Export Chart as Text (*.txt)"), QStringLiteral("txt"));
+    const QString path =
+        SaveFileName(prompter_, "Export Chart as Text", PresetName(".txt"), "Export Chart as Text (*.txt)", "txt");
     if (path.isEmpty()) return false;
     const SmallPeriod current = SmallCurrentPeriod(chart_.dashas, clock_());
     std::string why;
     if (!WriteTextFile(path.toStdString(), SmallTextReport(chart_, view_.chartStyle, current), why)) {
-        prompter_.Warn(QStringLiteral("The text could not be written.\n%1").arg(Q(why)));
+        vantaro::Warn(prompter_, QStringLiteral("The text could not be written.\n%1").arg(Q(why)));
         return false;
     }
     return true;
 }
 
 bool CMabrelDoc::ExportCsv() {
-    const QString path = prompter_.SaveFileName(QStringLiteral("Export Chart as CSV"), PresetName(".csv"),
-                                                QStringLiteral("Export Chart as CSV (*.csv)"), QStringLiteral("csv"));
+    const QString path =
+        SaveFileName(prompter_, "Export Chart as CSV", PresetName(".csv"), "Export Chart as CSV (*.csv)", "csv");
     if (path.isEmpty()) return false;
     std::string why;
     if (!WriteTextFile(path.toStdString(), SmallCsvLine(chart_), why)) {
-        prompter_.Warn(QStringLiteral("The CSV file could not be written.\n%1").arg(Q(why)));
+        vantaro::Warn(prompter_, QStringLiteral("The CSV file could not be written.\n%1").arg(Q(why)));
         return false;
     }
     return true;

@@ -13,7 +13,8 @@
 #include "tilvara/chart_data_fields.h"
 #include "tilvara/small_chart.h"
 #include "tilvara/small_view.h"
-#include "tilvara/ui/prompter.h"
+#include "base/prompter.h"
+#include "tilvara/ui/dialog_runner.h"
 
 namespace tilvara {
 
@@ -21,7 +22,7 @@ class CMabrelDoc : public QObject {
     Q_OBJECT
 public:
     // `clock` gives the present moment on the local clock.
-    CMabrelDoc(Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
+    CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
                QObject* parent = nullptr);
 
     const SmallChart& Chart() const { return chart_; }
@@ -84,7 +85,7 @@ private:
     void AddRecent(const QString& path);
     QString PresetName(const char* extension) const;
 
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
     DialogRunner& dialogs_;
     std::function<LocalClock()> clock_;
     SmallChart chart_;

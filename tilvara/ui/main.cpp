@@ -13,8 +13,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "base/ui/startup_options.h"
 #include "atlas/tz/present_moment.h"
+#include "base/ui/qt_prompter.h"
+#include "base/ui/startup_options.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/mabrel_doc.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     };
     if (fixedNow) clock = [at = *fixedNow] { return at; };
 
-    tilvara::QtPrompter prompter;
+    vantaro::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);
     tilvara::CMabrelDoc doc(prompter, dialogs, clock);
     shown = &doc;

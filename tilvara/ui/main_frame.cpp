@@ -25,37 +25,6 @@
 
 namespace tilvara {
 
-SaveAnswer QtPrompter::AskSave(const QString& name) {
-    const auto answer = QMessageBox::question(parent_, QStringLiteral("Tilvara"),
-                                              QStringLiteral("Save changes to %1?").arg(name),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Save) return SaveAnswer::kSave;
-    if (answer == QMessageBox::Discard) return SaveAnswer::kDiscard;
-    return SaveAnswer::kCancel;
-}
-
-void QtPrompter::Warn(const QString& text) { QMessageBox::warning(parent_, QStringLiteral("Tilvara"), text); }
-
-QString QtPrompter::SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
-                                 const QString& suffix) {
-    QFileDialog dialog(parent_, caption, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (QFileInfo(presetName).isAbsolute()) dialog.selectFile(presetName);
-    else {
-        dialog.setDirectory(QDir::currentPath());
-        dialog.selectFile(presetName);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().first();
-}
-
-QString QtPrompter::OpenFileName(const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, QString(), filter + QStringLiteral(";;All Files (*)"));
-}
-
 bool QtDialogRunner::EditChartData(ChartDataFields& fields) {
     CChartDataDlg dialog(fields, true, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -89,6 +58,9 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     setCentralWidget(view_);
     contextHelp_ = new vantaro::ContextHelpKey(this, [this](QWidget* focus, bool modal) { ShowHelpFor(focus, modal); });
     BuildMenus();
+    // A menu command without a handler is a fault of the window's assembly,
+    // stopped before the window opens.
+    if (!unhandled_.isEmpty()) qFatal("the menu command %d has no handler", unhandled_.first());
     statusBar()->showMessage(QStringLiteral("Ready"));
     connect(&doc_, &CMabrelDoc::viewChanged, this, &CMainFrame::UpdateChecks);
     connect(&doc_, &CMabrelDoc::titleChanged, this, &CMainFrame::UpdateTitle);
@@ -131,6 +103,7 @@ void CMainFrame::BuildMenus() {
         action->setShortcut(item.shortcut);
         action->setStatusTip(QString::fromUtf8(item.tip));
         action->setCheckable(item.checkable);
+        if (!item.handler) unhandled_.append(item.command);
         connect(action, &QAction::triggered, this, [this, handler = item.handler] {
             handler();
             // A cancelled dialog leaves the marks as they were.
@@ -239,12 +212,14 @@ void CMainFrame::UpdateRecentMenu() {
 
 void CMainFrame::Print() {
     QPrintDialog dialog(&printer_, this);
+    dialog.setProperty("helpTopic", QStringLiteral("exports.html"));
     if (dialog.exec() != QDialog::Accepted) return;
     view_->Print(printer_);
 }
 
 void CMainFrame::PrintPreview() {
     QPrintPreviewDialog preview(&printer_, this);
+    preview.setProperty("helpTopic", QStringLiteral("exports.html"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->Print(*p); });
     vantaro::ResizeOnScreen(preview, QSize(800, 900));
     preview.exec();
@@ -262,21 +237,8 @@ void CMainFrame::ShowAbout() {
 
 void CMainFrame::ShowHelp() { ShowHelpFor(QApplication::focusWidget()); }
 
-const QHash<QString, QString>& HelpTopicsByClass() {
-    static const QHash<QString, QString> topics = {
-        {QStringLiteral("CTilvaraView"), QStringLiteral("view-modes.html")},
-        {QStringLiteral("CChartDataDlg"), QStringLiteral("getting-started.html#chart-data")},
-        {QStringLiteral("CPrasnaLocDlg"), QStringLiteral("getting-started.html#prasna")},
-        {QStringLiteral("CEphemDlg"), QStringLiteral("ephemeris.html")},
-        {QStringLiteral("CAboutDlg"), QStringLiteral("index.html")},
-        {QStringLiteral("QPrintDialog"), QStringLiteral("exports.html")},
-        {QStringLiteral("QPrintPreviewDialog"), QStringLiteral("exports.html")},
-    };
-    return topics;
-}
-
 QString CMainFrame::HelpTopic(const QWidget* focus) const {
-    QString topic = vantaro::HelpTopicFor(focus, HelpTopicsByClass());
+    QString topic = vantaro::HelpTopicFor(focus);
     if (topic.isEmpty() || topic == QStringLiteral("view-modes.html")) {
         // Over the view: the section of the mode it shows.
         static const QHash<int, QString> kModeAnchors = {

@@ -5,6 +5,7 @@
 // bar, printing, the About box and the help window.
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QPrinter>
@@ -13,7 +14,8 @@
 
 #include "base/ui/help_window.h"
 #include "tilvara/ui/mabrel_doc.h"
-#include "tilvara/ui/prompter.h"
+#include "base/prompter.h"
+#include "tilvara/ui/dialog_runner.h"
 
 class QAction;
 class QMenu;
@@ -53,25 +55,10 @@ enum Command : int {
     kCmdColorOn = 32802,
 };
 
-// Message boxes and file dialogs of the real window.
-class QtPrompter : public Prompter {
-public:
-    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
-    SaveAnswer AskSave(const QString& name) override;
-    void Warn(const QString& text) override;
-    QString SaveFileName(const QString& caption, const QString& presetName, const QString& filter,
-                         const QString& suffix) override;
-    QString OpenFileName(const QString& caption, const QString& filter) override;
-
-private:
-    QWidget* parent_;
-};
-
 // The real data-entry dialogs, run modally.
 class QtDialogRunner : public DialogRunner {
 public:
-    QtDialogRunner(QWidget* parent, Prompter& prompter) : parent_(parent), prompter_(prompter) {}
+    QtDialogRunner(QWidget* parent, vantaro::Prompter& prompter) : parent_(parent), prompter_(prompter) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     bool EditChartData(ChartDataFields& fields) override;
     bool EditPrasnaLocation(PrasnaFields& fields) override;
@@ -80,11 +67,8 @@ public:
 
 private:
     QWidget* parent_;
-    Prompter& prompter_;
+    vantaro::Prompter& prompter_;
 };
-
-// The help page of the view and each dialog, by class name (without namespace).
-const QHash<QString, QString>& HelpTopicsByClass();
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -100,6 +84,8 @@ public:
     QMenu* Menu(const QString& title) const;
     // Runs a command as its menu item does.
     void Run(int command);
+    // The menu commands built without a handler, in menu order.
+    QList<int> CommandsWithoutHandler() const { return unhandled_; }
 
     void ShowAbout();
     // Opens the help at the page for where the user is: the view mode shown,
@@ -124,6 +110,7 @@ private:
     CMabrelDoc& doc_;
     CTilvaraView* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    QList<int> unhandled_;
     std::map<QString, QMenu*> menus_;
     QPrinter printer_;
     vantaro::HelpWindow* help_ = nullptr;

@@ -18,6 +18,7 @@ void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width
 }
 
 CTilvaraView::CTilvaraView(CMabrelDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+    setProperty("helpTopic", QStringLiteral("view-modes.html"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     connect(&doc_, &CMabrelDoc::chartChanged, this, qOverload<>(&QWidget::update));

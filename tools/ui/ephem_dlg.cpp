@@ -1,5 +1,6 @@
 #include "tools/ui/ephem_dlg.h"
 
+#include "base/ui/prompt_text.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -19,8 +20,14 @@
 namespace vantaro {
 
 CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-                     ToolPrompter& prompts, LocationEditor changeLocation, QWidget* parent)
-    : QDialog(parent), location_(location), settings_(settings), prompts_(prompts), editor_(std::move(changeLocation)) {
+                     Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation, QWidget* parent)
+    : QDialog(parent),
+      location_(location),
+      settings_(settings),
+      prompts_(prompts),
+      printDialogs_(printDialogs),
+      editor_(std::move(changeLocation)) {
+    setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* top = new QHBoxLayout;
     date_ = new CDateFields(this);
@@ -74,7 +81,7 @@ QString CEphemDlg::listText() const { return list_->toPlainText(); }
 void CEphemDlg::go() {
     date_->commit();
     if (EntryField* refused = date_->refused()) {
-        prompts_.Message(this, windowTitle(), refused->refusal());
+        Warn(prompts_, refused->refusal(), windowTitle());
         refused->focusForCorrection();
         return;
     }
@@ -91,10 +98,10 @@ void CEphemDlg::go() {
 void CEphemDlg::print() {
     if (lines_.empty()) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!prompts_.ChoosePrinter(this, printer)) return;
+    if (!printDialogs_.ChoosePrinter(this, printer)) return;
     if (!PrintToolPage(printer, QStringLiteral("Ephemeris"),
                        [this](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines_); })) {
-        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
+        Warn(prompts_, PrintFailedMessage(printer), windowTitle());
     }
 }
 

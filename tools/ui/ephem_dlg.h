@@ -11,7 +11,8 @@
 
 #include "chart/chart_record.h"
 #include "engine/calendar.h"
-#include "tools/ui/tool_prompter.h"
+#include "base/prompter.h"
+#include "tools/ui/print_dialogs.h"
 
 class QComboBox;
 class QPlainTextEdit;
@@ -30,7 +31,8 @@ public:
     // `today` fills the date fields; without an editor "Change Loc" is
     // disabled.
     CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-              ToolPrompter& prompts, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
+              Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation = {},
+              QWidget* parent = nullptr);
 
     const DefaultLocation& location() const { return location_; }
     QString listText() const;
@@ -45,7 +47,8 @@ public slots:
 private:
     DefaultLocation location_;
     ChartSettings settings_;
-    ToolPrompter& prompts_;
+    Prompter& prompts_;
+    PrintDialogs& printDialogs_;
     LocationEditor editor_;
     CDateFields* date_ = nullptr;
     QComboBox* step_ = nullptr;

@@ -1,5 +1,6 @@
 #include "tools/ui/gephem.h"
 
+#include "base/ui/prompt_text.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -28,8 +29,6 @@ namespace {
 
 const char* const kColorNames[kBodyCount] = {"Asc",     "Sun",   "Moon",   "Mars", "Mercury",
                                              "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
-
-QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 }  // namespace
 
@@ -60,9 +59,10 @@ void GePlotWidget::paintEvent(QPaintEvent*) {
     dialog_.paintPlot(surface);
 }
 
-Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompter& prompts,
-                 QWidget* parent)
-    : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts) {
+Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,
+                 PrintDialogs& printDialogs, QWidget* parent)
+    : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts), printDialogs_(printDialogs) {
+    setProperty("helpTopic", QStringLiteral("graphical-ephemeris.html"));
     setWindowTitle(QStringLiteral("Graphical Ephemeris"));
     plot_ = new GePlotWidget(*this, this);
 
@@ -150,7 +150,7 @@ void Cgephem::paintPlot(DrawingSurface& surface) {
 void Cgephem::go() {
     date_->commit();
     if (EntryField* refused = date_->refused()) {
-        prompts_.Message(this, windowTitle(), refused->refusal());
+        Warn(prompts_, refused->refusal(), windowTitle());
         refused->focusForCorrection();
         return;
     }
@@ -163,7 +163,7 @@ QImage Cgephem::plotImage() { return plot_->grab().toImage(); }
 void Cgephem::print() {
     const GeLayout layout = vertical_->isChecked() ? GeLayout::kPrintVertical : GeLayout::kPrintHorizontal;
     QPrinter printer(QPrinter::HighResolution);
-    if (!prompts_.ChoosePrinter(this, printer)) return;
+    if (!printDialogs_.ChoosePrinter(this, printer)) return;
     const GePlot plot{Tracks(layout), mode(), natal_.positions, natal_.language, colors_};
     ReportDocument doc{natal_};
     doc.formatDate = [](const CivilDate& d) { return ToolDateText(d); };
@@ -175,17 +175,20 @@ void Cgephem::print() {
             surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
             DrawGraphicalEphemerisPrint(surface, layout, plot, doc, startText);
         })) {
-        prompts_.Message(this, windowTitle(), PrintFailedMessage(printer));
+        Warn(prompts_, PrintFailedMessage(printer), windowTitle());
     }
 }
 
 void Cgephem::copy() { QApplication::clipboard()->setImage(plotImage()); }
 
 void Cgephem::save() {
-    const std::optional<QString> name = prompts_.SaveFileName(
-        this, QStringLiteral("Save"), QStringLiteral("Ephemeris.png"),
-        QStringLiteral("PNG image (*.png);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg)"));
-    if (!name) return;
+    FileChoice choice;
+    choice.title = "Save";
+    choice.filters = "PNG image (*.png);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg)";
+    choice.preset = "Ephemeris.png";
+    const QString chosen = QString::fromStdString(prompts_.ChooseFileToSave(choice).path);
+    if (chosen.isEmpty()) return;
+    const QString* name = &chosen;
     // Made whole in memory, then written through the atomic writer.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -201,8 +204,7 @@ void Cgephem::save() {
         problem = QString::fromStdString(WriteWholeFile(QFile::encodeName(*name).toStdString(), bytes));
     }
     if (!problem.isEmpty()) {
-        prompts_.Message(this, windowTitle(),
-                         QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem));
+        Warn(prompts_, QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem), windowTitle());
     }
 }
 
@@ -213,10 +215,10 @@ void Cgephem::restoreDefaultColors() {
 
 void Cgephem::chooseColor(int body) {
     if (body < 0 || body >= kBodyCount) return;
-    const std::optional<QColor> chosen = prompts_.ChooseColor(this, ToQColor(colors_[static_cast<size_t>(body)]));
+    Rgb& color = colors_[static_cast<size_t>(body)];
+    const std::optional<RgbColor> chosen = prompts_.ChooseColor(RgbColor{color.red, color.green, color.blue});
     if (!chosen) return;
-    colors_[static_cast<size_t>(body)] = Rgb{static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),
-                                             static_cast<uint8_t>(chosen->blue())};
+    color = Rgb{chosen->red, chosen->green, chosen->blue};
     plot_->update();
 }
 

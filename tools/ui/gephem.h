@@ -14,7 +14,8 @@
 
 #include "chart/chart_record.h"
 #include "tools/graphical_ephemeris.h"
-#include "tools/ui/tool_prompter.h"
+#include "base/prompter.h"
+#include "tools/ui/print_dialogs.h"
 
 class QComboBox;
 class QRadioButton;
@@ -47,8 +48,8 @@ private:
 class Cgephem : public QDialog {
     Q_OBJECT
 public:
-    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, ToolPrompter& prompts,
-            QWidget* parent = nullptr);
+    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,
+            PrintDialogs& printDialogs, QWidget* parent = nullptr);
 
     const GeColors& colors() const { return colors_; }
     int mode() const;
@@ -74,7 +75,8 @@ private:
 
     ChartRecord natal_;
     GeColors colors_;
-    ToolPrompter& prompts_;
+    Prompter& prompts_;
+    PrintDialogs& printDialogs_;
     CDateFields* date_ = nullptr;
     CivilDate start_;
     QComboBox* mode_ = nullptr;

@@ -1,5 +1,6 @@
 #include "tools/ui/muhurt_dlg.h"
 
+#include "base/ui/prompt_text.h"
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ void MuhurtaPictureWidget::paintEvent(QPaintEvent*) {
 }
 
 CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
-                       const ChartDisplay& display, const MuhurtaMoment& now, ToolPrompter& prompts,
+                       const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
                        LocationEditor changeLocation, QWidget* parent)
     : QDialog(parent),
       location_(location),
@@ -49,6 +50,7 @@ CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& set
       prompts_(prompts),
       editor_(std::move(changeLocation)),
       moment_(now) {
+    setProperty("helpTopic", QStringLiteral("muhurta.html"));
     setWindowTitle(QStringLiteral("Muhurta Tool"));
     moment_.year = std::clamp(moment_.year, 1900, 2100);
     moment_ = ClampMuhurtaDay(moment_);
@@ -126,16 +128,17 @@ void CMuhurtDlg::paintPicture(DrawingSurface& surface) const {
 }
 
 void CMuhurtDlg::saveChart() {
-    const std::optional<QString> name = prompts_.SaveFileName(this, QStringLiteral("Save Chart"),
-                                                              QStringLiteral("Muhurta.vto"),
-                                                              QStringLiteral("Save Chart (*.vto)"));
-    if (!name) return;
-    QString path = *name;
+    FileChoice choice;
+    choice.title = "Save Chart";
+    choice.filters = "Save Chart (*.vto)";
+    choice.preset = "Muhurta.vto";
+    QString path = QString::fromStdString(prompts_.ChooseFileToSave(choice).path);
+    if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vto");
     const FileStatus status =
         SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(), chart_);
     if (!status.ok()) {
-        prompts_.Message(this, windowTitle(), QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()));
+        Warn(prompts_, QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()), windowTitle());
     }
 }
 

@@ -14,7 +14,7 @@
 #include "display/chart_drawer.h"
 #include "tools/muhurta.h"
 #include "tools/ui/ephem_dlg.h"
-#include "tools/ui/tool_prompter.h"
+#include "base/prompter.h"
 
 class QSlider;
 class QLabel;
@@ -43,7 +43,7 @@ public:
     // within 1900..2100); chartStyle 1..4 and `display` (colour choice and
     // analysis colours) are those of the document.
     CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
-               const ChartDisplay& display, const MuhurtaMoment& now, ToolPrompter& prompts,
+               const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
                LocationEditor changeLocation = {}, QWidget* parent = nullptr);
 
     const MuhurtaMoment& moment() const { return moment_; }
@@ -64,7 +64,7 @@ private:
     ChartSettings settings_;
     int chartStyle_;
     ChartDisplay display_;
-    ToolPrompter& prompts_;
+    Prompter& prompts_;
     LocationEditor editor_;
     MuhurtaMoment moment_;
     MuhurtaChart chart_;

@@ -1,5 +1,6 @@
 #include "tools/ui/prefs_dialog.h"
 
+#include "base/ui/prompt_text.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -76,8 +77,9 @@ QGroupBox* Pair(QRadioButton* first, QRadioButton* second, QWidget* parent) {
 
 }  // namespace
 
-CPrefsDlg::CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter, QWidget* parent)
+CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), given_(values), values_(values), prompter_(prompter) {
+    setProperty("helpTopic", QStringLiteral("preferences.html"));
     setWindowTitle(tr("Preferences"));
 
     auto* ayanamshaBox = new QGroupBox(tr("Ayanamsha"), this);
@@ -171,10 +173,9 @@ void CPrefsDlg::ShowSwatches() {
 
 void CPrefsDlg::ChooseColor(int which) {
     Rgb& field = ColorField(values_, which);
-    const std::optional<QColor> chosen = prompter_.ChooseColor(this, QColor(field.red, field.green, field.blue));
+    const std::optional<RgbColor> chosen = prompter_.ChooseColor(RgbColor{field.red, field.green, field.blue});
     if (!chosen) return;
-    field = Rgb{static_cast<uint8_t>(chosen->red()), static_cast<uint8_t>(chosen->green()),
-                static_cast<uint8_t>(chosen->blue())};
+    field = Rgb{chosen->red, chosen->green, chosen->blue};
     ShowSwatches();
 }
 
@@ -194,7 +195,7 @@ void CPrefsDlg::SaDefaults() {
 void CPrefsDlg::accept() {
     const std::optional<int> offset = ParseCustomAyanamsha(custom_->text().toStdString());
     if (!offset) {
-        prompter_.Message(this, windowTitle(), tr("Illegal Custom Value"));
+        Warn(prompter_, tr("Illegal Custom Value"), windowTitle());
         custom_->setFocus();
         custom_->selectAll();
         return;

@@ -9,8 +9,8 @@
 #include <QDialog>
 #include <array>
 
+#include "base/prompter.h"
 #include "settings/prefs_values.h"
-#include "tools/ui/tool_prompter.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,7 +23,7 @@ namespace vantaro {
 class CPrefsDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CPrefsDlg(const PreferencesValues& values, ToolPrompter& prompter = DefaultToolPrompter(),
+    explicit CPrefsDlg(const PreferencesValues& values, Prompter& prompter,
                        QWidget* parent = nullptr);
 
     // After OK the edited values; until then, and after Cancel, the values
@@ -42,7 +42,7 @@ private:
 
     PreferencesValues given_;
     PreferencesValues values_;
-    ToolPrompter& prompter_;
+    Prompter& prompter_;
     QButtonGroup* ayanamshaGroup_;
     QLineEdit* custom_;
     QRadioButton* meanNode_;

@@ -1,5 +1,6 @@
 #include "tools/ui/transit_dialog.h"
 
+#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -27,11 +28,11 @@ EntryField* MinuteOrSecondField(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, QWidget* parent,
-                         ToolPrompter* prompts)
+CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
+                         QWidget* parent)
     : QDialog(parent),
       clock_(std::move(clock)),
-      prompts_(prompts != nullptr ? *prompts : DefaultToolPrompter()),
+      prompts_(prompts),
       hourMode24_(hourMode24),
       date_(new CDateFields(this)),
       hour_(new EntryField(tr("Hour"), 2, 0, 23, this)),
@@ -40,6 +41,7 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
       pm_(new QCheckBox(tr("PM"), this)),
       hour24_(new QCheckBox(tr("24 Hour"), this)),
       clockHour_(new ClockHour(hour_, pm_, hour24_, this)) {
+    setProperty("helpTopic", QStringLiteral("change-transits.html"));
     setWindowTitle(tr("Change Transit"));
     hour_->setObjectName(QStringLiteral("hour"));
     minute_->setObjectName(QStringLiteral("minute"));
@@ -109,7 +111,7 @@ void CTransitDlg::accept() {
     EntryField* refused = date_->refused();
     if (refused == nullptr) refused = FirstRefused({hour_, minute_, second_});
     if (refused != nullptr) {
-        prompts_.Message(this, windowTitle(), refused->refusal());
+        Warn(prompts_, refused->refusal(), windowTitle());
         refused->focusForCorrection();
         return;
     }

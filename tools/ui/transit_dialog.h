@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "chart/chart_record.h"
+#include "base/prompter.h"
 #include "entry/time_entry.h"
-#include "tools/ui/tool_prompter.h"
 
 class QCheckBox;
 
@@ -28,8 +28,8 @@ using ClockReader = std::function<PresentMoment()>;
 class CTransitDlg : public QDialog {
     Q_OBJECT
 public:
-    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, QWidget* parent = nullptr,
-                ToolPrompter* prompts = nullptr);
+    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
+                QWidget* parent = nullptr);
 
     // The moment shown (after OK: the one to cast).
     ClockMoment moment() const;
@@ -54,7 +54,7 @@ private:
     void SetHourMode(bool hourMode24);
 
     ClockReader clock_;
-    ToolPrompter& prompts_;
+    Prompter& prompts_;
     bool hourMode24_;
     CDateFields* date_;
     EntryField* hour_;

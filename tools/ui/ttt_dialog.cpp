@@ -1,5 +1,6 @@
 #include "tools/ui/ttt_dialog.h"
 
+#include "base/ui/prompt_text.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -67,10 +68,11 @@ void SetUpPrinter(QPrinter& printer) {
 
 }  // namespace
 
-CTTTDlg::CTTTDlg(TripleTransitContext context, ToolPrompter& prompter, QWidget* parent)
+CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs, QWidget* parent)
     : QDialog(parent),
       context_(std::move(context)),
       prompter_(prompter),
+      printDialogs_(printDialogs),
       date_(new CDateFields(this)),
       interval_(List(kIntervals, tr("Interval"), this)),
       span_(List(kSpans, tr("Span"), this)),
@@ -87,6 +89,7 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, ToolPrompter& prompter, QWidget* 
               DrawTripleTransitDialog(surface, doc, results_);
           },
           this)) {
+    setProperty("helpTopic", QStringLiteral("triple-transit.html"));
     setWindowTitle(kReportTitle);
     go_->setDefault(true);
     if (context_.now.valid) date_->setDate(CivilDate{context_.now.month, context_.now.day, context_.now.year});
@@ -164,7 +167,7 @@ void CTTTDlg::Go() {
     if (isScanning()) return;
     date_->commit();
     if (EntryField* refused = date_->refused()) {
-        prompter_.Message(this, kReportTitle, refused->refusal());
+        Warn(prompter_, refused->refusal(), kReportTitle);
         refused->focusForCorrection();
         return;
     }
@@ -262,9 +265,9 @@ void CTTTDlg::Print() {
     if (!hasResults() || isScanning()) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    if (!prompter_.ChoosePrinter(this, printer)) return;
+    if (!printDialogs_.ChoosePrinter(this, printer)) return;
     if (!printReport(printer)) {
-        prompter_.Message(this, kReportTitle, tr("The report could not be printed: the printer did not start."));
+        Warn(prompter_, tr("The report could not be printed: the printer did not start."), kReportTitle);
     }
 }
 
@@ -272,7 +275,7 @@ void CTTTDlg::Preview() {
     if (!hasResults() || isScanning()) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    prompter_.PreviewPrint(this, printer, [this](QPrinter& target) { printReport(target); });
+    printDialogs_.PreviewPrint(this, printer, [this](QPrinter& target) { printReport(target); });
 }
 
 void CTTTDlg::Copy() {
@@ -282,11 +285,11 @@ void CTTTDlg::Copy() {
 
 void CTTTDlg::Save() {
     if (!hasResults() || isScanning()) return;
-    const QString path =
-        prompter_
-            .SaveFileName(this, QStringLiteral("Save Image"), QStringLiteral("Triple Transit.png"),
-                          QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"))
-            .value_or(QString());
+    FileChoice choice;
+    choice.title = "Save Image";
+    choice.filters = "PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)";
+    choice.preset = "Triple Transit.png";
+    const QString path = QString::fromStdString(prompter_.ChooseFileToSave(choice).path);
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QByteArray format = suffix == QLatin1String("bmp")                                 ? "bmp"
@@ -294,8 +297,7 @@ void CTTTDlg::Save() {
                               : suffix == QLatin1String("png")                               ? "png"
                                                                                              : QByteArray();
     if (format.isEmpty()) {
-        prompter_.Message(this, kReportTitle,
-                          tr("The image was not saved: %1 does not end in .png, .bmp or .jpg.").arg(path));
+        Warn(prompter_, tr("The image was not saved: %1 does not end in .png, .bmp or .jpg.").arg(path), kReportTitle);
         return;
     }
     // Made whole in memory, then written through the atomic writer.
@@ -305,15 +307,13 @@ void CTTTDlg::Save() {
     QImageWriter writer(&buffer, format);
     if (format == "jpeg") writer.setQuality(95);
     if (!writer.write(calendarImage())) {
-        prompter_.Message(this, kReportTitle,
-                          tr("The image could not be saved to %1: %2").arg(path, writer.errorString()));
+        Warn(prompter_, tr("The image could not be saved to %1: %2").arg(path, writer.errorString()), kReportTitle);
         return;
     }
     buffer.close();
     const std::string problem = WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
     if (!problem.empty()) {
-        prompter_.Message(this, kReportTitle,
-                          tr("The image could not be saved to %1: %2").arg(path, QString::fromStdString(problem)));
+        Warn(prompter_, tr("The image could not be saved to %1: %2").arg(path, QString::fromStdString(problem)), kReportTitle);
     }
 }
 

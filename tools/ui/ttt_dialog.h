@@ -18,7 +18,8 @@
 #include "display/chart_drawer.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/blocks/report_document.h"
-#include "tools/ui/tool_prompter.h"
+#include "base/prompter.h"
+#include "tools/ui/print_dialogs.h"
 
 class QComboBox;
 class QPrinter;
@@ -46,8 +47,7 @@ struct TripleTransitContext {
 class CTTTDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CTTTDlg(TripleTransitContext context, ToolPrompter& prompter = DefaultToolPrompter(),
-                     QWidget* parent = nullptr);
+    CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs, QWidget* parent = nullptr);
     ~CTTTDlg() override;
 
     bool isScanning() const { return worker_.joinable(); }
@@ -88,7 +88,8 @@ private:
     ReportDocument Document() const;
 
     TripleTransitContext context_;
-    ToolPrompter& prompter_;
+    Prompter& prompter_;
+    PrintDialogs& printDialogs_;
     CalendarResults results_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;

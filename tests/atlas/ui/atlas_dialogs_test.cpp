@@ -346,7 +346,7 @@ private slots:
         if (QApplication::focusWidget() == dialog.location().place) testing::PressKey(Qt::Key_Tab);
         dialog.accept();
         if (!message.isEmpty()) {
-            QCOMPARE(prompter.informed, QStringList{message});
+            QCOMPARE(prompter.messages, QStringList{message});
             QVERIFY(dialog.result() != QDialog::Accepted);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
             QCOMPARE(field->text(), keys);  // left for correction
@@ -354,7 +354,7 @@ private slots:
             QCOMPARE(dialog.values().location.longitudeDegrees, 77);
             return;
         }
-        QVERIFY2(prompter.informed.isEmpty(), qPrintable(prompter.informed.join("; ")));
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const ChartDataValues& out = dialog.values();
         QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", out.year, out.month, out.day, out.hour, out.minute,
@@ -416,13 +416,13 @@ private slots:
         testing::TypeKeys(keys);
         dialog.accept();
         if (!message.isEmpty()) {
-            QCOMPARE(prompter.informed, QStringList{message});
+            QCOMPARE(prompter.messages, QStringList{message});
             QVERIFY(dialog.result() != QDialog::Accepted);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
             QCOMPARE(LongitudeOf(dialog.values().location), -4633);
             return;
         }
-        QVERIFY2(prompter.informed.isEmpty(), qPrintable(prompter.informed.join("; ")));
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(LongitudeOf(dialog.values().location), longitude);
         QCOMPARE(LatitudeOf(dialog.values().location), latitude);
@@ -484,8 +484,8 @@ private slots:
             QCOMPARE(dialog.values().location.zoneMinutes, minutes);
             QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), QString("LMT"));
         } else {
-            QCOMPARE(prompter.informed.size(), 1);
-            QVERIFY(prompter.informed[0].contains("hours:minutes"));
+            QCOMPARE(prompter.messages.size(), 1);
+            QVERIFY(prompter.messages[0].contains("hours:minutes"));
         }
     }
 
@@ -496,7 +496,7 @@ private slots:
         dialog.location().longitudeDegrees->setText("180");
         dialog.accept();
         QVERIFY(dialog.result() != QDialog::Accepted);
-        QCOMPARE(prompter.informed,
+        QCOMPARE(prompter.messages,
                  QStringList{"Longitude degrees is out of range: please enter a whole number from 0 to 179."});
     }
 
@@ -523,7 +523,7 @@ private slots:
         ScriptedPrompter prompter;
         CChartDataDlg dialog(Sample(), {}, lookup, prompter);
         dialog.LookUpPlace();
-        QCOMPARE(prompter.informed, QStringList{"No Atlas Selected"});
+        QCOMPARE(prompter.messages, QStringList{"No Atlas Selected"});
         QVERIFY(lookup.requests.empty());
     }
 
@@ -546,8 +546,8 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.values().location.zone, 300);
         QCOMPARE(QString::fromStdString(dialog.values().location.zoneId), QString("America/New_York"));
-        QCOMPARE(prompter.informed.size(), 1);
-        QVERIFY(prompter.informed[0].startsWith("The zone changed with the new date and time"));
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.messages[0].startsWith("The zone changed with the new date and time"));
     }
 
     void zoneTypedByHandIsKept() {
@@ -562,7 +562,7 @@ private slots:
         dialog.monthList()->setCurrentIndex(0);
         dialog.accept();
         QCOMPARE(dialog.values().location.zone, 480);
-        QVERIFY(prompter.informed.isEmpty());
+        QVERIFY(prompter.messages.isEmpty());
         QCOMPARE(QString::fromStdString(dialog.values().zoneSource), QString("typed"));
     }
 
@@ -582,7 +582,7 @@ private slots:
         // Out-of-range fields are refused as OK refuses them; nothing written.
         dialog.location().latitudeDegrees->setText("95");
         dialog.AddToPersonalAtlas();
-        QCOMPARE(prompter.informed.last(),
+        QCOMPARE(prompter.messages.last(),
                  QString("Latitude degrees is out of range: please enter a whole number from 0 to 89."));
         QCOMPARE(QFile(temp_.filePath("personal/Personal.vta")).size(), written);
     }
@@ -613,7 +613,7 @@ private slots:
 
         CAtlasDlg missing(temp_.filePath("atlas").toStdString(), "Test.vta", "zz", prompter);
         QVERIFY(missing.Open());
-        QCOMPARE(prompter.informed.last(), QString("City Not Found"));
+        QCOMPARE(prompter.messages.last(), QString("City Not Found"));
         // Switching atlas: a double click on a file searches it with the same text.
         CAtlasDlg switching(temp_.filePath("atlas").toStdString(), "Test.vta", "san", prompter);
         QVERIFY(switching.Open());
@@ -695,7 +695,7 @@ private slots:
         QFETCH(bool, second);
         QFETCH(int, zone);
         ScriptedPrompter prompter;
-        prompter.answerYes = second;
+        prompter.answers = {second ? Answer::kYes : Answer::kNo};
         PlaceRequest request;
         request.placeText = "New York City";
         request.hasDate = true;
@@ -706,8 +706,8 @@ private slots:
         request.minute = 30;
         CWorldAtlasDlg dialog(World(), request, prompter);
         dialog.accept();
-        QCOMPARE(prompter.asked.size(), 1);
-        QVERIFY(prompter.asked[0].contains("occurred twice"));
+        QCOMPARE(prompter.questions.size(), 1);
+        QVERIFY(prompter.questions[0].contains("occurred twice"));
         QVERIFY(dialog.answer());
         QCOMPARE(dialog.answer()->zone, zone);
     }
@@ -750,10 +750,10 @@ private slots:
         QVERIFY(world.useWorldAtlas());
         ScriptedPrompter prompter;
         CAtlasFolderDlg folder("/old", prompter);
-        prompter.folder = "";
+        prompter.files = {{}};
         folder.Browse();
         QCOMPARE(folder.path(), QString("/old"));  // cancelled: the field stays
-        prompter.folder = "/new/places";
+        prompter.files = {{"/new/places"}};
         folder.Browse();
         QCOMPARE(folder.path(), QString("/new/places"));
     }

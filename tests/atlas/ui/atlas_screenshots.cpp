@@ -13,7 +13,7 @@
 #include <QPixmap>
 
 #include "atlas/ui/atlas_dlg.h"
-#include "atlas/ui/atlas_prompter.h"
+#include "base/prompter.h"
 #include "atlas/ui/atlas_type_dlg.h"
 #include "atlas/ui/chart_data_dlg.h"
 #include "atlas/ui/default_location_dlg.h"
@@ -22,11 +22,16 @@
 
 namespace {
 
-class NoPrompts : public vantaro::AtlasPrompter {
+// The pictures are taken before any question could be asked: every prompt
+// is answered No or cancelled.
+class NoPrompts : public vantaro::Prompter {
 public:
-    void Inform(QWidget*, const QString&) override {}
-    bool Ask(QWidget*, const QString&) override { return false; }
-    QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    void Message(vantaro::Tone, const std::string&, const std::string&) override {}
+    vantaro::Answer Ask(const vantaro::Question&) override { return vantaro::Answer::kNo; }
+    std::string ChooseFileToOpen(const vantaro::FileChoice&) override { return {}; }
+    vantaro::SaveTarget ChooseFileToSave(const vantaro::FileChoice&) override { return {}; }
+    std::string ChooseFolder(const std::string&, const std::string&) override { return {}; }
+    std::optional<vantaro::RgbColor> ChooseColor(const vantaro::RgbColor&) override { return std::nullopt; }
 };
 
 class NoLookup : public vantaro::PlaceLookup {

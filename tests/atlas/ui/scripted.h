@@ -1,30 +1,15 @@
 #pragma once
 
-// Answers for the atlas dialogs' prompts and place lookups, scripted by a
-// test.
+// Answers for the atlas dialogs' place lookups, scripted by a test (their
+// prompts go to the scripted prompter).
 
 #include <QStringList>
 #include <optional>
 
-#include "atlas/ui/atlas_prompter.h"
 #include "atlas/ui/place_lookup.h"
+#include "tests/support/scripted_prompter.h"
 
 namespace vantaro::testing {
-
-class ScriptedPrompter : public AtlasPrompter {
-public:
-    void Inform(QWidget*, const QString& text) override { informed << text; }
-    bool Ask(QWidget*, const QString& text) override {
-        asked << text;
-        return answerYes;
-    }
-    QString ChooseFolder(QWidget*, const QString&, const QString&) override { return folder; }
-
-    QStringList informed;
-    QStringList asked;
-    bool answerYes = false;
-    QString folder;
-};
 
 class ScriptedLookup : public PlaceLookup {
 public:

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/scripted_prompter.h"
 #include "tilvara/ui/mabrel_doc.h"
 #include "tilvara/ui/small_settings.h"
 
@@ -22,15 +23,6 @@ QByteArray Junk() {
     for (int i = 0; i < 400; ++i) junk.append(static_cast<char>((i * 53) % 256));
     return junk;
 }
-
-class WarningsOnly : public Prompter {
-public:
-    QStringList warnings;
-    SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
-    void Warn(const QString& text) override { warnings << text; }
-    QString SaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-};
 
 class PrasnaOnly : public DialogRunner {
 public:
@@ -63,19 +55,19 @@ private slots:
         QVERIFY(bad.open(QIODevice::ReadOnly));
         QCOMPARE(bad.readAll(), Junk());
 
-        WarningsOnly prompter;
+        vantaro::testing::ScriptedPrompter prompter;
         PrasnaOnly dialogs;
         CMabrelDoc doc(prompter, dialogs, [] { return LocalClock{1, 15, 2026, 10, 30}; });
         doc.SaySettingsNotice();
-        QCOMPARE(prompter.warnings.size(), 1);
-        QVERIFY2(prompter.warnings.first().contains(QStringLiteral("Tilvara.ini.bad")),
-                 qPrintable(prompter.warnings.first()));
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.messages.first().contains(QStringLiteral("Tilvara.ini.bad")),
+                 qPrintable(prompter.messages.first()));
 
         // Saving the prasna location writes a new file and says nothing more.
         dialogs.prasna = PrasnaFieldsOf(PrasnaLocation{});
         dialogs.prasna.place = "Pune";
         QVERIFY(doc.SetPrasnaLocation());
-        QCOMPARE(prompter.warnings.size(), 1);
+        QCOMPARE(prompter.messages.size(), 1);
         QSettings again(path, QSettings::IniFormat);
         QCOMPARE(again.status(), QSettings::NoError);
         QCOMPARE(again.value(QStringLiteral("Settings/Prasna Loc")).toString(), QStringLiteral("Pune"));

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "tests/tilvara/chart_fixture.h"
 #include "entry/ui/entry_field.h"
@@ -36,39 +37,8 @@ namespace {
 
 const LocalClock kNow{1, 15, 2026, 10, 30};
 
-// Answers the prompts from queues and remembers what was asked.
-class ScriptedPrompter : public Prompter {
-public:
-    std::deque<SaveAnswer> saveAnswers;
-    std::deque<QString> fileNames;  // for SaveFileName and OpenFileName
-    QStringList asked;              // "save:<name>", "file:<preset>", "open"
-    QStringList warnings;
-
-    SaveAnswer AskSave(const QString& name) override {
-        asked << QStringLiteral("save:") + name;
-        if (saveAnswers.empty()) return SaveAnswer::kCancel;
-        const SaveAnswer a = saveAnswers.front();
-        saveAnswers.pop_front();
-        return a;
-    }
-    void Warn(const QString& text) override { warnings << text; }
-    QString SaveFileName(const QString&, const QString& preset, const QString& filter, const QString&) override {
-        asked << QStringLiteral("file:") + preset + QStringLiteral("|") + filter;
-        return Next();
-    }
-    QString OpenFileName(const QString&, const QString&) override {
-        asked << QStringLiteral("open");
-        return Next();
-    }
-
-private:
-    QString Next() {
-        if (fileNames.empty()) return QString();
-        const QString f = fileNames.front();
-        fileNames.pop_front();
-        return f;
-    }
-};
+using vantaro::Answer;
+using vantaro::testing::ScriptedPrompter;
 
 // Answers the data-entry dialogs: OK with the given fields, or Cancel.
 class ScriptedDialogs : public DialogRunner {
@@ -155,22 +125,22 @@ private slots:
     // dialog or a failed save end the command with the chart as it was.
     void replacingCommandsAskToSave_data() {
         QTest::addColumn<int>("command");  // 0 New, 1 Current Prasna, 2 Open
-        QTest::addColumn<int>("answer");   // SaveAnswer
+        QTest::addColumn<int>("answer");   // Answer
         QTest::addColumn<bool>("dialogOk");
         QTest::addColumn<QString>("saveTo");  // the Save As answer
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<bool>("modifiedAfter");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("New, Cancel") << 0 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
-        QTest::newRow("New, Discard, dialog cancelled") << 0 << int(SaveAnswer::kDiscard) << false << QString() << false << true << 0;
-        QTest::newRow("New, Discard, OK") << 0 << int(SaveAnswer::kDiscard) << true << QString() << true << true << 0;
-        QTest::newRow("New, Save, Save As cancelled") << 0 << int(SaveAnswer::kSave) << true << QString() << false << true << 0;
-        QTest::newRow("Prasna, Cancel") << 1 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
-        QTest::newRow("Prasna, Discard") << 1 << int(SaveAnswer::kDiscard) << true << QString() << true << false << 0;
-        QTest::newRow("Prasna, Save fails") << 1 << int(SaveAnswer::kSave) << true << QStringLiteral("/nonexistent/dir/x.tlv") << false << true << 1;
-        QTest::newRow("Prasna, Save") << 1 << int(SaveAnswer::kSave) << true << QStringLiteral("saved.tlv") << true << false << 0;
-        QTest::newRow("Open, Cancel") << 2 << int(SaveAnswer::kCancel) << true << QString() << false << true << 0;
-        QTest::newRow("Open, Discard") << 2 << int(SaveAnswer::kDiscard) << true << QString() << true << false << 0;
+        QTest::newRow("New, Cancel") << 0 << int(Answer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("New, Discard, dialog cancelled") << 0 << int(Answer::kDiscard) << false << QString() << false << true << 0;
+        QTest::newRow("New, Discard, OK") << 0 << int(Answer::kDiscard) << true << QString() << true << true << 0;
+        QTest::newRow("New, Save, Save As cancelled") << 0 << int(Answer::kSave) << true << QString() << false << true << 0;
+        QTest::newRow("Prasna, Cancel") << 1 << int(Answer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("Prasna, Discard") << 1 << int(Answer::kDiscard) << true << QString() << true << false << 0;
+        QTest::newRow("Prasna, Save fails") << 1 << int(Answer::kSave) << true << QStringLiteral("/nonexistent/dir/x.tlv") << false << true << 1;
+        QTest::newRow("Prasna, Save") << 1 << int(Answer::kSave) << true << QStringLiteral("saved.tlv") << true << false << 0;
+        QTest::newRow("Open, Cancel") << 2 << int(Answer::kCancel) << true << QString() << false << true << 0;
+        QTest::newRow("Open, Discard") << 2 << int(Answer::kDiscard) << true << QString() << true << false << 0;
     }
     void replacingCommandsAskToSave() {
         QFETCH(int, command);
@@ -184,13 +154,16 @@ private slots:
         // A chart file to open.
         {
             auto source = ModifiedDoc();
-            prompter_.fileNames = {Path(QStringLiteral("open-me.tlv"))};
+            prompter_.files = {{Path(QStringLiteral("open-me.tlv"))}};
             QVERIFY(source->SaveAs());
         }
         auto doc = ModifiedDoc();
-        prompter_.saveAnswers = {SaveAnswer(answer)};
-        if (!saveTo.isEmpty()) prompter_.fileNames.push_back(saveTo.startsWith('/') ? saveTo : Path(saveTo));
-        if (command == 2) prompter_.fileNames.push_back(Path(QStringLiteral("open-me.tlv")));
+        prompter_.answers = {Answer(answer)};
+        // Save asks for a file (an empty one: the chooser is cancelled).
+        if (answer == int(Answer::kSave)) {
+            prompter_.files.push_back({saveTo.isEmpty() || saveTo.startsWith('/') ? saveTo : Path(saveTo)});
+        }
+        if (command == 2) prompter_.files.push_back({Path(QStringLiteral("open-me.tlv"))});
         dialogs_.ok = dialogOk;
         dialogs_.chart = tilvara::testing::ParisFields();
         dialogs_.chart.firstName = "Marie";
@@ -199,13 +172,13 @@ private slots:
         if (command == 1) doc->CurrentPrasna();
         if (command == 2) doc->Open();
 
-        QCOMPARE(prompter_.asked.first(), QStringLiteral("save:Jean Dupont"));
+        QCOMPARE(prompter_.log.first(), QStringLiteral("ask:Save changes to Jean Dupont?"));
         const std::string first = doc->Chart().firstName;
         const std::string want = command == 0 ? "Marie" : command == 1 ? "Prasna" : "Jean";
         QCOMPARE(first == want && (command != 2 || !doc->PathName().isEmpty()), replaced);
         QCOMPARE(doc->IsModified(), modifiedAfter);
-        QCOMPARE(prompter_.warnings.size(), warnings);
-        if (answer == int(SaveAnswer::kCancel)) QCOMPARE(dialogs_.opened, 0);
+        QCOMPARE(prompter_.messages.size(), warnings);
+        if (answer == int(Answer::kCancel)) QCOMPARE(dialogs_.opened, 0);
     }
 
     // An untitled chart is saved under its names; the name is never taken
@@ -215,9 +188,9 @@ private slots:
         auto doc = ModifiedDoc();
         QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
         QVERIFY(doc->PathName().isEmpty());
-        prompter_.fileNames = {Path(QStringLiteral("jd.tlv"))};
+        prompter_.files = {{Path(QStringLiteral("jd.tlv"))}};
         QVERIFY(doc->Save());
-        QCOMPARE(prompter_.asked.last(), QStringLiteral("file:Jean Dupont.tlv|Tilvara Files (*.tlv)"));
+        QCOMPARE(prompter_.log.last(), QStringLiteral("save:Jean Dupont.tlv|Tilvara Files (*.tlv)"));
         QVERIFY(!doc->IsModified());
         // The window is titled by the chart's names, not by its file.
         QCOMPARE(doc->Title(), QStringLiteral("Jean Dupont"));
@@ -231,9 +204,9 @@ private slots:
         QVERIFY(dialogs_.shownChart.pm);
         QCOMPARE(doc->PathName(), QFileInfo(Path(QStringLiteral("jd.tlv"))).absoluteFilePath());
         QVERIFY(doc->IsModified());
-        prompter_.asked.clear();
+        prompter_.log.clear();
         QVERIFY(doc->Save());
-        QVERIFY(prompter_.asked.isEmpty());  // no dialog: the file is known
+        QVERIFY(prompter_.log.isEmpty());  // no dialog: the file is known
 
         doc->CurrentPrasna();
         QCOMPARE(doc->RecentFiles().size(), 1);
@@ -251,13 +224,13 @@ private slots:
     void saveAsWhereNoFileCanBeMadeFailsAtOnce() {
         QFETCH(QString, path);
         auto doc = ModifiedDoc();
-        prompter_.fileNames = {path};
+        prompter_.files = {{path}};
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!doc->SaveAs());
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(prompter_.warnings.size(), 1);
-        QVERIFY2(prompter_.warnings.first().contains(path), qPrintable(prompter_.warnings.first()));
+        QCOMPARE(prompter_.messages.size(), 1);
+        QVERIFY2(prompter_.messages.first().contains(path), qPrintable(prompter_.messages.first()));
         QVERIFY(doc->IsModified());
         QVERIFY(doc->PathName().isEmpty());
         QVERIFY(doc->RecentFiles().isEmpty());
@@ -269,14 +242,14 @@ private slots:
     void recentFiles() {
         auto doc = ModifiedDoc();
         for (int i = 1; i <= 5; ++i) {
-            prompter_.fileNames = {Path(QStringLiteral("r%1.tlv").arg(i))};
+            prompter_.files = {{Path(QStringLiteral("r%1.tlv").arg(i))}};
             QVERIFY(doc->SaveAs());
         }
         QCOMPARE(doc->RecentFiles().size(), 4);
         QVERIFY(doc->RecentFiles().first().endsWith(QStringLiteral("r5.tlv")));
         QFile::remove(Path(QStringLiteral("r4.tlv")));
         QVERIFY(!doc->OpenFile(doc->RecentFiles().at(1)));
-        QCOMPARE(prompter_.warnings.size(), 1);
+        QCOMPARE(prompter_.messages.size(), 1);
         QCOMPARE(doc->RecentFiles().size(), 3);
         QVERIFY(doc->PathName().endsWith(QStringLiteral("r5.tlv")));
     }
@@ -287,12 +260,12 @@ private slots:
     void outputsMatchTheCommandLine() {
         auto doc = ModifiedDoc();
         doc->SetChartStyle(kNorthIndian);
-        prompter_.fileNames = {Path(QStringLiteral("w.tlv")), Path(QStringLiteral("w.txt")), Path(QStringLiteral("w.csv"))};
+        prompter_.files = {{Path(QStringLiteral("w.tlv"))}, {Path(QStringLiteral("w.txt"))}, {Path(QStringLiteral("w.csv"))}};
         QVERIFY(doc->Save());
         QVERIFY(doc->ExportText());
         QVERIFY(doc->ExportCsv());
-        QVERIFY(prompter_.asked.contains(QStringLiteral("file:Jean Dupont.txt|Export Chart as Text (*.txt)")));
-        QVERIFY(prompter_.asked.contains(QStringLiteral("file:Jean Dupont.csv|Export Chart as CSV (*.csv)")));
+        QVERIFY(prompter_.log.contains(QStringLiteral("save:Jean Dupont.txt|Export Chart as Text (*.txt)")));
+        QVERIFY(prompter_.log.contains(QStringLiteral("save:Jean Dupont.csv|Export Chart as CSV (*.csv)")));
         const QString birth = QStringLiteral(
             "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 --time 12:05 "
             "--zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30");
@@ -370,10 +343,10 @@ private slots:
     // An export that cannot be written says so.
     void exportFailureIsReported() {
         auto doc = ModifiedDoc();
-        prompter_.fileNames = {QStringLiteral("/nonexistent/dir/x.txt")};
+        prompter_.files = {{QStringLiteral("/nonexistent/dir/x.txt")}};
         QVERIFY(!doc->ExportText());
-        QCOMPARE(prompter_.warnings.size(), 1);
-        QVERIFY(prompter_.warnings.first().startsWith(QStringLiteral("The text could not be written.")));
+        QCOMPARE(prompter_.messages.size(), 1);
+        QVERIFY(prompter_.messages.first().startsWith(QStringLiteral("The text could not be written.")));
     }
 
     // The prasna location: stored in the settings and, while the prasna
@@ -564,7 +537,7 @@ private slots:
         vantaro::testing::ClearField(field);
         vantaro::testing::TypeKeys(value);
         dialog.accept();
-        QCOMPARE(prompter.warnings, QStringList{message});
+        QCOMPARE(prompter.messages, QStringList{message});
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(field));
@@ -645,7 +618,7 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlPlace))->maxLength(), 30);
         qobject_cast<vantaro::EntryField*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
         prasna.accept();
-        QCOMPARE(prompter.warnings,
+        QCOMPARE(prompter.messages,
                  QStringList{QStringLiteral("Daylight-saving hours is out of range: please enter a whole number from 0 to 11.")});
         QCOMPARE(prasna.result(), 0);
 
@@ -658,7 +631,7 @@ private slots:
         QCOMPARE(ephem.windowTitle(), QStringLiteral("Ephemeris"));
         QVERIFY(qobject_cast<QRadioButton*>(ControlOf(ephem, kCtlMonthly))->isChecked());
         ephem.accept();
-        QCOMPARE(prompter.warnings.last(), QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
+        QCOMPARE(prompter.messages.last(), QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
         qobject_cast<vantaro::EntryField*>(ControlOf(ephem, kCtlEphDay))->setText(QStringLiteral("28"));
         ephem.accept();
         QCOMPARE(ephem.result(), int(QDialog::Accepted));

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "tests/support/typing.h"
-#include "tests/tools/ui/scripted_prompter.h"
+#include "tests/support/scripted_prompter.h"
 #include "tools/ui/prefs_dialog.h"
 
 Q_DECLARE_METATYPE(vantaro::PreferencesValues)
@@ -104,7 +104,7 @@ private slots:
     // Every control back into its field, then the settings in their order.
     void okTakesEveryFieldAndTheSettingsFollowInOrder() {
         ScriptedPrompter prompter;
-        prompter.colors = {QColor(1, 2, 3)};
+        prompter.colors = {RgbColor{1, 2, 3}};
         CPrefsDlg dialog(PreferencesValues{}, prompter);
         Child<QRadioButton>(dialog, "ayanamsha3")->click();
         Child<QRadioButton>(dialog, "meanNode")->click();
@@ -133,7 +133,7 @@ private slots:
 
     void cancelledColourChooserAndCancelledDialogChangeNothing() {
         ScriptedPrompter prompter;
-        prompter.colors = {std::nullopt, QColor(9, 9, 9)};
+        prompter.colors = {std::nullopt, RgbColor{9, 9, 9}};
         CPrefsDlg dialog(PreferencesValues{}, prompter);
         Child<QPushButton>(dialog, "strong")->click();  // chooser cancelled
         Child<QPushButton>(dialog, "weak")->click();    // a colour chosen ...
@@ -153,7 +153,7 @@ private slots:
         given.iyerDivisionals = true;
         given.node7thAspect = false;
         given.combustColor = Rgb{7, 7, 7};
-        prompter.colors = {QColor(8, 8, 8)};
+        prompter.colors = {RgbColor{8, 8, 8}};
         CPrefsDlg dialog(given, prompter);
         // Changes made in the dialog before "SA Defaults" stay too.
         Child<QRadioButton>(dialog, "english")->click();

@@ -19,38 +19,19 @@
 #include "casting/compute_chart.h"
 #include "document/vto_file.h"
 #include "tests/support/charts.h"
+#include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
 #include "tools/ui/ephem_dlg.h"
 #include "tools/ui/gephem.h"
 #include "tools/ui/muhurt_dlg.h"
+#include "tests/tools/ui/scripted_print_dialogs.h"
 
 namespace vantaro {
 
-// Scripted answers.
-class ScriptedPrompts : public ToolPrompter {
-public:
-    std::optional<QString> saveName;
-    std::optional<QColor> color;
-    QString printTo;  // a PDF file; empty: the print dialog is cancelled
-    QStringList messages;
-    int printerRequests = 0;
-
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-        return saveName;
-    }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return color; }
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
-        ++printerRequests;
-        if (printTo.isEmpty()) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printTo);
-        return true;
-    }
-    void Message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    void PreviewPrint(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
-};
+using testing::ScriptedPrintDialogs;
+using testing::ScriptedPrompter;
 
 void Shot(QWidget& widget, const QString& name) {
     const QString folder = qEnvironmentVariable("VANTARO_TOOLS_SHOTS");
@@ -123,15 +104,16 @@ void ToolsDialogsTest::ephemerisDateRules() {
     QFETCH(int, wantYear);
     QFETCH(int, wantDay);
     QFETCH(QString, message);
-    ScriptedPrompts prompts;
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
     std::unique_ptr<QDialog> dialog;
     CDateFields* fields = nullptr;
     if (graphical) {
-        auto* ge = new Cgephem(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+        auto* ge = new Cgephem(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
         fields = ge->dateFields();
         dialog.reset(ge);
     } else {
-        auto* ephem = new CEphemDlg(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+        auto* ephem = new CEphemDlg(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
         fields = ephem->dateFields();
         dialog.reset(ephem);
     }
@@ -160,20 +142,22 @@ void ToolsDialogsTest::ephemerisDateRules() {
 
 // Every field of the tools has a name a screen reader can say.
 void ToolsDialogsTest::everyFieldIsNamed() {
-    ScriptedPrompts prompts;
-    CEphemDlg ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts);
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
+    CEphemDlg ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
     QCOMPARE(testing::UnnamedFields(ephem), QStringList{});
-    Cgephem ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    Cgephem ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
     QCOMPARE(testing::UnnamedFields(ge), QStringList{});
     QCOMPARE(ephem.dateFields()->yearField()->accessibleName(), QStringLiteral("Year"));
 }
 
 void ToolsDialogsTest::ephemerisListAndPrint() {
-    ScriptedPrompts prompts;
-    CEphemDlg dialog(Delhi(), ChartSettings{}, {3, 1, 2026}, prompts);
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
+    CEphemDlg dialog(Delhi(), ChartSettings{}, {3, 1, 2026}, prompts, print);
     // Print with an empty list does nothing.
     dialog.print();
-    QCOMPARE(prompts.printerRequests, 0);
+    QCOMPARE(print.printerRequests, 0);
     dialog.findChild<QComboBox*>(QStringLiteral("step"))->setCurrentIndex(3);
     dialog.findChild<QPushButton*>(QStringLiteral("go"))->click();
     const QStringList lines = dialog.listText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -186,20 +170,21 @@ void ToolsDialogsTest::ephemerisListAndPrint() {
     Shot(dialog, QStringLiteral("ephemeris"));
 
     QTemporaryDir dir;
-    prompts.printTo = dir.filePath(QStringLiteral("ephemeris.pdf"));
+    print.printPath = dir.filePath(QStringLiteral("ephemeris.pdf"));
     dialog.print();
-    QVERIFY(QFile(prompts.printTo).size() > 1000);
+    QVERIFY(QFile(print.printPath).size() > 1000);
     QVERIFY(prompts.messages.isEmpty());
     // A printer that cannot start is reported.
-    prompts.printTo = dir.filePath(QStringLiteral("missing/ephemeris.pdf"));
+    print.printPath = dir.filePath(QStringLiteral("missing/ephemeris.pdf"));
     dialog.print();
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Printing could not start")));
 }
 
 void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
-    ScriptedPrompts prompts;
-    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
+    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
     dialog.show();
     (void)dialog.plotImage();
     (void)dialog.plotImage();
@@ -223,19 +208,19 @@ void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
     Shot(dialog, QStringLiteral("graphical_ephemeris_horizontal_mode1"));
 
     QTemporaryDir dir;
-    prompts.printTo = dir.filePath(QStringLiteral("ge.pdf"));
+    print.printPath = dir.filePath(QStringLiteral("ge.pdf"));
     dialog.print();
-    QVERIFY(QFile(prompts.printTo).size() > 1000);
+    QVERIFY(QFile(print.printPath).size() > 1000);
     QCOMPARE(dialog.trackComputations(), 3);
 }
 
 void ToolsDialogsTest::graphicalEphemerisColoursAndSave() {
-    ScriptedPrompts prompts;
-    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts);
-    prompts.color = QColor(1, 2, 3);
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
+    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
+    prompts.colors = {RgbColor{1, 2, 3}, std::nullopt};
     dialog.chooseColor(kMars);
     QCOMPARE(dialog.colors()[kMars], (Rgb{1, 2, 3}));
-    prompts.color.reset();
     dialog.chooseColor(kSun);
     QCOMPARE(dialog.colors()[kSun], DefaultGeColors()[kSun]);
     dialog.findChild<QPushButton*>(QStringLiteral("default"))->click();
@@ -251,17 +236,18 @@ void ToolsDialogsTest::graphicalEphemerisColoursAndSave() {
     settings.setValue(QStringLiteral("Settings/GEColors"), QByteArray(12, '\x7f'));
     QCOMPARE(LoadGeColors(settings, DefaultGeColors()), DefaultGeColors());
 
-    prompts.saveName = dir.filePath(QStringLiteral("plot.png"));
+    prompts.files = {{dir.filePath(QStringLiteral("plot.png"))}};
     dialog.save();
-    QImage saved(*prompts.saveName);
+    QImage saved(dir.filePath(QStringLiteral("plot.png")));
     QCOMPARE(saved.size(), dialog.plotImage().size());
-    prompts.saveName = dir.filePath(QStringLiteral("missing/plot.png"));
+    prompts.files = {{dir.filePath(QStringLiteral("missing/plot.png"))}};
     dialog.save();
     QCOMPARE(prompts.messages.size(), 1);
 }
 
 void ToolsDialogsTest::muhurtaSliders() {
-    ScriptedPrompts prompts;
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
     ChartDisplay display;
     display.colorCharts = true;
     CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, display, MuhurtaMoment{1900, 1, 31, 10, 30, 0}, prompts);
@@ -292,7 +278,8 @@ void ToolsDialogsTest::muhurtaSliders() {
 // reader says, and the arrow and page keys of the one with the focus move
 // its field (the day held to its month).
 void ToolsDialogsTest::muhurtaByKeyboard() {
-    ScriptedPrompts prompts;
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
     CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, ChartDisplay{}, MuhurtaMoment{2000, 1, 31, 10, 30, 0}, prompts);
     QVERIFY(testing::ShowForTyping(dialog));
     QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
@@ -307,10 +294,11 @@ void ToolsDialogsTest::muhurtaByKeyboard() {
 }
 
 void ToolsDialogsTest::muhurtaSaveChart() {
-    ScriptedPrompts prompts;
+    ScriptedPrompter prompts;
+    ScriptedPrintDialogs print;
     CMuhurtDlg dialog(Delhi(), ChartSettings{}, 2, ChartDisplay{}, MuhurtaMoment{2026, 12, 13, 4, 5, 6}, prompts);
     QTemporaryDir dir;
-    prompts.saveName = dir.filePath(QStringLiteral("Election"));
+    prompts.files = {{dir.filePath(QStringLiteral("Election"))}};
     dialog.findChild<QPushButton*>(QStringLiteral("saveChart"))->click();
     const FileResult<VtoChart> read = ReadVtoFile(dir.filePath(QStringLiteral("Election.vto")).toStdString());
     QVERIFY(read.ok());
@@ -318,7 +306,7 @@ void ToolsDialogsTest::muhurtaSaveChart() {
     QCOMPARE(read.value.birth.second, 6);
     QCOMPARE(read.value.positions, dialog.chart().chart.positions);
     QVERIFY(prompts.messages.isEmpty());
-    prompts.saveName = dir.filePath(QStringLiteral("missing/Election.vto"));
+    prompts.files = {{dir.filePath(QStringLiteral("missing/Election.vto"))}};
     dialog.saveChart();
     QCOMPARE(prompts.messages.size(), 1);
     QVERIFY(prompts.messages[0].startsWith(QStringLiteral("Error opening file")));

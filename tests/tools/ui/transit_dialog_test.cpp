@@ -9,8 +9,8 @@
 #include "tests/tools/ui/cli_chart.h"
 #include "entry/ui/date_fields.h"
 #include "tests/support/typing.h"
-#include "tests/tools/ui/scripted_prompter.h"
 #include "entry/ui/entry_field.h"
+#include "tests/support/scripted_prompter.h"
 #include "tools/ui/transit_dialog.h"
 
 namespace vantaro {
@@ -57,7 +57,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, hour);
         QFETCH(QString, shown);
-        CTransitDlg dialog(ClockMoment{kDay, pm ? 13 * 3600 : 3600}, hourMode24, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, pm ? 13 * 3600 : 3600}, hourMode24, FixedClock, prompts);
         QCOMPARE(dialog.pmBox()->isChecked(), pm);
         Type(dialog.hourField(), typed);
         QCOMPARE(dialog.moment().secondsOfDay / 3600, hour);
@@ -66,7 +67,8 @@ private slots:
     }
 
     void pmAndTwentyFourHourBoxes() {
-        CTransitDlg dialog(ClockMoment{kDay, 3 * 3600}, false, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 3 * 3600}, false, FixedClock, prompts);
         QVERIFY(dialog.pmBox()->isEnabled());
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("3"));
         dialog.pmBox()->click();  // 3 becomes 15
@@ -91,7 +93,8 @@ private slots:
     // Minutes and seconds typed out of range, confirmed with Enter and OK,
     // are held to 59: never carried into the next hour.
     void minutesAndSecondsAreHeldOnOk() {
-        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
         dialog.minuteField()->selectAll();
         QTest::keyClicks(dialog.minuteField(), "75");
         dialog.secondField()->selectAll();
@@ -134,7 +137,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, message);
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, nullptr, &prompts);
+        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         auto* start = dialog.findChild<EntryField*>(field);
@@ -155,7 +158,8 @@ private slots:
     }
 
     void nowFillsThePresentMomentToTheSecond() {
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         dialog.findChild<QPushButton*>(QStringLiteral("now"))->click();
         dialog.accept();
         const ClockMoment m = dialog.moment();
@@ -169,7 +173,8 @@ private slots:
 
     // Midnight in 12-hour form shows 12, and minutes and seconds two digits.
     void midnightShowsTwelve() {
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
         QVERIFY(!dialog.pmBox()->isChecked());
         QCOMPARE(dialog.minuteField()->text(), QStringLiteral("00"));
@@ -179,7 +184,8 @@ private slots:
     // The moment of the dialog cast as the document casts it gives the
     // transit chart that vantaro-cli transit --at gives for that moment.
     void transitChartEqualsTheCommandsForTheMoment() {
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         dialog.dateFields()->setDate(CivilDate{3, 21, 1999});
         Type(dialog.hourField(), "7");
         dialog.pmBox()->click();
@@ -201,7 +207,8 @@ private slots:
     void picture() {
         const QByteArray dir = qgetenv("VANTARO_TOOLS_PICTURES");
         if (dir.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
-        CTransitDlg dialog(ClockMoment{kDay, 21 * 3600 + 5 * 60 + 7}, false, FixedClock);
+        testing::ScriptedPrompter prompts;
+        CTransitDlg dialog(ClockMoment{kDay, 21 * 3600 + 5 * 60 + 7}, false, FixedClock, prompts);
         dialog.show();
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/transit_dialog.png"));
     }

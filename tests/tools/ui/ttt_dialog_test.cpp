@@ -19,8 +19,9 @@
 #include <QTest>
 
 #include "tests/tools/ui/cli_chart.h"
-#include "tests/tools/ui/scripted_prompter.h"
 #include "entry/ui/date_fields.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tests/support/typing.h"
 #include "entry/ui/entry_field.h"
 #include "tools/ui/ttt_dialog.h"
@@ -67,7 +68,8 @@ private slots:
     // no scan starts.
     void startDateTypedKeyByKey() {
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         testing::ClearField(dialog.dateFields()->yearField());
@@ -85,7 +87,8 @@ private slots:
 
     void opensOnToday() {
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         QCOMPARE(dialog.dateFields()->date().year, 2026);
         QCOMPARE(dialog.dateFields()->date().month, 12);
         QCOMPARE(dialog.dateFields()->date().day, 12);
@@ -109,7 +112,8 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, span);
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         const QDate date = QDate::fromString(start, Qt::ISODate);
         dialog.dateFields()->setDate(CivilDate{date.month(), date.day(), date.year()});
         Choose(dialog, interval.toLatin1().constData(), span.toLatin1().constData());
@@ -132,7 +136,8 @@ private slots:
     // sample and leaves no results.
     void stopEndsTheScanAtOnce() {
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         Choose(dialog, "Daily", "Week");
         QVERIFY(RunScan(dialog));
         QVERIFY(dialog.hasResults());
@@ -170,7 +175,8 @@ private slots:
     // window goes; the queued progress of the worker then goes nowhere.
     void closingDuringAScanStopsAndWaits() {
         ScriptedPrompter prompter;
-        auto* dialog = new CTTTDlg(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        auto* dialog = new CTTTDlg(Context(), prompter, print);
         dialog->show();
         Choose(*dialog, "Minute", "Year");
         dialog->goButton()->click();
@@ -189,7 +195,8 @@ private slots:
     // the date fields show since.
     void resultsKeepTheirStartDate() {
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         dialog.dateFields()->setDate(CivilDate{3, 1, 2026});
         Choose(dialog, "Daily", "Week");
         QVERIFY(RunScan(dialog));
@@ -202,24 +209,25 @@ private slots:
     void printCopyAndSave() {
         QTemporaryDir dir;
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         Choose(dialog, "Daily", "Year");
         QVERIFY(RunScan(dialog));
 
-        prompter.printPath = dir.filePath("report.pdf");
+        print.printPath = dir.filePath("report.pdf");
         Button(dialog, "print")->click();
         QVERIFY(prompter.messages.isEmpty());
-        QFile pdf(prompter.printPath);
+        QFile pdf(print.printPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
 
-        prompter.printPath = dir.filePath("preview.pdf");
+        print.printPath = dir.filePath("preview.pdf");
         Button(dialog, "preview")->click();
-        QCOMPARE(prompter.previews, 1);
-        QVERIFY(QFile::exists(prompter.printPath));
+        QCOMPARE(print.previews, 1);
+        QVERIFY(QFile::exists(print.printPath));
 
         // A printer that cannot start says so.
-        prompter.printPath = dir.filePath("no/such/folder/report.pdf");
+        print.printPath = dir.filePath("no/such/folder/report.pdf");
         Button(dialog, "print")->click();
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.front().contains("could not be printed"));
@@ -231,17 +239,18 @@ private slots:
         QCOMPARE(copied.size(), QSize(1200, 580));
 
         for (const char* name : {"calendar.png", "calendar.bmp", "calendar.jpg"}) {
-            prompter.imagePath = dir.filePath(QLatin1String(name));
+            const QString path = dir.filePath(QLatin1String(name));
+            prompter.files = {{path}};
             Button(dialog, "save")->click();
-            QImageReader reader(prompter.imagePath);
+            QImageReader reader(path);
             QVERIFY2(reader.canRead(), name);
             QCOMPARE(reader.size(), QSize(1200, 580));
         }
         QVERIFY(prompter.messages.isEmpty());
-        prompter.imagePath = dir.filePath("calendar.gif");
+        prompter.files = {{dir.filePath("calendar.gif")}};
         Button(dialog, "save")->click();
         QCOMPARE(prompter.messages.size(), 1);
-        prompter.imagePath = dir.filePath("no/such/folder/calendar.png");
+        prompter.files = {{dir.filePath("no/such/folder/calendar.png")}};
         Button(dialog, "save")->click();
         QCOMPARE(prompter.messages.size(), 2);
         QVERIFY(prompter.messages.back().contains("could not be saved"));
@@ -254,7 +263,8 @@ private slots:
         if (dirName.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
         const QString dir = QString::fromLocal8Bit(dirName);
         ScriptedPrompter prompter;
-        CTTTDlg dialog(Context(), prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(Context(), prompter, print);
         dialog.show();
         QVERIFY(dialog.grab().save(dir + "/ttt_dialog_open.png"));
         dialog.dateFields()->setDate(CivilDate{1, 31, 2024});
@@ -271,7 +281,7 @@ private slots:
         Choose(dialog, "Hourly", "Year");
         QVERIFY(RunScan(dialog));
         QVERIFY(dialog.calendarImage().save(dir + "/ttt_calendar.png"));
-        prompter.printPath = dir + "/ttt_print.pdf";
+        print.printPath = dir + "/ttt_print.pdf";
         Button(dialog, "print")->click();
 
         // The print preview window as the user sees it.

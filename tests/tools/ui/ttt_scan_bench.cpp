@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "tests/tools/ui/cli_chart.h"
-#include "tests/tools/ui/scripted_prompter.h"
 #include "entry/ui/date_fields.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tools/ui/ttt_dialog.h"
 
 namespace {
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
         context.chart = testing::CliChart();
         context.now = testing::CliNow();
         testing::ScriptedPrompter prompter;
-        CTTTDlg dialog(context, prompter);
+        testing::ScriptedPrintDialogs print;
+        CTTTDlg dialog(context, prompter, print);
         dialog.show();
         dialog.dateFields()->setDate(CivilDate{1, 1, 2026});
         dialog.intervalList()->setCurrentText(QStringLiteral("Minute"));
