@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QtTest>
 
-#include "display/ui/commands.h"
-#include "display/ui/main_frame.h"
-#include "display/ui/program_window.h"
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "app/program_window.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/vnt_doc.h"
 #include "test_support.h"

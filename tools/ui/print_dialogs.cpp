@@ -4,7 +4,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "display/ui/screen_fit.h"
+#include "base/ui/screen_fit.h"
 
 namespace vantaro {
 
