@@ -136,11 +136,6 @@ void CWorldAtlasDlg::accept() {
         return;
     }
     answer_ = AnswerOf(p, zone);
-    if (!answer_) {
-        prompter_.Inform(this, "Place Not Found");
-        reject();
-        return;
-    }
     QDialog::accept();
 }
 
