@@ -63,13 +63,8 @@ BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, Prompter& pr
     connect(targetBrowse_, &QPushButton::clicked, this,
             [this] { BrowseFolder(target_, QStringLiteral("Vantaro Folder")); });
     connect(this, &BatchConvertDialog::progressed, this, &BatchConvertDialog::OnProgress);
-}
-
-BatchConvertDialog::~BatchConvertDialog() {
-    if (worker_ != nullptr) {
-        stop_ = true;
-        worker_->wait();
-    }
+    // The progress leaves from the dialog's own thread, in order, before the end.
+    connect(&job_, &BackgroundJob::progressed, this, &BatchConvertDialog::progressed);
 }
 
 BatchFolders BatchConvertDialog::Folders() const { return BatchFolders{source_->text(), target_->text()}; }
@@ -89,26 +84,20 @@ void BatchConvertDialog::SetRunning(bool running) {
 }
 
 void BatchConvertDialog::Go() {
-    if (worker_ != nullptr) return;
+    if (job_.running()) return;
     started_ = true;
-    stop_ = false;
     const std::string source = QFile::encodeName(source_->text()).toStdString();
     const std::string target = QFile::encodeName(target_->text()).toStdString();
     progress_->setRange(0, 1);
     progress_->setValue(0);
     SetRunning(true);
-    worker_ = QThread::create([this, source, target] {
-        const TlvBatchResult result = ConvertTlvFolder(
-            source, target,
-            // The signal leaves from the dialog's own thread, in order, before the end.
-            [this](int done, int total) {
-                QMetaObject::invokeMethod(this, [this, done, total] { emit progressed(done, total); },
-                                          Qt::QueuedConnection);
-            },
-            [this] { return stop_.load(); });
-        QMetaObject::invokeMethod(this, [this, result] { OnFinished(result); }, Qt::QueuedConnection);
-    });
-    worker_->start();
+    job_.Start(
+        [source, target](BackgroundJob::Control& control) {
+            return ConvertTlvFolder(
+                source, target, [&control](int done, int total) { control.reportProgress(done, total); },
+                [&control] { return control.stopRequested(); });
+        },
+        [this](TlvBatchResult result) { OnFinished(result); });
 }
 
 void BatchConvertDialog::OnProgress(int done, int total) {
@@ -126,11 +115,6 @@ QString BatchConvertDialog::Summary(const TlvBatchResult& r) {
 }
 
 void BatchConvertDialog::OnFinished(const TlvBatchResult& result) {
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-    }
     SetRunning(false);
     for (const std::string& message : result.status.messages) Warn(prompts_, QString::fromStdString(message));
     // The summary, once the run got as far as the files.
@@ -141,9 +125,9 @@ void BatchConvertDialog::OnFinished(const TlvBatchResult& result) {
 }
 
 void BatchConvertDialog::reject() {
-    if (worker_ != nullptr) {
+    if (job_.running()) {
         // Cancel stops the run; the dialog closes once the worker has ended.
-        stop_ = true;
+        job_.RequestStop();
         closeWhenDone_ = true;
         cancel_->setEnabled(false);
         return;
@@ -154,7 +138,7 @@ void BatchConvertDialog::reject() {
 void BatchConvertDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter closes the dialog and keeps its folders.
-        if (worker_ == nullptr) accept();
+        if (!job_.running()) accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,16 +1,15 @@
 #pragma once
 
 // "Tilvara Batch Convert": converts every ".tlv" chart file of a folder into
-// a chart file of the main program.  The conversion runs on a worker thread
+// a chart file of the main program.  The conversion runs in a background job
 // and reports each file written; GO is disabled while it runs, Cancel stops
 // it, and it ends with the messages of the conversion and a summary.
 
 #include <QDialog>
-#include <QThread>
-#include <atomic>
 
 #include "app/file_services.h"
 #include "base/prompter.h"
+#include "base/ui/background_job.h"
 #include "document/tlv_file.h"
 
 class QLineEdit;
@@ -24,7 +23,6 @@ class BatchConvertDialog : public QDialog {
 
 public:
     BatchConvertDialog(const BatchFolders& folders, Prompter& prompts, QWidget* parent = nullptr);
-    ~BatchConvertDialog() override;
 
     BatchFolders Folders() const;
     // True once GO has run a conversion (its folders are then kept).
@@ -68,10 +66,11 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* go_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    QThread* worker_ = nullptr;
-    std::atomic<bool> stop_{false};
     bool closeWhenDone_ = false;
     bool started_ = false;
+    // Last: destroyed first, so a conversion under way has stopped before
+    // the widgets go.
+    BackgroundJob job_;
 };
 
 }  // namespace vantaro

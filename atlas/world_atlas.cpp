@@ -386,32 +386,14 @@ std::string MatchText(const WorldPlace& place, const WorldMatch& match) {
     return text;
 }
 
-void SetOutsideAtlasZone(OutsideAtlasPlace& place, int zoneMinutesWest, int dstMinutes) {
-    // One minute of time is 15 units.
-    const int standard = zoneMinutesWest + dstMinutes;
-    switch (dstMinutes) {
-        case 0: place.zone = standard * 15; place.zoneKind = 0; break;
-        case 60: place.zone = standard * 15; place.zoneKind = 1; break;
-        case 120: place.zone = standard * 15; place.zoneKind = 2; break;
-        case 30: place.zone = standard * 15; place.zoneKind = 5; break;
-        default: place.zone = zoneMinutesWest * 15; place.zoneKind = 4; break;
-    }
-}
-
-OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
-    OutsideAtlasPlace acs;
-    acs.city = std::string(place.name);
-    for (const std::string_view region : {place.admin1, place.admin1Code, place.countryCode}) {
-        if (!region.empty() && CharacterCount(acs.city + ", " + std::string(region)) <= placeLimit) {
-            acs.region = std::string(region);
-            break;
-        }
-    }
-    acs.longitude = place.longitude;
-    acs.latitude = place.latitude;
-    SetOutsideAtlasZone(acs, zone.zone, zone.dstMinutes);
-    acs.zoneAbbreviation = zone.abbreviation;
-    return acs;
+ChartPlace ChartPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit) {
+    ChartPlace p;
+    p.place = FitPlaceText(place, placeLimit);
+    p.longitude = ArcSecondsToMinutes(place.longitude);
+    p.latitude = ArcSecondsToMinutes(place.latitude);
+    p.zone = zone.zone;
+    p.zoneName = ZoneNameOfChart(zone.abbreviation);
+    return p;
 }
 
 int ArcSecondsToMinutes(int arcSeconds) {

@@ -113,11 +113,26 @@ std::string FitPlaceText(const WorldPlace& place, int limit);
 // The row as the lists show it: "Mumbai (Bombay), Maharashtra, India".
 std::string MatchText(const WorldPlace& place, const WorldMatch& match);
 
-// The place in the units of the outside atlas interface: coordinates in
-// arc-seconds (west, north positive), the zone in units of four seconds of
-// time west positive with its kind (0 standard time, 1 one hour of daylight
-// saving, 2 two hours, 5 half an hour, 4 the value includes any saving),
-// the city and the region.
+// A place of the world atlas with its zone at a moment, in the units a
+// chart keeps: the place text as FitPlaceText makes it, the coordinates
+// rounded to whole arc-minutes (ArcSecondsToMinutes), the zone as resolved
+// (daylight saving included) and the zone's own name as the time-zone
+// database gives it, cut to what a chart keeps.
+struct ChartPlace {
+    std::string place;
+    int longitude = 0;  // arc-minutes, west positive
+    int latitude = 0;   // arc-minutes, north positive
+    int zone = 0;       // minutes, west positive
+    std::string zoneName;
+};
+ChartPlace ChartPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
+
+// The outside atlas interface's units: coordinates in arc-seconds (west,
+// north positive), the zone in units of four seconds of time west positive
+// with its kind (0 standard time, 1 one hour of daylight saving, 2 two
+// hours, 5 half an hour, 4 the value includes any saving), the city and the
+// region.  The world atlas does not pass through them: its places reach the
+// chart as a ChartPlace.
 struct OutsideAtlasPlace {
     std::string city;
     std::string region;
@@ -127,10 +142,6 @@ struct OutsideAtlasPlace {
     int zoneKind = 0;
     std::string zoneAbbreviation;
 };
-
-// The zone in the interface's units from a zone in minutes west (total,
-// daylight saving included) and the saving in minutes.
-void SetOutsideAtlasZone(OutsideAtlasPlace& place, int zoneMinutesWest, int dstMinutes);
 
 // The program's reading of the interface: coordinates rounded to whole
 // arc-minutes (halves away from zero); the zone with the saving taken off by
@@ -144,11 +155,6 @@ struct OutsideAtlasReading {
     std::string zoneName;
 };
 std::optional<OutsideAtlasReading> ReadOutsideAtlasPlace(const OutsideAtlasPlace& place, int placeLimit);
-
-// A place of the world atlas with its zone at a moment, in the interface's
-// units: the city is the name, the region what fits the place field beside
-// it (the region, else the state code, else the country code, else nothing).
-OutsideAtlasPlace OutsideAtlasPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int placeLimit);
 
 // Arc-seconds to arc-minutes, halves away from zero.
 int ArcSecondsToMinutes(int arcSeconds);

@@ -89,12 +89,8 @@ std::optional<OptionError> Resolve(const char* option, const std::string& text, 
                            " of " + std::string(resolved.place.name) +
                            " is not in this system's time-zone database"};
     }
-    const std::optional<OutsideAtlasReading> reading =
-        ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(resolved.place, resolved.zone, kPlaceLimit), kPlaceLimit);
-    if (!reading) return OptionError{std::string(option) + ": '" + text + "': Place Not Found"};
-    resolved.reading = *reading;
-    // The resolver gives what the world atlas adapter would, and the same
-    // text as the dialog.
+    // The place text, coordinates and zone the chart data dialog takes.
+    resolved.chartPlace = ChartPlaceOf(resolved.place, resolved.zone, kPlaceLimit);
     return std::nullopt;
 }
 
@@ -206,12 +202,12 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
                                  options.now.empty() ? std::optional<int64_t>(RunUtcClock()) : std::nullopt)) {
             return error;
         }
-        chart.defaultPlace = r.reading.place;
-        chart.defaultLongitude = r.reading.longitude;
-        chart.defaultLatitude = r.reading.latitude;
-        chart.defaultZoneOffset = r.reading.zone;
-        chart.defaultZoneName = r.reading.zoneName;
-        RunDefault() = RunDefaultLocation{DefaultPlaceSource::kOption, std::string(r.place.zoneId), r.reading.zone};
+        chart.defaultPlace = r.chartPlace.place;
+        chart.defaultLongitude = r.chartPlace.longitude;
+        chart.defaultLatitude = r.chartPlace.latitude;
+        chart.defaultZoneOffset = r.chartPlace.zone;
+        chart.defaultZoneName = r.chartPlace.zoneName;
+        RunDefault() = RunDefaultLocation{DefaultPlaceSource::kOption, std::string(r.place.zoneId), r.chartPlace.zone};
         if (options.now.empty()) {
             now = ClockMoment();
             now.text = LocaleMomentText(now);
@@ -230,13 +226,13 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
                                  chart.minute, chart.second, occurrence, r)) {
             return error;
         }
-        chart.place = r.reading.place;
-        chart.longitude = r.reading.longitude;
-        chart.latitude = r.reading.latitude;
-        chart.zoneOffset = r.reading.zone;
+        chart.place = r.chartPlace.place;
+        chart.longitude = r.chartPlace.longitude;
+        chart.latitude = r.chartPlace.latitude;
+        chart.zoneOffset = r.chartPlace.zone;
         chart.zoneHours = chart.zoneOffset / 60;
         chart.zoneMinutes = chart.zoneOffset % 60;
-        chart.zoneName = r.reading.zoneName;
+        chart.zoneName = r.chartPlace.zoneName;
         std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("birth place", r)) << "\n";
         BirthResolution() = std::move(r);
     }
@@ -253,8 +249,8 @@ std::string ResolutionLine(const char* what, const ResolvedPlace& r) {
     } else {
         line += r.exact ? ", the largest place of that name" : ", the largest place whose name begins so";
     }
-    line += "; " + Angle(r.reading.latitude, 'N', 'S') + " " +
-            Angle(r.reading.longitude, 'W', 'E') + "; " + ResolutionSummary(r.zone);
+    line += "; " + Angle(r.chartPlace.latitude, 'N', 'S') + " " +
+            Angle(r.chartPlace.longitude, 'W', 'E') + "; " + ResolutionSummary(r.zone);
     return line;
 }
 

@@ -58,7 +58,7 @@ struct ResolvedPlace {
     std::string matchedName;
     bool exact = false;               // the place's name (or an alternate) is the typed name
     bool byId = false;                // taken by --place-id
-    OutsideAtlasReading reading;      // place text, coordinates, zone as the chart takes them
+    ChartPlace chartPlace;            // place text, coordinates, zone as the chart takes them
     ZoneResolution zone;
 };
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "document/birth_data_check.h"
-#include "document/byte_stream.h"
 #include "base/file_access.h"
+#include "document/byte_stream.h"
 #include "document/vto_file.h"
 #include "engine/calendar.h"
 
@@ -39,22 +39,11 @@ bool EndsWithTlv(const std::string& name) {
 }  // namespace
 
 FileResult<TlvChart> ParseTlvChart(std::span<const uint8_t> bytes, const std::string& fileName) {
-    ByteReader r(bytes);
     TlvChart t;
-    r.ReadString(t.magic, "magic");
-    r.ReadF64(t.formatNumber, "format number");
-    r.ReadString(t.firstName, "first name");
-    r.ReadString(t.lastName, "last name");
-    r.ReadString(t.place, "place");
-    r.ReadF64(t.universalHours, "universal time");
-    r.ReadF64(t.zoneHours, "time zone");
-    r.ReadI16(t.daylightSavingHours, "daylight-saving hours");
-    r.ReadI32(t.julianDay, "day number");
-    r.ReadF64(t.centuriesPlusOne, "centuries");
-    r.ReadF64(t.nutationDegrees, "nutation");
-    r.ReadF64(t.longitudeDegrees, "longitude");
-    r.ReadF64(t.latitudeDegrees, "latitude");
-    if (r.failed()) return FileResult<TlvChart>::Failure(CannotReadMessage(kKind, fileName, r.problem()));
+    TlvShortage shortage;
+    if (!DecodeTlvChart(bytes, t, shortage)) {
+        return FileResult<TlvChart>::Failure(CannotReadMessage(kKind, fileName, shortage.problem));
+    }
     return FileResult<TlvChart>::Success(std::move(t));
 }
 
@@ -64,24 +53,6 @@ FileResult<TlvChart> ReadTlvChart(const std::string& path) {
         return FileResult<TlvChart>::Failure(CannotReadMessage(kKind, path, FileErrorProblem(file.error, file.detail)));
     }
     return ParseTlvChart(file.bytes, path);
-}
-
-std::vector<uint8_t> SerializeTlvChart(const TlvChart& t) {
-    ByteWriter w;
-    w.WriteString(t.magic);
-    w.WriteF64(t.formatNumber);
-    w.WriteString(t.firstName);
-    w.WriteString(t.lastName);
-    w.WriteString(t.place);
-    w.WriteF64(t.universalHours);
-    w.WriteF64(t.zoneHours);
-    w.WriteI16(t.daylightSavingHours);
-    w.WriteI32(t.julianDay);
-    w.WriteF64(t.centuriesPlusOne);
-    w.WriteF64(t.nutationDegrees);
-    w.WriteF64(t.longitudeDegrees);
-    w.WriteF64(t.latitudeDegrees);
-    return w.Take();
 }
 
 FileResult<BirthData> BirthDataFromTlv(const TlvChart& t, const std::string& fileName) {

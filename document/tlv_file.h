@@ -1,20 +1,8 @@
 #pragma once
 
-// The smaller program's chart file (".tlv"), as the main program imports it:
-// little-endian, strings length-prefixed as in the main program's chart
-// files, "double" an IEEE 754 64-bit number.
-//
-//    1 magic "TLVR" (string; not checked)
-//    2 format number (double, 0.01; not used)
-//    3 first name, 4 last name, 5 place (strings)
-//    6 universal time of the event, hours (double; not reduced to 0..24)
-//    7 time zone, hours, west positive (double; 5 h 30 min east is -5.5)
-//    8 daylight-saving hours (int16)
-//    9 Julian day number of the local civil date, noon-based (int32)
-//   10 Julian centuries from J2000.0 plus 1.0 (double; not used)
-//   11 nutation in longitude, degrees (double; not used)
-//   12 longitude, degrees, west positive (double)
-//   13 latitude, degrees, north positive (double)
+// The smaller program's chart files (".tlv", laid out in
+// document/tlv_codec.h) as the main program imports them: one file, or every
+// file of a folder converted into the main program's chart files.
 
 #include <cstdint>
 #include <functional>
@@ -24,25 +12,9 @@
 
 #include "chart/birth_data.h"
 #include "document/file_status.h"
+#include "document/tlv_codec.h"
 
 namespace vantaro {
-
-// Fields 1 to 13 of a ".tlv" file.
-struct TlvChart {
-    std::string magic;               // 1
-    double formatNumber = 0.0;       // 2
-    std::string firstName;           // 3
-    std::string lastName;            // 4
-    std::string place;               // 5
-    double universalHours = 0.0;     // 6, hours
-    double zoneHours = 0.0;          // 7, hours, west positive
-    int16_t daylightSavingHours = 0; // 8, whole hours
-    int32_t julianDay = 0;           // 9, noon-based day count of the local date
-    double centuriesPlusOne = 0.0;   // 10
-    double nutationDegrees = 0.0;    // 11, degrees
-    double longitudeDegrees = 0.0;   // 12, degrees, west positive
-    double latitudeDegrees = 0.0;    // 13, degrees, north positive
-};
 
 // Parses fields 1 to 13; `fileName` names the file in the message when the
 // content is short.
@@ -50,10 +22,6 @@ FileResult<TlvChart> ParseTlvChart(std::span<const uint8_t> bytes, const std::st
 
 // Reads fields 1 to 13 of a ".tlv" file.
 FileResult<TlvChart> ReadTlvChart(const std::string& path);
-
-// The file content of fields 1 to 13 (for tests and fuzzing seeds; the
-// smaller program has its own writer).
-std::vector<uint8_t> SerializeTlvChart(const TlvChart& chart);
 
 // The main program's birth data of a ".tlv" chart:
 //   name = first name + " " + last name; place as stored;

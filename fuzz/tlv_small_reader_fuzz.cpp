@@ -1,11 +1,13 @@
-// libFuzzer target: the smaller program's own chart-file reader, followed by
-// the whole chart computation and both exports of whatever it accepts.  An
-// accepted file shows a date of the years 1700..2300 and a clock time within
+// libFuzzer target: the smaller program's chart-file reader (the shared
+// codec and this program's checks of the values), followed by the whole
+// chart computation and both exports of whatever it accepts.  An accepted
+// file shows a date of the years 1700..2300 and a clock time within
 // one day, and its chart is cast for that date and time.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/calendar.h"
 #include "tilvara/small_dashas.h"
@@ -15,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tilvara;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    TlvFields fields;
+    vantaro::TlvChart fields;
     std::string error;
     if (!DecodeTlv(bytes, fields, error)) {
         if (error.empty()) __builtin_trap();  // a refusal must say why
@@ -35,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string csv = SmallCsvLine(chart);
     if (report.empty() || csv.empty()) __builtin_trap();
     // What the writer makes of the chart must read back.
-    TlvFields again;
-    if (!DecodeTlv(EncodeTlv(TlvFieldsOf(chart)), again, error)) __builtin_trap();
+    const std::vector<uint8_t> written = vantaro::SerializeTlvChart(TlvFieldsOf(chart));
+    vantaro::TlvChart again;
+    if (!DecodeTlv(std::string_view(reinterpret_cast<const char*>(written.data()), written.size()), again, error)) {
+        __builtin_trap();
+    }
     return 0;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/file_access.h"
+#include "base/text_encoding.h"
 #include "engine/calendar.h"
-#include "tilvara/codepage.h"
 #include "tilvara/small_analysis.h"
 #include "tilvara/small_divisional.h"
 #include "tilvara/small_names.h"
@@ -293,7 +293,7 @@ std::string SmallCsvLine(const SmallChart& chart) {
 }
 
 bool WriteTextFile(const std::string& path, std::string_view text, std::string& error) {
-    const std::string narrow = Utf8ToCp1252(text);
+    const std::string narrow = vantaro::Utf8ToCp1252(text);
     std::string crlf;
     crlf.reserve(narrow.size() + narrow.size() / 16);
     for (char c : narrow) {

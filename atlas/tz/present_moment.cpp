@@ -86,17 +86,15 @@ SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& 
     const ZoneResolution zone = ResolveZone(zoneId, local.year, local.month, local.day, local.hour, local.minute,
                                             local.second, place.longitude);
     if (!zone.found) return found;
-    const std::optional<OutsideAtlasReading> reading =
-        ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
-    if (!reading) return found;
+    const ChartPlace chartPlace = ChartPlaceOf(place, zone, kPlaceLimit);
     found.found = true;
-    found.place = reading->place;
+    found.place = chartPlace.place;
     found.shownName = std::string(place.name) + ", " + std::string(place.country);
-    found.longitude = reading->longitude;
-    found.latitude = reading->latitude;
+    found.longitude = chartPlace.longitude;
+    found.latitude = chartPlace.latitude;
     found.zoneOffset = zone.zone;
     found.dstMinutes = zone.dstMinutes;
-    found.zoneName = reading->zoneName;
+    found.zoneName = chartPlace.zoneName;
     return found;
 }
 

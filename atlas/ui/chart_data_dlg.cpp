@@ -167,6 +167,10 @@ EntryField* CChartDataDlg::ReadMoment() {
     return nullptr;
 }
 
+BirthClock CChartDataDlg::Moment() const {
+    return BirthClock{values_.year, values_.month, values_.day, values_.hour, values_.minute, values_.second};
+}
+
 void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
     LocationValues& loc = values_.location;
     loc.place = a.place;
@@ -185,8 +189,7 @@ void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
         loc.zoneId = a.zoneId;
         values_.zoneSource = a.resolution->localMeanTime ? "local mean time" : "time-zone database";
         values_.zoneNote = ResolutionSummary(*a.resolution);
-        lookup_state_ = Lookup{values_.year, values_.month, values_.day, values_.hour, values_.minute,
-                               values_.second, location_->zoneList->currentIndex(), location_->zoneOffset->text()};
+        lookup_state_ = Lookup{Moment(), location_->zoneList->currentIndex(), location_->zoneOffset->text()};
     } else {
         loc.zoneId.clear();
         values_.zoneSource.clear();
@@ -303,35 +306,26 @@ void CChartDataDlg::accept() {
     }
     // A world-atlas place whose moment changed since the lookup, its zone not
     // typed by hand: the zone of the new moment.
-    const bool moved = lookup_state_ &&
-                       (lookup_state_->year != values_.year || lookup_state_->month != values_.month ||
-                        lookup_state_->day != values_.day || lookup_state_->hour != values_.hour ||
-                        lookup_state_->minute != values_.minute || lookup_state_->second != values_.second);
     const bool typedByHand = lookup_state_ && !ZoneSetByLookupStill();
-    if (moved && !typedByHand && !values_.location.zoneId.empty()) {
-        const ZoneResolution r =
-            ResolveZone(values_.location.zoneId, values_.year, values_.month, values_.day, values_.hour,
-                        values_.minute, values_.second, LongitudeOf(values_.location) * 60);
-        if (r.found && r.zone != zone.zone) {
-            SetZone(zone, r.zone);
-            zone.zoneName = r.abbreviation;
-            location_->FillZone(zone.zoneName, zone.zone);
-            LocationValues shown = zone;
-            location_->TakeZone(shown);
-            zone.zoneHours = shown.zoneHours;
-            zone.zoneMinutes = shown.zoneMinutes;
-            zone.zoneName = shown.zoneName;
-            values_.zoneNote = ResolutionSummary(r);
-            location_->zoneNote->setText(QString::fromStdString(values_.zoneNote));
-            QString text = "The zone changed with the new date and time: " +
-                           QString::fromStdString(values_.zoneNote) + ".";
-            const std::string warning = ResolutionWarning(r, QString::asprintf("%02d:%02d", values_.hour,
-                                                                              values_.minute).toStdString());
-            if (!warning.empty()) text += "\n\n" + QString::fromStdString(warning);
-            Inform(prompter_, text);
-        } else if (r.found) {
-            values_.zoneNote = ResolutionSummary(r);
-        }
+    const ZoneRecheck recheck = RecheckZone(
+        lookup_state_ ? std::optional<BirthClock>(lookup_state_->moment) : std::nullopt, Moment(), typedByHand,
+        values_.location.zoneId, zone.zone, LongitudeOf(values_.location) * 60,
+        [](const std::string& id, const BirthClock& c, int longitude) {
+            return ResolveZone(id, c.year, c.month, c.day, c.hour, c.minute, c.second, longitude);
+        });
+    if (recheck.resolved) values_.zoneNote = recheck.note;
+    if (recheck.changed) {
+        SetZone(zone, recheck.zone);
+        zone.zoneName = recheck.zoneName;
+        location_->FillZone(zone.zoneName, zone.zone);
+        // The zone as its controls now show it.
+        LocationValues shown = zone;
+        location_->TakeZone(shown);
+        zone.zoneHours = shown.zoneHours;
+        zone.zoneMinutes = shown.zoneMinutes;
+        zone.zoneName = shown.zoneName;
+        location_->zoneNote->setText(QString::fromStdString(values_.zoneNote));
+        Inform(prompter_, QString::fromStdString(recheck.message));
     }
     values_.location.zoneHours = zone.zoneHours;
     values_.location.zoneMinutes = zone.zoneMinutes;

@@ -16,6 +16,7 @@
 #include "atlas/chart_data_values.h"
 #include "atlas/ui/location_controls.h"
 #include "atlas/ui/place_lookup.h"
+#include "atlas/zone_recheck.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,6 +63,7 @@ private:
     // The date and time fields into the values; false (and the values
     // unchanged) when a field holds no number.
     EntryField* ReadMoment();
+    BirthClock Moment() const;
     bool ZoneSetByLookupStill() const;
     void TakeAnswer(const PlaceAnswer& answer);
 
@@ -73,7 +75,7 @@ private:
     // The world-atlas lookup still in force: its moment and the zone controls
     // it set, so OK can tell a changed date from a zone typed by hand.
     struct Lookup {
-        int year, month, day, hour, minute, second;
+        BirthClock moment;
         int zoneIndex;
         QString zoneText;
     };

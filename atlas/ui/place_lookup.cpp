@@ -64,15 +64,14 @@ ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
     return r;
 }
 
-std::optional<PlaceAnswer> AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
+PlaceAnswer AnswerOf(const WorldPlace& place, const ZoneResolution& zone) {
+    const ChartPlace chartPlace = ChartPlaceOf(place, zone, kPlaceLimit);
     PlaceAnswer answer;
-    const std::optional<OutsideAtlasReading> reading = ReadOutsideAtlasPlace(OutsideAtlasPlaceOf(place, zone, kPlaceLimit), kPlaceLimit);
-    if (!reading) return std::nullopt;
-    answer.place = reading->place;
-    answer.longitude = reading->longitude;
-    answer.latitude = reading->latitude;
-    answer.zone = reading->zone;
-    answer.zoneName = reading->zoneName;
+    answer.place = chartPlace.place;
+    answer.longitude = chartPlace.longitude;
+    answer.latitude = chartPlace.latitude;
+    answer.zone = chartPlace.zone;
+    answer.zoneName = chartPlace.zoneName;
     answer.zoneId = std::string(place.zoneId);
     answer.resolution = zone;
     return answer;

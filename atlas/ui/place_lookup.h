@@ -69,8 +69,7 @@ std::string PlaceListPathOf(const AtlasContext& context);
 ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
                                  const PlaceRequest& request);
 
-// A world-atlas place and its zone as the dialogs take them, read through
-// the outside atlas interface's units; nothing for "Place Not Found".
-std::optional<PlaceAnswer> AnswerOf(const WorldPlace& place, const ZoneResolution& zone);
+// A world-atlas place and its zone as the dialogs take them (ChartPlaceOf).
+PlaceAnswer AnswerOf(const WorldPlace& place, const ZoneResolution& zone);
 
 }  // namespace vantaro

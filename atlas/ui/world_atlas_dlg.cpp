@@ -137,11 +137,6 @@ void CWorldAtlasDlg::accept() {
         return;
     }
     answer_ = AnswerOf(p, zone);
-    if (!answer_) {
-        Inform(prompter_, "Place Not Found");
-        reject();
-        return;
-    }
     QDialog::accept();
 }
 

@@ -8,6 +8,7 @@
 
 #include "atlas/text_fold.h"
 #include "atlas/world_atlas.h"
+#include "atlas/zone_list.h"
 
 namespace vantaro {
 namespace {
@@ -236,21 +237,37 @@ TEST(OutsideAtlasUnitsTest, ZoneKinds) {
     EXPECT_FALSE(ReadOutsideAtlasPlace(none, 26));
 }
 
-TEST(OutsideAtlasUnitsTest, EveryResolvedZoneReadsBack) {
-    // The world atlas hands a resolved zone over in the interface's units;
-    // the program's reading must give the same minutes for every saving.
-    for (int zone = -840; zone <= 720; zone += 15) {
+// A world-atlas place reaches the chart in the chart's own units: the zone
+// in minutes exactly as resolved, whatever the saving in it; the coordinates
+// to the nearest arc-minute; the place text as the dialogs fit it.
+TEST(ChartPlaceTest, ResolvedZoneAndPlaceReachTheChartUnchanged) {
+    WorldPlace p;
+    p.name = "Kathmandu";
+    p.admin1 = "Bagmati Province of Nepal";
+    p.countryCode = "NP";
+    p.longitude = -308590;  // 85°43'10" east: 5143.17 arc-minutes
+    p.latitude = 99030;     // 27°30'30" north: 1650.5 arc-minutes, half away from zero
+    for (int zone = -840; zone <= 720; zone += 1) {
         for (int dst : {0, 20, 30, 60, 120}) {
-            OutsideAtlasPlace p;
-            p.city = "X";
-            p.region = "Y";
-            SetOutsideAtlasZone(p, zone, dst);
-            const auto r = ReadOutsideAtlasPlace(p, 26);
-            ASSERT_TRUE(r);
-            EXPECT_EQ(r->zone, zone) << zone << " dst " << dst;
-            EXPECT_EQ(r->place, "X, Y");
+            ZoneResolution r;
+            r.found = true;
+            r.zone = zone;
+            r.dstMinutes = dst;
+            r.abbreviation = "+0545";
+            const ChartPlace c = ChartPlaceOf(p, r, 26);
+            ASSERT_EQ(c.zone, zone) << zone << " dst " << dst;
         }
     }
+    ZoneResolution r;
+    r.found = true;
+    r.zone = -345;
+    r.abbreviation = "+0545";
+    const ChartPlace c = ChartPlaceOf(p, r, 26);
+    EXPECT_EQ(c.longitude, -5143);
+    EXPECT_EQ(c.latitude, 1651);
+    EXPECT_EQ(c.place, FitPlaceText(p, 26));
+    EXPECT_EQ(c.place, "Kathmandu, NP");
+    EXPECT_EQ(c.zoneName, ZoneNameOfChart("+0545"));
 }
 
 }  // namespace

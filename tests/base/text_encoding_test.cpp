@@ -62,6 +62,9 @@ TEST(TextEncoding, WideTextGoesThroughTheNarrowCodePage) {
     EXPECT_EQ(Utf16LeToUtf8ViaCp1252(units({0x20AC, 0x0100})), "\u20AC?");
     EXPECT_EQ(Utf16LeToUtf8ViaCp1252(units({'a', 0xD83D, 0xDE00, 'b'})), "a?b") << "a pair is one character";
     EXPECT_EQ(Utf16LeToUtf8ViaCp1252(units({0xDC00, 'x'})), "?x") << "a lone surrogate";
+    EXPECT_EQ(Utf16LeToUtf8ViaCp1252(units({0xD83D, 0xD83D, 0xDE00, 'x'})), "??x")
+        << "a lone high half, then a pair";
+    EXPECT_EQ(Utf16LeToUtf8ViaCp1252(units({0xD83D, 'x'})), "?x") << "a high half before a character";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "document/vto_file.h"
 #include "engine/calendar.h"
@@ -146,6 +147,35 @@ TEST(TlvImport, FieldsRoundTripThroughTheFileLayout) {
     EXPECT_EQ(back.value.zoneHours, c.zoneHours);
     EXPECT_EQ(back.value.julianDay, c.julianDay);
     EXPECT_EQ(back.value.latitudeDegrees, c.latitudeDegrees);
+}
+
+// Both programs report a short file by the field it ends inside: the main
+// program in its message, the smaller one by the field's number.
+TEST(TlvCodec, ACutFileNamesTheFieldItEndsInside) {
+    // Where each field ends in the file of AsWritten({}): "TLVR", "Ann",
+    // "Lee" and "Pune" with their length bytes, the numbers at their sizes.
+    const size_t ends[13] = {5, 13, 17, 21, 26, 34, 42, 44, 48, 56, 64, 72, 80};
+    const std::vector<uint8_t> bytes = SerializeTlvChart(AsWritten({}));
+    ASSERT_EQ(bytes.size(), ends[12]);
+    int field = 1;
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        while (ends[field - 1] <= n) ++field;
+        TlvChart out;
+        out.firstName = "unchanged";
+        TlvShortage shortage;
+        ASSERT_FALSE(DecodeTlvChart(std::span(bytes.data(), n), out, shortage)) << n;
+        EXPECT_EQ(shortage.field, field) << n;
+        EXPECT_FALSE(shortage.problem.empty()) << n;
+        EXPECT_EQ(out.firstName, "unchanged") << n;
+    }
+    // A name that declares more characters than follow.
+    std::vector<uint8_t> longName = bytes;
+    longName[13] = 200;
+    TlvChart out;
+    TlvShortage shortage;
+    ASSERT_FALSE(DecodeTlvChart(longName, out, shortage));
+    EXPECT_EQ(shortage.field, 3);
+    EXPECT_NE(shortage.problem.find("the first name declares 200 characters"), std::string::npos) << shortage.problem;
 }
 
 TEST(TlvImport, UnusableNumbersAreRefused) {

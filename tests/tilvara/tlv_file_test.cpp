@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/nutation.h"
 #include "tests/tilvara/chart_fixture.h"
@@ -20,6 +21,12 @@ using testing::DataDir;
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file content of the fields, as a string for slicing and comparing.
+std::string EncodeTlv(const vantaro::TlvChart& fields) {
+    const std::vector<uint8_t> bytes = vantaro::SerializeTlvChart(fields);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
@@ -72,7 +79,7 @@ void ExpectSameBirthData(const SmallChart& a, const SmallChart& b, const char* l
 }
 
 TEST_F(TlvFileTest, ReadsAFileWrittenFromTheFormatDescription) {
-    TlvFields f;
+    vantaro::TlvChart f;
     std::string error;
     ASSERT_TRUE(DecodeTlv(ReadBytes(DataDir() / "good" / "paris_1990.tlv"), f, error)) << error;
     EXPECT_EQ(f.magic, "TLVR");
@@ -80,11 +87,11 @@ TEST_F(TlvFileTest, ReadsAFileWrittenFromTheFormatDescription) {
     EXPECT_EQ(f.lastName, "Dupont");
     EXPECT_EQ(f.place, "Paris, France");
     EXPECT_DOUBLE_EQ(f.universalHours, 10.0 + 5.0 / 60.0);
-    EXPECT_DOUBLE_EQ(f.zone, -1.0);
-    EXPECT_EQ(f.daylightSaving, 1);
-    EXPECT_EQ(f.dayNumber, NoonDayNumber(7, 14, 1990));
-    EXPECT_DOUBLE_EQ(f.longitude, -(2.0 + 20.0 / 60.0));
-    EXPECT_DOUBLE_EQ(f.latitude, 48.85);
+    EXPECT_DOUBLE_EQ(f.zoneHours, -1.0);
+    EXPECT_EQ(f.daylightSavingHours, 1);
+    EXPECT_EQ(f.julianDay, NoonDayNumber(7, 14, 1990));
+    EXPECT_DOUBLE_EQ(f.longitudeDegrees, -(2.0 + 20.0 / 60.0));
+    EXPECT_DOUBLE_EQ(f.latitudeDegrees, 48.85);
 
     // The centuries come back minus 1 and the chart is recomputed.
     SmallChart chart;
@@ -182,7 +189,7 @@ TEST_F(TlvFileTest, StringLengthForms) {
         chart.firstName = std::string(c.length, 'a');
         const std::string bytes = EncodeTlv(TlvFieldsOf(chart));
         EXPECT_EQ(bytes.substr(13, c.prefix.size()), c.prefix) << c.label;
-        TlvFields f;
+        vantaro::TlvChart f;
         std::string error;
         ASSERT_TRUE(DecodeTlv(bytes, f, error)) << c.label << ": " << error;
         EXPECT_EQ(f.firstName, chart.firstName) << c.label;
@@ -199,7 +206,7 @@ TEST_F(TlvFileTest, WideStringsComeToTheNarrowCodePage) {
     }
     std::string bytes = EncodeTlv(TlvFieldsOf(ParisChart()));
     bytes.replace(13, 5, wide);  // the first name "Jean" with its length byte
-    TlvFields f;
+    vantaro::TlvChart f;
     std::string error;
     ASSERT_TRUE(DecodeTlv(bytes, f, error)) << error;
     EXPECT_EQ(f.firstName, "Zoë€??");
@@ -209,7 +216,7 @@ TEST_F(TlvFileTest, WideStringsComeToTheNarrowCodePage) {
 TEST_F(TlvFileTest, EveryCutOfAGoodFileIsRefused) {
     const std::string bytes = ReadBytes(DataDir() / "good" / "paris_1990.tlv");
     for (size_t n = 0; n < bytes.size(); ++n) {
-        TlvFields f;
+        vantaro::TlvChart f;
         f.firstName = "unchanged";
         std::string error;
         ASSERT_FALSE(DecodeTlv(std::string_view(bytes).substr(0, n), f, error)) << n;
@@ -217,9 +224,32 @@ TEST_F(TlvFileTest, EveryCutOfAGoodFileIsRefused) {
         EXPECT_EQ(f.firstName, "unchanged") << n;
     }
     // Bytes after field 13 are not part of the chart.
-    TlvFields f;
+    vantaro::TlvChart f;
     std::string error;
     EXPECT_TRUE(DecodeTlv(bytes + "trailing", f, error)) << error;
+}
+
+// A cut file is refused naming, in this program's words, the field it ends
+// inside (the layout of paris_1990.tlv: "Jean", "Dupont", "Paris, France").
+TEST_F(TlvFileTest, ACutFileNamesTheField) {
+    const std::string bytes = ReadBytes(DataDir() / "good" / "paris_1990.tlv");
+    ASSERT_EQ(bytes.size(), 93u);
+    const struct {
+        size_t cut;
+        const char* message;
+    } cases[] = {
+        {0, "The chart file is too short: it ends inside the file type."},
+        {20, "The chart file is too short: it ends inside the last name."},
+        {56, "The chart file is too short: it ends inside the daylight saving."},
+        {60, "The chart file is too short: it ends inside the date."},
+        {92, "The chart file is too short: it ends inside the latitude."},
+    };
+    for (const auto& c : cases) {
+        vantaro::TlvChart f;
+        std::string error;
+        EXPECT_FALSE(DecodeTlv(std::string_view(bytes).substr(0, c.cut), f, error)) << c.cut;
+        EXPECT_EQ(error, c.message) << c.cut;
+    }
 }
 
 // Every file of the broken corpus is refused with a message naming the
@@ -266,12 +296,12 @@ TEST_F(TlvFileTest, DatesAndTimesNoChartCanHaveAreRefused) {
         {"local 0:00 reads with a zone east", paris, -5.5, -5.5, 0, ""},
     };
     for (const Case& c : cases) {
-        TlvFields f = TlvFieldsOf(ParisChart());
-        f.dayNumber = c.dayNumber;
+        vantaro::TlvChart f = TlvFieldsOf(ParisChart());
+        f.julianDay = c.dayNumber;
         f.universalHours = c.universalHours;
-        f.zone = c.zone;
-        f.daylightSaving = c.daylightSaving;
-        TlvFields read;
+        f.zoneHours = c.zone;
+        f.daylightSavingHours = c.daylightSaving;
+        vantaro::TlvChart read;
         std::string error;
         const bool ok = DecodeTlv(EncodeTlv(f), read, error);
         if (*c.message == '\0') {
@@ -289,7 +319,7 @@ TEST_F(TlvFileTest, DatesAndTimesNoChartCanHaveAreRefused) {
 // move the planets to another moment.
 TEST_F(TlvFileTest, CenturiesComeFromTheDateAndTime) {
     const SmallChart typed = ParisChart();
-    TlvFields f = TlvFieldsOf(typed);
+    vantaro::TlvChart f = TlvFieldsOf(typed);
     for (const double stored : {f.centuriesPlusOne, f.centuriesPlusOne + 0.25, 1.0, -3.0}) {
         f.centuriesPlusOne = stored;
         const std::string path = (dir_ / "chart.tlv").string();

@@ -310,6 +310,30 @@ private slots:
         QVERIFY(prompts.messages.last().contains(QStringLiteral("stopped")));
     }
 
+    // The window destroyed mid-conversion (the program closing): the run
+    // stops, the dialog waits for it, and the folder holds whole chart files
+    // only, no more of them coming.
+    void batchDestroyedMidRunStopsAndWaits() {
+        QTemporaryDir dir;
+        const QString source = QDir(dir.path()).filePath(QStringLiteral("tlv"));
+        const QString target = QDir(dir.path()).filePath(QStringLiteral("vto"));
+        MakeTlvFolder(source, 2000);
+        QDir().mkpath(target);
+        testing::ScriptedServices prompts;
+        auto* dialog = new BatchConvertDialog(BatchFolders{source, target}, prompts);
+        QSignalSpy progress(dialog, &BatchConvertDialog::progressed);
+        QTest::mouseClick(dialog->GoButton(), Qt::LeftButton);
+        QVERIFY(dialog->Running());
+        QVERIFY(progress.wait(20000));  // the files are counted
+        delete dialog;
+        const QStringList written = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY(written.size() < 2000);
+        for (const QString& name : written) QVERIFY2(name.endsWith(QLatin1String(".vto")), qPrintable(name));
+        QTest::qWait(100);
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System), written);
+        QVERIFY(prompts.messages.isEmpty());  // nothing shown for a window that is gone
+    }
+
     // A link in the Vantaro folder and a pipe among the Tilvara files: the
     // link's chart is refused and named, the file it points to is untouched,
     // the pipe is skipped, and the run ends with its summary.

@@ -127,7 +127,8 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs&
     layout->addLayout(output);
 
     connect(go_, &QPushButton::clicked, this, &CTTTDlg::Go);
-    connect(stop_, &QPushButton::clicked, this, &CTTTDlg::Stop);
+    connect(stop_, &QPushButton::clicked, &scan_, &BackgroundJob::RequestStop);
+    connect(&scan_, &BackgroundJob::progressed, progress_, [this](int done, int) { progress_->setValue(done); });
     connect(print_, &QPushButton::clicked, this, &CTTTDlg::Print);
     connect(preview_, &QPushButton::clicked, this, &CTTTDlg::Preview);
     connect(copy_, &QPushButton::clicked, this, &CTTTDlg::Copy);
@@ -135,8 +136,6 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs&
     connect(close, &QDialogButtonBox::rejected, this, &CTTTDlg::reject);
     UpdateButtons();
 }
-
-CTTTDlg::~CTTTDlg() { StopAndWait(); }
 
 bool CTTTDlg::hasResults() const { return !results_.dayFaces.empty() && results_.dayFaces.front() != -1; }
 
@@ -183,34 +182,23 @@ void CTTTDlg::Go() {
     progress_->setValue(0);
     progress_->setFormat(tr("Day %v of %m"));
     progress_->setTextVisible(true);
-    cancel_ = false;
 
-    worker_ = std::thread([this, chart = context_.chart, request] {
-        const TripleTransitProgress progress = [this](int done, int /*span*/) {
-            QMetaObject::invokeMethod(this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
-        };
-        // The scan's workers inherit this thread's vector state, which it
-        // took from the window's thread.
-        ClearUpperVectorState();
-        MarkAsBatchWork();
-        TripleTransitResult result = RunTripleTransitScan(chart, request, progress, &cancel_);
-        QMetaObject::invokeMethod(
-            this, [this, result = std::move(result), start = request.start] { Finished(result, start); },
-            Qt::QueuedConnection);
-    });
+    scan_.Start(
+        [chart = context_.chart, request](BackgroundJob::Control& control) {
+            // The scan's workers inherit this thread's vector state, which it
+            // took from the window's thread.
+            ClearUpperVectorState();
+            MarkAsBatchWork();
+            return RunTripleTransitScan(
+                chart, request, [&control](int done, int span) { control.reportProgress(done, span); },
+                control.stopFlag());
+        },
+        [this, start = request.start](TripleTransitResult result) { Finished(std::move(result), start); });
     UpdateButtons();
     stop_->setFocus();
 }
 
-void CTTTDlg::Stop() { cancel_ = true; }
-
-void CTTTDlg::StopAndWait() {
-    cancel_ = true;
-    if (worker_.joinable()) worker_.join();
-}
-
 void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
-    if (worker_.joinable()) worker_.join();
     results_ = CalendarResults{};
     if (result.complete) {
         results_.start = start;
@@ -227,7 +215,7 @@ void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
 }
 
 void CTTTDlg::done(int result) {
-    StopAndWait();
+    scan_.StopAndWait();
     UpdateButtons();
     QDialog::done(result);
 }

@@ -2,7 +2,7 @@
 
 // The triple transit report: a start date, the samples a day ("Daily",
 // "Hourly", "Minute") and the span ("Year", "Month", "Week"); "Go" scans the
-// days on a worker thread over a copy of the chart, the progress bar
+// days in a background job over a copy of the chart, the progress bar
 // follows it, "Stop" ends it within a sample.  The finished calendar is
 // drawn by the report's own drawing and can be printed (with a preview),
 // copied or saved as an image.  The document's chart is never touched: the
@@ -10,9 +10,8 @@
 
 #include <QDialog>
 #include <QImage>
-#include <atomic>
-#include <thread>
 
+#include "base/ui/background_job.h"
 #include "casting/triple_transit.h"
 #include "chart/chart_record.h"
 #include "display/chart_drawer.h"
@@ -48,9 +47,8 @@ class CTTTDlg : public QDialog {
     Q_OBJECT
 public:
     CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs, QWidget* parent = nullptr);
-    ~CTTTDlg() override;
 
-    bool isScanning() const { return worker_.joinable(); }
+    bool isScanning() const { return scan_.running(); }
     // The results of the last finished scan with the start date they were
     // computed for; no faces while there are none.
     const CalendarResults& results() const { return results_; }
@@ -77,8 +75,6 @@ signals:
 
 private:
     void Go();
-    void Stop();
-    void StopAndWait();
     void Finished(TripleTransitResult result, CivilDate start);
     void Print();
     void Preview();
@@ -91,8 +87,6 @@ private:
     Prompter& prompter_;
     PrintDialogs& printDialogs_;
     CalendarResults results_;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
 
     CDateFields* date_;
     QComboBox* interval_;
@@ -105,6 +99,8 @@ private:
     QPushButton* save_;
     QProgressBar* progress_;
     CalendarCanvas* canvas_;
+    // Last: destroyed first, so the scan has stopped before the widgets go.
+    BackgroundJob scan_;
 };
 
 }  // namespace vantaro
