@@ -5,14 +5,12 @@
 namespace vantaro {
 
 void BackgroundJob::Control::reportProgress(int done, int total) {
-    BackgroundJob* job = &job_;
-    const int run = run_;
-    QMetaObject::invokeMethod(
-        job,
-        [job, run, done, total] {
-            if (job->running_ && run == job->run_) emit job->progressed(done, total);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&job_, "DeliverProgress", Qt::QueuedConnection, Q_ARG(int, run_), Q_ARG(int, done),
+                              Q_ARG(int, total));
+}
+
+void BackgroundJob::DeliverProgress(int run, int done, int total) {
+    if (running_ && run == run_) emit progressed(done, total);
 }
 
 BackgroundJob::BackgroundJob(QObject* parent) : QObject(parent), control_(*this, stop_) {}
@@ -32,7 +30,7 @@ bool BackgroundJob::StartWork(std::function<void(Control&)> work, std::function<
     control_.run_ = run;
     worker_ = std::thread([this, run, work = std::move(work)] {
         work(control_);
-        QMetaObject::invokeMethod(this, [this, run] { Finish(run); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "Finish", Qt::QueuedConnection, Q_ARG(int, run));
     });
     return true;
 }

@@ -73,7 +73,10 @@ signals:
 
 private:
     bool StartWork(std::function<void(Control&)> work, std::function<void()> finish);
-    void Finish(int run);
+    // Called through queued events posted by the worker (by name: no object
+    // of the worker's making crosses to the window's thread).
+    Q_INVOKABLE void DeliverProgress(int run, int done, int total);
+    Q_INVOKABLE void Finish(int run);
 
     std::atomic<bool> stop_{false};
     Control control_;
