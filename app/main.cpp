@@ -27,9 +27,9 @@
 #include "base/ui/startup_options.h"
 #include "app/tool_commands.h"
 #include "entry/iso_date_time.h"
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/main_frame.h"
 #include "app/qt_file_services.h"
 #include "app/qt_prompter.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 namespace vantaro {
 

@@ -21,7 +21,7 @@
 #include "base/ui/help_window.h"
 #include "app/main_frame.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 #include "tilvara/ui/main_frame.h"
 

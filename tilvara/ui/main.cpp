@@ -17,7 +17,7 @@
 #include "atlas/tz/present_moment.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "base/ui/help_window.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/prompter.h"
 
 class QAction;

@@ -18,7 +18,7 @@
 #include "tests/tools/ui/cli_chart.h"
 #include "tests/tools/ui/scripted_prompter.h"
 #include "entry/ui/date_fields.h"
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 namespace {
 

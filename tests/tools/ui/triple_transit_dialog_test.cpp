@@ -23,7 +23,7 @@
 #include "entry/ui/date_fields.h"
 #include "tests/support/typing.h"
 #include "entry/ui/entry_field.h"
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 namespace vantaro {
 
@@ -291,4 +291,4 @@ private slots:
 }  // namespace vantaro
 
 QTEST_MAIN(vantaro::TttDialogTest)
-#include "ttt_dialog_test.moc"
+#include "triple_transit_dialog_test.moc"

@@ -13,7 +13,7 @@
 
 #include "display/chart_drawer.h"
 #include "tools/muhurta.h"
-#include "tools/ui/ephem_dlg.h"
+#include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/tool_prompter.h"
 
 class QSlider;
