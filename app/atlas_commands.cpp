@@ -2,14 +2,14 @@
 
 #include "atlas/chart_data_values.h"
 #include "atlas/program_data.h"
-#include "atlas/ui/atlas_type_dlg.h"
-#include "atlas/ui/chart_data_dlg.h"
-#include "atlas/ui/default_location_dlg.h"
+#include "atlas/ui/atlas_type_dialog.h"
+#include "atlas/ui/chart_data_dialog.h"
+#include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/place_lookup.h"
 #include "atlas/tz/present_moment.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 namespace vantaro {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTextBlock>
 
 #include "display/ui/qpainter_surface.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 namespace vantaro {
 

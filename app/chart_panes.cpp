@@ -9,7 +9,7 @@
 #include "display/pane_layout.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/main_view_pages.h"
 #include "display/surface/recording_surface.h"

@@ -21,7 +21,7 @@
 #include "base/file_access.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "reports/text_report.h"
 
 namespace vantaro {

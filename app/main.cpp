@@ -18,7 +18,6 @@
 #include <cstdio>
 
 #include "atlas/tz/present_moment.h"
-#include "cli/birth_options.h"
 #include "app/atlas_commands.h"
 #include "app/file_commands.h"
 #include "app/main_frame.h"
@@ -27,9 +26,10 @@
 #include "app/tool_commands.h"
 #include "base/ui/qt_prompter.h"
 #include "base/ui/startup_options.h"
-#include "entry/ui/date_text.h"
+#include "entry/iso_date_time.h"
+#include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     std::optional<vantaro::PresentMoment> fixedNow;
     if (parser.isSet(nowOption)) {
         vantaro::PresentMoment moment;
-        if (!vantaro::cli::ParseDateTime(parser.value(nowOption).toStdString(), moment)) {
+        if (!vantaro::ParseDateTime(parser.value(nowOption).toStdString(), moment)) {
             std::fprintf(stderr, "vantaro: --now must be YYYY-MM-DDTHH:MM:SS\n");
             return 2;
         }

@@ -32,7 +32,7 @@
 #include "base/ui/help_window.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "base/ui/screen_fit.h"
 
 #ifndef VANTARO_BUILD_NUMBER

@@ -8,7 +8,7 @@
 #include "app/main_frame.h"
 #include "app/qt_file_services.h"
 #include "base/prompter.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "tools/ui/print_dialogs.h"
 
 namespace vantaro {

@@ -4,16 +4,16 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "document/settings_values.h"
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "tools/graphical_ephemeris.h"
-#include "tools/ui/ephem_dlg.h"
-#include "tools/ui/gephem.h"
-#include "tools/ui/muhurt_dlg.h"
+#include "tools/ui/ephemeris_dialog.h"
+#include "tools/ui/graphical_ephemeris_dialog.h"
+#include "tools/ui/muhurta_dialog.h"
 #include "tools/ui/prefs_dialog.h"
 #include "tools/ui/transit_dialog.h"
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 namespace vantaro {
 namespace {

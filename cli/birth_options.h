@@ -13,6 +13,7 @@
 
 #include "chart/chart_record.h"
 #include "cli/place_options.h"
+#include "entry/iso_date_time.h"
 
 namespace vantaro::cli {
 
@@ -94,12 +95,10 @@ std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, Pre
 std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
                                         PresentMoment& now);
 
-// Parsers, exposed for tests.  Each returns false on a malformed value.
-bool ParseDate(const std::string& text, int& year, int& month, int& day);
-bool ParseClock(const std::string& text, int& hour, int& minute, int& second);
+// Parsers, exposed for tests.  Each returns false on a malformed value.  The
+// date and clock forms are those of entry/iso_date_time.h.
 bool ParseUtcOffset(const std::string& text, int& zoneWestMinutes);        // "+05:30" -> -330
 bool ParseLongitude(const std::string& text, int& arcMinutesWest);          // "77E13" -> -4633
 bool ParseLatitude(const std::string& text, int& arcMinutesNorth);          // "28N40" -> 1720
-bool ParseDateTime(const std::string& text, PresentMoment& moment);         // YYYY-MM-DDTHH:MM:SS
 
 }  // namespace vantaro::cli

@@ -6,10 +6,10 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
-#include "atlas/ui/atlas_dlg.h"
 #include "atlas/tz/present_moment.h"
+#include "atlas/ui/atlas_dialog.h"
+#include "atlas/ui/world_atlas_dialog.h"
 #include "base/ui/prompt_text.h"
-#include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/tz/zone_resolver.h"
 
 namespace vantaro {

@@ -8,10 +8,10 @@
 #include "app/main_frame.h"
 #include "app/program_window.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 #include "tilvara/ui/main_frame.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 
 using namespace vantaro;

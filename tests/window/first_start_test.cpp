@@ -18,7 +18,7 @@
 #include "app/atlas_commands.h"
 #include "document/settings_values.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 #include "entry/ui/entry_field.h"
 

@@ -23,9 +23,9 @@
 #include "app/program_window.h"
 #include "base/ui/help_window.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/main_frame.h"
 
 using namespace vantaro;

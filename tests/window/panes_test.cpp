@@ -16,7 +16,7 @@
 #include "document/chart_files.h"
 #include "reports/forms/main_view_pages.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 
 using namespace vantaro;

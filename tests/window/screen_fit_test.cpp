@@ -23,10 +23,10 @@
 #include "base/ui/help_window.h"
 #include "base/ui/screen_fit.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 #include "tilvara/ui/main_frame.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "test_support.h"
 
 using namespace vantaro;

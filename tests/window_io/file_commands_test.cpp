@@ -18,9 +18,9 @@
 #include "app/window_image.h"
 #include "document/handheld_db.h"
 #include "document/tlv_file.h"
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 #include "scripted_services.h"
 #include "test_support.h"
 

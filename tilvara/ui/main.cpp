@@ -18,7 +18,7 @@
 #include "base/ui/startup_options.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "base/ui/help_window.h"
-#include "tilvara/ui/mabrel_doc.h"
 #include "base/prompter.h"
 #include "tilvara/ui/dialog_runner.h"
+#include "tilvara/ui/small_document.h"
 
 class QAction;
 class QMenu;

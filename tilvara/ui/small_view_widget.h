@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 
 class QPainter;
 class QPrinter;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "entry/ui/date_fields.h"
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "entry/ui/clock_hour.h"
 #include "entry/ui/entry_field.h"
 

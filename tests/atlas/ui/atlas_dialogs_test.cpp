@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "atlas/ui/atlas_dlg.h"
-#include "atlas/ui/atlas_type_dlg.h"
-#include "atlas/ui/chart_data_dlg.h"
-#include "atlas/ui/default_location_dlg.h"
-#include "atlas/ui/world_atlas_dlg.h"
+#include "atlas/ui/atlas_dialog.h"
+#include "atlas/ui/atlas_type_dialog.h"
+#include "atlas/ui/chart_data_dialog.h"
+#include "atlas/ui/default_location_dialog.h"
+#include "atlas/ui/world_atlas_dialog.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"
 #include "entry/ui/entry_field.h"

@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "atlas/ui/atlas_dlg.h"
+#include "atlas/ui/atlas_dialog.h"
+#include "atlas/ui/atlas_type_dialog.h"
+#include "atlas/ui/chart_data_dialog.h"
+#include "atlas/ui/default_location_dialog.h"
+#include "atlas/ui/world_atlas_dialog.h"
 #include "base/prompter.h"
-#include "atlas/ui/atlas_type_dlg.h"
-#include "atlas/ui/chart_data_dlg.h"
-#include "atlas/ui/default_location_dlg.h"
-#include "atlas/ui/world_atlas_dlg.h"
 #include "atlas/tz/zone_resolver.h"
 
 namespace {

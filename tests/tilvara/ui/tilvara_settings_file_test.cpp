@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "tests/support/scripted_prompter.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/small_settings.h"
 
 using namespace tilvara;

@@ -27,7 +27,7 @@
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/main_frame.h"
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
 

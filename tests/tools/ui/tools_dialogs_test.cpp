@@ -23,10 +23,10 @@
 #include "tests/support/typing.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
-#include "tools/ui/ephem_dlg.h"
-#include "tools/ui/gephem.h"
-#include "tools/ui/muhurt_dlg.h"
 #include "tests/tools/ui/scripted_print_dialogs.h"
+#include "tools/ui/ephemeris_dialog.h"
+#include "tools/ui/graphical_ephemeris_dialog.h"
+#include "tools/ui/muhurta_dialog.h"
 
 namespace vantaro {
 

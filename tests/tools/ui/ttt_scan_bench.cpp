@@ -19,7 +19,7 @@
 #include "entry/ui/date_fields.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/tools/ui/scripted_print_dialogs.h"
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "atlas/ui/default_location_dlg.h"
+#include "atlas/ui/default_location_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "atlas/ui/atlas_dlg.h"
+#include "atlas/ui/atlas_dialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 #include "base/ui/prompt_text.h"
 #include <QApplication>

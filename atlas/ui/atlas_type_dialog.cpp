@@ -1,4 +1,4 @@
-#include "atlas/ui/atlas_type_dlg.h"
+#include "atlas/ui/atlas_type_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "atlas/ui/world_atlas_dlg.h"
+#include "atlas/ui/world_atlas_dialog.h"
 
 #include <QDate>
 #include <QDialogButtonBox>

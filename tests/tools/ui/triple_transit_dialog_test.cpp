@@ -24,7 +24,7 @@
 #include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tests/support/typing.h"
 #include "entry/ui/entry_field.h"
-#include "tools/ui/ttt_dialog.h"
+#include "tools/ui/triple_transit_dialog.h"
 
 namespace vantaro {
 
@@ -301,4 +301,4 @@ private slots:
 }  // namespace vantaro
 
 QTEST_MAIN(vantaro::TttDialogTest)
-#include "ttt_dialog_test.moc"
+#include "triple_transit_dialog_test.moc"

@@ -1,4 +1,4 @@
-#include "tools/ui/ephem_dlg.h"
+#include "tools/ui/ephemeris_dialog.h"
 
 #include "base/ui/prompt_text.h"
 #include <QComboBox>

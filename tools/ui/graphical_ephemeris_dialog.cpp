@@ -1,4 +1,4 @@
-#include "tools/ui/gephem.h"
+#include "tools/ui/graphical_ephemeris_dialog.h"
 
 #include "base/ui/prompt_text.h"
 #include <QApplication>

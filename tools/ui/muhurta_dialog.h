@@ -13,8 +13,8 @@
 
 #include "display/chart_drawer.h"
 #include "tools/muhurta.h"
-#include "tools/ui/ephem_dlg.h"
 #include "base/prompter.h"
+#include "tools/ui/ephemeris_dialog.h"
 
 class QSlider;
 class QLabel;

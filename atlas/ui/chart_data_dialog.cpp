@@ -1,4 +1,4 @@
-#include "atlas/ui/chart_data_dlg.h"
+#include "atlas/ui/chart_data_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "tilvara/ui/mabrel_doc.h"
+#include "tilvara/ui/small_document.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "document/ui/vnt_doc.h"
+#include "document/ui/chart_document.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,7 +15,7 @@
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
 #include "base/text_encoding.h"
-#include "entry/ui/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
 
 namespace vantaro {

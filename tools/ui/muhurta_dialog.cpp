@@ -1,4 +1,4 @@
-#include "tools/ui/muhurt_dlg.h"
+#include "tools/ui/muhurta_dialog.h"
 
 #include "base/ui/prompt_text.h"
 #include <QFileInfo>
