@@ -52,7 +52,9 @@ tsan_targets=(engine_tests analysis_tests file_dialogs_test tools_ttt_dialog_tes
 tsan_tests='^(ChartEngineTest|TransitChartTest|TripleTransitTest)[.]|^(file_dialogs_test|tools_ttt_dialog_tests|tools_transit_dialog_tests|tools_prefs_dialog_tests|tools_date_fields_tests)$'
 cmake -S . -B build-tsan "${options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTARO_SANITIZE=thread > /dev/null
 cmake --build build-tsan -j"$jobs" --target "${tsan_targets[@]}"
-TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" run_tests thread build-tsan "$tsan_tests"
+# die_after_fork=0: the window tests start the command-line program (a fork)
+# while Qt's own threads run.
+TSAN_OPTIONS="halt_on_error=1 die_after_fork=0 suppressions=$PWD/tests/tsan.supp" run_tests thread build-tsan "$tsan_tests"
 
 echo "== File readers over their corpora under libFuzzer (regression run)"
 fuzz/run_fuzzers.sh regress || failed_runs=$((failed_runs + 1))
