@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/parse_command_line.h"
 #include "cli/place_options.h"
 #include "cli/render_command.h"
 
@@ -24,17 +25,6 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterMuhurtaCommand(app, commands);
     vantaro::cli::RegisterPlacesCommand(app, commands);
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "vantaro-cli: " << e.what() << "\n";
-        return 2;
-    }
+    if (const auto status = vantaro::cli::ParseCommandLine(app, argc, argv, "vantaro-cli")) return *status;
     return commands.Run(app);
 }
