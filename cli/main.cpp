@@ -9,6 +9,9 @@
 #include "cli/place_options.h"
 #include "cli/render_command.h"
 
+// What can escape main is CLI11's refusal of a malformed option table or a
+// failed allocation; both should end the program, as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App app{"vantaro-cli: Vedic charts from the command line"};
     app.require_subcommand(0, 1);

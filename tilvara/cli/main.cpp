@@ -156,6 +156,9 @@ int RunTransit(const TransitCommand& c) {
 }  // namespace
 }  // namespace tilvara::cli
 
+// What can escape main is CLI11's refusal of a malformed option table or a
+// failed allocation; both should end the program, as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tilvara::cli;
     CLI::App app{
