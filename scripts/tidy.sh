@@ -5,7 +5,9 @@
 #   scripts/tidy.sh [BUILD_DIR] [-- FILE...]
 # Compiler warnings are left to the compiler build (-w here): the build runs
 # GCC with warnings as errors, and some of its options mean nothing to clang.
-# It takes about 20 minutes on two cores, so test.sh does not run it.
+# It is slow (the Qt files take one to several minutes each; well over half
+# an hour for the tree on two busy cores), so test.sh does not run it: run it
+# before a merge, or on the files you changed:  scripts/tidy.sh build -- FILE...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
