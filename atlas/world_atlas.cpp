@@ -372,7 +372,7 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
 std::string FitPlaceText(const WorldPlace& place, int limit) {
     for (const std::string_view region : {place.admin1, place.admin1Code, place.countryCode}) {
         if (region.empty()) continue;
-        const std::string text = std::string(place.name) + ", " + std::string(region);
+        std::string text = std::string(place.name) + ", " + std::string(region);
         if (CharacterCount(text) <= limit) return text;
     }
     return CutCharacters(place.name, limit);

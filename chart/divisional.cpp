@@ -41,7 +41,8 @@ int Ekadasamsha(int32_t lambda) {
     // Degrees within the sign: x - 30 q is exact here (the two lie within a
     // factor of two), so it equals fmod(x, 30) for every longitude, at a
     // fraction of its cost.
-    const double withinSign = x - 30.0 * (rounded / 108000);
+    const int32_t q = rounded / 108000;  // whole signs
+    const double withinSign = x - 30.0 * q;
     const int part = static_cast<int>(std::ceil(withinSign * 0.36666666666662995));
     const int t = (static_cast<int>(x) / 30) % 12;
     int result = t - part;

@@ -205,7 +205,8 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
     const double n = DayNumber(start.month, start.day, start.year) + 0.5;
     for (int j = 0; j < tracks.sampling.steps; j += perDay) {
         char line[32];
-        std::snprintf(line, sizeof line, "%-12s", dateText(CalendarDate(n + j / perDay)).c_str());
+        const int day = j / perDay;  // whole days after the start
+        std::snprintf(line, sizeof line, "%-12s", dateText(CalendarDate(n + day)).c_str());
         std::cout << line;
         for (int b = kSun; b <= kKetu; ++b) {
             if (info.maleficsOnly && std::find(malefics.begin(), malefics.end(), b) == malefics.end()) continue;

@@ -5,9 +5,13 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/parse_command_line.h"
 #include "cli/place_options.h"
 #include "cli/render_command.h"
 
+// What can escape main is CLI11's refusal of a malformed option table or a
+// failed allocation; both should end the program, as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App app{"vantaro-cli: Vedic charts from the command line"};
     app.require_subcommand(0, 1);
@@ -24,17 +28,6 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterMuhurtaCommand(app, commands);
     vantaro::cli::RegisterPlacesCommand(app, commands);
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "vantaro-cli: " << e.what() << "\n";
-        return 2;
-    }
+    if (const auto status = vantaro::cli::ParseCommandLine(app, argc, argv, "vantaro-cli")) return *status;
     return commands.Run(app);
 }

@@ -32,6 +32,14 @@ ChartPoint HouseAnchor(const PageBox& p, int house) {
 // below the left-hand horizon), each further number 30 degrees on and one
 // less, so that the houses run counter-clockwise.  Angles turn from the
 // positive x axis towards the positive y axis.
+// The enlarged chart draws the sign numbers in a font 3 higher than the saved
+// one; returns the height the numbers and labels are spaced by.
+int EnlargeFont(DrawingSurface& surface, const drawing::FontScope& fonts, bool enlarge) {
+    if (!enlarge) return fonts.Saved().height;
+    surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
+    return fonts.Saved().height + 3;
+}
+
 void DrawSignNumbers(DrawingSurface& surface, const PageBox& p, int D, int f, int ascSign) {
     surface.SetFont(drawing::BoldFont(surface.GetFont()));
     const int R = D / 2 - f / 2;
@@ -82,11 +90,7 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     const int f0 = fonts.Saved().height;
-    int f = f0;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    const int f = EnlargeFont(surface, fonts, enlarge);
     // The wheel keeps the ring of the unenlarged font.
     DrawFrame(surface, box, f0);
     const PageBox p(surface, box);
@@ -116,11 +120,7 @@ void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
     drawing::TransparentScope transparent(surface);
     const bool enlarge = drawing::Enlarges(surface, viewMode);
     const int f0 = fonts.Saved().height;
-    int f = f0;
-    if (enlarge) {
-        surface.SetFont(drawing::HigherFont(fonts.Saved(), 3));
-        f += 3;
-    }
+    const int f = EnlargeFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f0);
     const PageBox p(surface, box);
     const int asc = drawing::Mod12(ascendantSign);

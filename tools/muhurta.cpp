@@ -34,7 +34,7 @@ SliderRange MuhurtaSliderRange(MuhurtaField field) {
         case MuhurtaField::kMonth: return {1, 12, 3};
         case MuhurtaField::kDay: return {1, 31, 7};
         case MuhurtaField::kHour: return {0, 23, 3};
-        case MuhurtaField::kMinute: return {0, 59, 10};
+        case MuhurtaField::kMinute:
         case MuhurtaField::kSecond: return {0, 59, 10};
     }
     return {};

@@ -40,7 +40,7 @@ std::unique_ptr<QSettings> UntouchableStore(const QString& path) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::function<std::unique_ptr<QSettings>()> open) : settings_(open()) {
+SettingsFile::SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open) : settings_(open()) {
     if (settings_->status() == QSettings::FormatError || HoldsBinaryData(settings_->fileName())) {
         const QString path = settings_->fileName();
         const QString bad = path + QStringLiteral(".bad");

@@ -21,7 +21,7 @@ class SettingsFile {
 public:
     // Opens the store with `open`; `open` is called again after a file that
     // could not be read was moved aside, to start from an empty store.
-    explicit SettingsFile(std::function<std::unique_ptr<QSettings>()> open);
+    explicit SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open);
 
     QSettings& Settings() { return *settings_; }
     const QSettings& Settings() const { return *settings_; }

@@ -54,7 +54,7 @@ int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
     const int bottom = y + 11 * page.h() + page.U(3);
     page.Rect(x - page.U(2), y - page.U(1), right, bottom);
     for (int k = 0; k < 9; ++k) {
-        blocks::StatusText(page, doc, flag, status[static_cast<size_t>(k + 1)], x + page.U(100) + k * page.U(24), y,
+        blocks::StatusText(page, doc, flag, status[static_cast<size_t>(k) + 1], x + page.U(100) + k * page.U(24), y,
                            BodyAbbrev2(k + 1, language));
         const int lineX = x + page.U(95) + k * page.U(24);
         page.Line(lineX, y, lineX, bottom);

@@ -310,7 +310,9 @@ std::vector<std::string> WrapNotes(const DrawingSurface& surface, const std::str
             if (to == std::string::npos) to = paragraph.size();
             std::string word = paragraph.substr(from, to - from);
             from = to + 1;
-            const std::string joined = line.empty() ? word : line + " " + word;
+            std::string joined = line;
+            if (!joined.empty()) joined += ' ';
+            joined += word;
             if (fits(joined)) {
                 line = joined;
                 continue;
@@ -376,8 +378,9 @@ int DrawPratyantarTable(DrawingSurface& surface, const ReportDocument& doc, int 
     const DashaList list = PrintList(doc, kPratyantarLevel,
                                      doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kWholeBirthCycle);
     for (int j = 0; j < 9; ++j) {
-        const size_t row = static_cast<size_t>(tableNumber + j);
-        if (tableNumber < 0 || row >= list.periods.size()) break;
+        if (tableNumber < 0) break;
+        const size_t row = static_cast<size_t>(tableNumber) + static_cast<size_t>(j);
+        if (row >= list.periods.size()) break;
         const DashaPeriod& period = list.periods[row];
         blocks::DrawDashaLords(page, doc, x, y, period);
         blocks::PlainText(page, doc, x + page.U(80), y, DateOf(doc, period.startDate));

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/parse_command_line.h"
 #include "tilvara/cli/chart_input.h"
 #include "tilvara/cli/chart_text.h"
 #ifdef TILVARA_CLI_RENDER
@@ -155,6 +156,9 @@ int RunTransit(const TransitCommand& c) {
 }  // namespace
 }  // namespace tilvara::cli
 
+// What can escape main is CLI11's refusal of a malformed option table or a
+// failed allocation; both should end the program, as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace tilvara::cli;
     CLI::App app{
@@ -203,18 +207,7 @@ int main(int argc, char** argv) {
     CLI::App* renderSub = AddRenderCommand(app, render);
 #endif
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "tilvara-cli: " << e.what() << "\n";
-        return 2;
-    }
+    if (const auto status = vantaro::cli::ParseCommandLine(app, argc, argv, "tilvara-cli")) return *status;
 
     if (reportSub->parsed()) return RunReport(report);
     if (csvSub->parsed()) return RunCsv(csv);
