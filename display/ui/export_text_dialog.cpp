@@ -1,6 +1,5 @@
 #include "display/ui/export_text_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/file_services.h"
 
 namespace vantaro {

@@ -1,12 +1,12 @@
 #include "display/ui/record_pickers.h"
 
-#include "base/ui/prompt_text.h"
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/file_services.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"

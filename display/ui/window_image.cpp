@@ -1,6 +1,5 @@
 #include "display/ui/window_image.h"
 
-#include "base/ui/prompt_text.h"
 #include <gif_lib.h>
 
 #include <QBuffer>
@@ -14,6 +13,7 @@
 #include <QWidget>
 #include <span>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/file_services.h"
 #include "document/file_access.h"
 

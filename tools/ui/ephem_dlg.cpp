@@ -1,6 +1,5 @@
 #include "tools/ui/ephem_dlg.h"
 
-#include "base/ui/prompt_text.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -9,13 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/qpainter_surface.h"
+#include "display/ui/screen_fit.h"
 #include "tools/ephemeris_print.h"
 #include "tools/ephemeris_table.h"
 #include "tools/ui/date_fields.h"
 #include "tools/ui/entry_field.h"
 #include "tools/ui/tool_print.h"
-#include "display/ui/screen_fit.h"
 
 namespace vantaro {
 

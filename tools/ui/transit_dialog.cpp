@@ -1,6 +1,5 @@
 #include "tools/ui/transit_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -11,9 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "tools/ui/date_fields.h"
+#include "base/ui/prompt_text.h"
 #include "document/ui/date_text.h"
 #include "tools/ui/clock_hour.h"
+#include "tools/ui/date_fields.h"
 #include "tools/ui/entry_field.h"
 
 namespace vantaro {
