@@ -1,6 +1,5 @@
 #include "app/batch_convert_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 

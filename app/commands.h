@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace vantaro {
@@ -83,11 +84,17 @@ inline constexpr int kNextPane = 0xE150;
 inline constexpr int kPreviousPane = 0xE151;
 }  // namespace command
 
+// One row of a window's commands (the smaller program's rows have the same
+// shape): number, menu text, status-bar prompt, keys, handler and whether
+// the item carries a check or radio mark.  A row without a handler gets one
+// from the part of the program that owns the command.
 struct CommandInfo {
     int id = 0;
     QString text;       // menu text with its mnemonic
     QString statusTip;  // the status-bar prompt
     QList<QKeySequence> keys;
+    std::function<void()> handler = nullptr;  // empty: given by the part that owns the command
+    bool checkable = false;  // a check or radio mark
 };
 
 // The whole table, in menu order within each menu.

@@ -1,6 +1,5 @@
 #include "app/export_text_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/file_services.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 

@@ -99,9 +99,11 @@ QAction* CMainFrame::Make(int id) {
     action->setStatusTip(tip < 0 ? info->statusTip : info->statusTip.left(tip));
     if (tip >= 0) action->setToolTip(info->statusTip.mid(tip + 1));
     if (!info->keys.isEmpty()) action->setShortcuts(info->keys);
+    action->setCheckable(info->checkable);
     action->setEnabled(false);
     addAction(action);  // the keys work whichever pane has the focus
     actions_.insert(id, action);
+    if (info->handler) Handle(id, info->handler);
     return action;
 }
 
@@ -163,10 +165,7 @@ void CMainFrame::BuildActions() {
     // Check marks and radio marks.
     auto group = [this](std::initializer_list<int> ids) {
         auto* g = new QActionGroup(this);
-        for (int id : ids) {
-            actions_[id]->setCheckable(true);
-            g->addAction(actions_[id]);
-        }
+        for (int id : ids) g->addAction(actions_[id]);
     };
     group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
            c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart});
@@ -175,11 +174,8 @@ void CMainFrame::BuildActions() {
     auto* divisions = new QActionGroup(this);
     for (int kind = 0; kind < 23; ++kind) {
         QAction* a = actions_[c::kDivisionalFirst + kind];
-        a->setCheckable(true);
         divisions->addAction(a);
     }
-    actions_[c::kContemporary]->setCheckable(true);
-    actions_[c::kColorCharts]->setCheckable(true);
 
     // The pane pictures to the clipboard.
     auto copy = [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); };
@@ -228,8 +224,6 @@ void CMainFrame::BuildMenus() {
     add(edit, {c::kUndo, 0, c::kCut, c::kCopy, c::kPaste});
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    actions_[c::kToolbar]->setCheckable(true);
-    actions_[c::kStatusBar]->setCheckable(true);
     add(view, {c::kToolbar, c::kStatusBar, 0, c::kNorth, c::kSouth, c::kEast, c::kWest, 0, c::kColorCharts, 0,
                c::kSaveWindowsState});
 

@@ -1,6 +1,5 @@
 #include "app/record_pickers.h"
 
-#include "base/ui/prompt_text.h"
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/file_services.h"
+#include "base/ui/prompt_text.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
 

@@ -1,6 +1,5 @@
 #include "app/window_image.h"
 
-#include "base/ui/prompt_text.h"
 #include <gif_lib.h>
 
 #include <QBuffer>
@@ -16,6 +15,7 @@
 
 #include "app/file_services.h"
 #include "base/file_access.h"
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 namespace {

@@ -21,6 +21,7 @@
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
+#include "app/commands.h"
 #include "base/ui/screen_fit.h"
 
 namespace tilvara {
@@ -89,28 +90,22 @@ void CMainFrame::Run(int command) {
 }
 
 void CMainFrame::BuildMenus() {
-    struct Item {
-        int command;
-        const char* text;
-        QKeySequence shortcut;
-        const char* tip;
-        std::function<void()> handler;
-        bool checkable;
-    };
+    // One row per command, in the main program's row shape.
+    using Item = vantaro::CommandInfo;
     const auto add = [this](QMenu* menu, const Item& item) {
-        auto* action = new QAction(QString::fromUtf8(item.text), this);
-        action->setData(item.command);
-        action->setShortcut(item.shortcut);
-        action->setStatusTip(QString::fromUtf8(item.tip));
+        auto* action = new QAction(item.text, this);
+        action->setData(item.id);
+        action->setShortcuts(item.keys);
+        action->setStatusTip(item.statusTip);
         action->setCheckable(item.checkable);
-        if (!item.handler) unhandled_.append(item.command);
+        if (!item.handler) unhandled_.append(item.id);
         connect(action, &QAction::triggered, this, [this, handler = item.handler] {
             handler();
             // A cancelled dialog leaves the marks as they were.
             UpdateChecks();
         });
         menu->addAction(action);
-        actions_[item.command] = action;
+        actions_[item.id] = action;
     };
     const auto menu = [this](const char* title, QMenu* parent = nullptr) {
         QMenu* m = parent != nullptr ? parent->addMenu(QString::fromUtf8(title)) : menuBar()->addMenu(QString::fromUtf8(title));
@@ -120,55 +115,55 @@ void CMainFrame::BuildMenus() {
     CMabrelDoc& d = doc_;
 
     QMenu* file = menu("&File");
-    add(file, {kCmdNew, "&New", QKeySequence(QStringLiteral("Ctrl+N")), "Create a new chart", [&d] { d.NewChart(); }, false});
-    add(file, {kCmdOpen, "&Open...", QKeySequence(QStringLiteral("Ctrl+O")), "Open a chart file", [&d] { d.Open(); }, false});
-    add(file, {kCmdSave, "&Save", QKeySequence(QStringLiteral("Ctrl+S")), "Save the chart", [&d] { d.Save(); }, false});
-    add(file, {kCmdSaveAs, "Save &As...", QKeySequence(), "Save the chart under a new name", [&d] { d.SaveAs(); }, false});
+    add(file, {kCmdNew, "&New", "Create a new chart", {QKeySequence(QStringLiteral("Ctrl+N"))}, [&d] { d.NewChart(); }, false});
+    add(file, {kCmdOpen, "&Open...", "Open a chart file", {QKeySequence(QStringLiteral("Ctrl+O"))}, [&d] { d.Open(); }, false});
+    add(file, {kCmdSave, "&Save", "Save the chart", {QKeySequence(QStringLiteral("Ctrl+S"))}, [&d] { d.Save(); }, false});
+    add(file, {kCmdSaveAs, "Save &As...", "Save the chart under a new name", {}, [&d] { d.SaveAs(); }, false});
     file->addSeparator();
-    add(file, {kCmdPrint, "&Print...", QKeySequence(QStringLiteral("Ctrl+P")), "Print the view", [this] { Print(); }, false});
-    add(file, {kCmdPrintPreview, "Print Pre&view", QKeySequence(), "Show the printed page", [this] { PrintPreview(); }, false});
-    add(file, {kCmdPrintSetup, "P&rint Setup...", QKeySequence(), "Change the printer and the paper", [this] { PrintSetup(); }, false});
+    add(file, {kCmdPrint, "&Print...", "Print the view", {QKeySequence(QStringLiteral("Ctrl+P"))}, [this] { Print(); }, false});
+    add(file, {kCmdPrintPreview, "Print Pre&view", "Show the printed page", {}, [this] { PrintPreview(); }, false});
+    add(file, {kCmdPrintSetup, "P&rint Setup...", "Change the printer and the paper", {}, [this] { PrintSetup(); }, false});
     file->addSeparator();
     for (int i = 0; i < kRecentFiles; ++i) {
-        add(file, {kCmdRecentFile1 + i, "", QKeySequence(), "Open this chart file", [this, i] {
+        add(file, {kCmdRecentFile1 + i, "", "Open this chart file", {}, [this, i] {
                        const QStringList& recent = doc_.RecentFiles();
                        if (i < recent.size()) doc_.OpenFile(recent[i]);
                    }, false});
     }
     file->addSeparator();
-    add(file, {kCmdExit, "E&xit", QKeySequence(QStringLiteral("Ctrl+Q")), "Quit the program", [this] { close(); }, false});
+    add(file, {kCmdExit, "E&xit", "Quit the program", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [this] { close(); }, false});
 
     QMenu* chart = menu("&Chart");
-    add(chart, {kCmdChartData, "&Chart Data", QKeySequence(), "Edit the birth data of the chart", [&d] { d.EditChart(); }, false});
-    add(chart, {kCmdPrasnaLocation, "&Set Prasna Location", QKeySequence(), "Set the place of the prasna chart", [&d] { d.SetPrasnaLocation(); }, false});
-    add(chart, {kCmdCurrentPrasna, "&Current Prasna", QKeySequence(), "Cast the chart of the present moment", [&d] { d.CurrentPrasna(); }, false});
+    add(chart, {kCmdChartData, "&Chart Data", "Edit the birth data of the chart", {}, [&d] { d.EditChart(); }, false});
+    add(chart, {kCmdPrasnaLocation, "&Set Prasna Location", "Set the place of the prasna chart", {}, [&d] { d.SetPrasnaLocation(); }, false});
+    add(chart, {kCmdCurrentPrasna, "&Current Prasna", "Cast the chart of the present moment", {}, [&d] { d.CurrentPrasna(); }, false});
     chart->addSeparator();
-    add(chart, {kCmdExportText, "Chart As &Text", QKeySequence(), "Export the chart as a text file", [&d] { d.ExportText(); }, false});
-    add(chart, {kCmdExportCsv, "Chart As &CSV File", QKeySequence(), "Export the chart as a CSV line", [&d] { d.ExportCsv(); }, false});
+    add(chart, {kCmdExportText, "Chart As &Text", "Export the chart as a text file", {}, [&d] { d.ExportText(); }, false});
+    add(chart, {kCmdExportCsv, "Chart As &CSV File", "Export the chart as a CSV line", {}, [&d] { d.ExportCsv(); }, false});
 
     QMenu* view = menu("&View");
-    add(view, {kCmdViewChart, "&Chart", QKeySequence(QStringLiteral("Ctrl+1")), "The chart, its planets and dashas", [&d] { d.SetMode(kModeChart); }, true});
-    add(view, {kCmdViewMahaBhukti, "&Maha/Bukti", QKeySequence(QStringLiteral("Ctrl+2")), "The mahadashas and bhuktis", [&d] { d.SetMode(kModeMahaBhukti); }, true});
+    add(view, {kCmdViewChart, "&Chart", "The chart, its planets and dashas", {QKeySequence(QStringLiteral("Ctrl+1"))}, [&d] { d.SetMode(kModeChart); }, true});
+    add(view, {kCmdViewMahaBhukti, "&Maha/Bukti", "The mahadashas and bhuktis", {QKeySequence(QStringLiteral("Ctrl+2"))}, [&d] { d.SetMode(kModeMahaBhukti); }, true});
     QMenu* pratyantar = menu("&Pratyantar", view);
     const char* lords[9] = {"&Ketu", "&Venus", "&Sun", "&Moon", "M&ars", "&Rahu", "&Jupiter", "Sa&turn", "M&ercury"};
     for (int k = 0; k < 9; ++k) {
-        add(pratyantar, {kCmdPratyantarKetu + k, lords[k], QKeySequence(), "The pratyantars of this mahadasha",
+        add(pratyantar, {kCmdPratyantarKetu + k, QString::fromUtf8(lords[k]), "The pratyantars of this mahadasha", {},
                          [&d, k] { d.SetPratyantarLord(k); }, true});
     }
-    add(view, {kCmdViewDivisional, "Di&visional Charts", QKeySequence(QStringLiteral("Ctrl+3")), "Six divisional charts", [&d] { d.SetMode(kModeDivisional); }, true});
-    add(view, {kCmdViewEphemeris, "&Ephemeris", QKeySequence(QStringLiteral("Ctrl+4")), "Positions at local midnight", [&d] { d.ShowEphemeris(); }, true});
-    add(view, {kCmdViewAnalysis, "SA &Analysis", QKeySequence(QStringLiteral("Ctrl+5")), "The Systems Approach analysis", [&d] { d.SetMode(kModeAnalysis); }, true});
-    add(view, {kCmdViewTransits, "SA T&ranits", QKeySequence(QStringLiteral("Ctrl+7")), "Transits against the chart", [&d] { d.ShowTransits(); }, true});
+    add(view, {kCmdViewDivisional, "Di&visional Charts", "Six divisional charts", {QKeySequence(QStringLiteral("Ctrl+3"))}, [&d] { d.SetMode(kModeDivisional); }, true});
+    add(view, {kCmdViewEphemeris, "&Ephemeris", "Positions at local midnight", {QKeySequence(QStringLiteral("Ctrl+4"))}, [&d] { d.ShowEphemeris(); }, true});
+    add(view, {kCmdViewAnalysis, "SA &Analysis", "The Systems Approach analysis", {QKeySequence(QStringLiteral("Ctrl+5"))}, [&d] { d.SetMode(kModeAnalysis); }, true});
+    add(view, {kCmdViewTransits, "SA T&ranits", "Transits against the chart", {QKeySequence(QStringLiteral("Ctrl+7"))}, [&d] { d.ShowTransits(); }, true});
     view->addSeparator();
-    add(view, {kCmdNorthIndian, "North Indian", QKeySequence(), "Charts in the North Indian style", [&d] { d.SetChartStyle(kNorthIndian); }, true});
-    add(view, {kCmdSouthIndian, "South Indian", QKeySequence(), "Charts in the South Indian style", [&d] { d.SetChartStyle(kSouthIndian); }, true});
+    add(view, {kCmdNorthIndian, "North Indian", "Charts in the North Indian style", {}, [&d] { d.SetChartStyle(kNorthIndian); }, true});
+    add(view, {kCmdSouthIndian, "South Indian", "Charts in the South Indian style", {}, [&d] { d.SetChartStyle(kSouthIndian); }, true});
     QMenu* color = menu("Color Charts", view);
-    add(color, {kCmdColorOff, "Off", QKeySequence(), "Bodies in black", [&d] { d.SetColorCharts(false); }, true});
-    add(color, {kCmdColorOn, "On", QKeySequence(), "Bodies in the analysis colours", [&d] { d.SetColorCharts(true); }, true});
+    add(color, {kCmdColorOff, "Off", "Bodies in black", {}, [&d] { d.SetColorCharts(false); }, true});
+    add(color, {kCmdColorOn, "On", "Bodies in the analysis colours", {}, [&d] { d.SetColorCharts(true); }, true});
 
     QMenu* help = menu("&Help");
-    add(help, {kCmdHelpContents, "&Contents and Index", QKeySequence(QKeySequence::HelpContents), "Open the help", [this] { ShowHelp(); }, false});
-    add(help, {kCmdAbout, "&About Tilvara", QKeySequence(), "The program's name and version", [this] { ShowAbout(); }, false});
+    add(help, {kCmdHelpContents, "&Contents and Index", "Open the help", {QKeySequence(QKeySequence::HelpContents)}, [this] { ShowHelp(); }, false});
+    add(help, {kCmdAbout, "&About Tilvara", "The program's name and version", {}, [this] { ShowAbout(); }, false});
 }
 
 void CMainFrame::UpdateChecks() {

@@ -1,6 +1,5 @@
 #include "tools/ui/ephemeris_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -9,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/qpainter_surface.h"
+#include "base/ui/screen_fit.h"
 #include "tools/ephemeris_print.h"
 #include "tools/ephemeris_table.h"
 #include "entry/ui/date_fields.h"

@@ -1,6 +1,5 @@
 #include "tools/ui/graphical_ephemeris_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -16,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/blocks/report_document.h"

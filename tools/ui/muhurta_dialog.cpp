@@ -1,6 +1,5 @@
 #include "tools/ui/muhurta_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "tools/muhurta_drawing.h"

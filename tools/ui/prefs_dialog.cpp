@@ -1,6 +1,5 @@
 #include "tools/ui/prefs_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "base/ui/prompt_text.h"
 
 namespace vantaro {
 

@@ -1,6 +1,5 @@
 #include "tools/ui/transit_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -11,10 +10,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "entry/ui/date_fields.h"
-#include "entry/ui/locale_date_text.h"
+#include "base/ui/prompt_text.h"
 #include "entry/ui/clock_hour.h"
+#include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
+#include "entry/ui/locale_date_text.h"
 
 namespace vantaro {
 namespace {

@@ -1,6 +1,5 @@
 #include "tools/ui/triple_transit_dialog.h"
 
-#include "base/ui/prompt_text.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/prompt_text.h"
 #include "chart/dasha_window.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
