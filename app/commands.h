@@ -4,11 +4,9 @@
 // prompt and keys.  Menus, the toolbar, the context menus and the tests
 // share the one action built for each.
 
-#include <QKeySequence>
-#include <QList>
-#include <QString>
-#include <functional>
 #include <vector>
+
+#include "base/ui/command_row.h"
 
 namespace vantaro {
 
@@ -83,19 +81,6 @@ inline constexpr int kDashaSaveBitmap = 172;
 inline constexpr int kNextPane = 0xE150;
 inline constexpr int kPreviousPane = 0xE151;
 }  // namespace command
-
-// One row of a window's commands (the smaller program's rows have the same
-// shape): number, menu text, status-bar prompt, keys, handler and whether
-// the item carries a check or radio mark.  A row without a handler gets one
-// from the part of the program that owns the command.
-struct CommandInfo {
-    int id = 0;
-    QString text;       // menu text with its mnemonic
-    QString statusTip;  // the status-bar prompt
-    QList<QKeySequence> keys;
-    std::function<void()> handler = nullptr;  // empty: given by the part that owns the command
-    bool checkable = false;  // a check or radio mark
-};
 
 // The whole table, in menu order within each menu.
 const std::vector<CommandInfo>& CommandTable();

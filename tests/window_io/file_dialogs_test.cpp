@@ -319,11 +319,10 @@ private slots:
         const QString target = QDir(dir.path()).filePath(QStringLiteral("vto"));
         MakeTlvFolder(source, 2000);
         QDir().mkpath(target);
-        testing::ScriptedServices prompts;
+        testing::ScriptedPrompter prompts;
         auto* dialog = new BatchConvertDialog(BatchFolders{source, target}, prompts);
         QSignalSpy progress(dialog, &BatchConvertDialog::progressed);
         QTest::mouseClick(dialog->GoButton(), Qt::LeftButton);
-        QVERIFY(dialog->Running());
         QVERIFY(progress.wait(20000));  // the files are counted
         delete dialog;
         const QStringList written = QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -21,7 +21,7 @@
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
-#include "app/commands.h"
+#include "base/ui/command_row.h"
 #include "base/ui/screen_fit.h"
 
 namespace tilvara {
