@@ -21,6 +21,9 @@ endfunction()
 
 # Implicit narrowing (double to int, 64 to 32 bits) is an error in the
 # ephemeris and chart code: every truncation there is meant and written out.
+# Clang's -Wconversion also reports every int used as an array index (sign
+# conversion), which GCC's leaves out: both compilers check the same narrowing.
 function(vantaro_conversion_warnings target)
-  target_compile_options(${target} PRIVATE -Wconversion)
+  target_compile_options(${target} PRIVATE -Wconversion
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 endfunction()
