@@ -45,6 +45,17 @@ void RecordPicker::SetNames(const QStringList& names) {
     list_->setFocus();
 }
 
+bool RecordPicker::ShowNames(const FileResult<std::vector<std::string>>& names) {
+    if (!names.ok()) {
+        Warn(prompts_, Messages(names.status));
+        return false;
+    }
+    QStringList rows;
+    for (const std::string& name : names.value) rows.append(QString::fromStdString(name));
+    SetNames(rows);
+    return true;
+}
+
 std::optional<int> RecordPicker::Pick() {
     if (!Load()) return std::nullopt;
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -79,34 +90,14 @@ CQuickDlg::CQuickDlg(const QString& path, Prompter& prompts, QWidget* parent)
     List()->setFont(font);
 }
 
-bool CQuickDlg::Load() {
-    const FileResult<std::vector<std::string>> names = ListQuickRecords(LocalPath(path_));
-    if (!names.ok()) {
-        Warn(prompts_, Messages(names.status));
-        return false;
-    }
-    QStringList rows;
-    for (const std::string& name : names.value) rows.append(QString::fromStdString(name));
-    SetNames(rows);
-    return true;
-}
+bool CQuickDlg::Load() { return ShowNames(ListQuickRecords(LocalPath(path_))); }
 
 CRVGDlg::CRVGDlg(const QString& path, Prompter& prompts, QWidget* parent)
     : RecordPicker(QStringLiteral("Roventa Charts"), path, prompts, parent) {
     setObjectName(QStringLiteral("CRVGDlg"));
 }
 
-bool CRVGDlg::Load() {
-    const FileResult<std::vector<std::string>> names = ListHandheldNames(LocalPath(path_));
-    if (!names.ok()) {
-        Warn(prompts_, Messages(names.status));
-        return false;
-    }
-    QStringList rows;
-    for (const std::string& name : names.value) rows.append(QString::fromStdString(name));
-    SetNames(rows);
-    return true;
-}
+bool CRVGDlg::Load() { return ShowNames(ListHandheldNames(LocalPath(path_))); }
 
 bool CRVGDlg::Take(int row) {
     const FileResult<BirthData> chart = ReadHandheldRecord(LocalPath(path_), row);

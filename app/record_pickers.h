@@ -8,8 +8,11 @@
 
 #include <QDialog>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "chart/birth_data.h"
+#include "document/file_status.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -33,6 +36,8 @@ public:
 protected:
     RecordPicker(const QString& title, const QString& path, Prompter& prompts, QWidget* parent);
     void SetNames(const QStringList& names);
+    // The names a file's listing gave, or its problem told and false.
+    bool ShowNames(const FileResult<std::vector<std::string>>& names);
     // Takes a row; false keeps the picker open.
     virtual bool Take(int row);
     void keyPressEvent(QKeyEvent* event) override;

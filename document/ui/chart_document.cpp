@@ -61,6 +61,27 @@ void SplitZone(BirthData& birth) {
     birth.zoneMinutes = birth.zoneOffset % 60;
 }
 
+// A birth at the default location at the present moment (each date and time
+// field -1 when the moment is unknown), as the prasna chart and a new chart
+// begin.  Its time of day is left 0.
+BirthData BirthAtDefaultLocation(const VantaroSettings& settings, const PresentMoment& now) {
+    BirthData birth;
+    birth.place = settings.defaultPlace;
+    birth.longitude = settings.defaultLongitude;
+    birth.latitude = settings.defaultLatitude;
+    birth.zoneName = settings.defaultZoneName;
+    birth.zoneOffset = settings.defaultZoneOffset;
+    SplitZone(birth);
+    birth.year = now.valid ? now.year : -1;
+    birth.month = now.valid ? now.month : -1;
+    birth.day = now.valid ? now.day : -1;
+    birth.hour = now.valid ? now.hour : -1;
+    birth.minute = now.valid ? now.minute : -1;
+    birth.second = now.valid ? now.second : -1;
+    birth.timeOfDay = 0;
+    return birth;
+}
+
 }  // namespace
 
 CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow,
@@ -157,21 +178,9 @@ void CVNTDoc::ReplaceChart(const BirthData& birth) {
 void CVNTDoc::MakePrasnaChart() {
     const PresentMoment now = Now();
     ResolveDefaultZone(now);
-    BirthData birth;
+    BirthData birth = BirthAtDefaultLocation(settings_, now);
     birth.name = kPrasnaName;
-    birth.place = settings_.defaultPlace;
-    birth.longitude = settings_.defaultLongitude;
-    birth.latitude = settings_.defaultLatitude;
-    birth.zoneName = settings_.defaultZoneName;
-    birth.zoneOffset = settings_.defaultZoneOffset;
-    SplitZone(birth);
     birth.notes = kNewChartNotes;
-    birth.year = now.valid ? now.year : -1;
-    birth.month = now.valid ? now.month : -1;
-    birth.day = now.valid ? now.day : -1;
-    birth.hour = now.valid ? now.hour : -1;
-    birth.minute = now.valid ? now.minute : -1;
-    birth.second = now.valid ? now.second : -1;
     birth.timeOfDay = (birth.hour * 60 + birth.minute) * 60 + birth.second;
     SetFilePath(QString());
     ReplaceChart(birth);
@@ -229,21 +238,8 @@ bool CVNTDoc::RunChartData(bool newChart) {
     request.defaults = chart_;  // the default location part of the record
     if (newChart) {
         const PresentMoment now = Now();
-        BirthData& birth = request.birth;
-        birth.name = kUntitled;
-        birth.place = settings_.defaultPlace;
-        birth.year = now.valid ? now.year : -1;
-        birth.month = now.valid ? now.month : -1;
-        birth.day = now.valid ? now.day : -1;
-        birth.hour = now.valid ? now.hour : -1;
-        birth.minute = now.valid ? now.minute : -1;
-        birth.second = now.valid ? now.second : -1;
-        birth.timeOfDay = 0;
-        birth.longitude = settings_.defaultLongitude;
-        birth.latitude = settings_.defaultLatitude;
-        birth.zoneOffset = settings_.defaultZoneOffset;
-        SplitZone(birth);
-        birth.zoneName = settings_.defaultZoneName;
+        request.birth = BirthAtDefaultLocation(settings_, now);
+        request.birth.name = kUntitled;
     } else {
         request.birth = chart_;
     }

@@ -22,6 +22,18 @@
 
 namespace {
 
+// The Chart Data values as a world-atlas answer fills them.
+void TakeWorldAtlasAnswer(vantaro::ChartDataValues& filled, const vantaro::PlaceAnswer& a) {
+    using namespace vantaro;
+    filled.location.place = a.place;
+    SetLongitude(filled.location, a.longitude);
+    SetLatitude(filled.location, a.latitude);
+    SetZone(filled.location, a.zone);
+    filled.location.zoneName = a.zoneName;
+    filled.location.zoneId = a.zoneId;
+    filled.zoneNote = ResolutionSummary(*a.resolution);
+}
+
 // The pictures are taken before any question could be asked: every prompt
 // is answered No or cancelled.
 class NoPrompts : public vantaro::Prompter {
@@ -81,14 +93,7 @@ int main(int argc, char** argv) {
         Save(dialog, out, "world_atlas_bombay");
         dialog.accept();
         ChartDataValues filled = v;
-        const PlaceAnswer& a = *dialog.answer();
-        filled.location.place = a.place;
-        SetLongitude(filled.location, a.longitude);
-        SetLatitude(filled.location, a.latitude);
-        SetZone(filled.location, a.zone);
-        filled.location.zoneName = a.zoneName;
-        filled.location.zoneId = a.zoneId;
-        filled.zoneNote = ResolutionSummary(*a.resolution);
+        TakeWorldAtlasAnswer(filled, *dialog.answer());
         AtlasContext context;
         context.useWorldAtlas = true;
         CChartDataDlg chart(filled, context, lookup, prompter);
@@ -122,14 +127,7 @@ int main(int argc, char** argv) {
         filled.month = 7;
         filled.day = 15;
         filled.hour = 12;
-        const PlaceAnswer& a = *dialog.answer();
-        filled.location.place = a.place;
-        SetLongitude(filled.location, a.longitude);
-        SetLatitude(filled.location, a.latitude);
-        SetZone(filled.location, a.zone);
-        filled.location.zoneName = a.zoneName;
-        filled.location.zoneId = a.zoneId;
-        filled.zoneNote = ResolutionSummary(*a.resolution);
+        TakeWorldAtlasAnswer(filled, *dialog.answer());
         AtlasContext context;
         context.useWorldAtlas = true;
         CChartDataDlg chart(filled, context, lookup, prompter);
