@@ -95,6 +95,9 @@ void RecordingSurface::Text(int x, int y, std::string_view text) {
     p.x1 = x;
     p.y1 = y;
     p.text = std::string(text);
+    const TextExtent extent = MeasureText(text);
+    p.width = extent.width;
+    p.height = extent.height;
     p.font = font_;
     p.color = color_;
     p.background = background_;
@@ -102,6 +105,7 @@ void RecordingSurface::Text(int x, int y, std::string_view text) {
 }
 
 TextExtent RecordingSurface::MeasureText(std::string_view text) const {
+    if (measurer_) return measurer_(font_, text);
     return TextExtent{CodePoints(text) * font_.height / 2, font_.height};
 }
 

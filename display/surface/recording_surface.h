@@ -5,12 +5,15 @@
 // colour and background mode it was drawn with.  Trace() prints them as
 // readable lines, one primitive per line, for golden files.
 //
-// Text measures with a fixed, device-free metric: every character (UTF-8
-// code point) is half the font height wide, and a text is one font height
-// high.  So "MoR" in a 12-unit font is 18 units wide.
+// Text measures with a fixed, device-free metric unless a measurer is set:
+// every character (UTF-8 code point) is half the font height wide, and a text
+// is one font height high.  So "MoR" in a 12-unit font is 18 units wide.  A
+// measurer (for instance the real fonts of the screen) replaces the metric.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "display/surface/drawing_surface.h"
@@ -35,11 +38,16 @@ struct Primitive {
     int x2 = 0;
     int y2 = 0;
     std::string text;
+    int width = 0;                 // text: its extent when drawn
+    int height = 0;
     Pen pen;                       // lines, rectangles, ellipses
     FontSpec font;                 // text
     Rgb color = kBlack;            // text, filled rectangles, points
     BackgroundMode background = BackgroundMode::kOpaque;  // text
 };
+
+// The extent of a text in a font, in logical units.
+using TextMeasurer = std::function<TextExtent(const FontSpec&, std::string_view)>;
 
 class RecordingSurface : public DrawingSurface {
 public:
@@ -65,6 +73,9 @@ public:
     Pen GetPen() const override { return pen_; }
     bool YAxisUp() const override { return yAxisUp_; }
 
+    // Measures text with `measurer` from now on (an empty one: the fixed metric).
+    void SetMeasurer(TextMeasurer measurer) { measurer_ = std::move(measurer); }
+
     const std::vector<Primitive>& Primitives() const { return primitives_; }
     // The text primitives only, in drawing order.
     std::vector<Primitive> Texts() const;
@@ -89,6 +100,7 @@ private:
     Rgb color_ = kBlack;
     BackgroundMode background_ = BackgroundMode::kOpaque;
     Pen pen_;
+    TextMeasurer measurer_;
     std::vector<Primitive> primitives_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace vantaro {
 namespace {
@@ -62,8 +65,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, const SurfaceMapping& mappin
     ApplyPen();
 }
 
-void QPainterSurface::SetFont(const FontSpec& font) {
-    font_ = font;
+QFont DeviceFont(const FontSpec& font, double scale, QPaintDevice* device) {
     QFont q(InstalledFace(font.face));
     q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
     q.setStyleStrategy(QFont::PreferAntialias);
@@ -71,11 +73,33 @@ void QPainterSurface::SetFont(const FontSpec& font) {
     // plus descent fills font.height logical units on this device.
     constexpr double kProbePoints = 100.0;
     q.setPointSizeF(kProbePoints);
-    const QFontMetricsF probe(q, painter_.device());
+    const QFontMetricsF probe(q, device);
     const double cell = probe.ascent() + probe.descent();
-    const double wanted = std::max(1, font.height) * mapping_.scale;
+    const double wanted = std::max(1, font.height) * scale;
     if (cell > 0) q.setPointSizeF(std::max(0.1, kProbePoints * wanted / cell));
-    qfont_ = q;
+    return q;
+}
+
+TextExtent MeasureDeviceText(const QFont& font, const std::string& face, double scale, QPaintDevice* device,
+                             std::string_view text) {
+    const QFontMetricsF metrics(font, device);
+    const QString q = FaceText(face, text);
+    const double s = scale > 0 ? scale : 1.0;
+    // Rounded up: a text never takes more room than it was measured to take.
+    return TextExtent{static_cast<int>(std::ceil(metrics.horizontalAdvance(q) / s - 1e-6)),
+                      static_cast<int>(std::ceil((metrics.ascent() + metrics.descent()) / s - 1e-6))};
+}
+
+TextMeasurer QtTextMeasurer(double scale) {
+    auto device = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return [device, scale](const FontSpec& font, std::string_view text) {
+        return MeasureDeviceText(DeviceFont(font, scale, device.get()), font.face, scale, device.get(), text);
+    };
+}
+
+void QPainterSurface::SetFont(const FontSpec& font) {
+    font_ = font;
+    qfont_ = DeviceFont(font, mapping_.scale, painter_.device());
 }
 
 void QPainterSurface::SetPen(const Pen& pen) {
@@ -142,11 +166,7 @@ void QPainterSurface::Text(int x, int y, std::string_view text) {
 }
 
 TextExtent QPainterSurface::MeasureText(std::string_view text) const {
-    const QFontMetricsF metrics(qfont_, painter_.device());
-    const QString q = FaceText(font_.face, text);
-    const double scale = mapping_.scale > 0 ? mapping_.scale : 1.0;
-    return TextExtent{static_cast<int>(metrics.horizontalAdvance(q) / scale + 0.5),
-                      static_cast<int>((metrics.ascent() + metrics.descent()) / scale + 0.5)};
+    return MeasureDeviceText(qfont_, font_.face, mapping_.scale, painter_.device(), text);
 }
 
 }  // namespace vantaro

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "display/surface/drawing_surface.h"
+#include "display/surface/recording_surface.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace vantaro {
 
@@ -38,6 +40,15 @@ QString InstalledFace(const std::string& face);
 // The text to draw for a text in a given face: WingDings "J", "K", "L"
 // become the pleased, neutral and displeased faces; other faces unchanged.
 QString FaceText(const std::string& face, std::string_view text);
+
+// The font that draws `font` on a device at `scale` device units per logical
+// unit: its ascent plus descent fill the font's height.
+QFont DeviceFont(const FontSpec& font, double scale, QPaintDevice* device);
+
+// A measurer of text as a QPainterSurface at `scale` measures it on an image
+// (96 dots to the inch): the real installed faces.  For tests and layout
+// checks on a recording surface; needs a QGuiApplication.
+TextMeasurer QtTextMeasurer(double scale);
 
 class QPainterSurface : public DrawingSurface {
 public:

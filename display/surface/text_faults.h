@@ -1,0 +1,55 @@
+#pragma once
+
+// Finds what makes a drawing hard to read: a text cut by the picture's frame,
+// two texts on top of each other, a text crossed by a drawn line.  Works on
+// what a recording surface kept, with each text's box as it was measured
+// when drawn.
+//
+// Boxes are in page terms, y growing down the page: on a y-up surface (the
+// printed page in twips) every y is negated first, so a text drawn at
+// (x, y) covers x..x+width and -y..-y+height.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "display/surface/recording_surface.h"
+
+namespace vantaro {
+
+// A rectangle in page terms (y down): left <= right, top <= bottom.
+struct PageRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+enum class TextFaultKind {
+    kOutsideFrame,   // part of the text lies outside the frame (or nearer its edge than the clearance)
+    kOverlap,        // two texts nearer each other than the clearance
+    kCrossedByLine,  // a line, a rectangle's side or an ellipse passes nearer than the clearance
+};
+
+struct TextFault {
+    TextFaultKind kind = TextFaultKind::kOutsideFrame;
+    std::size_t text = 0;   // index into the primitives of the text at fault
+    std::size_t other = 0;  // the other text or the line (kOverlap, kCrossedByLine)
+};
+
+// The box a text primitive covers, in page terms.
+PageRect TextBoxOf(const Primitive& text, bool yAxisUp);
+
+// Every fault of the texts among `primitives`, drawn on a surface with the
+// y direction `yAxisUp`, against `frame` (page terms) and each other, with
+// `clearance` logical units of room required around every text.  Texts that
+// are empty or only spaces draw nothing and are left out; lines of the
+// invisible pen are left out too.
+std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp,
+                                      const PageRect& frame, int clearance);
+
+// One fault in words, naming the texts and the line:
+//   crossed "Me 16" at 340,12 by line 300,0 300,400
+std::string DescribeFault(const std::vector<Primitive>& primitives, const TextFault& fault);
+
+}  // namespace vantaro
