@@ -122,6 +122,32 @@ public:
 
     // True on the printed page (twips, y up); false on the screen and in images.
     virtual bool YAxisUp() const = 0;
+
+    // The texts drawn until the matching EndTextArea belong to the rectangle
+    // with corners (left, top) and (right, bottom), in logical units as
+    // drawn: a house, a cell, a row.  A surface that lays texts out keeps
+    // them inside it when it moves them; other surfaces ignore it.  Areas nest.
+    virtual void BeginTextArea(int left, int top, int right, int bottom) {
+        static_cast<void>(left);
+        static_cast<void>(top);
+        static_cast<void>(right);
+        static_cast<void>(bottom);
+    }
+    virtual void EndTextArea() {}
+};
+
+// A text area for the length of a scope.
+class TextAreaScope {
+public:
+    TextAreaScope(DrawingSurface& surface, int left, int top, int right, int bottom) : surface_(surface) {
+        surface_.BeginTextArea(left, top, right, bottom);
+    }
+    ~TextAreaScope() { surface_.EndTextArea(); }
+    TextAreaScope(const TextAreaScope&) = delete;
+    TextAreaScope& operator=(const TextAreaScope&) = delete;
+
+private:
+    DrawingSurface& surface_;
 };
 
 }  // namespace vantaro
