@@ -82,11 +82,34 @@ enum class BackgroundMode : int {
     kOpaque = 2,
 };
 
-// Width and height of a text in logical units (both positive).
+// Width and height of a text in logical units (both positive), and the box
+// its glyphs' ink covers, from the text's top-left corner (y down the page):
+// what a reader sees of it, for telling whether texts and lines touch.  An
+// ink box of all zeros stands for the whole cell.
 struct TextExtent {
     int width = 0;
     int height = 0;
+    int inkLeft = 0;
+    int inkTop = 0;
+    int inkRight = 0;
+    int inkBottom = 0;
 };
+
+// The ink box of a measured text, from its top-left corner (y down): the
+// whole cell when the measure gave none.
+struct InkBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+inline InkBox InkOf(const TextExtent& e) {
+    if (e.inkLeft == 0 && e.inkTop == 0 && e.inkRight == 0 && e.inkBottom == 0) {
+        return InkBox{0, 0, e.width, e.height};
+    }
+    return InkBox{e.inkLeft, e.inkTop, e.inkRight, e.inkBottom};
+}
 
 class DrawingSurface {
 public:

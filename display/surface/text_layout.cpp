@@ -226,37 +226,45 @@ void TextLayoutSurface::Finish() {
     };
 
     for (HeldText& t : texts_) {
-        const int top = up ? -t.y : t.y;
-        PageRect chosen{t.x, top, t.x + t.extent.width, top + t.extent.height};
+        // The text's corner in page terms and its ink box from there.
+        int left = t.x;
+        int top = up ? -t.y : t.y;
         FontSpec font = t.font;
         if (!Blank(t.text)) {
             const PageRect room = Grow(Intersect(t.area, frame_), -clearance_);
-            if (!free(chosen, room)) {
+            const auto inkAt = [](int x, int y, const InkBox& ink) {
+                return PageRect{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
+            };
+            InkBox ink = InkOf(t.extent);
+            if (!free(inkAt(left, top, ink), room)) {
                 const int h = std::max(1, t.extent.height);
-                const double cx = t.x + t.extent.width / 2.0;
-                const double cy = top + t.extent.height / 2.0;
+                const double middle = top + t.extent.height / 2.0;
                 const int floor = std::max(1, (t.font.height * 6 + 9) / 10);
                 bool found = false;
                 for (int size = t.font.height; size >= floor && !found;
                      size -= std::max(1, t.font.height / 10)) {
-                    TextExtent extent = t.extent;
-                    PageRect base = chosen;
+                    InkBox sizedInk = ink;
+                    int baseTop = top;
+                    int sizedHeight = h;
                     if (size != t.font.height) {
+                        // A smaller font keeps the text's left edge and its middle.
                         FontSpec smaller = t.font;
                         smaller.height = size;
                         target_.SetFont(smaller);
-                        extent = target_.MeasureText(t.text);
-                        const int left = static_cast<int>(std::lround(cx - extent.width / 2.0));
-                        const int newTop = static_cast<int>(std::lround(cy - extent.height / 2.0));
-                        base = PageRect{left, newTop, left + extent.width, newTop + extent.height};
+                        const TextExtent extent = target_.MeasureText(t.text);
+                        sizedInk = InkOf(extent);
+                        sizedHeight = std::max(1, extent.height);
+                        baseTop = static_cast<int>(std::lround(middle - extent.height / 2.0));
                     }
-                    const int step = std::max(1, h / 10);
-                    const int rx = (h + t.extent.width / 2) / step * step;
+                    // Moves up to one line across, up or down, in tenths of a line.
+                    const int step = std::max(1, sizedHeight / 10);
+                    const int rx = h / step * step;
                     const int ry = h / step * step;
                     for (const auto& [dx, dy] : Moves(rx, ry, step)) {
-                        const PageRect box{base.left + dx, base.top + dy, base.right + dx, base.bottom + dy};
-                        if (free(box, room)) {
-                            chosen = box;
+                        if (free(inkAt(left + dx, baseTop + dy, sizedInk), room)) {
+                            left += dx;
+                            top = baseTop + dy;
+                            ink = sizedInk;
                             font.height = size;
                             found = true;
                             break;
@@ -264,13 +272,14 @@ void TextLayoutSurface::Finish() {
                     }
                 }
             }
-            placed.push_back(chosen);
-            texts.Add(chosen.left, chosen.top, chosen.right, chosen.bottom, static_cast<int>(placed.size() - 1));
+            const PageRect box = inkAt(left, top, ink);
+            placed.push_back(box);
+            texts.Add(box.left, box.top, box.right, box.bottom, static_cast<int>(placed.size() - 1));
         }
         target_.SetFont(font);
         target_.SetTextColor(t.color);
         target_.SetBackgroundMode(t.background);
-        target_.Text(chosen.left, up ? -chosen.top : chosen.top, t.text);
+        target_.Text(left, up ? -top : top, t.text);
     }
     texts_.clear();
     target_.SetFont(savedFont);
