@@ -3,9 +3,7 @@
 // transit calendar, and writes it as a PNG image, an SVG file or a PDF page
 // (all the forms: a PDF of one page per form).
 
-#include <QDateTime>
 #include <QGuiApplication>
-#include <QLocale>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -16,7 +14,6 @@
 
 #include "casting/triple_transit.h"
 #include "casting/compute_chart.h"
-#include "chart/dasha_window.h"
 #include "chart/divisional.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
@@ -24,14 +21,11 @@
 #include "cli/render_command.h"
 #include "cli/render_pictures.h"
 #include "cli/tool_render.h"
-#include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
-#include "display/ui/print_page.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"
-#include "reports/forms/triple_transit_page.h"
 
 namespace vantaro::cli {
 namespace {

@@ -8,11 +8,13 @@
 // chart.  VANTARO_READABILITY_CHARTS sets how many charts (a deeper run);
 // VANTARO_READABILITY_SEED draws only the chart of that seed (to follow one
 // failure); VANTARO_READABILITY_SUMMARY=1 prints a table of pictures and
-// faults per kind at the end.
+// faults per kind at the end (cut, overlapping, crossed, and how many of the
+// overlaps only touch and of the crossings only graze).
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,7 @@ constexpr unsigned kFirstSeed = 26001;
 // program's chart of the same birth.
 struct Sample {
     unsigned seed = 0;
+    std::string options;  // the chart and page options of vantaro-cli render that draw the same pictures
     ChartRecord chart;  // computed
     PresentMoment now;
     cli::SheetOptions sheet;  // chartStyle set per picture
@@ -144,6 +147,17 @@ Sample MakeSample(unsigned seed) {
     s.sheet.dateFormat = Between(random, 0, 1) == 1 ? "iso" : "locale";
     s.includeNotes = Between(random, 0, 1) == 1;
     s.first = CivilDate{s.now.month, s.now.day, s.now.year};
+    const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
+    s.options = "--name " + quoted(o.name) + " --place " + quoted(o.place) + " --zone-name " + quoted(o.zoneName) +
+                " --date " + o.date + " --time " + o.time + " --utc-offset " + o.utcOffset + " --lon " + o.lon +
+                " --lat " + o.lat + " --language " + o.language + " --notes " + quoted(*o.notes) + " --now " + o.now +
+                " --default-place " + quoted(o.defaultPlace) + " --default-zone-name " + quoted(o.defaultZoneName) +
+                " --default-lon " + o.defaultLon + " --default-lat " + o.defaultLat + " --default-utc-offset " +
+                o.defaultUtcOffset + (s.sheet.colors ? " --colors" : "") + " --divisional " +
+                std::to_string(s.sheet.divisionalIndex) + (s.sheet.contemporary ? " --contemporary" : "") +
+                (s.sheet.bhuktiSequence ? " --bhukti-sequence" : "") + " --date-format " + s.sheet.dateFormat +
+                (s.includeNotes ? " --include-notes" : "") + " --span " +
+                (s.spanDays == kSpanYear ? "year" : s.spanDays == kSpanMonth ? "month" : "week");
     s.spanDays = std::array<int, 3>{kSpanYear, kSpanMonth, kSpanWeek}[static_cast<std::size_t>(Between(random, 0, 2))];
 
     // The smaller program's chart of the same birth.
@@ -241,7 +255,19 @@ struct Tally {
     int cut = 0;
     int overlap = 0;
     int crossed = 0;
+    // Of the overlaps, texts that only touch: their boxes meet by at most one
+    // unit (rows set at exactly the font's height); of the crossed texts,
+    // those a line only grazes (within the clearance, not through the box).
+    int touching = 0;
+    int grazed = 0;
 };
+
+// Whether two boxes at most touch: they share at most one unit across or down.
+bool OnlyTouch(const PageRect& a, const PageRect& b) {
+    const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return across <= 1 || down <= 1;
+}
 
 std::map<std::string, Tally>& Tallies() {
     static std::map<std::string, Tally> tallies;
@@ -279,10 +305,22 @@ public:
         for (const TextFault& f : faults) {
             switch (f.kind) {
                 case TextFaultKind::kOutsideFrame: ++cut; break;
-                case TextFaultKind::kOverlap: ++overlap; break;
+                case TextFaultKind::kOverlap:
+                    ++overlap;
+                    if (OnlyTouch(TextBoxOf(primitives[f.text], page.yAxisUp),
+                                  TextBoxOf(primitives[f.other], page.yAxisUp))) {
+                        ++tally.touching;
+                    }
+                    break;
                 case TextFaultKind::kCrossedByLine: ++crossed; break;
             }
         }
+        int crossedThrough = 0;
+        for (const TextFault& f :
+             FindTextFaults(primitives, page.yAxisUp, PageRect{0, 0, page.width, page.height}, 0)) {
+            if (f.kind == TextFaultKind::kCrossedByLine) ++crossedThrough;
+        }
+        tally.grazed += crossed - crossedThrough;
         tally.cut += cut;
         tally.overlap += overlap;
         tally.crossed += crossed;
@@ -291,6 +329,7 @@ public:
                               std::to_string(overlap) + " overlap, " + std::to_string(crossed) + " crossed)";
         if (detailed_ < kDetailedPictures) {
             ++detailed_;
+            if (kind_.rfind("Tilvara", 0) != 0) message += "\n  the chart: vantaro-cli render " + sample.options;
             for (const TextFault& f : faults) message += "\n  " + DescribeFault(primitives, f);
         }
         ADD_FAILURE() << message;
@@ -481,19 +520,24 @@ public:
     void TearDown() override {
         const char* wanted = std::getenv("VANTARO_READABILITY_SUMMARY");
         if (wanted == nullptr || std::string(wanted) != "1") return;
-        std::printf("\n%-34s %8s %8s %8s %8s %8s\n", "kind", "pictures", "faulty", "cut", "overlap", "crossed");
+        std::printf("\n%-34s %8s %8s %8s %8s %9s %8s %8s\n", "kind", "pictures", "faulty", "cut", "overlap",
+                    "touching", "crossed", "grazed");
         Tally total;
+        const auto row = [](const std::string& kind, const Tally& t) {
+            std::printf("%-34s %8d %8d %8d %8d %9d %8d %8d\n", kind.c_str(), t.pictures, t.faulty, t.cut,
+                        t.overlap, t.touching, t.crossed, t.grazed);
+        };
         for (const auto& [kind, t] : Tallies()) {
-            std::printf("%-34s %8d %8d %8d %8d %8d\n", kind.c_str(), t.pictures, t.faulty, t.cut, t.overlap,
-                        t.crossed);
+            row(kind, t);
             total.pictures += t.pictures;
             total.faulty += t.faulty;
             total.cut += t.cut;
             total.overlap += t.overlap;
+            total.touching += t.touching;
             total.crossed += t.crossed;
+            total.grazed += t.grazed;
         }
-        std::printf("%-34s %8d %8d %8d %8d %8d\n", "total", total.pictures, total.faulty, total.cut, total.overlap,
-                    total.crossed);
+        row("total", total);
         std::printf("charts: %zu (seeds from %u)\n", Samples().size(), Samples().empty() ? 0u : Samples()[0].seed);
     }
 };
