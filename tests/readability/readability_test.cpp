@@ -9,7 +9,8 @@
 // VANTARO_READABILITY_SEED draws only the chart of that seed (to follow one
 // failure); VANTARO_READABILITY_SUMMARY=1 prints a table of pictures and
 // faults per kind at the end (cut, overlapping, crossed, and how many of the
-// overlaps only touch and of the crossings only graze).
+// overlaps only touch and of the crossings only graze);
+// VANTARO_READABILITY_LAYOUT=1 draws every picture through the layout step.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "cli/tool_support.h"
 #include "display/surface/recording_surface.h"
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
@@ -274,6 +276,14 @@ std::map<std::string, Tally>& Tallies() {
     return tallies;
 }
 
+// With VANTARO_READABILITY_LAYOUT=1 every picture is drawn through the layout
+// step that moves texts clear of each other (as a device draws it once the
+// step is switched on there); else as the drawers place the texts.
+bool ThroughLayoutStep() {
+    const char* wanted = std::getenv("VANTARO_READABILITY_LAYOUT");
+    return wanted != nullptr && std::string(wanted) == "1";
+}
+
 // Pictures whose every fault is written out, per case; later ones give their counts only.
 constexpr int kDetailedPictures = 3;
 
@@ -287,7 +297,11 @@ public:
                const std::function<void(DrawingSurface&)>& draw) {
         RecordingSurface surface(page.yAxisUp);
         surface.SetMeasurer(MeasurerFor(page.yAxisUp));
-        draw(surface);
+        if (ThroughLayoutStep()) {
+            DrawLaidOut(surface, PageFrame(page.width, page.height), draw);
+        } else {
+            draw(surface);
+        }
         // A picture the style does not change (a text page, the calendar) counts once per chart.
         if (sample.seed != seenSeed_) {
             seenSeed_ = sample.seed;
@@ -538,7 +552,8 @@ public:
             total.grazed += t.grazed;
         }
         row("total", total);
-        std::printf("charts: %zu (seeds from %u)\n", Samples().size(), Samples().empty() ? 0u : Samples()[0].seed);
+        std::printf("charts: %zu (seeds from %u)%s\n", Samples().size(), Samples().empty() ? 0u : Samples()[0].seed,
+                    ThroughLayoutStep() ? ", through the layout step" : "");
     }
 };
 
