@@ -50,6 +50,20 @@ bool SegmentEnters(const Segment& s, const PageRect& r) {
     return true;
 }
 
+// Whether two segments cross at a point inside both (not merely touching
+// at an end or running along each other).
+bool Cross(double ax, double ay, double bx, double by, const Segment& s) {
+    const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return v > 1e-9 ? 1 : (v < -1e-9 ? -1 : 0);
+    };
+    const int d1 = side(ax, ay, bx, by, s.x1, s.y1);
+    const int d2 = side(ax, ay, bx, by, s.x2, s.y2);
+    const int d3 = side(s.x1, s.y1, s.x2, s.y2, ax, ay);
+    const int d4 = side(s.x1, s.y1, s.x2, s.y2, bx, by);
+    return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
@@ -225,6 +239,19 @@ void TextLayoutSurface::Finish() {
         return !lines.Any(grown, [&](int i) { return SegmentEnters(segments_[static_cast<std::size_t>(i)], grown); });
     };
 
+    // A text stays on its side of every line: the way from where it was
+    // drawn to where it goes crosses none, so it never leaves its cell, row
+    // or house.
+    const auto crossesLine = [&](const PageRect& from, const PageRect& to) {
+        const double ax = (from.left + from.right) / 2.0;
+        const double ay = (from.top + from.bottom) / 2.0;
+        const double bx = (to.left + to.right) / 2.0;
+        const double by = (to.top + to.bottom) / 2.0;
+        const PageRect way{static_cast<int>(std::floor(std::min(ax, bx))), static_cast<int>(std::floor(std::min(ay, by))),
+                           static_cast<int>(std::ceil(std::max(ax, bx))), static_cast<int>(std::ceil(std::max(ay, by)))};
+        return lines.Any(way, [&](int i) { return Cross(ax, ay, bx, by, segments_[static_cast<std::size_t>(i)]); });
+    };
+
     for (HeldText& t : texts_) {
         // The text's corner in page terms and its ink box from there.
         int left = t.x;
@@ -236,7 +263,8 @@ void TextLayoutSurface::Finish() {
                 return PageRect{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
             };
             InkBox ink = InkOf(t.extent);
-            if (!free(inkAt(left, top, ink), room)) {
+            const PageRect home = inkAt(left, top, ink);
+            if (!free(home, room)) {
                 const int h = std::max(1, t.extent.height);
                 const double middle = top + t.extent.height / 2.0;
                 const int floor = std::max(1, (t.font.height * 6 + 9) / 10);
@@ -261,7 +289,8 @@ void TextLayoutSurface::Finish() {
                     const int rx = h / step * step;
                     const int ry = h / step * step;
                     for (const auto& [dx, dy] : Moves(rx, ry, step)) {
-                        if (free(inkAt(left + dx, baseTop + dy, sizedInk), room)) {
+                        const PageRect box = inkAt(left + dx, baseTop + dy, sizedInk);
+                        if (free(box, room) && !crossesLine(home, box)) {
                             left += dx;
                             top = baseTop + dy;
                             ink = sizedInk;
