@@ -229,6 +229,26 @@ void TextLayoutSurface::Finish() {
     }
     Grid texts(frame_, std::max(8, span / 48));
     std::vector<PageRect> placed;
+    // Where each text was drawn: a text that moves keeps off the places of
+    // the texts still to come, so one move never starts a chain of them.
+    Grid homes(frame_, std::max(8, span / 48));
+    std::vector<PageRect> homeBoxes;
+    for (const HeldText& t : texts_) {
+        const InkBox ink = InkOf(t.extent);
+        const int y = up ? -t.y : t.y;
+        homeBoxes.push_back(PageRect{t.x + ink.left, y + ink.top, t.x + ink.right, y + ink.bottom});
+        if (!Blank(t.text)) {
+            const PageRect& b = homeBoxes.back();
+            homes.Add(b.left, b.top, b.right, b.bottom, static_cast<int>(homeBoxes.size() - 1));
+        }
+    }
+    std::size_t current = 0;
+    const auto onLaterHome = [&](const PageRect& box) {
+        const PageRect grown = Grow(box, clearance_);
+        return homes.Any(grown, [&](int i) {
+            return static_cast<std::size_t>(i) > current && Overlaps(grown, homeBoxes[static_cast<std::size_t>(i)]);
+        });
+    };
 
     const auto free = [&](const PageRect& box, const PageRect& room) {
         if (!Inside(box, room)) return false;
@@ -252,7 +272,8 @@ void TextLayoutSurface::Finish() {
         return lines.Any(way, [&](int i) { return Cross(ax, ay, bx, by, segments_[static_cast<std::size_t>(i)]); });
     };
 
-    for (HeldText& t : texts_) {
+    for (; current < texts_.size(); ++current) {
+        const HeldText& t = texts_[current];
         // The text's corner in page terms and its ink box from there.
         int left = t.x;
         int top = up ? -t.y : t.y;
@@ -290,7 +311,7 @@ void TextLayoutSurface::Finish() {
                     const int ry = h / step * step;
                     for (const auto& [dx, dy] : Moves(rx, ry, step)) {
                         const PageRect box = inkAt(left + dx, baseTop + dy, sizedInk);
-                        if (free(box, room) && !crossesLine(home, box)) {
+                        if (free(box, room) && !crossesLine(home, box) && !onLaterHome(box)) {
                             left += dx;
                             top = baseTop + dy;
                             ink = sizedInk;
