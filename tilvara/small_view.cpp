@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ using vantaro::Rgb;
 enum FontRole : int { kLarge = 0, kMedium = 1, kSmall = 2 };
 constexpr int kPaperFontHeight[3] = {240, 200, 160};
 constexpr int kScreenFontHeight[3] = {12, 10, 8};
+// A list that must fit its page takes its font at most this many steps
+// smaller.
+constexpr int kMaxSmaller = 3;
 
 // Paper of the modes drawn from the screen layout: 20 twips per screen unit
 // and the top margin.
@@ -44,9 +48,15 @@ public:
     void SetSpacing(int halves) { halves_ = halves; }
 
     bool Paper() const { return paper_; }
+    // The y of the page's bottom edge, page units (paper: its lower margin).
+    int Bottom() const {
+        return paper_ ? (kPaperPageHeight - kPaperTop - top_) / k_ : (kScreenPageHeight - top_) / k_;
+    }
 
-    void Font(FontRole role, bool bold = false) {
-        const int height = (paper_ ? kPaperFontHeight[role] : kScreenFontHeight[role]);
+    // The font of a role; `smaller` steps below its height (a pixel each on
+    // the screen, a point on paper) where a list must fit its page.
+    void Font(FontRole role, bool bold = false, int smaller = 0) {
+        const int height = paper_ ? kPaperFontHeight[role] - 20 * smaller : kScreenFontHeight[role] - smaller;
         s_.SetFont(FontSpec{"Arial", height, bold ? vantaro::kBoldWeight : vantaro::kNormalWeight});
     }
     void Color(Rgb color) { s_.SetTextColor(color); }
@@ -58,11 +68,17 @@ public:
     void Rect(int x, int y, int w, int h) { s_.Rectangle(X(x), Y(y), X(x + w), Y(y + h)); }
 
     int Width(const std::string& text) const { return (s_.MeasureText(text).width + k_ - 1) / k_; }
-    // The line height of the current font, page units.
-    int LineHeight() const {
-        const int measured = s_.MeasureText("Xg").height;
-        return (std::max(measured, s_.GetFont().height) / k_ + (paper_ ? 20 / k_ : 1)) * halves_ / 2;
+    // The height of a line of the current font, page units, rounded up.
+    int TextHeight() const {
+        const int measured = std::max(s_.MeasureText("Xg").height, s_.GetFont().height);
+        return (measured + k_ - 1) / k_;
     }
+    // The room kept between a text and its neighbours, page units: two
+    // pixels on the screen, a point on paper.
+    int Gap() const { return paper_ ? std::max(1, 20 / k_) : 2; }
+    // The line height of the current font, page units: the text and the
+    // room below it.
+    int LineHeight() const { return (TextHeight() + Gap()) * halves_ / 2; }
 
 private:
     int X(int x) const { return left_ + x * k_; }
@@ -168,6 +184,19 @@ constexpr Fraction kNorthNumbers[12] = {
     {0.50, 0.43}, {0.25, 0.19}, {0.19, 0.25}, {0.44, 0.50}, {0.19, 0.75}, {0.25, 0.80},
     {0.50, 0.56}, {0.75, 0.80}, {0.81, 0.75}, {0.56, 0.50}, {0.81, 0.25}, {0.75, 0.19},
 };
+// The corner of North Indian house k against which its sign number stands,
+// as fractions of the frame, and the way the house opens from it: the two
+// lines through that corner bound the number.
+struct Apex {
+    Fraction at;
+    int dx;  // -1 left, 1 right, 0 along y
+    int dy;  // -1 up, 1 down, 0 along x
+};
+constexpr Apex kNorthApex[12] = {
+    {{0.50, 0.50}, 0, -1}, {{0.25, 0.25}, 0, -1}, {{0.25, 0.25}, -1, 0}, {{0.50, 0.50}, -1, 0},
+    {{0.25, 0.75}, -1, 0}, {{0.25, 0.75}, 0, 1},  {{0.50, 0.50}, 0, 1},   {{0.75, 0.75}, 0, 1},
+    {{0.75, 0.75}, 1, 0},  {{0.50, 0.50}, 1, 0},  {{0.75, 0.25}, 1, 0},   {{0.75, 0.25}, 0, -1},
+};
 // The South Indian cell (column, row) of each sign, Aries..Pisces.
 constexpr int kSouthCell[12][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
                                    {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}};
@@ -194,14 +223,17 @@ void DrawFrame(Page& page, int x, int y, int w, int h, int style) {
 }
 
 // The bodies of one house or sign, stacked one line apart from `top`: up
-// to `room` in the column at x1, the rest evenly in a second column at x2.
-void DrawStack(Page& page, const ChartPicture& p, const std::vector<int>& bodies, int x1, int x2, int top, int room,
-               int lineHeight, bool centred) {
+// to `room` in the column at columns[0], more in two columns (evenly), and
+// more than two columns hold in three when three are given.
+void DrawStack(Page& page, const ChartPicture& p, const std::vector<int>& bodies, const std::vector<int>& columns,
+               int top, int room, int lineHeight, bool centred) {
     const int n = static_cast<int>(bodies.size());
-    const int perColumn = n > room ? (n + 1) / 2 : std::max(n, 1);
+    const int count = static_cast<int>(columns.size());
+    const int used = n <= room ? 1 : (n <= 2 * room || count < 3) ? std::min(2, count) : 3;
+    const int perColumn = std::max(1, (n + used - 1) / used);
     for (int i = 0; i < n; ++i) {
         const int body = bodies[static_cast<size_t>(i)];
-        const int x = i < perColumn ? x1 : x2;
+        const int x = columns[static_cast<size_t>(std::min(i / perColumn, count - 1))];
         const int y = top + (i % perColumn) * lineHeight;
         page.Color(p.color[static_cast<size_t>(body)]);
         const std::string& label = p.label[static_cast<size_t>(body)];
@@ -209,6 +241,31 @@ void DrawStack(Page& page, const ChartPicture& p, const std::vector<int>& bodies
         else page.Text(x, y, label);
     }
     page.Color(vantaro::kBlack);
+}
+
+// Moves the sign number with its top-left corner at (nx, ny) away from the
+// corner of its house, along the house's axis, until the two lines through
+// that corner pass it at the page's gap; a number already far enough stays.
+// In a small chart the corners are too narrow for the numbers' places.
+void NumberClearOfApex(const Page& page, const Apex& apex, int x, int y, int w, int h, const std::string& number,
+                       int& nx, int& ny) {
+    const double width = page.Width(number);
+    const double height = page.TextHeight();
+    const double ax = x + apex.at.x * w;
+    const double ay = y + apex.at.y * h;
+    const double gap = page.Gap() + 1;
+    // The room around the number is a square margin: its corner nearest a
+    // line must stay on the inner side of that line.
+    if (apex.dy != 0) {
+        // Each line moves w/h across for every unit along the axis.
+        const double need = gap + static_cast<double>(h) / w * (width / 2 + gap);
+        if (apex.dy < 0 && ay - (ny + height) < need) ny = static_cast<int>(std::floor(ay - need - height));
+        if (apex.dy > 0 && ny - ay < need) ny = static_cast<int>(std::ceil(ay + need));
+    } else {
+        const double need = gap + static_cast<double>(w) / h * (height / 2 + gap);
+        if (apex.dx < 0 && ax - (nx + width) < need) nx = static_cast<int>(std::floor(ax - need - width));
+        if (apex.dx > 0 && nx - ax < need) nx = static_cast<int>(std::ceil(ax + need));
+    }
 }
 
 void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, int style, FontRole labels) {
@@ -220,9 +277,12 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
         for (int k = 0; k < 12; ++k) {
             const int sign = (p.ascendantSign + k) % 12;
             const Fraction num = kNorthNumbers[k];
+            const std::string number = Format("%d", sign + 1);
+            int nx = x + static_cast<int>(num.x * w) - page.Width(number) / 2;
+            int ny = y + static_cast<int>(num.y * h) - lh / 2;
+            NumberClearOfApex(page, kNorthApex[k], x, y, w, h, number, nx, ny);
             page.Color(kSignGray);
-            page.TextCentred(x + static_cast<int>(num.x * w), y + static_cast<int>(num.y * h) - lh / 2,
-                             Format("%d", sign + 1));
+            page.Text(nx, ny, number);
             page.Color(vantaro::kBlack);
             std::vector<int> bodies;
             for (int32_t n : p.order) {
@@ -241,8 +301,8 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             if (k == 1 || k == 11) top = std::min(top, y + lh / 4);
             if (k == 5 || k == 7) top = std::max(top, y + h - shown * lh - lh / 4);
             const int cx = x + static_cast<int>(at.x * w);
-            if (n > houseRoom) DrawStack(page, p, bodies, cx - w / 14, cx + w / 14, top, houseRoom, lh, true);
-            else DrawStack(page, p, bodies, cx, cx, top, houseRoom, lh, true);
+            if (n > houseRoom) DrawStack(page, p, bodies, {cx - w / 14, cx + w / 14}, top, houseRoom, lh, true);
+            else DrawStack(page, p, bodies, {cx}, top, houseRoom, lh, true);
         }
     } else {
         const int cw = w / 4, ch = h / 4;
@@ -263,7 +323,13 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
                 page.TextRight(cx + cw - inset, cy + ch - lh, kSignAbbreviations[sign]);
                 page.Color(vantaro::kBlack);
             }
-            DrawStack(page, p, bodies, cx + inset * 2, cx + cw / 2 + inset, cy + inset, room, lh, false);
+            // More bodies than two columns hold (a small chart) take three.
+            std::vector<int> columns{cx + inset * 2, cx + cw / 2 + inset};
+            if (n > 2 * room) {
+                const int third = (cw - 3 * inset) / 3;
+                columns = {cx + inset * 2, cx + inset * 2 + third, cx + inset * 2 + 2 * third};
+            }
+            DrawStack(page, p, bodies, columns, cy + inset, room, lh, false);
         }
     }
     page.Color(vantaro::kBlack);
@@ -332,12 +398,13 @@ int DrawPlanetInfo(Page& page, const SmallChart& chart, int x, int y, const std:
 }
 
 // A column of period blocks: each block a heading with its date and its
-// rows, the dates right-aligned at `right`.  Returns the y below.
-int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int step) {
-    page.Font(kMedium, true);
+// rows, the dates right-aligned at `right`, in the medium font `smaller`
+// steps down.  Returns the y below.
+int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int step, int smaller) {
+    page.Font(kMedium, true, smaller);
     page.Text(x, y, block.heading);
     page.TextRight(right, y, block.date);
-    page.Font(kMedium);
+    page.Font(kMedium, false, smaller);
     y += step;
     for (const PeriodRow& row : block.rows) {
         page.Text(x, y, row.lords);
@@ -347,16 +414,25 @@ int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int
     return y;
 }
 
-// Blocks in three columns at x = 20, 220, 420, three to a column.
+// Blocks in three columns at x = 20, 220, 420, three to a column.  Three
+// blocks of ten lines fill the screen's page: the font steps down until
+// they fit above its bottom.
 void DrawBlocks(Page& page, const std::vector<PeriodBlock>& blocks, int top) {
-    page.Font(kMedium);
-    const int step = std::max(1, page.LineHeight() - 1);
+    constexpr int kLinesPerBlock = 10;
+    int smaller = 0;
+    int step = 1;
+    for (;; ++smaller) {
+        page.Font(kMedium, false, smaller);
+        step = page.LineHeight();
+        const int bottom = top + 2 * (kLinesPerBlock * step + step / 2) + kLinesPerBlock * step;
+        if (bottom <= page.Bottom() || smaller == kMaxSmaller) break;
+    }
     const int width = page.Width("Mercury Mercury,0000");
     const int columns[3] = {20, 220, 420};
     for (size_t b = 0; b < blocks.size() && b < 9; ++b) {
         const int x = columns[b / 3];
-        const int y = top + static_cast<int>(b % 3) * (10 * step + step / 2);
-        DrawBlock(page, blocks[b], x, y, x + std::max(width, 160), step);
+        const int y = top + static_cast<int>(b % 3) * (kLinesPerBlock * step + step / 2);
+        DrawBlock(page, blocks[b], x, y, x + std::max(width, 160), step, smaller);
     }
 }
 
@@ -430,8 +506,8 @@ void DrawChartPaper(Page& page, const SmallViewInput& in) {
 
 void DrawMahaBhukti(Page& page, const SmallViewInput& in) {
     page.Font(kLarge, true);
-    page.Text(20, 1, Title(page, "Vimshottari Dashas for: %s %s", "VIMSHOTTARI DASHAS FOR:", *in.chart));
-    DrawBlocks(page, SmallMahadashaBlocks(in.chart->dashas), 1 + page.LineHeight() + 2);
+    page.Text(20, page.Gap(), Title(page, "Vimshottari Dashas for: %s %s", "VIMSHOTTARI DASHAS FOR:", *in.chart));
+    DrawBlocks(page, SmallMahadashaBlocks(in.chart->dashas), page.Gap() + page.LineHeight() + 2);
 }
 
 void DrawPratyantar(Page& page, const SmallViewInput& in) {
@@ -439,8 +515,8 @@ void DrawPratyantar(Page& page, const SmallViewInput& in) {
     page.Font(kLarge, true);
     std::string title = Upper(DashaLordFullName(lord)) + " PRATYANTAR DASHAS FOR: " + FullName(*in.chart);
     if (!page.Paper()) title = std::string(DashaLordFullName(lord)) + " Pratyantar Dashas for: " + FullName(*in.chart);
-    page.Text(20, 1, title);
-    DrawBlocks(page, SmallPratyantarBlocks(in.chart->dashas, lord), 1 + page.LineHeight() + 2);
+    page.Text(20, page.Gap(), title);
+    DrawBlocks(page, SmallPratyantarBlocks(in.chart->dashas, lord), page.Gap() + page.LineHeight() + 2);
 }
 
 void DrawDivisional(Page& page, const SmallViewInput& in) {
@@ -469,7 +545,7 @@ void DrawEphemeris(Page& page, const SmallViewInput& in) {
     int x = 20;
     for (const std::string& piece : heading) {
         page.Text(x, 2, piece);
-        x += page.Width(piece);
+        x += page.Width(piece) + page.Gap();
         page.Font(kMedium);
     }
     page.Font(kMedium);
