@@ -74,12 +74,17 @@ std::string Iso(const CivilDate& d) {
     return buffer;
 }
 
-// The faults of what `surface` holds, in words, one per line; with `mine`
-// set only those that involve one of the texts from index `mine` on.
+// The faults of what `surface` holds, in words, one per line, leaving out
+// those among the first `others` texts only (drawn by another drawer).
 std::vector<std::string> Faults(const RecordingSurface& surface, const PageRect& frame, int clearance,
-                                std::size_t mine = 0) {
-    std::vector<std::string> out;
+                                std::size_t others = 0) {
     const std::vector<Primitive>& p = surface.Primitives();
+    // The index of the first primitive after the others' texts.
+    std::size_t mine = 0;
+    for (std::size_t texts = 0; mine < p.size() && texts < others; ++mine) {
+        if (p[mine].kind == PrimitiveKind::kText) ++texts;
+    }
+    std::vector<std::string> out;
     for (const TextFault& f : FindTextFaults(p, surface.YAxisUp(), frame, clearance)) {
         const bool involvesMine = f.text >= mine || (f.kind == TextFaultKind::kOverlap && f.other >= mine);
         if (involvesMine) out.push_back(DescribeFault(p, f));
@@ -116,9 +121,12 @@ private slots:
         const bool print = IsPrintLayout(geLayout);
         std::mt19937 random(20261213u + static_cast<unsigned>(layoutCode));
         std::vector<std::string> faults;
-        for (int trial = 0; trial < 40; ++trial) {
+        // Every start day of a November before a leap day (the month name
+        // that wraps round meets the first tick at some of them), then
+        // random starts.
+        for (int trial = 0; trial < 70; ++trial) {
             const ChartRecord chart = RandomChart(random);
-            const CivilDate start = RandomStart(random);
+            const CivilDate start = trial < 30 ? CivilDate{11, 1 + trial, 2027} : RandomStart(random);
             GeTrackSpec sampling = TrackSpecOf(geLayout);
             sampling.steps = std::min(sampling.steps, 2);
             const GeTracks tracks = ComputeGeTracks(start, sampling, chart);
@@ -131,7 +139,10 @@ private slots:
                     surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
                     ReportDocument doc{chart};
                     DrawGraphicalEphemerisPrint(surface, geLayout, plot, doc, Iso(start));
-                    found = Faults(surface, PageRect{0, 0, kPrintPageWidth, kPrintPageHeight}, kPaperClearance);
+                    // The chart heading's lines are the report heading's
+                    // own; they count against the rest of the page.
+                    found = Faults(surface, PageRect{0, 0, kPrintPageWidth, kPrintPageHeight}, kPaperClearance,
+                                   mode == 0 ? 0 : 5);
                 } else {
                     DrawGraphicalEphemerisScreen(surface, geLayout, plot);
                     found = Faults(surface, PageRect{0, 0, kGeScreenWidth, kGeScreenHeight}, kScreenClearance);
@@ -185,23 +196,27 @@ private slots:
             const MuhurtaChart chart = ComputeMuhurta(moment, place, settings);
             ChartDisplay display;
             display.colorCharts = trial % 2 == 0;
-            // The longest heading: a long place and zone name.
+            // Long headings: the longest place typed, a longer one read
+            // from a file, and a long zone name.
             DefaultLocation where = place;
-            where.defaultPlace = trial % 3 == 0 ? "Thiruvananthapuram, Kerala" : "Paris";
+            where.defaultPlace = trial % 3 == 0   ? "Thiruvananthapuram, Kerala"
+                                 : trial % 3 == 1 ? "Sant Sadurní d'Anoia, Barcelona, Catalunya, España"
+                                                  : "Paris";
             where.defaultZoneName = "ACWST";
             const std::string heading = MuhurtaHeading("12/31/2026 11:59:59 PM", where);
             RecordingSurface surface;
             surface.SetMeasurer(QtTextMeasurer(kScreenScale));
             DrawMuhurta(surface, chart, style, display, heading);
             // The chart drawers' texts come first, the muhurta's own three
-            // last.
-            std::size_t mine = surface.Primitives().size();
-            int own = 0;
-            while (mine > 0 && own < 3) {
-                if (surface.Primitives()[--mine].kind == PrimitiveKind::kText) ++own;
-            }
-            for (const std::string& f :
-                 Faults(surface, PageRect{0, 0, kMuhurtaPageWidth, kMuhurtaPageHeight}, kScreenClearance, mine)) {
+            // last.  The heading is whole, or its beginning and "...".
+            const std::size_t chartTexts = surface.Texts().size() - 3;
+            const std::string shown = surface.Texts()[chartTexts].text;
+            const bool cut = shown.size() > 3 && shown.substr(shown.size() - 3) == "...";
+            QVERIFY2(shown == heading || (cut && heading.rfind(shown.substr(0, shown.size() - 3), 0) == 0 &&
+                                          shown.size() > heading.size() / 2),
+                     shown.c_str());
+            for (const std::string& f : Faults(surface, PageRect{0, 0, kMuhurtaPageWidth, kMuhurtaPageHeight},
+                                               kScreenClearance, chartTexts)) {
                 faults.push_back(f);
             }
         }
