@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,25 +223,217 @@ void DrawFrame(Page& page, int x, int y, int w, int h, int style) {
     }
 }
 
-// The bodies of one house or sign, stacked one line apart from `top`: up
+// Where a label stands: its top-left corner, page units.
+struct Spot {
+    int x = 0;
+    int y = 0;
+};
+
+// The labels of one house or sign, stacked one line apart from `top`: up
 // to `room` in the column at columns[0], more in two columns (evenly), and
 // more than two columns hold in three when three are given.
-void DrawStack(Page& page, const ChartPicture& p, const std::vector<int>& bodies, const std::vector<int>& columns,
-               int top, int room, int lineHeight, bool centred) {
-    const int n = static_cast<int>(bodies.size());
+std::vector<Spot> StackSpots(const std::vector<int>& widths, const std::vector<int>& columns, int top, int room,
+                             int lineHeight, bool centred) {
+    const int n = static_cast<int>(widths.size());
     const int count = static_cast<int>(columns.size());
     const int used = n <= room ? 1 : (n <= 2 * room || count < 3) ? std::min(2, count) : 3;
     const int perColumn = std::max(1, (n + used - 1) / used);
+    std::vector<Spot> spots;
     for (int i = 0; i < n; ++i) {
-        const int body = bodies[static_cast<size_t>(i)];
         const int x = columns[static_cast<size_t>(std::min(i / perColumn, count - 1))];
-        const int y = top + (i % perColumn) * lineHeight;
-        page.Color(p.color[static_cast<size_t>(body)]);
-        const std::string& label = p.label[static_cast<size_t>(body)];
-        if (centred) page.TextCentred(x, y, label);
-        else page.Text(x, y, label);
+        const int width = widths[static_cast<size_t>(i)];
+        spots.push_back(Spot{centred ? x - width / 2 : x, top + (i % perColumn) * lineHeight});
+    }
+    return spots;
+}
+
+// ---- Fitting a house's labels ------------------------------------------
+
+struct Point {
+    double x;
+    double y;
+};
+
+// A box in page units: left, top, right, bottom.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The x-range a convex polygon covers at height y; false when y misses it.
+bool SpanAt(const std::vector<Point>& polygon, double y, double& left, double& right) {
+    left = 1e18;
+    right = -1e18;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+        } else {
+            const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return left <= right;
+}
+
+// The room a row of labels from `top` to `top + height` has inside the
+// polygon, `gap` clear of its sides and of `obstacle` (the sign number):
+// the wider side of the obstacle where the row passes it.
+bool RowRoom(const std::vector<Point>& polygon, const Box* obstacle, double top, double height, double gap,
+             double& left, double& right) {
+    double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
+    if (!SpanAt(polygon, top - gap, l1, r1) || !SpanAt(polygon, top + height + gap, l2, r2)) return false;
+    // The sides of a convex polygon are nearest a row at its top or bottom.
+    left = std::max(l1, l2) + gap;
+    right = std::min(r1, r2) - gap;
+    if (obstacle != nullptr && top - gap < obstacle->bottom && top + height + gap > obstacle->top) {
+        const double beforeRight = std::min(right, obstacle->left - gap);
+        const double afterLeft = std::max(left, obstacle->right + gap);
+        if (beforeRight - left >= right - afterLeft) right = beforeRight;
+        else left = afterLeft;
+    }
+    return left < right;
+}
+
+// Whether labels at `spots` all lie inside the polygon, clear of its sides,
+// of the obstacle and of each other.
+bool SpotsFit(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<Spot>& spots,
+              const std::vector<int>& widths, int height, int gap) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+        double left = 0, right = 0;
+        if (!RowRoom(polygon, obstacle, spots[i].y, height, gap, left, right)) return false;
+        if (spots[i].x < left || spots[i].x + widths[i] > right) return false;
+        for (size_t j = i + 1; j < spots.size(); ++j) {
+            const bool apartX = spots[i].x + widths[i] + gap <= spots[j].x || spots[j].x + widths[j] + gap <= spots[i].x;
+            const bool apartY = spots[i].y + height + gap <= spots[j].y || spots[j].y + height + gap <= spots[i].y;
+            if (!apartX && !apartY) return false;
+        }
+    }
+    return true;
+}
+
+// Labels of the given widths in rows a line apart, in order, each row
+// holding as many as its room inside the polygon takes (a `separation`
+// between two), centred on `centreX`; of the arrangements with the fewest
+// rows, the one nearest `centreY`.  False when they do not fit.
+bool PackRows(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<int>& widths, int height,
+              int lineHeight, int gap, int separation, double centreX, double centreY, std::vector<Spot>& out) {
+    double top = 1e18, bottom = -1e18;
+    for (const Point& q : polygon) {
+        top = std::min(top, q.y);
+        bottom = std::max(bottom, q.y);
+    }
+    const int step = std::max(1, lineHeight / 8);
+    int bestRows = 0;
+    double bestDistance = 0;
+    for (int first = static_cast<int>(std::ceil(top)); first + height <= bottom; first += step) {
+        std::vector<Spot> spots;
+        size_t next = 0;
+        int rows = 0;
+        bool fits = true;
+        while (next < widths.size() && fits) {
+            const int rowTop = first + rows * lineHeight;
+            double left = 0, right = 0;
+            if (rowTop + height > bottom || !RowRoom(polygon, obstacle, rowTop, height, gap, left, right)) {
+                fits = false;
+                break;
+            }
+            size_t end = next;
+            int total = 0;
+            while (end < widths.size()) {
+                const int more = total + (end > next ? separation : 0) + widths[end];
+                if (more > right - left) break;
+                total = more;
+                ++end;
+            }
+            if (end == next) {
+                fits = false;
+                break;
+            }
+            int x = static_cast<int>(std::lround(std::clamp(centreX - total / 2.0, left, right - total)));
+            for (size_t i = next; i < end; ++i) {
+                spots.push_back(Spot{x, rowTop});
+                x += widths[i] + separation;
+            }
+            next = end;
+            ++rows;
+        }
+        if (!fits) continue;
+        const double distance = std::abs(first + (rows * lineHeight - (lineHeight - height)) / 2.0 - centreY);
+        if (bestRows == 0 || rows < bestRows || (rows == bestRows && distance < bestDistance)) {
+            bestRows = rows;
+            bestDistance = distance;
+            out = spots;
+        }
+    }
+    return bestRows > 0;
+}
+
+// Draws the labels of `bodies` at their stack's spots when those fit the
+// house or cell (`polygon`, clear of the sign number or name `obstacle`);
+// else in rows that fit it, in a font up to kMaxSmaller steps smaller
+// where the label's own does not give room.
+void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& bodies, FontRole role,
+                     const std::vector<Point>& polygon, const Box* obstacle,
+                     const std::function<std::vector<Spot>(const std::vector<int>&, int)>& stack) {
+    if (bodies.empty()) return;
+    const auto widthsNow = [&] {
+        std::vector<int> widths;
+        for (int body : bodies) widths.push_back(page.Width(p.label[static_cast<size_t>(body)]));
+        return widths;
+    };
+    page.Font(role);
+    std::vector<int> widths = widthsNow();
+    std::vector<Spot> spots = stack(widths, page.LineHeight());
+    const int gap = page.Gap();
+    if (!SpotsFit(polygon, obstacle, spots, widths, page.TextHeight(), gap)) {
+        double centreX = 0, centreY = 0;
+        for (const Point& q : polygon) {
+            centreX += q.x / static_cast<double>(polygon.size());
+            centreY += q.y / static_cast<double>(polygon.size());
+        }
+        for (int smaller = 0; smaller <= kMaxSmaller; ++smaller) {
+            page.Font(role, false, smaller);
+            widths = widthsNow();
+            std::vector<Spot> packed;
+            const int height = page.TextHeight();
+            if (PackRows(polygon, obstacle, widths, height, page.LineHeight(), gap, std::max(2 * gap, height / 2),
+                         centreX, centreY, packed)) {
+                spots = packed;
+                break;
+            }
+            if (smaller == kMaxSmaller) {
+                // Nothing fits: the stack as it was, in the label's font.
+                page.Font(role);
+                widths = widthsNow();
+            }
+        }
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        page.Color(p.color[static_cast<size_t>(bodies[i])]);
+        page.Text(spots[i].x, spots[i].y, p.label[static_cast<size_t>(bodies[i])]);
     }
     page.Color(vantaro::kBlack);
+    page.Font(role);
+}
+
+// The corners of North Indian house k, as fractions of the frame.
+const std::vector<Fraction>& NorthHouse(int k) {
+    static const std::vector<Fraction> kHouses[12] = {
+        {{0.5, 0.0}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.25}}, {{0.0, 0.0}, {0.5, 0.0}, {0.25, 0.25}},
+        {{0.0, 0.0}, {0.25, 0.25}, {0.0, 0.5}},               {{0.0, 0.5}, {0.25, 0.25}, {0.5, 0.5}, {0.25, 0.75}},
+        {{0.0, 0.5}, {0.25, 0.75}, {0.0, 1.0}},               {{0.0, 1.0}, {0.25, 0.75}, {0.5, 1.0}},
+        {{0.5, 0.5}, {0.75, 0.75}, {0.5, 1.0}, {0.25, 0.75}}, {{0.5, 1.0}, {0.75, 0.75}, {1.0, 1.0}},
+        {{1.0, 0.5}, {1.0, 1.0}, {0.75, 0.75}},               {{0.5, 0.5}, {0.75, 0.25}, {1.0, 0.5}, {0.75, 0.75}},
+        {{1.0, 0.0}, {1.0, 0.5}, {0.75, 0.25}},               {{0.5, 0.0}, {1.0, 0.0}, {0.75, 0.25}},
+    };
+    return kHouses[k];
 }
 
 // Moves the sign number with its top-left corner at (nx, ny) away from the
@@ -284,25 +477,34 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             page.Color(kSignGray);
             page.Text(nx, ny, number);
             page.Color(vantaro::kBlack);
+            const Box numberBox{static_cast<double>(nx), static_cast<double>(ny),
+                                static_cast<double>(nx + page.Width(number)),
+                                static_cast<double>(ny + page.TextHeight())};
+            std::vector<Point> house;
+            for (const Fraction& f : NorthHouse(k)) house.push_back(Point{x + f.x * w, y + f.y * h});
             std::vector<int> bodies;
             for (int32_t n : p.order) {
                 if (p.sign[static_cast<size_t>(n)] == sign) bodies.push_back(n);
             }
             const int n = static_cast<int>(bodies.size());
-            // The triangles at the top and bottom edges narrow towards their
-            // apex: a crowded one takes its bodies in two columns.
-            const bool edgeTriangle = k == 1 || k == 11 || k == 5 || k == 7;
-            const int houseRoom = edgeTriangle ? std::max(1, (h / 4 - lh) / lh / 2) : room;
-            const int shown = n > houseRoom ? (n + 1) / 2 : n;
-            const Fraction at = kNorthBodies[k];
-            // The triangles at the top and bottom edges hold their bodies
-            // against the edge, clear of the sign number at their apex.
-            int top = y + static_cast<int>(at.y * h) - shown * lh / 2;
-            if (k == 1 || k == 11) top = std::min(top, y + lh / 4);
-            if (k == 5 || k == 7) top = std::max(top, y + h - shown * lh - lh / 4);
-            const int cx = x + static_cast<int>(at.x * w);
-            if (n > houseRoom) DrawStack(page, p, bodies, {cx - w / 14, cx + w / 14}, top, houseRoom, lh, true);
-            else DrawStack(page, p, bodies, {cx}, top, houseRoom, lh, true);
+            const auto stack = [&](const std::vector<int>& widths, int line) {
+                // The triangles at the top and bottom edges narrow towards
+                // their apex: a crowded one takes its bodies in two columns.
+                const bool edgeTriangle = k == 1 || k == 11 || k == 5 || k == 7;
+                const int houseRoom = edgeTriangle ? std::max(1, (h / 4 - line) / line / 2) : room;
+                const int shown = n > houseRoom ? (n + 1) / 2 : n;
+                const Fraction at = kNorthBodies[k];
+                // The triangles at the top and bottom edges hold their
+                // bodies against the edge, clear of the sign number at their
+                // apex.
+                int top = y + static_cast<int>(at.y * h) - shown * line / 2;
+                if (k == 1 || k == 11) top = std::min(top, y + line / 4);
+                if (k == 5 || k == 7) top = std::max(top, y + h - shown * line - line / 4);
+                const int cx = x + static_cast<int>(at.x * w);
+                if (n > houseRoom) return StackSpots(widths, {cx - w / 14, cx + w / 14}, top, houseRoom, line, true);
+                return StackSpots(widths, {cx}, top, houseRoom, line, true);
+            };
+            DrawHouseLabels(page, p, bodies, labels, house, &numberBox, stack);
         }
     } else {
         const int cw = w / 4, ch = h / 4;
@@ -318,18 +520,25 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             const int n = static_cast<int>(bodies.size());
             // The sign's name in the cell's lower right corner, unless the
             // bodies need that line.
-            if (n <= room || (n + 1) / 2 <= room) {
+            Box nameBox;
+            const bool named = n <= room || (n + 1) / 2 <= room;
+            if (named) {
+                const std::string name = kSignAbbreviations[sign];
+                const int nameX = cx + cw - inset - page.Width(name);
                 page.Color(kSignGray);
-                page.TextRight(cx + cw - inset, cy + ch - lh, kSignAbbreviations[sign]);
+                page.Text(nameX, cy + ch - lh, name);
                 page.Color(vantaro::kBlack);
+                nameBox = Box{static_cast<double>(nameX), static_cast<double>(cy + ch - lh),
+                              static_cast<double>(cx + cw - inset), static_cast<double>(cy + ch - lh + page.TextHeight())};
             }
-            // More bodies than two columns hold (a small chart) take three.
-            std::vector<int> columns{cx + inset * 2, cx + cw / 2 + inset};
-            if (n > 2 * room) {
-                const int third = (cw - 3 * inset) / 3;
-                columns = {cx + inset * 2, cx + inset * 2 + third, cx + inset * 2 + 2 * third};
-            }
-            DrawStack(page, p, bodies, columns, cy + inset, room, lh, false);
+            const std::vector<Point> cell{{static_cast<double>(cx), static_cast<double>(cy)},
+                                          {static_cast<double>(cx + cw), static_cast<double>(cy)},
+                                          {static_cast<double>(cx + cw), static_cast<double>(cy + ch)},
+                                          {static_cast<double>(cx), static_cast<double>(cy + ch)}};
+            const auto stack = [&](const std::vector<int>& widths, int line) {
+                return StackSpots(widths, {cx + inset * 2, cx + cw / 2 + inset}, cy + inset, room, line, false);
+            };
+            DrawHouseLabels(page, p, bodies, labels, cell, named ? &nameBox : nullptr, stack);
         }
     }
     page.Color(vantaro::kBlack);
