@@ -632,7 +632,9 @@ void DrawBlocks(Page& page, const std::vector<PeriodBlock>& blocks, int top) {
     int step = 1;
     for (;; ++smaller) {
         page.Font(kMedium, false, smaller);
-        step = page.LineHeight();
+        // A line apart, one unit tighter where the text keeps its gap (the
+        // paper's spaced lines).
+        step = std::max(page.TextHeight() + page.Gap(), page.LineHeight() - 1);
         const int bottom = top + 2 * (kLinesPerBlock * step + step / 2) + kLinesPerBlock * step;
         if (bottom <= page.Bottom() || smaller == kMaxSmaller) break;
     }
