@@ -1,5 +1,7 @@
 #include "tools/muhurta_drawing.h"
 
+#include <algorithm>
+
 #include "display/chart_drawers.h"
 
 namespace vantaro {
@@ -15,8 +17,12 @@ constexpr int kHeadingWidth = kMuhurtaPageWidth - 2 - kHeadingLeft;
 // heading is cut short.
 constexpr int kSmallestHeadingFont = 11;
 
+// The heading's last characters: the longitude and latitude, " 77E13 28N40".
+constexpr size_t kCoordinatesLength = 13;
+
 // The heading in the widest font from 14 down to 11 in which it fits its
-// box; one that does not fit even then loses its end to "...".
+// box; one that does not fit even then is cut short before its longitude
+// and latitude (in the place's name), with "..." where it is cut.
 void DrawHeading(DrawingSurface& surface, const std::string& heading) {
     int height = kFontHeight;
     for (;; --height) {
@@ -25,12 +31,15 @@ void DrawHeading(DrawingSurface& surface, const std::string& heading) {
     }
     std::string text = heading;
     if (surface.MeasureText(text).width > kHeadingWidth) {
-        // Whole UTF-8 characters come off the end until it fits with the dots.
-        while (!text.empty() && surface.MeasureText(text + "...").width > kHeadingWidth) {
-            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-            if (!text.empty()) text.pop_back();
+        const size_t keep = std::min(kCoordinatesLength, heading.size());
+        const std::string tail = "..." + heading.substr(heading.size() - keep);
+        std::string head = heading.substr(0, heading.size() - keep);
+        // Whole UTF-8 characters come off the head until it fits.
+        while (!head.empty() && surface.MeasureText(head + tail).width > kHeadingWidth) {
+            while (!head.empty() && (static_cast<unsigned char>(head.back()) & 0xC0) == 0x80) head.pop_back();
+            if (!head.empty()) head.pop_back();
         }
-        text += "...";
+        text = head + tail;
     }
     surface.Text(kHeadingLeft, kHeadingTop, text);
 }

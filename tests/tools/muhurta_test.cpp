@@ -147,7 +147,8 @@ TEST(MuhurtaHeadingTest, ZoneLongitudeAndLatitudeTexts) {
 }
 
 // A heading too wide for the page (a long place read from a file) takes a
-// smaller font, down to 11; one too wide even then is cut short with "...".
+// smaller font, down to 11; one too wide even then is cut short with "..."
+// before its longitude and latitude (its last 13 characters).
 // The fixed metric makes a character half the font's height wide; the
 // heading has 438 units from x = 20.
 TEST(MuhurtaDrawingTest, LongHeadingShrinksThenIsCut) {
@@ -158,12 +159,13 @@ TEST(MuhurtaDrawingTest, LongHeadingShrinksThenIsCut) {
         size_t shown;  // characters of the heading shown before any "..."
         bool cut;
     };
-    for (const Case& c : {Case{62, 14, 62, false}, Case{70, 12, 70, false}, Case{100, 11, 76, true}}) {
+    for (const Case& c : {Case{62, 14, 62, false}, Case{70, 12, 70, false}, Case{100, 11, 63, true}}) {
         std::string heading;
         for (size_t i = 0; i < c.length; ++i) heading += static_cast<char>('a' + i % 26);
         RecordingSurface surface;
         DrawMuhurta(surface, m, 1, ChartDisplay{}, heading);
-        const Primitive* shown = surface.FindText(heading.substr(0, c.shown) + (c.cut ? "..." : ""));
+        const Primitive* shown = surface.FindText(
+            c.cut ? heading.substr(0, c.shown) + "..." + heading.substr(c.length - 13) : heading);
         ASSERT_NE(shown, nullptr) << c.length;
         EXPECT_EQ(shown->font.height, c.font) << c.length;
         EXPECT_LE(shown->x1 + shown->width, kMuhurtaPageWidth - 2) << c.length;

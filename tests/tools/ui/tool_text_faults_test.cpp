@@ -208,12 +208,15 @@ private slots:
             surface.SetMeasurer(QtTextMeasurer(kScreenScale));
             DrawMuhurta(surface, chart, style, display, heading);
             // The chart drawers' texts come first, the muhurta's own three
-            // last.  The heading is whole, or its beginning and "...".
+            // last.  The heading is whole, or its beginning, "..." and its
+            // longitude and latitude.
             const std::size_t chartTexts = surface.Texts().size() - 3;
             const std::string shown = surface.Texts()[chartTexts].text;
-            const bool cut = shown.size() > 3 && shown.substr(shown.size() - 3) == "...";
-            QVERIFY2(shown == heading || (cut && heading.rfind(shown.substr(0, shown.size() - 3), 0) == 0 &&
-                                          shown.size() > heading.size() / 2),
+            const std::size_t dots = shown.find("...");
+            QVERIFY2(shown == heading ||
+                         (dots != std::string::npos && dots > heading.size() / 2 &&
+                          heading.rfind(shown.substr(0, dots), 0) == 0 &&
+                          shown.substr(dots + 3) == heading.substr(heading.size() - 13)),
                      shown.c_str());
             for (const std::string& f : Faults(surface, PageRect{0, 0, kMuhurtaPageWidth, kMuhurtaPageHeight},
                                                kScreenClearance, chartTexts)) {
