@@ -230,13 +230,13 @@ struct Spot {
 };
 
 // The labels of one house or sign, stacked one line apart from `top`: up
-// to `room` in the column at columns[0], more in two columns (evenly), and
-// more than two columns hold in three when three are given.
+// to `room` in the column at columns[0], more evenly in two columns when a
+// second is given.
 std::vector<Spot> StackSpots(const std::vector<int>& widths, const std::vector<int>& columns, int top, int room,
                              int lineHeight, bool centred) {
     const int n = static_cast<int>(widths.size());
     const int count = static_cast<int>(columns.size());
-    const int used = n <= room ? 1 : (n <= 2 * room || count < 3) ? std::min(2, count) : 3;
+    const int used = n <= room ? 1 : std::min(2, count);
     const int perColumn = std::max(1, (n + used - 1) / used);
     std::vector<Spot> spots;
     for (int i = 0; i < n; ++i) {
