@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ using vantaro::Rgb;
 enum FontRole : int { kLarge = 0, kMedium = 1, kSmall = 2 };
 constexpr int kPaperFontHeight[3] = {240, 200, 160};
 constexpr int kScreenFontHeight[3] = {12, 10, 8};
+// A list that must fit its page takes its font at most this many steps
+// smaller.
+constexpr int kMaxSmaller = 3;
 
 // Paper of the modes drawn from the screen layout: 20 twips per screen unit
 // and the top margin.
@@ -44,9 +49,15 @@ public:
     void SetSpacing(int halves) { halves_ = halves; }
 
     bool Paper() const { return paper_; }
+    // The y of the page's bottom edge, page units (paper: its lower margin).
+    int Bottom() const {
+        return paper_ ? (kPaperPageHeight - kPaperTop - top_) / k_ : (kScreenPageHeight - top_) / k_;
+    }
 
-    void Font(FontRole role, bool bold = false) {
-        const int height = (paper_ ? kPaperFontHeight[role] : kScreenFontHeight[role]);
+    // The font of a role; `smaller` steps below its height (a pixel each on
+    // the screen, a point on paper) where a list must fit its page.
+    void Font(FontRole role, bool bold = false, int smaller = 0) {
+        const int height = paper_ ? kPaperFontHeight[role] - 20 * smaller : kScreenFontHeight[role] - smaller;
         s_.SetFont(FontSpec{"Arial", height, bold ? vantaro::kBoldWeight : vantaro::kNormalWeight});
     }
     void Color(Rgb color) { s_.SetTextColor(color); }
@@ -58,11 +69,17 @@ public:
     void Rect(int x, int y, int w, int h) { s_.Rectangle(X(x), Y(y), X(x + w), Y(y + h)); }
 
     int Width(const std::string& text) const { return (s_.MeasureText(text).width + k_ - 1) / k_; }
-    // The line height of the current font, page units.
-    int LineHeight() const {
-        const int measured = s_.MeasureText("Xg").height;
-        return (std::max(measured, s_.GetFont().height) / k_ + (paper_ ? 20 / k_ : 1)) * halves_ / 2;
+    // The height of a line of the current font, page units, rounded up.
+    int TextHeight() const {
+        const int measured = std::max(s_.MeasureText("Xg").height, s_.GetFont().height);
+        return (measured + k_ - 1) / k_;
     }
+    // The room kept between a text and its neighbours, page units: two
+    // pixels on the screen, a point on paper.
+    int Gap() const { return paper_ ? std::max(1, 20 / k_) : 2; }
+    // The line height of the current font, page units: the text and the
+    // room below it.
+    int LineHeight() const { return (TextHeight() + Gap()) * halves_ / 2; }
 
 private:
     int X(int x) const { return left_ + x * k_; }
@@ -168,6 +185,19 @@ constexpr Fraction kNorthNumbers[12] = {
     {0.50, 0.43}, {0.25, 0.19}, {0.19, 0.25}, {0.44, 0.50}, {0.19, 0.75}, {0.25, 0.80},
     {0.50, 0.56}, {0.75, 0.80}, {0.81, 0.75}, {0.56, 0.50}, {0.81, 0.25}, {0.75, 0.19},
 };
+// The corner of North Indian house k against which its sign number stands,
+// as fractions of the frame, and the way the house opens from it: the two
+// lines through that corner bound the number.
+struct Apex {
+    Fraction at;
+    int dx;  // -1 left, 1 right, 0 along y
+    int dy;  // -1 up, 1 down, 0 along x
+};
+constexpr Apex kNorthApex[12] = {
+    {{0.50, 0.50}, 0, -1}, {{0.25, 0.25}, 0, -1}, {{0.25, 0.25}, -1, 0}, {{0.50, 0.50}, -1, 0},
+    {{0.25, 0.75}, -1, 0}, {{0.25, 0.75}, 0, 1},  {{0.50, 0.50}, 0, 1},   {{0.75, 0.75}, 0, 1},
+    {{0.75, 0.75}, 1, 0},  {{0.50, 0.50}, 1, 0},  {{0.75, 0.25}, 1, 0},   {{0.75, 0.25}, 0, -1},
+};
 // The South Indian cell (column, row) of each sign, Aries..Pisces.
 constexpr int kSouthCell[12][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
                                    {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}};
@@ -193,22 +223,242 @@ void DrawFrame(Page& page, int x, int y, int w, int h, int style) {
     }
 }
 
-// The bodies of one house or sign, stacked one line apart from `top`: up
-// to `room` in the column at x1, the rest evenly in a second column at x2.
-void DrawStack(Page& page, const ChartPicture& p, const std::vector<int>& bodies, int x1, int x2, int top, int room,
-               int lineHeight, bool centred) {
-    const int n = static_cast<int>(bodies.size());
-    const int perColumn = n > room ? (n + 1) / 2 : std::max(n, 1);
+// Where a label stands: its top-left corner, page units.
+struct Spot {
+    int x = 0;
+    int y = 0;
+};
+
+// The labels of one house or sign, stacked one line apart from `top`: up
+// to `room` in the column at columns[0], more evenly in two columns when a
+// second is given.
+std::vector<Spot> StackSpots(const std::vector<int>& widths, const std::vector<int>& columns, int top, int room,
+                             int lineHeight, bool centred) {
+    const int n = static_cast<int>(widths.size());
+    const int count = static_cast<int>(columns.size());
+    const int used = n <= room ? 1 : std::min(2, count);
+    const int perColumn = std::max(1, (n + used - 1) / used);
+    std::vector<Spot> spots;
     for (int i = 0; i < n; ++i) {
-        const int body = bodies[static_cast<size_t>(i)];
-        const int x = i < perColumn ? x1 : x2;
-        const int y = top + (i % perColumn) * lineHeight;
-        page.Color(p.color[static_cast<size_t>(body)]);
-        const std::string& label = p.label[static_cast<size_t>(body)];
-        if (centred) page.TextCentred(x, y, label);
-        else page.Text(x, y, label);
+        const int x = columns[static_cast<size_t>(std::min(i / perColumn, count - 1))];
+        const int width = widths[static_cast<size_t>(i)];
+        spots.push_back(Spot{centred ? x - width / 2 : x, top + (i % perColumn) * lineHeight});
+    }
+    return spots;
+}
+
+// ---- Fitting a house's labels ------------------------------------------
+
+struct Point {
+    double x;
+    double y;
+};
+
+// A box in page units: left, top, right, bottom.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The x-range a convex polygon covers at height y; false when y misses it.
+bool SpanAt(const std::vector<Point>& polygon, double y, double& left, double& right) {
+    left = 1e18;
+    right = -1e18;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+        if (a.y == b.y) {
+            left = std::min({left, a.x, b.x});
+            right = std::max({right, a.x, b.x});
+        } else {
+            const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return left <= right;
+}
+
+// The room a row of labels from `top` to `top + height` has inside the
+// polygon, `gap` clear of its sides and of `obstacle` (the sign number):
+// the wider side of the obstacle where the row passes it.
+bool RowRoom(const std::vector<Point>& polygon, const Box* obstacle, double top, double height, double gap,
+             double& left, double& right) {
+    double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
+    if (!SpanAt(polygon, top - gap, l1, r1) || !SpanAt(polygon, top + height + gap, l2, r2)) return false;
+    // The sides of a convex polygon are nearest a row at its top or bottom.
+    left = std::max(l1, l2) + gap;
+    right = std::min(r1, r2) - gap;
+    if (obstacle != nullptr && top - gap < obstacle->bottom && top + height + gap > obstacle->top) {
+        const double beforeRight = std::min(right, obstacle->left - gap);
+        const double afterLeft = std::max(left, obstacle->right + gap);
+        if (beforeRight - left >= right - afterLeft) right = beforeRight;
+        else left = afterLeft;
+    }
+    return left < right;
+}
+
+// Whether labels at `spots` all lie inside the polygon, clear of its sides,
+// of the obstacle and of each other.
+bool SpotsFit(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<Spot>& spots,
+              const std::vector<int>& widths, int height, int gap) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+        double left = 0, right = 0;
+        if (!RowRoom(polygon, obstacle, spots[i].y, height, gap, left, right)) return false;
+        if (spots[i].x < left || spots[i].x + widths[i] > right) return false;
+        for (size_t j = i + 1; j < spots.size(); ++j) {
+            const bool apartX = spots[i].x + widths[i] + gap <= spots[j].x || spots[j].x + widths[j] + gap <= spots[i].x;
+            const bool apartY = spots[i].y + height + gap <= spots[j].y || spots[j].y + height + gap <= spots[i].y;
+            if (!apartX && !apartY) return false;
+        }
+    }
+    return true;
+}
+
+// Labels of the given widths in rows a line apart, in order, each row
+// holding as many as its room inside the polygon takes (a `separation`
+// between two), centred on `centreX`; of the arrangements with the fewest
+// rows, the one nearest `centreY`.  False when they do not fit.
+bool PackRows(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<int>& widths, int height,
+              int lineHeight, int gap, int separation, double centreX, double centreY, std::vector<Spot>& out) {
+    double top = 1e18, bottom = -1e18;
+    for (const Point& q : polygon) {
+        top = std::min(top, q.y);
+        bottom = std::max(bottom, q.y);
+    }
+    const int step = std::max(1, lineHeight / 8);
+    int bestRows = 0;
+    double bestDistance = 0;
+    for (int first = static_cast<int>(std::ceil(top)); first + height <= bottom; first += step) {
+        std::vector<Spot> spots;
+        size_t next = 0;
+        int rows = 0;
+        bool fits = true;
+        while (next < widths.size() && fits) {
+            const int rowTop = first + rows * lineHeight;
+            double left = 0, right = 0;
+            if (rowTop + height > bottom || !RowRoom(polygon, obstacle, rowTop, height, gap, left, right)) {
+                fits = false;
+                break;
+            }
+            size_t end = next;
+            int total = 0;
+            while (end < widths.size()) {
+                const int more = total + (end > next ? separation : 0) + widths[end];
+                if (more > right - left) break;
+                total = more;
+                ++end;
+            }
+            if (end == next) {
+                fits = false;
+                break;
+            }
+            int x = static_cast<int>(std::lround(std::clamp(centreX - total / 2.0, left, right - total)));
+            for (size_t i = next; i < end; ++i) {
+                spots.push_back(Spot{x, rowTop});
+                x += widths[i] + separation;
+            }
+            next = end;
+            ++rows;
+        }
+        if (!fits) continue;
+        const double distance = std::abs(first + (rows * lineHeight - (lineHeight - height)) / 2.0 - centreY);
+        if (bestRows == 0 || rows < bestRows || (rows == bestRows && distance < bestDistance)) {
+            bestRows = rows;
+            bestDistance = distance;
+            out = spots;
+        }
+    }
+    return bestRows > 0;
+}
+
+// Draws the labels of `bodies` at their stack's spots when those fit the
+// house or cell (`polygon`, clear of the sign number or name `obstacle`);
+// else in rows that fit it, in a font up to kMaxSmaller steps smaller
+// where the label's own does not give room.
+void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& bodies, FontRole role,
+                     const std::vector<Point>& polygon, const Box* obstacle,
+                     const std::function<std::vector<Spot>(const std::vector<int>&, int)>& stack) {
+    if (bodies.empty()) return;
+    const auto widthsNow = [&] {
+        std::vector<int> widths;
+        for (int body : bodies) widths.push_back(page.Width(p.label[static_cast<size_t>(body)]));
+        return widths;
+    };
+    page.Font(role);
+    std::vector<int> widths = widthsNow();
+    std::vector<Spot> spots = stack(widths, page.LineHeight());
+    const int gap = page.Gap();
+    if (!SpotsFit(polygon, obstacle, spots, widths, page.TextHeight(), gap)) {
+        double centreX = 0, centreY = 0;
+        for (const Point& q : polygon) {
+            centreX += q.x / static_cast<double>(polygon.size());
+            centreY += q.y / static_cast<double>(polygon.size());
+        }
+        for (int smaller = 0; smaller <= kMaxSmaller; ++smaller) {
+            page.Font(role, false, smaller);
+            widths = widthsNow();
+            std::vector<Spot> packed;
+            const int height = page.TextHeight();
+            if (PackRows(polygon, obstacle, widths, height, page.LineHeight(), gap, std::max(2 * gap, height / 2),
+                         centreX, centreY, packed)) {
+                spots = packed;
+                break;
+            }
+            if (smaller == kMaxSmaller) {
+                // Nothing fits: the stack as it was, in the label's font.
+                page.Font(role);
+                widths = widthsNow();
+            }
+        }
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        page.Color(p.color[static_cast<size_t>(bodies[i])]);
+        page.Text(spots[i].x, spots[i].y, p.label[static_cast<size_t>(bodies[i])]);
     }
     page.Color(vantaro::kBlack);
+    page.Font(role);
+}
+
+// The corners of North Indian house k, as fractions of the frame.
+const std::vector<Fraction>& NorthHouse(int k) {
+    static const std::vector<Fraction> kHouses[12] = {
+        {{0.5, 0.0}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.25}}, {{0.0, 0.0}, {0.5, 0.0}, {0.25, 0.25}},
+        {{0.0, 0.0}, {0.25, 0.25}, {0.0, 0.5}},               {{0.0, 0.5}, {0.25, 0.25}, {0.5, 0.5}, {0.25, 0.75}},
+        {{0.0, 0.5}, {0.25, 0.75}, {0.0, 1.0}},               {{0.0, 1.0}, {0.25, 0.75}, {0.5, 1.0}},
+        {{0.5, 0.5}, {0.75, 0.75}, {0.5, 1.0}, {0.25, 0.75}}, {{0.5, 1.0}, {0.75, 0.75}, {1.0, 1.0}},
+        {{1.0, 0.5}, {1.0, 1.0}, {0.75, 0.75}},               {{0.5, 0.5}, {0.75, 0.25}, {1.0, 0.5}, {0.75, 0.75}},
+        {{1.0, 0.0}, {1.0, 0.5}, {0.75, 0.25}},               {{0.5, 0.0}, {1.0, 0.0}, {0.75, 0.25}},
+    };
+    return kHouses[k];
+}
+
+// Moves the sign number with its top-left corner at (nx, ny) away from the
+// corner of its house, along the house's axis, until the two lines through
+// that corner pass it at the page's gap; a number already far enough stays.
+// In a small chart the corners are too narrow for the numbers' places.
+void NumberClearOfApex(const Page& page, const Apex& apex, int x, int y, int w, int h, const std::string& number,
+                       int& nx, int& ny) {
+    const double width = page.Width(number);
+    const double height = page.TextHeight();
+    const double ax = x + apex.at.x * w;
+    const double ay = y + apex.at.y * h;
+    const double gap = page.Gap() + 1;
+    // The room around the number is a square margin: its corner nearest a
+    // line must stay on the inner side of that line.
+    if (apex.dy != 0) {
+        // Each line moves w/h across for every unit along the axis.
+        const double need = gap + static_cast<double>(h) / w * (width / 2 + gap);
+        if (apex.dy < 0 && ay - (ny + height) < need) ny = static_cast<int>(std::floor(ay - need - height));
+        if (apex.dy > 0 && ny - ay < need) ny = static_cast<int>(std::ceil(ay + need));
+    } else {
+        const double need = gap + static_cast<double>(w) / h * (height / 2 + gap);
+        if (apex.dx < 0 && ax - (nx + width) < need) nx = static_cast<int>(std::floor(ax - need - width));
+        if (apex.dx > 0 && nx - ax < need) nx = static_cast<int>(std::ceil(ax + need));
+    }
 }
 
 void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, int style, FontRole labels) {
@@ -220,29 +470,41 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
         for (int k = 0; k < 12; ++k) {
             const int sign = (p.ascendantSign + k) % 12;
             const Fraction num = kNorthNumbers[k];
+            const std::string number = Format("%d", sign + 1);
+            int nx = x + static_cast<int>(num.x * w) - page.Width(number) / 2;
+            int ny = y + static_cast<int>(num.y * h) - lh / 2;
+            NumberClearOfApex(page, kNorthApex[k], x, y, w, h, number, nx, ny);
             page.Color(kSignGray);
-            page.TextCentred(x + static_cast<int>(num.x * w), y + static_cast<int>(num.y * h) - lh / 2,
-                             Format("%d", sign + 1));
+            page.Text(nx, ny, number);
             page.Color(vantaro::kBlack);
+            const Box numberBox{static_cast<double>(nx), static_cast<double>(ny),
+                                static_cast<double>(nx + page.Width(number)),
+                                static_cast<double>(ny + page.TextHeight())};
+            std::vector<Point> house;
+            for (const Fraction& f : NorthHouse(k)) house.push_back(Point{x + f.x * w, y + f.y * h});
             std::vector<int> bodies;
             for (int32_t n : p.order) {
                 if (p.sign[static_cast<size_t>(n)] == sign) bodies.push_back(n);
             }
             const int n = static_cast<int>(bodies.size());
-            // The triangles at the top and bottom edges narrow towards their
-            // apex: a crowded one takes its bodies in two columns.
-            const bool edgeTriangle = k == 1 || k == 11 || k == 5 || k == 7;
-            const int houseRoom = edgeTriangle ? std::max(1, (h / 4 - lh) / lh / 2) : room;
-            const int shown = n > houseRoom ? (n + 1) / 2 : n;
-            const Fraction at = kNorthBodies[k];
-            // The triangles at the top and bottom edges hold their bodies
-            // against the edge, clear of the sign number at their apex.
-            int top = y + static_cast<int>(at.y * h) - shown * lh / 2;
-            if (k == 1 || k == 11) top = std::min(top, y + lh / 4);
-            if (k == 5 || k == 7) top = std::max(top, y + h - shown * lh - lh / 4);
-            const int cx = x + static_cast<int>(at.x * w);
-            if (n > houseRoom) DrawStack(page, p, bodies, cx - w / 14, cx + w / 14, top, houseRoom, lh, true);
-            else DrawStack(page, p, bodies, cx, cx, top, houseRoom, lh, true);
+            const auto stack = [&](const std::vector<int>& widths, int line) {
+                // The triangles at the top and bottom edges narrow towards
+                // their apex: a crowded one takes its bodies in two columns.
+                const bool edgeTriangle = k == 1 || k == 11 || k == 5 || k == 7;
+                const int houseRoom = edgeTriangle ? std::max(1, (h / 4 - line) / line / 2) : room;
+                const int shown = n > houseRoom ? (n + 1) / 2 : n;
+                const Fraction at = kNorthBodies[k];
+                // The triangles at the top and bottom edges hold their
+                // bodies against the edge, clear of the sign number at their
+                // apex.
+                int top = y + static_cast<int>(at.y * h) - shown * line / 2;
+                if (k == 1 || k == 11) top = std::min(top, y + line / 4);
+                if (k == 5 || k == 7) top = std::max(top, y + h - shown * line - line / 4);
+                const int cx = x + static_cast<int>(at.x * w);
+                if (n > houseRoom) return StackSpots(widths, {cx - w / 14, cx + w / 14}, top, houseRoom, line, true);
+                return StackSpots(widths, {cx}, top, houseRoom, line, true);
+            };
+            DrawHouseLabels(page, p, bodies, labels, house, &numberBox, stack);
         }
     } else {
         const int cw = w / 4, ch = h / 4;
@@ -258,12 +520,25 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             const int n = static_cast<int>(bodies.size());
             // The sign's name in the cell's lower right corner, unless the
             // bodies need that line.
-            if (n <= room || (n + 1) / 2 <= room) {
+            Box nameBox;
+            const bool named = n <= room || (n + 1) / 2 <= room;
+            if (named) {
+                const std::string name = kSignAbbreviations[sign];
+                const int nameX = cx + cw - inset - page.Width(name);
                 page.Color(kSignGray);
-                page.TextRight(cx + cw - inset, cy + ch - lh, kSignAbbreviations[sign]);
+                page.Text(nameX, cy + ch - lh, name);
                 page.Color(vantaro::kBlack);
+                nameBox = Box{static_cast<double>(nameX), static_cast<double>(cy + ch - lh),
+                              static_cast<double>(cx + cw - inset), static_cast<double>(cy + ch - lh + page.TextHeight())};
             }
-            DrawStack(page, p, bodies, cx + inset * 2, cx + cw / 2 + inset, cy + inset, room, lh, false);
+            const std::vector<Point> cell{{static_cast<double>(cx), static_cast<double>(cy)},
+                                          {static_cast<double>(cx + cw), static_cast<double>(cy)},
+                                          {static_cast<double>(cx + cw), static_cast<double>(cy + ch)},
+                                          {static_cast<double>(cx), static_cast<double>(cy + ch)}};
+            const auto stack = [&](const std::vector<int>& widths, int line) {
+                return StackSpots(widths, {cx + inset * 2, cx + cw / 2 + inset}, cy + inset, room, line, false);
+            };
+            DrawHouseLabels(page, p, bodies, labels, cell, named ? &nameBox : nullptr, stack);
         }
     }
     page.Color(vantaro::kBlack);
@@ -332,12 +607,13 @@ int DrawPlanetInfo(Page& page, const SmallChart& chart, int x, int y, const std:
 }
 
 // A column of period blocks: each block a heading with its date and its
-// rows, the dates right-aligned at `right`.  Returns the y below.
-int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int step) {
-    page.Font(kMedium, true);
+// rows, the dates right-aligned at `right`, in the medium font `smaller`
+// steps down.  Returns the y below.
+int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int step, int smaller) {
+    page.Font(kMedium, true, smaller);
     page.Text(x, y, block.heading);
     page.TextRight(right, y, block.date);
-    page.Font(kMedium);
+    page.Font(kMedium, false, smaller);
     y += step;
     for (const PeriodRow& row : block.rows) {
         page.Text(x, y, row.lords);
@@ -347,16 +623,27 @@ int DrawBlock(Page& page, const PeriodBlock& block, int x, int y, int right, int
     return y;
 }
 
-// Blocks in three columns at x = 20, 220, 420, three to a column.
+// Blocks in three columns at x = 20, 220, 420, three to a column.  Three
+// blocks of ten lines fill the screen's page: the font steps down until
+// they fit above its bottom.
 void DrawBlocks(Page& page, const std::vector<PeriodBlock>& blocks, int top) {
-    page.Font(kMedium);
-    const int step = std::max(1, page.LineHeight() - 1);
+    constexpr int kLinesPerBlock = 10;
+    int smaller = 0;
+    int step = 1;
+    for (;; ++smaller) {
+        page.Font(kMedium, false, smaller);
+        // A line apart, one unit tighter where the text keeps its gap (the
+        // paper's spaced lines).
+        step = std::max(page.TextHeight() + page.Gap(), page.LineHeight() - 1);
+        const int bottom = top + 2 * (kLinesPerBlock * step + step / 2) + kLinesPerBlock * step;
+        if (bottom <= page.Bottom() || smaller == kMaxSmaller) break;
+    }
     const int width = page.Width("Mercury Mercury,0000");
     const int columns[3] = {20, 220, 420};
     for (size_t b = 0; b < blocks.size() && b < 9; ++b) {
         const int x = columns[b / 3];
-        const int y = top + static_cast<int>(b % 3) * (10 * step + step / 2);
-        DrawBlock(page, blocks[b], x, y, x + std::max(width, 160), step);
+        const int y = top + static_cast<int>(b % 3) * (kLinesPerBlock * step + step / 2);
+        DrawBlock(page, blocks[b], x, y, x + std::max(width, 160), step, smaller);
     }
 }
 
@@ -430,8 +717,8 @@ void DrawChartPaper(Page& page, const SmallViewInput& in) {
 
 void DrawMahaBhukti(Page& page, const SmallViewInput& in) {
     page.Font(kLarge, true);
-    page.Text(20, 1, Title(page, "Vimshottari Dashas for: %s %s", "VIMSHOTTARI DASHAS FOR:", *in.chart));
-    DrawBlocks(page, SmallMahadashaBlocks(in.chart->dashas), 1 + page.LineHeight() + 2);
+    page.Text(20, page.Gap(), Title(page, "Vimshottari Dashas for: %s %s", "VIMSHOTTARI DASHAS FOR:", *in.chart));
+    DrawBlocks(page, SmallMahadashaBlocks(in.chart->dashas), page.Gap() + page.LineHeight() + 2);
 }
 
 void DrawPratyantar(Page& page, const SmallViewInput& in) {
@@ -439,8 +726,8 @@ void DrawPratyantar(Page& page, const SmallViewInput& in) {
     page.Font(kLarge, true);
     std::string title = Upper(DashaLordFullName(lord)) + " PRATYANTAR DASHAS FOR: " + FullName(*in.chart);
     if (!page.Paper()) title = std::string(DashaLordFullName(lord)) + " Pratyantar Dashas for: " + FullName(*in.chart);
-    page.Text(20, 1, title);
-    DrawBlocks(page, SmallPratyantarBlocks(in.chart->dashas, lord), 1 + page.LineHeight() + 2);
+    page.Text(20, page.Gap(), title);
+    DrawBlocks(page, SmallPratyantarBlocks(in.chart->dashas, lord), page.Gap() + page.LineHeight() + 2);
 }
 
 void DrawDivisional(Page& page, const SmallViewInput& in) {
@@ -469,7 +756,7 @@ void DrawEphemeris(Page& page, const SmallViewInput& in) {
     int x = 20;
     for (const std::string& piece : heading) {
         page.Text(x, 2, piece);
-        x += page.Width(piece);
+        x += page.Width(piece) + page.Gap();
         page.Font(kMedium);
     }
     page.Font(kMedium);

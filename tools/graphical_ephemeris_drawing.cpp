@@ -1,5 +1,8 @@
 #include "tools/graphical_ephemeris_drawing.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "chart/names.h"
 #include "engine/chart_engine.h"
 #include "reports/blocks/report_blocks.h"
@@ -9,6 +12,10 @@ namespace {
 
 constexpr Rgb kGuideGrey{190, 190, 190};
 constexpr int kScreenFontHeight = 12;
+// The room kept between a text and its neighbours: two pixels on the
+// screen, a point on paper.
+constexpr int kScreenGap = 2;
+constexpr int kPrintGap = 20;
 
 // Puts back the font, pen, text colour and background mode of a surface.
 class SurfaceState {
@@ -112,22 +119,32 @@ void ColouredNames(DrawingSurface& surface, int language, const GeColors& colors
     surface.SetTextColor(kBlack);
 }
 
+// The height of a line of text in the surface's font.
+int TextHeight(const DrawingSurface& surface) {
+    return std::max(surface.MeasureText("Ag").height, surface.GetFont().height);
+}
+
 void DrawScreenHorizontal(DrawingSurface& surface, const GePlot& plot) {
     const int s = GeStartSign(plot.mode, plot.natalPositions[kAscendant]);
+    const int textHeight = TextHeight(surface);
     surface.FillRectangle(32, 52, 392, 418, kWhite);
     surface.SetPen(Pen{});
     surface.Rectangle(32, 52, 392, 418);
 
     // Months: a tick at the last day of each month, the next month's name
-    // below it.
+    // below it.  The last name, with no room at the bottom, names the days
+    // of the start month at the top; it ends above the first tick when that
+    // tick comes early.
     const CivilDate& start = plot.tracks.start;
-    int y = 52 + DaysLeftInStartMonth(start);
+    const int firstTick = 52 + DaysLeftInStartMonth(start);
+    int y = firstTick;
     int month = start.month;
     int year = start.year;
     for (int i = 0; i < 12; ++i) {
         NextMonth(month, year);
         surface.Line(24, y, 32, y);
-        surface.Text(4, y + 10 > 408 ? 52 : y + 10, MonthAbbrev3(month));
+        const int top = y + 10 > 408 ? std::min(52, firstTick - kScreenGap - textHeight) : y + 10;
+        surface.Text(4, top, MonthAbbrev3(month));
         y += DaysInMonth(month, year);
     }
 
@@ -140,8 +157,10 @@ void DrawScreenHorizontal(DrawingSurface& surface, const GePlot& plot) {
     }
     surface.SetPen(Pen{});
 
+    // The signs' names stand above the frame, clear of it.
+    const int signTop = 52 - kScreenGap - textHeight;
     for (int i = 1; i <= 12; ++i) {
-        surface.Text(42 + 30 * (i - 1), 40, SignAbbrev2((s + i - 1) % 12, plot.language));
+        surface.Text(42 + 30 * (i - 1), signTop, SignAbbrev2((s + i - 1) % 12, plot.language));
         surface.Text(42 + 30 * (i - 1), 420, std::to_string(i));
     }
     DrawMarks(surface, GeLayout::kScreenHorizontal, plot);
@@ -153,14 +172,30 @@ void DrawScreenVertical(DrawingSurface& surface, const GePlot& plot) {
     surface.SetPen(Pen{});
     surface.Rectangle(32, 52, 398, 412);
 
+    // Months: a tick at the last day of each month, the next month's name
+    // after it, above the frame.  The last name, with no room at the right,
+    // names the days of the start month at the left; it ends before the
+    // first tick when that tick comes early.
+    const int textHeight = TextHeight(surface);
+    const int monthTop = 52 - kScreenGap - textHeight;
     const CivilDate& start = plot.tracks.start;
-    int x = 32 + DaysLeftInStartMonth(start);
+    const int firstTick = 32 + DaysLeftInStartMonth(start);
+    int x = firstTick;
     int month = start.month;
     int year = start.year;
     for (int i = 0; i < 12; ++i) {
         NextMonth(month, year);
         surface.Line(x, 48, x, 52);
-        surface.Text(x + 8 > 384 ? x - 352 : x + 8, 40, MonthAbbrev3(month));
+        const std::string name = MonthAbbrev3(month);
+        int left = x + 8;
+        if (x + 8 > 384) {
+            left = x - 352;
+            const int width = surface.MeasureText(name).width;
+            if (left < firstTick + kScreenGap && left + width + kScreenGap > firstTick) {
+                left = std::max(kScreenGap, firstTick - kScreenGap - width);
+            }
+        }
+        surface.Text(left, monthTop, name);
         x += DaysInMonth(month, year);
     }
 
@@ -247,38 +282,108 @@ void DrawPrintVertical(DrawingSurface& surface, const GePlot& plot) {
     surface.SetPen(guide);
     for (int i = 1; i <= 11; ++i) surface.Line(a.left, a.top - 900 * i, right, a.top - 900 * i);
 
+    // The natal lines end at the frame.  Their labels stand in a column of
+    // their own right of the house numbers, each at its line's height where
+    // the others leave room, else moved the least that keeps them a text's
+    // height apart; a short stroke in the line's pen leads from the line's
+    // height to its label.
+    const int textHeight = TextHeight(surface);
+    const int numbersX = a.left + 8844;
+    int numbersWidth = 0;
+    for (int i = 1; i <= 12; ++i) numbersWidth = std::max(numbersWidth, surface.MeasureText(std::to_string(i)).width);
+    const int leaderLeft = numbersX + numbersWidth + 3 * kPrintGap;
+    const int leaderRight = leaderLeft + 120;
+    const int labelsX = leaderRight + 2 * kPrintGap;
+    int labelsWidth = 0;
     const std::vector<OverlayLine> overlay = OverlayLines(plot, GeLayout::kPrintVertical);
+    std::vector<int> wanted;
     for (const OverlayLine& line : overlay) {
         const int y = a.top - line.offset;
         surface.SetPen(line.pen);
+        surface.Line(a.left, y, right, y);
         if (line.body >= 0) {
-            surface.Line(a.left, y, right + 190, y);
-            surface.SetTextColor(plot.colors[static_cast<size_t>(line.body)]);
-            surface.Text(right + 200, y + 100, BodyAbbrev3(line.body, plot.language));
-            surface.SetTextColor(kBlack);
-        } else {
-            surface.Line(a.left, y, right, y);
+            wanted.push_back(-y - textHeight / 2);
+            labelsWidth = std::max(labelsWidth, surface.MeasureText(BodyAbbrev3(line.body, plot.language)).width);
         }
+    }
+    const std::vector<int> tops =
+        SpreadLabels(wanted, textHeight + kPrintGap, -a.top - textHeight / 2, -bottom - textHeight / 2);
+    size_t label = 0;
+    for (const OverlayLine& line : overlay) {
+        if (line.body < 0) continue;
+        const int y = a.top - line.offset;
+        const int top = tops[label++];
+        surface.SetPen(line.pen);
+        surface.Line(leaderLeft, y, leaderRight, -(top + textHeight / 2));
+        surface.SetTextColor(plot.colors[static_cast<size_t>(line.body)]);
+        surface.Text(labelsX, -top, BodyAbbrev3(line.body, plot.language));
+        surface.SetTextColor(kBlack);
     }
     surface.SetPen(Pen{});
 
     for (int i = 1; i <= 12; ++i) {
         const int y = a.top - (360 + 900 * (i - 1));
         surface.Text(a.left - 300, y, SignAbbrev2((s + i - 1) % 12, plot.language));
-        surface.Text(a.left + 8844, y, std::to_string(i));
+        surface.Text(numbersX, y, std::to_string(i));
     }
     // The names under the plot stay within its width (880 twips apart), and
     // the legend on the right stands clear of the natal lines' labels.
     ColouredNames(surface, plot.language, plot.colors, a.left, bottom - 60, 880, 0);
     DrawMarks(surface, GeLayout::kPrintVertical, plot);
-    ColouredNames(surface, plot.language, plot.colors, right + 700, a.top, 0, -250);
+    const int legendX = std::max(right + 700, labelsWidth > 0 ? labelsX + labelsWidth + 200 : 0);
+    ColouredNames(surface, plot.language, plot.colors, legendX, a.top, 0, -250);
 }
 
 }  // namespace
 
+std::vector<int> SpreadLabels(const std::vector<int>& wanted, int pitch, int low, int high) {
+    const size_t n = wanted.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
+    // Runs of labels that touch, in order down the page: each run stands
+    // where the mean of its labels' wishes puts it, within the bounds.
+    struct Run {
+        size_t first;      // into `order`
+        size_t count;
+        long long wishes;  // the sum of each label's wish less its place in the run
+        int top;
+    };
+    const auto place = [&](Run& run) {
+        const long long count = static_cast<long long>(run.count);
+        long long top = run.wishes >= 0 ? (run.wishes + count / 2) / count : -((-run.wishes + count / 2) / count);
+        const long long lowest = static_cast<long long>(high) - (count - 1) * pitch;
+        top = std::min(top, lowest);
+        top = std::max(top, static_cast<long long>(low));
+        run.top = static_cast<int>(top);
+    };
+    std::vector<Run> runs;
+    for (size_t k = 0; k < n; ++k) {
+        Run run{k, 1, wanted[order[k]], 0};
+        place(run);
+        runs.push_back(run);
+        while (runs.size() > 1) {
+            Run& last = runs.back();
+            Run& before = runs[runs.size() - 2];
+            if (before.top + static_cast<long long>(before.count) * pitch <= last.top) break;
+            before.wishes += last.wishes - static_cast<long long>(before.count) * pitch * static_cast<long long>(last.count);
+            before.count += last.count;
+            runs.pop_back();
+            place(runs.back());
+        }
+    }
+    std::vector<int> tops(n);
+    for (const Run& run : runs) {
+        for (size_t j = 0; j < run.count; ++j) {
+            tops[order[run.first + j]] = run.top + static_cast<int>(j) * pitch;
+        }
+    }
+    return tops;
+}
+
 void DrawGeLegend(DrawingSurface& surface, int language, const GeColors& colors) {
     const Rgb old = surface.GetTextColor();
-    ColouredNames(surface, language, colors, 450, 290, 0, 12);
+    ColouredNames(surface, language, colors, 450, 290, 0, TextHeight(surface) + kScreenGap);
     surface.SetTextColor(old);
 }
 

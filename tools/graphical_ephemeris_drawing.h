@@ -5,6 +5,7 @@
 // from tracks computed beforehand (graphical_ephemeris.h).
 
 #include <string>
+#include <vector>
 
 #include "chart/chart_record.h"
 #include "display/surface/drawing_surface.h"
@@ -37,8 +38,16 @@ struct GePlot {
 void DrawGraphicalEphemerisScreen(DrawingSurface& surface, GeLayout layout, const GePlot& plot);
 
 // The legend beside the plot: the ten four-letter body names in their
-// colours, one under the other from (450, 290); drawn with every paint.
+// colours, one under the other from (450, 290), a text's height and two
+// pixels apart; drawn with every paint.
 void DrawGeLegend(DrawingSurface& surface, int language, const GeColors& colors);
+
+// The tops of labels of one height that want to stand at `wanted` (y down
+// the page, in any order), each as near its wish as the others allow: no
+// two nearer than `pitch`, none above `low` nor, where they fit, below
+// `high`.  Labels that would touch move apart around the mean of their
+// wishes.  In the order given.
+std::vector<int> SpreadLabels(const std::vector<int>& wanted, int pitch, int low, int high);
 
 // The printed page of a layout (kPrintHorizontal or kPrintVertical): in
 // modes 1..4 the chart heading of `doc` and below it the title "<mode's

@@ -20,9 +20,12 @@ inline constexpr int kMuhurtaPageHeight = 360;
 // Draws, in "Tahoma" 14 on a transparent background: the chart of
 // `muhurta` with the drawer of `chartStyle` (1..4), its labels in the
 // analysis colours of the muhurta chart's own status when
-// display.colorCharts; the heading at (20, 0); "Dasha/Bhukti:" at
-// (372, 104) and the three lords at (372, 120).  Puts the surface's font,
-// text colour and background mode back.
+// display.colorCharts; the heading at (20, 2), in a smaller font (down to
+// 11) when it is too long for the page's width, and when even that is too
+// wide cut short with "..." before its last 13 characters (the longitude
+// and latitude); "Dasha/Bhukti:" at (372, 104) and the three
+// lords at (372, 120).  Puts the surface's font, text colour and background
+// mode back.
 void DrawMuhurta(DrawingSurface& surface, const MuhurtaChart& muhurta, int chartStyle, const ChartDisplay& display,
                  const std::string& heading);
 

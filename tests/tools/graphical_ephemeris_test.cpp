@@ -12,6 +12,7 @@
 #include "analysis/aspect_calculator.h"
 #include "display/surface/recording_surface.h"
 #include "engine/chart_engine.h"
+#include "reports/blocks/report_document.h"
 #include "tools/graphical_ephemeris.h"
 #include "tools/graphical_ephemeris_drawing.h"
 
@@ -206,6 +207,71 @@ TEST(GeScreenTest, LeapDayStartLabelsMarchAtTheTopAndLeoRisingStartsTheBand) {
     DrawGraphicalEphemerisScreen(aries, GeLayout::kScreenHorizontal, GePlot{tracks, 0, natal, 1, DefaultGeColors()});
     ASSERT_NE(aries.FindText("Ar"), nullptr);
     EXPECT_EQ(aries.FindText("Ar")->x1, 42);
+}
+
+// Labels that would touch move apart around the mean of their wishes, keep
+// the order of their wishes and stay within the bounds; labels with room
+// stay where they want to be.
+struct SpreadCase {
+    const char* name;
+    std::vector<int> wanted;
+    std::vector<int> tops;
+};
+
+class SpreadLabelsTest : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(SpreadLabelsTest, Tops) {
+    const SpreadCase& c = GetParam();
+    EXPECT_EQ(SpreadLabels(c.wanted, 50, 0, 1000), c.tops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpreadLabelsTest,
+    ::testing::Values(SpreadCase{"Apart", {100, 300}, {100, 300}},
+                      SpreadCase{"TwoTouching", {100, 120}, {85, 135}},
+                      SpreadCase{"InAnyOrder", {120, 100}, {135, 85}},
+                      SpreadCase{"ThreeOnOnePlace", {500, 500, 500}, {450, 500, 550}},
+                      SpreadCase{"AgainstTheTop", {0, 10}, {0, 50}},
+                      SpreadCase{"AgainstTheBottom", {990, 1000}, {950, 1000}},
+                      SpreadCase{"ARunReachesTheNext", {100, 140, 180}, {90, 140, 190}},
+                      SpreadCase{"ARunLeavesTheNext", {100, 140, 200}, {95, 145, 200}},
+                      SpreadCase{"None", {}, {}}),
+    [](const ::testing::TestParamInfo<SpreadCase>& param) { return std::string(param.param.name); });
+
+// The vertical print: the natal lines end at the plot's frame, clear of the
+// house numbers beside it; their labels stand in a column right of the
+// numbers, a text's height apart even for bodies a few minutes apart.
+TEST(GePrintVerticalTest, NatalLabelsStandApartRightOfTheHouseNumbers) {
+    GeTracks tracks;
+    tracks.start = {3, 15, 2026};
+    BodyArray natal{};
+    for (int b = 0; b < kBodyCount; ++b) natal[static_cast<size_t>(b)] = 600 + 1800 * b;
+    natal[kVenus] = natal[kMercury] + 10;
+    natal[kSaturn] = natal[kMercury] + 20;
+    RecordingSurface surface(true);
+    surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
+    ChartRecord chart;
+    ReportDocument doc{chart};
+    DrawGraphicalEphemerisPrint(surface, GeLayout::kPrintVertical, GePlot{tracks, 1, natal, 1, DefaultGeColors()}, doc,
+                                "2026-03-15");
+    const GePlotArea a = PlotAreaOf(GeLayout::kPrintVertical);
+    const int right = a.left + a.dayExtent;
+    const Primitive* twelve = surface.FindText("12");
+    ASSERT_NE(twelve, nullptr);
+    std::vector<const Primitive*> labels;
+    for (const char* name : {"Mer", "Ven", "Sat"}) {
+        labels.push_back(surface.FindText(name));
+        ASSERT_NE(labels.back(), nullptr) << name;
+        EXPECT_GT(labels.back()->x1, twelve->x1 + twelve->width) << name;
+    }
+    for (size_t i = 0; i + 1 < labels.size(); ++i) {
+        EXPECT_GE(std::abs(labels[i]->y1 - labels[i + 1]->y1), labels[i]->height) << labels[i]->text;
+    }
+    for (const Primitive& p : surface.Primitives()) {
+        if (p.kind == PrimitiveKind::kLine && p.x1 == a.left && p.y1 == p.y2) {
+            EXPECT_LE(p.x2, right);
+        }
+    }
 }
 
 }  // namespace

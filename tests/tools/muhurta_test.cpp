@@ -146,6 +146,34 @@ TEST(MuhurtaHeadingTest, ZoneLongitudeAndLatitudeTexts) {
     }
 }
 
+// A heading too wide for the page (a long place read from a file) takes a
+// smaller font, down to 11; one too wide even then is cut short with "..."
+// before its longitude and latitude (its last 13 characters).
+// The fixed metric makes a character half the font's height wide; the
+// heading has 438 units from x = 20.
+TEST(MuhurtaDrawingTest, LongHeadingShrinksThenIsCut) {
+    const MuhurtaChart m = ComputeMuhurta({1947, 8, 15, 0, 0, 0}, Delhi(), ChartSettings{});
+    struct Case {
+        size_t length;
+        int font;
+        size_t shown;  // characters of the heading shown before any "..."
+        bool cut;
+    };
+    for (const Case& c : {Case{62, 14, 62, false}, Case{70, 12, 70, false}, Case{100, 11, 63, true}}) {
+        std::string heading;
+        for (size_t i = 0; i < c.length; ++i) heading += static_cast<char>('a' + i % 26);
+        RecordingSurface surface;
+        DrawMuhurta(surface, m, 1, ChartDisplay{}, heading);
+        const Primitive* shown = surface.FindText(
+            c.cut ? heading.substr(0, c.shown) + "..." + heading.substr(c.length - 13) : heading);
+        ASSERT_NE(shown, nullptr) << c.length;
+        EXPECT_EQ(shown->font.height, c.font) << c.length;
+        EXPECT_LE(shown->x1 + shown->width, kMuhurtaPageWidth - 2) << c.length;
+        // The lords keep the picture's font.
+        EXPECT_EQ(surface.FindText("Dasha/Bhukti:")->font.height, 14) << c.length;
+    }
+}
+
 // The picture: the chart in the chosen style with degrees and minutes, the
 // heading above it and the lords beside it, in the 14-unit font.
 TEST(MuhurtaDrawingTest, HeadingChartAndLords) {
@@ -157,7 +185,7 @@ TEST(MuhurtaDrawingTest, HeadingChartAndLords) {
     const Primitive* heading = surface.FindText("HEADING");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->x1, 20);
-    EXPECT_EQ(heading->y1, 0);
+    EXPECT_EQ(heading->y1, 2);
     EXPECT_EQ(heading->font.height, 14);
     const Primitive* title = surface.FindText("Dasha/Bhukti:");
     ASSERT_NE(title, nullptr);
