@@ -37,8 +37,8 @@ Measured Measure(DrawingSurface& surface, const FontSpec& font, const std::vecto
 
 class Fitter {
 public:
-    Fitter(const CellShape& cell, const std::vector<PageRect>& obstacles, int gap)
-        : cell_(cell), obstacles_(obstacles), gap_(gap) {}
+    Fitter(const CellShape& cell, const std::vector<PageRect>& obstacles, int gap, int obstacleGap)
+        : cell_(cell), obstacles_(obstacles), gap_(gap), obstacleGap_(obstacleGap) {}
 
     // Whether a text box lies inside the cell with the gap to its sides and
     // clear of every obstacle.
@@ -46,8 +46,9 @@ public:
         const PageRect g = Grown(r, gap_);
         const auto span = cell_.Span(g.top, g.bottom);
         if (span.first > g.left || g.right > span.second) return false;
+        const PageRect far = Grown(r, obstacleGap_);
         return std::none_of(obstacles_.begin(), obstacles_.end(),
-                            [&](const PageRect& o) { return Overlap(g, o); });
+                            [&](const PageRect& o) { return Overlap(far, o); });
     }
 
     // The left edge of a row `width` wide at `top`, nearest `preferred`.
@@ -58,13 +59,13 @@ public:
         if (lo > hi) return std::nullopt;
         std::vector<int> candidates{std::clamp(preferred, lo, hi)};
         for (const PageRect& o : obstacles_) {
-            candidates.push_back(o.left - gap_ - width);
-            candidates.push_back(o.right + gap_);
+            candidates.push_back(o.left - obstacleGap_ - width);
+            candidates.push_back(o.right + obstacleGap_);
         }
         std::optional<int> best;
         for (int x : candidates) {
             if (x < lo || x > hi) continue;
-            const PageRect g = Grown(PageRect{x, top, x + width, top + height}, gap_);
+            const PageRect g = Grown(PageRect{x, top, x + width, top + height}, obstacleGap_);
             if (std::any_of(obstacles_.begin(), obstacles_.end(), [&](const PageRect& o) { return Overlap(g, o); })) {
                 continue;
             }
@@ -120,6 +121,7 @@ private:
     const CellShape& cell_;
     const std::vector<PageRect>& obstacles_;
     int gap_;
+    int obstacleGap_;
 };
 
 PlacedLabels Placed(const FontSpec& font, const Measured& m, std::vector<ChartPoint> at) {
@@ -177,16 +179,19 @@ std::pair<double, double> CellShape::Span(double top, double bottom) const {
 
 int TextGap(const DrawingSurface& surface) {
     if (!surface.YAxisUp()) return 2;
-    // A 10-point font is 200 twips high: a 36th of it is 6 twips, a little
-    // more than two dots of a 600-dpi printer.
-    return std::max(2, (surface.GetFont().height + 35) / 36);
+    // A 10-point font is 200 twips high: a 24th of it is 9 twips, almost
+    // four dots of a 600-dpi printer, room for a printer's font drawing a
+    // little wider than measured.
+    return std::max(2, (surface.GetFont().height + 23) / 24);
 }
 
 PlacedLabels FitCellLabels(DrawingSurface& surface, const FontSpec& font, const std::vector<std::string>& texts,
                            const CellShape& cell, const std::vector<PageRect>& obstacles, const LabelPlan& plan,
                            int gap) {
     const FontScope restore(surface);
-    const Fitter fitter(cell, obstacles, gap);
+    // A label beside a bold sign number reads as one word unless it keeps
+    // a fifth of the font's height from it.
+    const Fitter fitter(cell, obstacles, gap, std::max(gap, font.height / 5));
     const Measured full = Measure(surface, font, texts);
     if (texts.empty()) return Placed(font, full, {});
 
@@ -241,7 +246,7 @@ PlacedLabels FitCellLabels(DrawingSurface& surface, const FontSpec& font, const 
     const Measured m = Measure(surface, smallest, texts);
     const std::vector<PageRect> none;
     for (int perRow : layouts) {
-        if (auto at = Fitter(cell, none, 0).Block(m, plan, perRow)) return Placed(smallest, m, std::move(*at));
+        if (auto at = Fitter(cell, none, 0, 0).Block(m, plan, perRow)) return Placed(smallest, m, std::move(*at));
     }
     std::vector<ChartPoint> at;
     const int n = static_cast<int>(texts.size());

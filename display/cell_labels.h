@@ -73,8 +73,8 @@ struct PlacedLabels {
 };
 
 // The room kept between a text and a line, the frame or another text: two
-// pixels on the screen; on the printed page a 36th of the current font's
-// height (two or three dots of a 600-dpi printer), at least two units.
+// pixels on the screen; on the printed page a 24th of the current font's
+// height (three or four dots of a 600-dpi printer), at least two units.
 int TextGap(const DrawingSurface& surface);
 
 // Finds where `texts` go in `cell`.  The surface measures them (its font is

@@ -145,7 +145,7 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
     const ChartBox& b = picture.box;
     const PageRect frame{b.left, b.top, b.left + b.width, b.top + b.height};
     // Two pixels of room on the device.
-    const int clearance = picture.printed ? 5 : 2;
+    const int clearance = picture.printed ? 5 : 2;  // two pixels on the device
     const auto faults = FindTextFaults(surface.Primitives(), picture.printed, frame, clearance);
     if (std::getenv("READABILITY_DUMP") != nullptr) {
         for (const auto& fault : faults) std::printf("%s: %s\n", picture.name.c_str(), DescribeFault(surface.Primitives(), fault).c_str());
