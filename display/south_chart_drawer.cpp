@@ -1,5 +1,6 @@
 #include "display/south_chart_drawer.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,16 +19,19 @@ namespace {
 constexpr int kColumn[12] = {1, 2, 3, 3, 3, 3, 2, 1, 0, 0, 0, 0};
 constexpr int kRow[12] = {0, 0, 0, 1, 2, 3, 3, 3, 3, 2, 1, 0};
 
-// The square of a sign in page terms (y down), as the frame draws it.
+// The square of a sign in page terms (y down), between the lines the frame
+// draws: at a quarter, half and three quarters of the width and height.
 drawing::CellShape SignCell(const ChartBox& box, int sign) {
-    const int c = box.width / 4;
-    const int r = box.height / 4;
     const size_t s = static_cast<size_t>(sign);
-    const int left = box.left + kColumn[s] * c;
-    const int right = kColumn[s] == 3 ? box.left + box.width : left + c;
-    const int top = box.top + kRow[s] * r;
-    const int bottom = kRow[s] == 3 ? box.top + box.height : top + r;
-    return drawing::CellShape::Box(left, top, right, bottom);
+    const auto edges = [](int size) {
+        return std::array<int, 5>{0, size / 4, size / 2, 3 * (size / 4), size};
+    };
+    const auto xs = edges(box.width);
+    const auto ys = edges(box.height);
+    const size_t column = static_cast<size_t>(kColumn[s]);
+    const size_t row = static_cast<size_t>(kRow[s]);
+    return drawing::CellShape::Box(box.left + xs[column], box.top + ys[row], box.left + xs[column + 1],
+                                   box.top + ys[row + 1]);
 }
 
 // Draws one cell's texts where FitCellLabels put them.

@@ -56,6 +56,7 @@ ChartRecord RandomChart(std::mt19937& random) {
     chart.zoneOffset = pick(-12, 12) * 60;
     chart.longitude = pick(-180 * 60, 180 * 60);
     chart.latitude = pick(-60 * 60, 60 * 60);
+    chart.language = pick(1, 2);  // English or Sanskrit abbreviations
     PresentMoment now;
     now.valid = true;
     now.year = pick(1950, 2050);
@@ -116,7 +117,13 @@ std::vector<Picture> Pictures() {
             out.push_back({"pane D row " + std::to_string(row) + page, false, 12, pane, signs(row), mode});
         }
     }
+    // The muhurta picture, the Iyer page's outer natal and inner Shripati
+    // charts.
+    out.push_back({"muhurta", false, 14, main, transitMinutes});
+    out.push_back({"iyer outer natal", false, 12, ChartBox{20, 49, 300, 300}, natal});
+    out.push_back({"iyer inner shripati", false, 10, ChartBox{95, 124, 151, 151}, signs(-1)});
     // The printed forms' chart boxes (twips, y up).
+    out.push_back({"triple transit report natal", true, 200, ChartBox{700, 6000, 4760, 4080}, natal});
     out.push_back({"form natal", true, 220, ChartBox{720, 1600, 7200, 5760}, natal});
     out.push_back({"form transit", true, 200, ChartBox{4320, 9000, 3240, 2880}, transitMinutes});
     out.push_back({"form transit beside natal", true, 200, ChartBox{6000, 1600, 3400, 3400}, transitMinutes});
@@ -149,6 +156,7 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
     const auto faults = FindTextFaults(surface.Primitives(), picture.printed, frame, clearance);
     if (std::getenv("READABILITY_DUMP") != nullptr) {
         for (const auto& fault : faults) std::printf("%s: %s\n", picture.name.c_str(), DescribeFault(surface.Primitives(), fault).c_str());
+        if (!faults.empty() && std::getenv("READABILITY_TRACE") != nullptr) std::printf("%s\n", surface.Trace().c_str());
     }
     if (!faults.empty() && first != nullptr && first->empty()) {
         *first = picture.name + ": " + DescribeFault(surface.Primitives(), faults.front());
