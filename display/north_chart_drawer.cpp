@@ -40,9 +40,13 @@ std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
     const double t = box.top;
     const double w = box.width;
     const double h = box.height;
+    // The diamond's corners where the frame draws them, at the halves
+    // rounded down.
+    const double hw = box.width / 2;
+    const double hh = box.height / 2;
     const C tl{l, t}, tr{l + w, t}, br{l + w, t + h}, bl{l, t + h};
-    const C top{l + w / 2, t}, right{l + w, t + h / 2}, bottom{l + w / 2, t + h}, left{l, t + h / 2};
-    const C centre{l + w / 2, t + h / 2};
+    const C top{l + hw, t}, right{l + w, t + hh}, bottom{l + hw, t + h}, left{l, t + hh};
+    const C centre{l + hw, t + hh};
     const C ul{l + w / 4, t + h / 4}, ur{l + 3 * w / 4, t + h / 4};
     const C ll{l + w / 4, t + 3 * h / 4}, lr{l + 3 * w / 4, t + 3 * h / 4};
     return {drawing::CellShape({top, ur, centre, ul}),     drawing::CellShape({tl, top, ul}),
