@@ -1,7 +1,9 @@
 // The North and South chart pictures read cleanly on random charts: drawn
 // with the real fonts at the device's scale (the screen one pixel per unit,
 // the printed page in twips at 600 dots to the inch), every text lies inside
-// the chart's frame, clear of the other texts and of the drawn lines.
+// the chart's frame, clear of the other texts and of the drawn lines.  The
+// pictures are those of the main view, the lower-right pane (also on the
+// "Large Chart" page), the muhurta tool, the Iyer page and the printed forms.
 
 #include <gtest/gtest.h>
 
@@ -154,8 +156,12 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
     // Two pixels of room on the device.
     const int clearance = picture.printed ? 5 : 2;  // two pixels on the device
     const auto faults = FindTextFaults(surface.Primitives(), picture.printed, frame, clearance);
+    // READABILITY_DUMP=1 lists every fault; READABILITY_TRACE=1 adds the
+    // trace of each picture at fault.
     if (std::getenv("READABILITY_DUMP") != nullptr) {
-        for (const auto& fault : faults) std::printf("%s: %s\n", picture.name.c_str(), DescribeFault(surface.Primitives(), fault).c_str());
+        for (const auto& fault : faults) {
+            std::printf("%s: %s\n", picture.name.c_str(), DescribeFault(surface.Primitives(), fault).c_str());
+        }
         if (!faults.empty() && std::getenv("READABILITY_TRACE") != nullptr) std::printf("%s\n", surface.Trace().c_str());
     }
     if (!faults.empty() && first != nullptr && first->empty()) {
