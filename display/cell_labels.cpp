@@ -254,4 +254,14 @@ PlacedLabels FitCellLabels(DrawingSurface& surface, const FontSpec& font, const 
     return Placed(smallest, m, std::move(at));
 }
 
+void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed,
+                      const std::vector<std::string>& texts, LabelColors* colors, const std::vector<int>& bodies) {
+    const FontScope restore(surface);
+    surface.SetFont(placed.font);
+    for (size_t i = 0; i < texts.size() && i < placed.topLeft.size(); ++i) {
+        if (colors != nullptr && i < bodies.size()) colors->Before(bodies[i]);
+        surface.Text(placed.topLeft[i].x, sy * placed.topLeft[i].y, texts[i]);
+    }
+}
+
 }  // namespace vantaro::drawing

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "display/chart_drawer.h"
+#include "display/drawer_support.h"
 #include "display/surface/text_faults.h"
 
 namespace vantaro::drawing {
@@ -82,5 +83,12 @@ int TextGap(const DrawingSurface& surface);
 PlacedLabels FitCellLabels(DrawingSurface& surface, const FontSpec& font, const std::vector<std::string>& texts,
                            const CellShape& cell, const std::vector<PageRect>& obstacles, const LabelPlan& plan,
                            int gap);
+
+// Draws `texts` where FitCellLabels put them, in its font, the page y turned
+// back to the surface's by `sy` (-1 on the printed page); with `colors`, each
+// label in the colour of its body in `bodies`.  The surface's font is kept.
+void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed,
+                      const std::vector<std::string>& texts, LabelColors* colors = nullptr,
+                      const std::vector<int>& bodies = {});
 
 }  // namespace vantaro::drawing

@@ -57,20 +57,6 @@ std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
             drawing::CellShape({right, ur, tr}),           drawing::CellShape({tr, ur, top})};
 }
 
-// Draws one cell's texts where FitCellLabels put them; returns their boxes.
-std::vector<PageRect> DrawPlaced(DrawingSurface& surface, const PageBox& p, const drawing::PlacedLabels& placed,
-                                 const std::vector<std::string>& texts, drawing::LabelColors* colors,
-                                 const std::vector<int>& bodies) {
-    const FontSpec previous = surface.GetFont();
-    surface.SetFont(placed.font);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (colors != nullptr) colors->Before(bodies[i]);
-        surface.Text(placed.topLeft[i].x, p.sy * placed.topLeft[i].y, texts[i]);
-    }
-    surface.SetFont(previous);
-    return placed.boxes;
-}
-
 // The sign numbers of the twelve houses, house 1 showing the Ascendant's sign,
 // in a bold copy of the current font, each inside its house clear of its
 // lines; returns the boxes they cover (page terms).
@@ -98,8 +84,8 @@ std::vector<PageRect> DrawSignNumbers(DrawingSurface& surface, const PageBox& p,
         plan.centreY = p.sy * y + e.height / 2;
         const std::vector<std::string> texts{number};
         const auto placed = drawing::FitCellLabels(surface, surface.GetFont(), texts, cells[k], {}, plan, gap);
-        const auto drawn = DrawPlaced(surface, p, placed, texts, nullptr, {});
-        boxes.insert(boxes.end(), drawn.begin(), drawn.end());
+        drawing::DrawPlacedLabels(surface, p.sy, placed, texts);
+        boxes.insert(boxes.end(), placed.boxes.begin(), placed.boxes.end());
     }
     return boxes;
 }
@@ -178,7 +164,7 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
             plan.preferred.push_back(ChartPoint{plan.left, p.sy * (firstTop + p.sy * j * step)});
         }
         const auto placed = drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap);
-        DrawPlaced(surface, p, placed, texts, &colors, bodies);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, texts, &colors, bodies);
     }
     colors.Finish();
 }
@@ -208,8 +194,9 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.regularHeight = fonts.Saved().height;
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[k].y - p.sy * (f / 2))}};
         const std::vector<std::string> texts{text};
-        DrawPlaced(surface, p, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts,
-                   nullptr, {});
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
+                                  texts);
     }
 }
 
@@ -267,8 +254,9 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstCentre + p.sy * row * h - f / 2)});
         }
-        DrawPlaced(surface, p, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts,
-                   nullptr, {});
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
+                                  texts);
     }
 }
 

@@ -34,18 +34,6 @@ drawing::CellShape SignCell(const ChartBox& box, int sign) {
                                    box.top + ys[row + 1]);
 }
 
-// Draws one cell's texts where FitCellLabels put them.
-void DrawPlaced(DrawingSurface& surface, const PageBox& p, const drawing::PlacedLabels& placed,
-                const std::vector<std::string>& texts, drawing::LabelColors* colors, const std::vector<int>& bodies) {
-    const FontSpec previous = surface.GetFont();
-    surface.SetFont(placed.font);
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (colors != nullptr) colors->Before(bodies[i]);
-        surface.Text(placed.topLeft[i].x, p.sy * placed.topLeft[i].y, texts[i]);
-    }
-    surface.SetFont(previous);
-}
-
 }  // namespace
 
 void SouthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, int f) {
@@ -119,9 +107,9 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                                  withMinutes));
             plan.preferred.push_back(ChartPoint{anchor.x, p.sy * (firstTop + p.sy * static_cast<int>(j) * step)});
         }
-        DrawPlaced(surface, p,
-                   drawing::FitCellLabels(surface, labelFont, texts, SignCell(box, sign), {}, plan, gap), texts,
-                   &colors, bodies);
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, SignCell(box, sign), {}, plan, gap),
+                                  texts, &colors, bodies);
     }
     colors.Finish();
 }
@@ -142,10 +130,10 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.centreY = p.sy * anchors[i].y;
         plan.regularHeight = fonts.Saved().height;
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[i].y - p.sy * (f / 2))}};
-        DrawPlaced(surface, p,
-                   drawing::FitCellLabels(surface, surface.GetFont(), texts,
-                                          SignCell(box, static_cast<int>(i)), {}, plan, gap),
-                   texts, nullptr, {});
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, surface.GetFont(), texts,
+                                                         SignCell(box, static_cast<int>(i)), {}, plan, gap),
+                                  texts);
     }
 }
 
@@ -182,8 +170,9 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstTop + p.sy * (j / 2) * h)});
         }
-        DrawPlaced(surface, p, drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap),
-                   texts, nullptr, {});
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap),
+                                  texts);
     }
 }
 
