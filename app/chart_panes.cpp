@@ -1,5 +1,7 @@
 #include "app/chart_panes.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -17,9 +19,11 @@
 namespace vantaro {
 namespace {
 
-// One scale for both axes, from the top-left corner.
-SurfaceMapping TopLeftMapping(int pageWidth, int pageHeight, int width, int height) {
-    SurfaceMapping mapping = FitPage(LogicalPage{pageWidth, pageHeight, false}, width, height);
+// One scale for both axes, from the top-left corner, the page ending
+// `inset` pixels inside the right and bottom edges.
+SurfaceMapping TopLeftMapping(int pageWidth, int pageHeight, int width, int height, int inset) {
+    SurfaceMapping mapping =
+        FitPage(LogicalPage{pageWidth, pageHeight, false}, std::max(1, width - inset), std::max(1, height - inset));
     mapping.originX = 0;
     mapping.originY = 0;
     mapping.hairline = 1.0;
@@ -39,8 +43,8 @@ void PaintFocusFrame(QWidget& widget, QPainter& painter) {
 
 // ---- PagePane ----------------------------------------------------------------------------------------
 
-PagePane::PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, QWidget* parent)
-    : QWidget(parent), doc_(doc), pageWidth_(pageWidth), pageHeight_(pageHeight) {
+PagePane::PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, int inset, QWidget* parent)
+    : QWidget(parent), doc_(doc), pageWidth_(pageWidth), pageHeight_(pageHeight), inset_(inset) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(0, 0);
@@ -51,7 +55,7 @@ void PagePane::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     {
-        PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()), pageWidth_, pageHeight_,
+        PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height(), inset_), pageWidth_, pageHeight_,
                      [&](DrawingSurface& surface) { PaintPage(surface); });
     }
     PaintFocusFrame(*this, painter);
@@ -65,7 +69,7 @@ QImage PagePane::Picture() {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()), pageWidth_, pageHeight_,
+    PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height(), inset_), pageWidth_, pageHeight_,
                  [&](DrawingSurface& surface) { PaintPage(surface); });
     return image;
 }
@@ -76,7 +80,7 @@ void PagePane::contextMenuEvent(QContextMenuEvent* event) {
 
 // ---- CVNTView ----------------------------------------------------------------------------------------
 
-CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, parent) {
+CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, 0, parent) {
     setProperty("helpTopic", QStringLiteral("pages.html"));
     setObjectName(QStringLiteral("CVNTView"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CVNTView::OnDisplayChanged);
@@ -90,7 +94,9 @@ void CVNTView::OnDisplayChanged(DisplayChange change) {
 
 // ---- CSmallView --------------------------------------------------------------------------------------
 
-CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, parent) {
+// The chart's frame lies on the page's right and bottom edges.
+CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent)
+    : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
     setProperty("helpTopic", QStringLiteral("chart-pane.html"));
     setObjectName(QStringLiteral("CSmallView"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);

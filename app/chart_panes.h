@@ -19,12 +19,14 @@ class DrawingSurface;
 enum class DisplayChange;
 
 // A pane that paints a logical page onto its client area, mapped with one
-// scale factor for both axes from the top-left corner.
+// scale factor for both axes from the top-left corner; `inset` pixels of the
+// client area's right and bottom are left white, so that lines on the page's
+// edge show whole.
 class PagePane : public QWidget {
     Q_OBJECT
 
 public:
-    PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, QWidget* parent = nullptr);
+    PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, int inset = 0, QWidget* parent = nullptr);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
     // The pane's picture as it is on the screen.
     QImage Picture();
@@ -39,6 +41,7 @@ protected:
 private:
     int pageWidth_;
     int pageHeight_;
+    int inset_;
     QMenu* contextMenu_ = nullptr;
 };
 

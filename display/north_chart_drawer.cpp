@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "display/cell_labels.h"
 #include "display/drawer_support.h"
 
 namespace vantaro {
@@ -29,12 +31,43 @@ constexpr GridPoint kNumbersB[12] = {{46, 32}, {13, 1},   {2, 12},   {8, 70},   
 
 enum class NumberGrid { kA, kB };
 
+// The twelve houses in page terms (y down), house 1 the top diamond, then
+// counter-clockwise: the triangles and diamonds between the frame, the
+// diagonals and the diamond.
+std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
+    using C = drawing::CellCorner;
+    const double l = box.left;
+    const double t = box.top;
+    const double w = box.width;
+    const double h = box.height;
+    // The diamond's corners where the frame draws them, at the halves
+    // rounded down.
+    const double hw = box.width / 2;
+    const double hh = box.height / 2;
+    const C tl{l, t}, tr{l + w, t}, br{l + w, t + h}, bl{l, t + h};
+    const C top{l + hw, t}, right{l + w, t + hh}, bottom{l + hw, t + h}, left{l, t + hh};
+    const C centre{l + hw, t + hh};
+    const C ul{l + w / 4, t + h / 4}, ur{l + 3 * w / 4, t + h / 4};
+    const C ll{l + w / 4, t + 3 * h / 4}, lr{l + 3 * w / 4, t + 3 * h / 4};
+    return {drawing::CellShape({top, ur, centre, ul}),     drawing::CellShape({tl, top, ul}),
+            drawing::CellShape({tl, ul, left}),            drawing::CellShape({left, ul, centre, ll}),
+            drawing::CellShape({left, ll, bl}),            drawing::CellShape({bl, ll, bottom}),
+            drawing::CellShape({bottom, ll, centre, lr}),  drawing::CellShape({bottom, lr, br}),
+            drawing::CellShape({br, lr, right}),           drawing::CellShape({right, lr, centre, ur}),
+            drawing::CellShape({right, ur, tr}),           drawing::CellShape({tr, ur, top})};
+}
+
 // The sign numbers of the twelve houses, house 1 showing the Ascendant's sign,
-// in a bold copy of the current font.
-void DrawSignNumbers(DrawingSurface& surface, const PageBox& p, int ascSign, NumberGrid grid) {
+// in a bold copy of the current font, each inside its house clear of its
+// lines; returns the boxes they cover (page terms).
+std::vector<PageRect> DrawSignNumbers(DrawingSurface& surface, const PageBox& p, const ChartBox& box, int ascSign,
+                                      NumberGrid grid) {
     surface.SetFont(drawing::BoldFont(surface.GetFont()));
-    for (int k = 0; k < 12; ++k) {
-        const std::string number = std::to_string(drawing::Mod12(ascSign + k) + 1);
+    const auto cells = HouseCells(box);
+    const int gap = drawing::TextGap(surface);
+    std::vector<PageRect> boxes;
+    for (size_t k = 0; k < 12; ++k) {
+        const std::string number = std::to_string(drawing::Mod12(ascSign + static_cast<int>(k)) + 1);
         int x = 0;
         int y = 0;
         if (grid == NumberGrid::kA) {
@@ -44,8 +77,17 @@ void DrawSignNumbers(DrawingSurface& surface, const PageBox& p, int ascSign, Num
             x = p.left + Trunc(kNumbersB[k].x * (p.W / 155.0));
             y = p.Y(Trunc(kNumbersB[k].y * (p.H / 155.0)));
         }
-        surface.Text(x, y, number);
+        const TextExtent e = surface.MeasureText(number);
+        drawing::LabelPlan plan;
+        plan.preferred = {ChartPoint{x, p.sy * y}};
+        plan.left = x;
+        plan.centreY = p.sy * y + e.height / 2;
+        const std::vector<std::string> texts{number};
+        const auto placed = drawing::FitCellLabels(surface, surface.GetFont(), texts, cells[k], {}, plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, texts);
+        boxes.insert(boxes.end(), placed.boxes.begin(), placed.boxes.end());
     }
+    return boxes;
 }
 
 // The font of the body labels: the enlarged font in normal weight, or the
@@ -62,10 +104,11 @@ void NorthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, i
     const int H = p.H;
     const int x0 = p.left;
     surface.Rectangle(x0, p.top, x0 + W, p.Y(H));
-    // The diamond through the midpoints of the sides, as one closed line.
-    surface.Line(x0 + W / 2, p.Y(0), x0 + W - 1, p.Y(H / 2));
-    surface.Line(x0 + W - 1, p.Y(H / 2), x0 + W / 2, p.Y(H - 1));
-    surface.Line(x0 + W / 2, p.Y(H - 1), x0, p.Y(H / 2));
+    // The diamond through the midpoints of the sides, as one closed line
+    // whose corners lie on the frame.
+    surface.Line(x0 + W / 2, p.Y(0), x0 + W, p.Y(H / 2));
+    surface.Line(x0 + W, p.Y(H / 2), x0 + W / 2, p.Y(H));
+    surface.Line(x0 + W / 2, p.Y(H), x0, p.Y(H / 2));
     surface.Line(x0, p.Y(H / 2), x0 + W / 2, p.Y(0));
     surface.Line(x0, p.Y(0), x0 + W, p.Y(H));
     surface.Line(x0, p.Y(H), x0 + W, p.Y(0));
@@ -86,16 +129,21 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
-    DrawSignNumbers(surface, p, drawing::SignOf(set.positions[0]), NumberGrid::kA);
-    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 3));
+    const auto numbers = DrawSignNumbers(surface, p, box, drawing::SignOf(set.positions[0]), NumberGrid::kA);
+    const FontSpec labelFont = LabelFont(fonts.Saved(), enlarge, 3);
+    surface.SetFont(labelFont);
 
     const double u = p.W / 224.0;
+    const auto cells = HouseCells(box);
+    const int gap = drawing::TextGap(surface);
     const auto houses = drawing::BodiesByHouse(set);
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (size_t k = 0; k < 12; ++k) {
         const auto& bodies = houses[k];
         const int n = static_cast<int>(bodies.size());
         if (n == 0) continue;
+        // The style's stack: a line per label from the house's left edge,
+        // squeezed past the house's capacity; kept where it reads clearly.
         const int C = kCapacity[k];
         int step = f;
         int firstTop = anchors[k].y - p.sy * ((n * f) / 2);
@@ -103,11 +151,20 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
             step = (C * f) / n;
             firstTop = anchors[k].y - p.sy * ((C * f) / 2);
         }
-        const int left = anchors[k].x - Trunc(20 * u) + 8;
+        drawing::LabelPlan plan;
+        plan.left = anchors[k].x - Trunc(20 * u) + 8;
+        plan.centreX = anchors[k].x;
+        plan.centreY = p.sy * anchors[k].y;
+        plan.regularHeight = fonts.Saved().height;
+        std::vector<std::string> texts;
         for (int j = 0; j < n; ++j) {
-            const int b = bodies[static_cast<size_t>(j)];
-            drawing::DrawBodyLabel(surface, colors, set, b, left, firstTop + p.sy * j * step, format, withMinutes);
+            const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
+            texts.push_back(
+                drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b], set.language, format, withMinutes));
+            plan.preferred.push_back(ChartPoint{plan.left, p.sy * (firstTop + p.sy * j * step)});
         }
+        const auto placed = drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, texts, &colors, bodies);
     }
     colors.Finish();
 }
@@ -121,13 +178,25 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int asc = drawing::Mod12(ascendantSign);
-    DrawSignNumbers(surface, p, asc, NumberGrid::kB);
-    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 3));
+    const auto numbers = DrawSignNumbers(surface, p, box, asc, NumberGrid::kB);
+    const FontSpec labelFont = LabelFont(fonts.Saved(), enlarge, 3);
+    surface.SetFont(labelFont);
+    const auto cells = HouseCells(box);
+    const int gap = drawing::TextGap(surface);
     for (size_t k = 0; k < 12; ++k) {
         const std::string text =
             std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + static_cast<int>(k)))]);
         const int width = surface.MeasureText(text).width;
-        surface.Text(anchors[k].x - width / 2, anchors[k].y - p.sy * (f / 2), text);
+        drawing::LabelPlan plan;
+        plan.left = anchors[k].x - width / 2;
+        plan.centreX = anchors[k].x;
+        plan.centreY = p.sy * anchors[k].y;
+        plan.regularHeight = fonts.Saved().height;
+        plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[k].y - p.sy * (f / 2))}};
+        const std::vector<std::string> texts{text};
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
+                                  texts);
     }
 }
 
@@ -143,22 +212,33 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int asc = drawing::ListAscendant(signs, chart);
-    DrawSignNumbers(surface, p, asc, NumberGrid::kB);
-    surface.SetFont(LabelFont(fonts.Saved(), enlarge, 2));
+    const auto numbers = DrawSignNumbers(surface, p, box, asc, NumberGrid::kB);
+    const FontSpec labelFont = LabelFont(fonts.Saved(), enlarge, 2);
+    surface.SetFont(labelFont);
 
     const double U = p.W / 155.0;
     const int w = surface.MeasureText("MoR").width;
     const int limit = std::abs(cellLimit);
     const int pairLeft = w - Trunc(2 * U);  // distance of a pair's first label left of the anchor
+    const auto cells = HouseCells(box);
+    const int gap = drawing::TextGap(surface);
     for (size_t k = 0; k < 12; ++k) {
         const auto bodies = drawing::ListedInSign(signs, drawing::Mod12(asc + static_cast<int>(k)));
         const int n = static_cast<int>(bodies.size());
         if (n == 0) continue;
+        // The style's rows: pairs of labels, an odd last one centred.
         const int rows = n / 2;
         const int h = (rows > 0 && limit < rows * f) ? limit / rows : f;
         // The half-font term and the 4-unit shift keep their sign on the
         // printed page.
         const int firstCentre = anchors[k].y - p.sy * ((rows * h) / 2) + Trunc(4 * U);
+        drawing::LabelPlan plan;
+        plan.perRow = 2;
+        plan.alignLeft = false;
+        plan.centreX = anchors[k].x;
+        plan.centreY = p.sy * anchors[k].y;
+        plan.regularHeight = fonts.Saved().height;
+        std::vector<std::string> texts;
         for (int j = 0; j < n; ++j) {
             const int row = j / 2;
             int x = 0;
@@ -171,9 +251,12 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             }
             if (x < box.left) x = box.left;
             const int b = bodies[static_cast<size_t>(j)];
-            surface.Text(x, firstCentre + p.sy * row * h - f / 2,
-                         drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            plan.preferred.push_back(ChartPoint{x, p.sy * (firstCentre + p.sy * row * h - f / 2)});
         }
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
+                                  texts);
     }
 }
 

@@ -56,6 +56,11 @@ int SharedLineHeightFor(int clientHeight);
 // and a screen whose text is set larger raises the least row in proportion
 // (the larger of the pane's and the screen's factors applies, not both).
 // The row height is the font height: the font follows the row.
+// The lower-right pane's picture ends this many pixels inside the pane's
+// right and bottom edges: the chart's frame lies on the picture's edge, and
+// a line drawn on the pane's last pixel would show only half its width.
+inline constexpr int kPanePictureInset = 3;
+
 inline constexpr int kDashaReferenceWidth = 350;
 inline constexpr int kDashaReferenceHeight = 270;
 inline constexpr double kReferenceDotsPerInch = 96.0;

@@ -1,13 +1,40 @@
 #include "display/south_chart_drawer.h"
 
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "display/cell_labels.h"
 #include "display/drawer_support.h"
 
 namespace vantaro {
 
 using drawing::PageBox;
+
+namespace {
+
+// The column and row of each sign's square, Aries second from the left in
+// the top row, the signs running clockwise round the frame.
+constexpr int kColumn[12] = {1, 2, 3, 3, 3, 3, 2, 1, 0, 0, 0, 0};
+constexpr int kRow[12] = {0, 0, 0, 1, 2, 3, 3, 3, 3, 2, 1, 0};
+
+// The square of a sign in page terms (y down), between the lines the frame
+// draws: at a quarter, half and three quarters of the width and height.
+drawing::CellShape SignCell(const ChartBox& box, int sign) {
+    const size_t s = static_cast<size_t>(sign);
+    const auto edges = [](int size) {
+        return std::array<int, 5>{0, size / 4, size / 2, 3 * (size / 4), size};
+    };
+    const auto xs = edges(box.width);
+    const auto ys = edges(box.height);
+    const size_t column = static_cast<size_t>(kColumn[s]);
+    const size_t row = static_cast<size_t>(kRow[s]);
+    return drawing::CellShape::Box(box.left + xs[column], box.top + ys[row], box.left + xs[column + 1],
+                                   box.top + ys[row + 1]);
+}
+
+}  // namespace
 
 void SouthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, int f) {
     const PageBox p(surface, box);
@@ -58,6 +85,8 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int limit = std::abs(cellLimit);
+    const int gap = drawing::TextGap(surface);
+    const FontSpec labelFont = surface.GetFont();
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (int sign = 0; sign < 12; ++sign) {
         const int n = drawing::SignCellCount(set, sign);
@@ -66,10 +95,21 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         const ChartPoint anchor = anchors[static_cast<size_t>(sign)];
         const int firstTop = anchor.y - p.sy * ((n * step) / 2);
         const auto bodies = drawing::BodiesInSign(set, sign);
+        // The style's stack from the anchor, kept where it reads clearly.
+        drawing::LabelPlan plan;
+        plan.left = anchor.x;
+        plan.centreY = p.sy * anchor.y;
+        plan.regularHeight = fonts.Saved().height;
+        std::vector<std::string> texts;
         for (size_t j = 0; j < bodies.size(); ++j) {
-            const int b = bodies[j];
-            drawing::DrawBodyLabel(surface, colors, set, b, anchor.x, firstTop + p.sy * static_cast<int>(j) * step, format, withMinutes);
+            const size_t b = static_cast<size_t>(bodies[j]);
+            texts.push_back(drawing::DegreeLabel(bodies[j], set.positions[b], set.speeds[b], set.language, format,
+                                                 withMinutes));
+            plan.preferred.push_back(ChartPoint{anchor.x, p.sy * (firstTop + p.sy * static_cast<int>(j) * step)});
         }
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, labelFont, texts, SignCell(box, sign), {}, plan, gap),
+                                  texts, &colors, bodies);
     }
     colors.Finish();
 }
@@ -82,9 +122,18 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
+    const int gap = drawing::TextGap(surface);
     for (size_t i = 0; i < 12; ++i) {
-        surface.Text(anchors[i].x + p.W / 12 + 12, anchors[i].y - p.sy * (f / 2),
-                     std::to_string(values[i]));
+        const std::vector<std::string> texts{std::to_string(values[i])};
+        drawing::LabelPlan plan;
+        plan.left = anchors[i].x + p.W / 12 + 12;
+        plan.centreY = p.sy * anchors[i].y;
+        plan.regularHeight = fonts.Saved().height;
+        plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[i].y - p.sy * (f / 2))}};
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, surface.GetFont(), texts,
+                                                         SignCell(box, static_cast<int>(i)), {}, plan, gap),
+                                  texts);
     }
 }
 
@@ -97,21 +146,33 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
     const PageBox p(surface, box);
     const int w = surface.MeasureText("MoR").width;
     const int limit = std::abs(cellLimit);
+    const int gap = drawing::TextGap(surface);
     for (int sign = 0; sign < 12; ++sign) {
         const auto bodies = drawing::ListedInSign(signs, sign);
         const int n = static_cast<int>(bodies.size());
         if (n == 0) continue;
+        // The style's rows: pairs of labels from the anchor, an odd last one
+        // half a label in.
         const int rows = (n + 1) / 2;
         const int h = limit < rows * f ? limit / rows : f;
         const ChartPoint anchor = anchors[static_cast<size_t>(sign)];
         const int firstTop = anchor.y - p.sy * ((rows * h) / 2);
+        drawing::LabelPlan plan;
+        plan.left = anchor.x;
+        plan.centreY = p.sy * anchor.y;
+        plan.perRow = 2;
+        plan.regularHeight = fonts.Saved().height;
+        std::vector<std::string> texts;
         for (int j = 0; j < n; ++j) {
             int x = anchor.x + (j % 2) * w;
             if (j == n - 1 && n % 2 == 1) x = anchor.x + w / 2;
             const int b = bodies[static_cast<size_t>(j)];
-            surface.Text(x, firstTop + p.sy * (j / 2) * h,
-                         drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            plan.preferred.push_back(ChartPoint{x, p.sy * (firstTop + p.sy * (j / 2) * h)});
         }
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap),
+                                  texts);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "display/chart_drawers.h"
 #include "display/surface/recording_surface.h"
+#include "display/surface/text_faults.h"
 #include "tests/display/chart_fixtures.h"
 
 namespace vantaro {
@@ -43,22 +44,67 @@ const Primitive& TextOf(const RecordingSurface& surface, const std::string& text
 
 // --- Crowded cells ---------------------------------------------------------------
 
-TEST(NorthChartDrawerTest, SevenBodiesInTheFirstHouseAreSqueezedIntoSixLines) {
-    const ChartRecord chart = CrowdedCancerChart();
-    RecordingSurface surface;
-    NorthChartDrawer drawer{ChartDisplay{}};
-    drawer.DrawNatal(surface, kMainBox, chart);
+// Every text of a picture lies inside `box` and clear of the other texts and
+// the lines by two units.
+void ExpectReadable(const RecordingSurface& surface, const ChartBox& box, const std::string& name) {
+    const PageRect frame{box.left, box.top, box.left + box.width, box.top + box.height};
+    const auto faults = FindTextFaults(surface.Primitives(), surface.YAxisUp(), frame, 2);
+    for (const TextFault& fault : faults) ADD_FAILURE() << name << ": " << DescribeFault(surface.Primitives(), fault);
+}
 
-    // House 1's anchor is (W/2, H/4) = (180, 100).  Capacity 6: the step is
-    // (6*12) div 7 = 10, the block starts (6*12) div 2 = 36 above the anchor;
-    // labels start trunc(20*320/224) - 8 = 20 left of the anchor.
-    EXPECT_EQ(drawer.anchors[0], (ChartPoint{180, 100}));
-    const std::vector<std::string> inOrder = {"Ve 2:33",  "Su 5:02",   "As 10:15", "Mo 12:40",
-                                              "MaR 20:05", "Me 25:59", "JuR 28:01"};
-    for (size_t j = 0; j < inOrder.size(); ++j) {
-        const Primitive& label = TextOf(surface, inOrder[j]);
-        EXPECT_EQ(label.x1, 160) << inOrder[j];
-        EXPECT_EQ(label.y1, 64 + 10 * static_cast<int>(j)) << inOrder[j];
+TEST(NorthChartDrawerTest, SevenBodiesInTheFirstHouseStackByTheirHeightInsideTheDiamond) {
+    const ChartRecord chart = CrowdedCancerChart();
+    struct Case {
+        const char* name;
+        ChartBox box;
+        bool natal;  // the natal chart with minutes, else the pane's degrees
+        int height;  // of the labels' font: 0 made smaller
+    };
+    const Case cases[] = {{"main view, natal", kMainBox, true, 12}, {"pane, degrees", kPaneBox, false, 0}};
+    for (const Case& c : cases) {
+        RecordingSurface surface;
+        NorthChartDrawer drawer{ChartDisplay{}};
+        if (c.natal) {
+            drawer.DrawNatal(surface, c.box, chart);
+        } else {
+            drawer.DrawPositions(surface, c.box, NatalPositionSet(chart, false));
+        }
+        ExpectReadable(surface, c.box, c.name);
+
+        // In longitude order, read by rows, inside the first house's diamond
+        // (its top corner at the middle of the frame's top, its bottom at
+        // the centre): beside the label before it, or at least a text height
+        // and two units below its row.
+        const std::vector<std::string> inOrder = {"Ve ", "Su ", "As ", "Mo ", "MaR ", "Me ", "JuR "};
+        std::vector<Primitive> labels;
+        for (const Primitive& text : surface.Texts()) {
+            if (text.font.weight != kBoldWeight) labels.push_back(text);
+        }
+        // The first house is drawn first.
+        ASSERT_GE(labels.size(), inOrder.size()) << c.name;
+        labels.resize(inOrder.size());
+        for (size_t j = 0; j < labels.size(); ++j) {
+            const Primitive& label = labels[j];
+            EXPECT_EQ(label.text.rfind(inOrder[j], 0), 0u) << c.name << " " << label.text;
+            EXPECT_GT(label.x1, c.box.left + c.box.width / 4) << label.text;
+            EXPECT_LT(label.x1 + label.width, c.box.left + 3 * c.box.width / 4) << label.text;
+            EXPECT_LT(label.y1 + label.height, c.box.top + c.box.height / 2) << label.text;
+            if (j == 0) continue;
+            const Primitive& before = labels[j - 1];
+            if (label.y1 == before.y1) {
+                EXPECT_GE(label.x1, before.x1 + before.width + 2) << label.text;
+            } else {
+                EXPECT_GE(label.y1, before.y1 + before.height + 2) << label.text;
+            }
+        }
+        // The main chart has room for the full font; the pane's labels are
+        // made smaller, to no less than 60% of it.
+        if (c.height != 0) {
+            EXPECT_EQ(labels.front().font.height, c.height) << c.name;
+        } else {
+            EXPECT_LT(labels.front().font.height, 12) << c.name;
+            EXPECT_GE(labels.front().font.height, 8) << c.name;
+        }
     }
 }
 
@@ -129,49 +175,49 @@ TEST(EastChartDrawerTest, AFifthBodyInAriesKeepsStacking) {
     }
 }
 
-TEST(NorthChartDrawerTest, SignListCentresASingleBodyAndAnOddThird) {
+TEST(NorthChartDrawerTest, SignListKeepsAFittingPlaceAndStacksPairsClearOfEachOther) {
     // A box of 155 units makes the 155 grid unscaled: trunc(2U) = 2,
     // trunc(4U) = 4.  House 1's anchor is (20 + 77, 20 + 38); "MoR" is 18
-    // units wide, so a pair's first label starts 16 left of the anchor, its
-    // second 1 left, and a single label 8 left.
+    // units wide.  A single label where it fits: 8 left of the anchor, its
+    // row centre 4 below the anchor.
     const ChartRecord natal = CrowdedCancerChart();
     const ChartBox box{20, 20, 155, 155};
-    struct Case {
-        const char* name;
-        SignList signs;
-        std::vector<Spot> expected;
-    };
-    const Case cases[] = {
-        // One body: no full row, the label's row centre is 4 below the anchor.
-        {"one body", {4, 7, 8, 9, 10, 11, 0, 1, 2, 3, -1, -1}, {{89, 56, "As"}}},
-        // Three: one pair centred on the anchor, the third a row lower.
-        {"three bodies",
-         {4, 4, 4, 9, 10, 11, 0, 1, 2, 3, -1, -1},
-         {{81, 50, "As"}, {96, 50, "Su"}, {89, 62, "Mo"}}},
-    };
-    for (const Case& c : cases) {
+    {
         RecordingSurface surface;
         NorthChartDrawer drawer{ChartDisplay{}};
-        drawer.DrawSignList(surface, box, natal, c.signs);
-        EXPECT_EQ(drawer.anchors[0], (ChartPoint{97, 58})) << c.name;
-        for (const Spot& want : c.expected) {
-            const Primitive& label = TextOf(surface, want.text);
-            EXPECT_EQ(label.x1, want.x) << c.name << " " << want.text;
-            EXPECT_EQ(label.y1, want.y) << c.name << " " << want.text;
-        }
+        drawer.DrawSignList(surface, box, natal, SignList{4, 7, 8, 9, 10, 11, 0, 1, 2, 3, -1, -1});
+        EXPECT_EQ(drawer.anchors[0], (ChartPoint{97, 58}));
+        EXPECT_EQ(TextOf(surface, "As").x1, 89);
+        EXPECT_EQ(TextOf(surface, "As").y1, 56);
+    }
+    {
+        // Three: a pair side by side, the third in the row below, the rows a
+        // text height and two units apart, all inside the first house.
+        RecordingSurface surface;
+        NorthChartDrawer drawer{ChartDisplay{}};
+        drawer.DrawSignList(surface, box, natal, SignList{4, 4, 4, 9, 10, 11, 0, 1, 2, 3, -1, -1});
+        const Primitive& as = TextOf(surface, "As");
+        const Primitive& su = TextOf(surface, "Su");
+        const Primitive& mo = TextOf(surface, "Mo");
+        EXPECT_EQ(as.y1, su.y1);
+        EXPECT_GE(su.x1, as.x1 + as.width + 2);
+        EXPECT_GE(mo.y1, as.y1 + as.height + 2);
+        ExpectReadable(surface, box, "three bodies");
     }
 }
 
-TEST(NorthChartDrawerTest, SignListLabelsNeverStartLeftOfTheBox) {
+TEST(NorthChartDrawerTest, SignListLabelsStayInsideTheirHouse) {
     // House 3's anchor lies W/10 = 15 right of the box's left edge, less than
-    // the 16 a pair's first label stands left of its anchor.
+    // the 16 a pair's first label stands left of its anchor: the pair moves
+    // in, clear of the frame and the diagonal.
     const ChartRecord natal = CrowdedCancerChart();
     const SignList signs = {0, 2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const ChartBox box{20, 20, 155, 155};
     RecordingSurface surface;
     NorthChartDrawer drawer{ChartDisplay{}};
-    drawer.DrawSignList(surface, ChartBox{20, 20, 155, 155}, natal, signs);
-    EXPECT_EQ(TextOf(surface, "Su").x1, 20);
-    EXPECT_EQ(TextOf(surface, "Mo").x1, drawer.anchors[2].x - 1);
+    drawer.DrawSignList(surface, box, natal, signs);
+    EXPECT_GE(TextOf(surface, "Su").x1, box.left + 2);
+    ExpectReadable(surface, box, "house 3");
 }
 
 // --- Sign numbers and sign lists ------------------------------------------------------
@@ -428,8 +474,19 @@ TEST(ChartDrawerTest, EnlargedFramesUseTheEnlargedHeightExceptTheWestWheel) {
 // On the printed page every vertical offset changes sign, except three
 // half-font and shift terms.  Each case lists how far the printed y of its
 // texts stands from the mirrored screen y.
+// One body in each of ten signs from Aries rising: every North and South
+// cell has room for its label where the style puts it.
+ChartRecord SpreadChart() {
+    return MakeChart({{{0, 3, 0}, {1, 4, 0}, {2, 5, 0}, {3, 6, 0}, {4, 7, 0},
+                       {5, 8, 0}, {6, 9, 0}, {7, 10, 0}, {8, 11, 0}, {9, 12, 0}}});
+}
+
 TEST(ChartDrawerTest, ThePrintedPageMirrorsTheVerticalOffsets) {
-    ChartRecord chart = CrowdedCancerChart();
+    const ChartRecord crowded = CrowdedCancerChart();
+    // The North and South styles keep their positions only where a label
+    // fits; the room they keep round a text differs on paper, so a crowded
+    // cell is laid out differently there.
+    const ChartRecord spread = SpreadChart();
     const int f = 12;
     struct Case {
         const char* name;
@@ -457,6 +514,7 @@ TEST(ChartDrawerTest, ThePrintedPageMirrorsTheVerticalOffsets) {
         ChartDrawers paperDrawers{ChartDisplay{}};
         RecordingSurface screen(false);
         RecordingSurface paper(true);
+        const ChartRecord& chart = c.style == kNorthStyle || c.style == kSouthStyle ? spread : crowded;
         Draw(screenDrawers.ForStyle(c.style), screen, c.op, chart, kMainBox);
         Draw(paperDrawers.ForStyle(c.style), paper, c.op, chart, kMainBox);
         EXPECT_EQ(paperDrawers.ForStyle(c.style).cellLimit, -screenDrawers.ForStyle(c.style).cellLimit)

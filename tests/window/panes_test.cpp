@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "document/chart_files.h"
+#include "display/pane_layout.h"
 #include "reports/forms/main_view_pages.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
@@ -284,6 +285,53 @@ private slots:
         for (int kind = 0; kind < 23; ++kind) {
             w.doc.SelectDivisional(kind);
             QVERIFY2(InkPixels(w.frame.SmallView()->Picture()) > 300, qPrintable(QString::number(kind)));
+        }
+    }
+
+    // The chart's frame lies on the right and bottom edges of the pane's
+    // page: the pane leaves its last pixels white, so the frame's lines show
+    // whole there, in every style and at every window size.
+    void chartFrameLiesInsideThePane_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("window");
+        for (int style : {kNorthStyle, kSouthStyle, kEastStyle, kWestStyle}) {
+            for (QSize size : {QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080)}) {
+                QTest::addRow("style %d at %dx%d", style, size.width(), size.height()) << style << size;
+            }
+        }
+    }
+    void chartFrameLiesInsideThePane() {
+        QFETCH(int, style);
+        QFETCH(QSize, window);
+        Window w;
+        w.frame.resize(window);
+        w.frame.ApplyLayout();
+        w.doc.SelectChartStyle(style);
+        w.doc.SelectDivisional(22);  // the transit chart
+        const QImage picture = w.frame.SmallView()->Picture().convertToFormat(QImage::Format_RGB32);
+        const int width = picture.width();
+        const int height = picture.height();
+        QVERIFY(width > 100 && height > 100);
+        const auto inkInColumn = [&](int x) {
+            int ink = 0;
+            for (int y = 0; y < height; ++y) ink += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            return ink;
+        };
+        const auto inkInRow = [&](int y) {
+            int ink = 0;
+            for (int x = 0; x < width; ++x) ink += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            return ink;
+        };
+        // The frame's line is centred kPanePictureInset pixels inside the
+        // edge and spreads over the two pixels either side of that.
+        const int frame = kPanePictureInset;
+        for (int i = 1; i < frame - 1; ++i) {
+            QCOMPARE(inkInColumn(width - i), 0);
+            QCOMPARE(inkInRow(height - i), 0);
+        }
+        if (style != kWestStyle) {  // the wheel touches its square only at four points
+            QVERIFY(std::max(inkInColumn(width - frame), inkInColumn(width - frame - 1)) > height / 2);
+            QVERIFY(std::max(inkInRow(height - frame), inkInRow(height - frame - 1)) > width / 2);
         }
     }
 };
