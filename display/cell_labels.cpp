@@ -13,11 +13,11 @@ namespace {
 int Mod(int v, int m) { return ((v % m) + m) % m; }
 
 // Labels shrink by steps to three fifths of their font.  A cell that cannot
-// hold its labels even then (a West wedge of a small wheel with five bodies,
-// a divisional chart with nine in one house) goes on down to this last
-// resort rather than have its labels cross a spoke or each other.
+// hold its labels even then (a West wedge of the pane's wheel with five
+// bodies, a divisional chart with nine in one house) goes on down to this
+// last resort rather than have its labels cross a spoke or each other.
 constexpr int kFloorPercent = 60;
-constexpr int kLastResortPercent = 45;
+constexpr int kLastResortPercent = 40;
 
 int PercentOf(int f, int percent) { return std::max(1, (percent * f + 99) / 100); }
 
@@ -98,7 +98,7 @@ Stack MakeStack(const Extents& e, int columns, int clearance) {
     const int n = static_cast<int>(e.widths.size());
     const int rows = (n + columns - 1) / columns;
     const int step = e.height + clearance;
-    const int gap = std::max(clearance, e.height / 2);
+    const int gap = std::max(clearance, e.height / 3);
     std::vector<int> columnWidth(static_cast<size_t>(columns), 0);
     for (int i = 0; i < n; ++i) {
         int& w = columnWidth[static_cast<size_t>(i % columns)];
@@ -229,7 +229,7 @@ std::pair<int, int> RowRoom(const CellShape& cell, const Bounds& b, int top, int
 bool FitRows(const CellShape& cell, const Bounds& b, const Extents& e, ChartPoint preferred, int clearance,
              std::vector<ChartPoint>& at) {
     const int n = static_cast<int>(e.widths.size());
-    const int gap = std::max(clearance, e.height / 2);
+    const int gap = std::max(clearance, e.height / 3);
     const int step = std::max(1, e.height / 6);
     const int top0 = Trunc(std::floor(b.top));
     const int bottom = Trunc(std::ceil(b.bottom));
@@ -306,7 +306,7 @@ bool BoxInCell(const CellShape& cell, double left, double top, double right, dou
     return true;
 }
 
-int LabelClearance(int f) { return std::max(2, (std::abs(f) + 5) / 6); }
+int LabelClearance(int f) { return std::max(2, std::abs(f) / 7); }
 
 CellLabels PlaceCellLabels(DrawingSurface& surface, const CellShape& cell, const std::vector<std::string>& texts,
                            const std::vector<ChartPoint>& original, int clearance) {

@@ -9,8 +9,10 @@
 // The style's own positions are kept when every label fits there.  Otherwise
 // the labels are stacked by their measured height plus the clearance, in one
 // column or, where the cell is too short for one, in two or three, as near
-// the style's first position as the cell allows; where no stack fits, the
-// font is made smaller by steps down to three fifths of its height.
+// the style's first position as the cell allows, or else in rows that follow
+// the cell's slanted sides; where nothing fits, the font is made smaller by
+// steps down to three fifths of its height, and only where even that leaves
+// no room, on down to two fifths of it.
 //
 // All coordinates are page terms: x to the right, y down the page, also on
 // the printed page (the caller negates y there when it draws).
@@ -55,7 +57,7 @@ CellLabels PlaceCellLabels(DrawingSurface& surface, const CellShape& cell, const
                            const std::vector<ChartPoint>& original, int clearance);
 
 // The room kept around the labels of a chart drawn in a font of height f:
-// a sixth of the font, at least 2 units (2 pixels on the screen).
+// a seventh of the font, at least 2 units (2 pixels on the screen).
 int LabelClearance(int f);
 
 }  // namespace vantaro::drawing

@@ -239,7 +239,7 @@ void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, con
 // takes.
 Wheel DrawWheelAndNumbers(DrawingSurface& surface, const ChartBox& box, int ascSign, int hubTerm) {
     const drawing::FontScope fonts(surface);
-    surface.SetFont(drawing::BoldFont(drawing::HigherFont(fonts.Saved(), -(fonts.Saved().height / 4))));
+    surface.SetFont(drawing::BoldFont(drawing::HigherFont(fonts.Saved(), -(fonts.Saved().height / 3))));
     const int clearance = drawing::LabelClearance(fonts.Saved().height);
     const int ring = RingWidth(surface, box, hubTerm, clearance);
     const Wheel wheel = DrawWheel(surface, box, ring, hubTerm, true);
