@@ -153,8 +153,8 @@ Wheel DrawWheel(DrawingSurface& surface, const ChartBox& box, int ring, int hubT
     return wheel;
 }
 
-// The sign numbers of a wheel: their texts in house order (house 0 shows
-// the Ascendant's sign) in the current font, made bold.
+// The sign numbers of a wheel in house order: house 0 shows the Ascendant's
+// sign, each further house (30 degrees on, counter-clockwise) one more.
 std::vector<std::string> SignNumbers(int ascSign) {
     std::vector<std::string> numbers;
     for (int house = 0; house < 12; ++house) numbers.push_back(SignNumber(ascSign, house));
@@ -232,11 +232,10 @@ void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, con
     }
 }
 
-// The frame and the sign numbers in a bold copy of the current font; the
-// previous font is restored.  The ring is made as wide as the numbers need
-// and the hub, inset by `hubTerm` (the ring width of the classic frame) on
-// the screen as on the printed page, leaves the houses the room the ring
-// takes.
+// The frame and the sign numbers, in bold at two thirds of the current font
+// (the font is restored).  The ring is made as wide as the numbers need, and
+// the hub, inset by `hubTerm` (the ring width of the classic frame) on the
+// screen as on the printed page, leaves the houses the room the ring takes.
 Wheel DrawWheelAndNumbers(DrawingSurface& surface, const ChartBox& box, int ascSign, int hubTerm) {
     const drawing::FontScope fonts(surface);
     surface.SetFont(drawing::BoldFont(drawing::HigherFont(fonts.Saved(), -(fonts.Saved().height / 3))));
