@@ -109,7 +109,7 @@ const std::vector<Place>& Places() {
         {"main view chart", false, 1.0, 12, {20, 80, 320, 320}, 320, 156, {O::kNatal}, 2},
         {"main view chart at 2x", false, 2.0, 12, {20, 80, 320, 320}, 320, 156, {O::kNatal}, 2},
         {"Large Chart page", false, 1.0, 14, {20, 20, 400, 360}, 360, 273, {O::kNatal}, 2},
-        {"muhurta chart", false, 1.0, 12, {20, 20, 320, 320}, 320, 156, {O::kTransitsWithMinutes}, 2},
+        {"muhurta chart", false, 1.0, 14, {20, 20, 320, 320}, 320, 156, {O::kTransitsWithMinutes}, 2},
         {"pane", false, 1.0, 12, {20, 20, 200, 200}, 200, 156,
          {O::kPositions, O::kTransits, O::kSignValues, O::kSignList}, 2},
         {"pane at 2.5x", false, 2.5, 12, {20, 20, 200, 200}, 200, 156,
