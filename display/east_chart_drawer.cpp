@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "display/wheel_labels.h"
 #include "display/drawer_support.h"
 
 namespace vantaro {
@@ -42,6 +44,42 @@ int FirstXOffset(int sign, double u) {
         case 10: return 0;
         default: return Trunc(2 * u);
     }
+}
+
+// The cell of a sign in page terms (y down the page from the box's top, also
+// on the printed page): the middle cells are rectangles, the corner cells
+// the triangles on either side of a corner's diagonal.  The corners are the
+// frame's own line ends.
+drawing::LabelCell EastCell(const ChartBox& box, int sign) {
+    const double l = box.left;
+    const double t = box.top;
+    const double W = box.width;
+    const double H = box.height;
+    const double P2 = 2 * (box.width / 5);
+    const double Q2 = 2 * (box.height / 5);
+    using Pt = drawing::PagePoint;
+    drawing::LabelCell cell;
+    switch (sign) {
+        case 0: cell.polygon = {Pt{l + P2, t}, Pt{l + W - P2, t}, Pt{l + W - P2, t + Q2}, Pt{l + P2, t + Q2}}; break;
+        case 1: cell.polygon = {Pt{l, t}, Pt{l + P2, t}, Pt{l + P2, t + Q2}}; break;
+        case 2: cell.polygon = {Pt{l, t}, Pt{l + P2, t + Q2}, Pt{l, t + Q2}}; break;
+        case 3: cell.polygon = {Pt{l, t + Q2}, Pt{l + P2, t + Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H - Q2}}; break;
+        case 4: cell.polygon = {Pt{l, t + H - Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H}}; break;
+        case 5: cell.polygon = {Pt{l + P2, t + H - Q2}, Pt{l + P2, t + H}, Pt{l, t + H}}; break;
+        case 6:
+            cell.polygon = {Pt{l + P2, t + H - Q2}, Pt{l + W - P2, t + H - Q2}, Pt{l + W - P2, t + H},
+                            Pt{l + P2, t + H}};
+            break;
+        case 7: cell.polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H}, Pt{l + W - P2, t + H}}; break;
+        case 8: cell.polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H - Q2}, Pt{l + W, t + H}}; break;
+        case 9:
+            cell.polygon = {Pt{l + W - P2, t + Q2}, Pt{l + W, t + Q2}, Pt{l + W, t + H - Q2},
+                            Pt{l + W - P2, t + H - Q2}};
+            break;
+        case 10: cell.polygon = {Pt{l + W, t}, Pt{l + W, t + Q2}, Pt{l + W - P2, t + Q2}}; break;
+        default: cell.polygon = {Pt{l + W - P2, t}, Pt{l + W, t}, Pt{l + W - P2, t + Q2}}; break;
+    }
+    return cell;
 }
 
 }  // namespace
@@ -90,6 +128,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
     const int limit = std::abs(cellLimit);
+    const int clearance = drawing::LabelClearance(f);
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (int sign = 0; sign < 12; ++sign) {
         const int n = drawing::SignCellCount(set, sign);
@@ -99,6 +138,8 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         const int firstTop = anchor.y + p.sy * Trunc(2 * u);
         const int left = anchor.x + FirstXOffset(sign, u);
         const auto bodies = drawing::BodiesInSign(set, sign);
+        std::vector<std::string> texts;
+        std::vector<ChartPoint> original;
         for (int j = 0; j < static_cast<int>(bodies.size()); ++j) {
             int x = left;
             int y = firstTop + p.sy * j * step;
@@ -106,8 +147,18 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                 x = anchor.x + 48;
                 y = anchor.y + p.sy * (j - kFirstColumnLabels) * step;
             }
-            const int b = bodies[static_cast<size_t>(j)];
-            drawing::DrawBodyLabel(surface, colors, set, b, x, y, format, withMinutes);
+            const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
+            texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
+                                                 set.language, format, withMinutes));
+            original.push_back(ChartPoint{x, p.sy * y});
+        }
+        const drawing::CellLabels placed =
+            drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original, clearance);
+        const drawing::FontScope cellFont(surface);
+        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
+        for (size_t j = 0; j < texts.size(); ++j) {
+            colors.Before(bodies[j]);
+            surface.Text(placed.at[j].x, p.sy * placed.at[j].y, texts[j]);
         }
     }
     colors.Finish();
@@ -121,10 +172,16 @@ void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
     DrawFrame(surface, box, kEastValueLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
+    const int clearance = drawing::LabelClearance(f);
     for (size_t i = 0; i < 12; ++i) {
         // The half-font term keeps its sign on the printed page.
-        surface.Text(anchors[i].x, anchors[i].y + f / 2 - p.sy * Trunc(8 * u),
-                     std::to_string(values[i]));
+        const std::string text = std::to_string(values[i]);
+        const ChartPoint at{anchors[i].x, anchors[i].y + f / 2 - p.sy * Trunc(8 * u)};
+        const drawing::CellLabels placed = drawing::PlaceCellLabels(
+            surface, EastCell(box, static_cast<int>(i)), {text}, {ChartPoint{at.x, p.sy * at.y}}, clearance);
+        const drawing::FontScope cellFont(surface);
+        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
+        surface.Text(placed.at[0].x, p.sy * placed.at[0].y, text);
     }
 }
 
@@ -137,6 +194,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
     const int limit = std::abs(cellLimit);
+    const int clearance = drawing::LabelClearance(f);
     const int asc = drawing::ListAscendant(signs, chart);
     SignArray counts{};
     for (int b = 0; b < 10; ++b) {
@@ -151,22 +209,29 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
         const ChartPoint anchor = anchors[static_cast<size_t>(sign)];
         const int left = anchor.x + FirstXOffset(sign, u);
         // Bodies in the order of the natal longitudes.
-        int j = 0;
+        std::vector<std::string> texts;
+        std::vector<ChartPoint> original;
         for (int b : chart.sortedBodies) {
             if (b < 0 || b > 9 || !drawing::Listed(signs, b) ||
                 signs[static_cast<size_t>(b)] != sign) {
                 continue;
             }
+            const int j = static_cast<int>(texts.size());
             int x = left;
             int y = anchor.y + p.sy * j * step;
             if ((sign == kCancer || sign == kCapricorn) && j >= kFirstColumnLabels) {
                 x = anchor.x + 30;
                 y = anchor.y + p.sy * (j - kFirstColumnLabels) * step;
             }
-            surface.Text(x, y,
-                         drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
-            ++j;
+            texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
+            original.push_back(ChartPoint{x, p.sy * y});
         }
+        if (texts.empty()) continue;
+        const drawing::CellLabels placed =
+            drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original, clearance);
+        const drawing::FontScope cellFont(surface);
+        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
+        for (size_t j = 0; j < texts.size(); ++j) surface.Text(placed.at[j].x, p.sy * placed.at[j].y, texts[j]);
     }
 }
 

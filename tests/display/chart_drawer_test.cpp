@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "display/chart_drawers.h"
+#include "display/surface/text_faults.h"
 #include "display/surface/recording_surface.h"
 #include "display/surface/text_faults.h"
 #include "tests/display/chart_fixtures.h"
@@ -108,8 +111,8 @@ TEST(NorthChartDrawerTest, SevenBodiesInTheFirstHouseStackByTheirHeightInsideThe
     }
 }
 
-TEST(EastChartDrawerTest, AFifthBodyInCancerStartsASecondColumn) {
-    // Ascendant and four planets in Cancer, then a fifth and sixth planet.
+TEST(EastChartDrawerTest, ACrowdedCancerStacksByTheTextHeightInTwoColumns) {
+    // Ascendant and five planets in Cancer.
     const ChartRecord chart = MakeChart({{{3, 1, 0},
                                           {3, 2, 0},
                                           {3, 3, 0},
@@ -123,21 +126,26 @@ TEST(EastChartDrawerTest, AFifthBodyInCancerStartsASecondColumn) {
     RecordingSurface surface;
     EastChartDrawer drawer{ChartDisplay{}};
     drawer.DrawNatal(surface, kMainBox, chart);
+    ExpectReadable(surface, kMainBox, "crowded Cancer");
 
-    // Cancer's corner is (0, 2q) = (20, 148); the first column starts
-    // trunc(2u) = 2 right of and below it, with the full step of 12; the fifth
-    // label starts a column 48 right of the corner, at the corner's height.
+    // Cancer's corner is (0, 2q) = (20, 148) and the cell 128 x 64: six
+    // labels 12 high stacked 14 apart need 82, so they stand in two columns
+    // of three in the full font, the first where the style puts it, trunc(2u)
+    // = 2 right of and below the corner.
     EXPECT_EQ(drawer.anchors[3], (ChartPoint{20, 148}));
-    EXPECT_EQ(TextOf(surface, "As 01:00").x1, 22);
-    EXPECT_EQ(TextOf(surface, "As 01:00").y1, 150);
-    EXPECT_EQ(TextOf(surface, "Ma 04:00").y1, 186);
-    EXPECT_EQ(TextOf(surface, "Me 05:00").x1, 68);
-    EXPECT_EQ(TextOf(surface, "Me 05:00").y1, 148);
-    EXPECT_EQ(TextOf(surface, "Ju 06:00").x1, 68);
-    EXPECT_EQ(TextOf(surface, "Ju 06:00").y1, 160);
+    const std::vector<std::string> inOrder = {"As 01:00", "Su 02:00", "Mo 03:00", "Ma 04:00", "Me 05:00", "Ju 06:00"};
+    const Primitive& first = TextOf(surface, inOrder[0]);
+    EXPECT_EQ(first.x1, 22);
+    EXPECT_EQ(first.y1, 150);
+    for (size_t j = 0; j < inOrder.size(); ++j) {
+        const Primitive& label = TextOf(surface, inOrder[j]);
+        EXPECT_EQ(label.font.height, 12) << inOrder[j];
+        EXPECT_EQ(label.y1, 150 + 14 * static_cast<int>(j / 2)) << inOrder[j];
+        EXPECT_EQ(label.x1 > first.x1, j % 2 == 1) << inOrder[j];
+    }
 }
 
-TEST(EastChartDrawerTest, AFifthBodyInAriesKeepsStacking) {
+TEST(EastChartDrawerTest, ACrowdedAriesStacksOrShrinksItsFont) {
     const ChartRecord chart = MakeChart({{{0, 1, 0},
                                           {0, 2, 0},
                                           {0, 3, 0},
@@ -148,29 +156,32 @@ TEST(EastChartDrawerTest, AFifthBodyInAriesKeepsStacking) {
                                           {6, 0, 0},
                                           {2, 0, 0},
                                           {8, 0, 0}}});
-    struct Case {
-        const char* name;
-        ChartBox box;
-        int top;   // first label's top
-        int step;  // line step
-    };
-    // The step is the font height 12 unless 2 * cellLimit div 5 is smaller:
-    // H = 320 gives cellLimit 64 (2*64/5 = 25: full step); H = 100 gives 20
-    // (2*20/5 = 8).
-    const Case cases[] = {
-        {"roomy box", kMainBox, 20 + 2, 12},
-        {"small box", ChartBox{0, 0, 100, 100}, 0, 8},
-    };
-    for (const Case& c : cases) {
+    const std::vector<std::string> inOrder = {"As 01:00", "Su 02:00", "Mo 03:00", "Ma 04:00", "Me 05:00"};
+    {
+        // Aries is 64 x 128 in the main box: one column at the style's
+        // corner, trunc(2u) = 2 in from the frame, 12-unit labels 14 apart.
         RecordingSurface surface;
         EastChartDrawer drawer{ChartDisplay{}};
-        drawer.DrawNatal(surface, c.box, chart);
-        const std::vector<std::string> inOrder = {"As 01:00", "Su 02:00", "Mo 03:00", "Ma 04:00",
-                                                  "Me 05:00"};
+        drawer.DrawNatal(surface, kMainBox, chart);
+        ExpectReadable(surface, kMainBox, "roomy Aries");
         for (size_t j = 0; j < inOrder.size(); ++j) {
             const Primitive& label = TextOf(surface, inOrder[j]);
-            EXPECT_EQ(label.x1, drawer.anchors[0].x + (c.box.width * 2) / 224) << c.name;
-            EXPECT_EQ(label.y1, c.top + c.step * static_cast<int>(j)) << c.name << " " << inOrder[j];
+            EXPECT_EQ(label.x1, drawer.anchors[0].x + 2) << inOrder[j];
+            EXPECT_EQ(label.y1, 22 + 14 * static_cast<int>(j)) << inOrder[j];
+            EXPECT_EQ(label.font.height, 12) << inOrder[j];
+        }
+    }
+    {
+        // In a box of the pane's size (Aries 40 x 80) the five labels take a
+        // smaller font, never below three fifths of it.
+        RecordingSurface surface;
+        EastChartDrawer drawer{ChartDisplay{}};
+        drawer.DrawNatal(surface, kPaneBox, chart);
+        ExpectReadable(surface, kPaneBox, "pane Aries");
+        for (const std::string& text : inOrder) {
+            const Primitive& label = TextOf(surface, text);
+            EXPECT_LT(label.font.height, 12) << text;
+            EXPECT_GE(label.font.height, 8) << text;
         }
     }
 }
@@ -244,21 +255,33 @@ TEST(NorthChartDrawerTest, TheFirstHouseShowsTheAscendantSignNumber) {
     }
 }
 
-TEST(WestChartDrawerTest, TheAscendantSignStandsOnTheRingAt165Degrees) {
+TEST(WestChartDrawerTest, TheAscendantSignStandsInTheRingAt165Degrees) {
     const ChartRecord chart = MakeChart({{{6, 1, 0}}});  // Libra rising
     RecordingSurface surface;
     WestChartDrawer drawer{ChartDisplay{}};
-    drawer.DrawNatal(surface, ChartBox{0, 0, 200, 200}, chart);
-    // D = 200, R = 100 - 6 = 94: at 165 degrees trunc(R cos) = -90 and
-    // trunc(R sin) = 24, less f div 3 and f div 2; at 195 degrees the next
-    // number is one less.
+    const ChartBox box{0, 0, 200, 200};
+    drawer.DrawNatal(surface, box, chart);
+    // The numbers stand in the middle of the ring (between the outer circle
+    // and the second ellipse), the Ascendant's at 165 degrees, the second
+    // house's one more at 135 degrees.
     const std::vector<Primitive> texts = surface.Texts();
     ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "7");
-    EXPECT_EQ(texts[0].x1, 100 - 90 - 4);
-    EXPECT_EQ(texts[0].y1, 100 + 24 - 6);
-    EXPECT_EQ(texts[1].text, "6");
-    EXPECT_EQ(texts[1].y1, 100 - 24 - 6);
+    const Primitive& ring = surface.Primitives()[1];
+    ASSERT_EQ(ring.kind, PrimitiveKind::kEllipse);
+    const double inner = (ring.x2 - ring.x1) / 2.0;
+    const struct {
+        const char* text;
+        double degrees;
+    } numbers[] = {{"7", 165}, {"8", 135}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i].text, numbers[i].text);
+        EXPECT_EQ(texts[i].font.weight, kBoldWeight);
+        const double dx = texts[i].x1 + texts[i].width / 2.0 - 100;
+        const double dy = texts[i].y1 + texts[i].height / 2.0 - 100;
+        EXPECT_NEAR(std::atan2(dy, dx) * 180 / M_PI + (dy < 0 ? 360 : 0), numbers[i].degrees, 3.0) << texts[i].text;
+        EXPECT_GT(std::hypot(dx, dy), inner) << texts[i].text;
+        EXPECT_LT(std::hypot(dx, dy), 100) << texts[i].text;
+    }
 }
 
 TEST(ChartDrawerTest, ASignListWithoutAscendantCountsFromTheNatalAscendant) {
@@ -402,10 +425,14 @@ void Draw(ChartDrawer& drawer, DrawingSurface& surface, Operation op, const Char
     }
 }
 
-// The height of the last text drawn (a body label or a value).
+// The font height of the labels or values: the largest of the normal-weight
+// texts (a crowded cell may draw its labels smaller; sign numbers are bold).
 int LastTextHeight(const RecordingSurface& surface) {
-    const std::vector<Primitive> texts = surface.Texts();
-    return texts.empty() ? 0 : texts.back().font.height;
+    int height = 0;
+    for (const Primitive& t : surface.Texts()) {
+        if (t.font.weight != kBoldWeight) height = std::max(height, t.font.height);
+    }
+    return height;
 }
 
 TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
@@ -427,7 +454,7 @@ TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
         {"North sign list: 2 units", kNorthStyle, Operation::kSignList, 0, 273, false, 14},
         {"West sign list", kWestStyle, Operation::kSignList, 0, 273, false, 15},
         {"natal never", kNorthStyle, Operation::kNatal, 273, 273, false, 12},
-        {"with minutes never", kWestStyle, Operation::kWithMinutes, 273, 273, false, 12},
+        {"with minutes never", kSouthStyle, Operation::kWithMinutes, 273, 273, false, 12},
         {"not on the printed page", kSouthStyle, Operation::kPositions, 273, 273, true, 12},
     };
     for (const Case& c : cases) {
