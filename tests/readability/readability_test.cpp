@@ -53,7 +53,7 @@ namespace {
 
 // Room required around every text, in the picture's logical units.
 constexpr int kClearance = 2;
-constexpr int kDefaultCharts = 4;
+constexpr int kDefaultCharts = 6;
 constexpr unsigned kFirstSeed = 26001;
 
 // --- Random charts ----------------------------------------------------------
@@ -309,6 +309,9 @@ public:
         }
         if (!seen_.insert(surface.Trace()).second) return;
         const std::vector<Primitive>& primitives = surface.Primitives();
+        // A picture without text would pass unchecked: its set-up went wrong.
+        EXPECT_FALSE(surface.Texts().empty()) << kind_ << ", " << variant << ", chart seed " << sample.seed
+                                              << ": nothing written";
         const std::vector<TextFault> faults =
             FindTextFaults(primitives, page.yAxisUp, PageRect{0, 0, page.width, page.height}, kClearance);
         Tally& tally = Tallies()[kind_];
