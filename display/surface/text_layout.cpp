@@ -338,10 +338,12 @@ void TextLayoutSurface::Finish() {
 }
 
 void DrawLaidOut(DrawingSurface& target, const PageRect& frame, const std::function<void(DrawingSurface&)>& draw) {
-    TextLayoutSurface layout(target, frame, 2);
+    TextLayoutSurface layout(target, frame, LayoutClearance(target));
     draw(layout);
     layout.Finish();
 }
+
+int LayoutClearance(const DrawingSurface& surface) { return surface.YAxisUp() ? 5 : 2; }
 
 PageRect PageFrame(int width, int height) { return PageRect{0, 0, width, height}; }
 

@@ -89,8 +89,14 @@ private:
     std::vector<Segment> segments_;
 };
 
+// The room the layout step keeps around texts on a surface: 2 units (2
+// pixels) on the screen and in images; on the printed page 5 twips, two dots
+// of a 600-dpi printer.
+int LayoutClearance(const DrawingSurface& surface);
+
 // Draws a picture through the layout step: `draw` draws on a layout surface
-// whose texts reach `target` laid out within `frame` with 2 units of room.
+// whose texts reach `target` laid out within `frame` with the surface's
+// LayoutClearance.
 void DrawLaidOut(DrawingSurface& target, const PageRect& frame, const std::function<void(DrawingSurface&)>& draw);
 
 // The frame of a whole page of width x height logical units as drawn on a

@@ -454,7 +454,7 @@ TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
         {"North sign list: 2 units", kNorthStyle, Operation::kSignList, 0, 273, false, 14},
         {"West sign list", kWestStyle, Operation::kSignList, 0, 273, false, 15},
         {"natal never", kNorthStyle, Operation::kNatal, 273, 273, false, 12},
-        {"with minutes never", kSouthStyle, Operation::kWithMinutes, 273, 273, false, 12},
+        {"with minutes never", kNorthStyle, Operation::kWithMinutes, 273, 273, false, 12},
         {"not on the printed page", kSouthStyle, Operation::kPositions, 273, 273, true, 12},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,9 @@ const PageRect kFrame{0, 0, 100, 100};
 RecordingSurface Laid(bool yUp, const std::function<void(DrawingSurface&)>& draw) {
     RecordingSurface surface(yUp);
     surface.SetFont(FontSpec{"Tahoma", 12});
-    DrawLaidOut(surface, kFrame, draw);
+    TextLayoutSurface layout(surface, kFrame, 2);
+    draw(layout);
+    layout.Finish();
     return surface;
 }
 
@@ -89,6 +91,11 @@ TEST(TextLayoutTest, ShrinksATextThatHasNoRoomAtItsSize) {
     ASSERT_EQ(s.Texts().size(), 1u);
     EXPECT_LT(s.Texts()[0].font.height, 12);
     EXPECT_GE(s.Texts()[0].font.height, 8);
+}
+
+TEST(TextLayoutTest, TheRoomIsTwoPixelsOnTheScreenAndTwoPrinterDotsOnPaper) {
+    EXPECT_EQ(LayoutClearance(RecordingSurface(false)), 2);
+    EXPECT_EQ(LayoutClearance(RecordingSurface(true)), 5);
 }
 
 TEST(TextLayoutTest, NoRoomAtAnySizeLeavesTheTextAsAskedAndRestoresTheSurface) {

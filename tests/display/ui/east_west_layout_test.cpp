@@ -23,6 +23,7 @@
 #include "casting/compute_chart.h"
 #include "display/chart_drawers.h"
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 #include "tests/display/chart_fixtures.h"
 #include "tests/support/charts.h"
@@ -150,10 +151,11 @@ struct Tally {
     std::vector<std::string> examples;
 };
 
+PageRect FrameOf(const ChartBox& box) { return PageRect{box.left, box.top, box.left + box.width, box.top + box.height}; }
+
 void Check(const Place& place, const ChartBox& box, RecordingSurface& surface, const std::string& what,
            Tally& tally) {
-    const PageRect frame{box.left, box.top, box.left + box.width, box.top + box.height};
-    const auto faults = FindTextFaults(surface.Primitives(), place.paper, frame, place.clearance);
+    const auto faults = FindTextFaults(surface.Primitives(), place.paper, FrameOf(box), place.clearance);
     ++tally.pictures;
     if (!faults.empty()) ++tally.faulty;
     for (const TextFault& f : faults) {
@@ -183,33 +185,33 @@ void DrawAll(int style, const Place& place, const ChartRecord& chart, const std:
     for (Operation op : place.operations) {
         switch (op) {
             case Operation::kNatal:
-                drawer.DrawNatal(surface, box, chart);
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawNatal(s, box, chart); });
                 Check(place, box, surface, chartName + " natal", tally);
                 break;
             case Operation::kPositions:
-                drawer.DrawPositions(surface, box, NatalPositionSet(chart, false));
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositions(s, box, NatalPositionSet(chart, false)); });
                 Check(place, box, surface, chartName + " positions", tally);
                 break;
             case Operation::kTransits:
-                drawer.DrawPositions(surface, box, TransitPositionSet(chart, false));
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositions(s, box, TransitPositionSet(chart, false)); });
                 Check(place, box, surface, chartName + " transits", tally);
                 break;
             case Operation::kTransitsWithMinutes:
-                drawer.DrawPositionsWithMinutes(surface, box, TransitPositionSet(chart, false));
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositionsWithMinutes(s, box, TransitPositionSet(chart, false)); });
                 Check(place, box, surface, chartName + " transits with minutes", tally);
                 break;
             case Operation::kSignValues:
-                drawer.DrawSignValues(surface, box, chart.sarvashtakavarga(), ascSign);
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawSignValues(s, box, chart.sarvashtakavarga(), ascSign); });
                 Check(place, box, surface, chartName + " values", tally);
                 break;
             case Operation::kNatalSigns:
-                drawer.DrawNatalSigns(surface, box, chart);
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawNatalSigns(s, box, chart); });
                 Check(place, box, surface, chartName + " natal signs", tally);
                 break;
             case Operation::kSignList: {
                 int row = 0;
                 for (const SignList* list : SignLists(chart)) {
-                    drawer.DrawSignList(surface, box, chart, *list);
+                    DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawSignList(s, box, chart, *list); });
                     Check(place, box, surface, chartName + " list " + std::to_string(row++), tally);
                 }
                 break;

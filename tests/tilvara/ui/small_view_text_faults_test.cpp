@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/small_analysis.h"
@@ -97,9 +98,10 @@ private slots:
 
             RecordingSurface surface(paper);
             surface.SetMeasurer(vantaro::QtTextMeasurer(paper ? kPaperScale : 1.0));
-            DrawSmallView(surface, input);
             const PageRect frame = paper ? PageRect{0, 0, kPaperPageWidth, kPaperPageHeight}
                                          : PageRect{0, 0, kScreenPageWidth, kScreenPageHeight};
+            // As every device draws it: through the texts' layout step.
+            vantaro::DrawLaidOut(surface, frame, [&](vantaro::DrawingSurface& s) { DrawSmallView(s, input); });
             for (const vantaro::TextFault& f :
                  FindTextFaults(surface.Primitives(), paper, frame, paper ? kPaperClearance : kScreenClearance)) {
                 faults.push_back("style " + std::to_string(input.state.chartStyle) + ": " +

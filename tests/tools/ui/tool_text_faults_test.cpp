@@ -15,6 +15,7 @@
 
 #include "casting/compute_chart.h"
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/blocks/report_document.h"
 #include "tests/support/charts.h"
@@ -138,13 +139,16 @@ private slots:
                 if (print) {
                     surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
                     ReportDocument doc{chart};
-                    DrawGraphicalEphemerisPrint(surface, geLayout, plot, doc, Iso(start));
+                    DrawLaidOut(surface, PageFrame(kPrintPageWidth, kPrintPageHeight), [&](DrawingSurface& d) {
+                        DrawGraphicalEphemerisPrint(d, geLayout, plot, doc, Iso(start));
+                    });
                     // The chart heading's lines are the report heading's
                     // own; they count against the rest of the page.
                     found = Faults(surface, PageRect{0, 0, kPrintPageWidth, kPrintPageHeight}, kPaperClearance,
                                    mode == 0 ? 0 : 5);
                 } else {
-                    DrawGraphicalEphemerisScreen(surface, geLayout, plot);
+                    DrawLaidOut(surface, PageFrame(kGeScreenWidth, kGeScreenHeight),
+                                [&](DrawingSurface& d) { DrawGraphicalEphemerisScreen(d, geLayout, plot); });
                     found = Faults(surface, PageRect{0, 0, kGeScreenWidth, kGeScreenHeight}, kScreenClearance);
                 }
                 for (const std::string& f : found) {
@@ -165,7 +169,8 @@ private slots:
                 const std::vector<std::string> lines = EphemerisLines(rows, chart.language, "00:00", "ZT", Iso);
                 RecordingSurface surface(true);
                 surface.SetMeasurer(QtTextMeasurer(kPaperScale));
-                DrawEphemerisPrint(surface, lines);
+                DrawLaidOut(surface, PageFrame(kPrintPageWidth, kPrintPageHeight),
+                            [&](DrawingSurface& d) { DrawEphemerisPrint(d, lines); });
                 for (const std::string& f :
                      Faults(surface, PageRect{0, 0, kPrintPageWidth, kPrintPageHeight}, kPaperClearance)) {
                     faults.push_back(f);
