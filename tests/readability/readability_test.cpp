@@ -10,7 +10,7 @@
 // failure); VANTARO_READABILITY_SUMMARY=1 prints a table of pictures and
 // faults per kind at the end (cut, overlapping, crossed, and how many of the
 // overlaps only touch and of the crossings only graze);
-// VANTARO_READABILITY_LAYOUT=1 draws every picture through the layout step.
+// VANTARO_READABILITY_LAYOUT=0 draws the pictures without the layout step.
 
 #include <gtest/gtest.h>
 
@@ -276,12 +276,12 @@ std::map<std::string, Tally>& Tallies() {
     return tallies;
 }
 
-// With VANTARO_READABILITY_LAYOUT=1 every picture is drawn through the layout
-// step that moves texts clear of each other (as a device draws it once the
-// step is switched on there); else as the drawers place the texts.
+// Every picture is drawn through the layout step that moves texts clear of
+// each other, as every device draws it; with VANTARO_READABILITY_LAYOUT=0 as
+// the drawers place the texts, to see what the drawers leave to the step.
 bool ThroughLayoutStep() {
     const char* wanted = std::getenv("VANTARO_READABILITY_LAYOUT");
-    return wanted != nullptr && std::string(wanted) == "1";
+    return wanted == nullptr || std::string(wanted) != "0";
 }
 
 // Pictures whose every fault is written out, per case; later ones give their counts only.
