@@ -91,7 +91,9 @@ void DrawChartPicture(DrawingSurface& surface, const ChartPictureRequest& r, con
 SheetLayout SheetLayoutOf(Sheet sheet, bool printerPage) {
     switch (sheet) {
         case Sheet::kPage: return {LogicalPage{kMainViewWidth, kMainViewHeight, false}, "1040x780"};
-        case Sheet::kPane: return {LogicalPage{kPaneSize, kPaneSize, false}, "440x440"};
+        // Two units of white beyond the pane's chart, so that its frame's right
+        // and bottom lines show whole, as in the window.
+        case Sheet::kPane: return {LogicalPage{kPaneSize + 2, kPaneSize + 2, false}, "440x440"};
         case Sheet::kCalendar:
             if (!printerPage) return {LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false}, "1200x580"};
             break;

@@ -64,6 +64,17 @@ bool Cross(double ax, double ay, double bx, double by, const Segment& s) {
     return d1 * d2 < 0 && d3 * d4 < 0;
 }
 
+// The ink a text may take on any device: its measured ink widened on each
+// side by an eightieth of its width, since font renderers differ by up to
+// 2.5% in the width of a text.
+InkBox DeviceInk(const TextExtent& extent) {
+    InkBox ink = InkOf(extent);
+    const int slack = static_cast<int>(std::lround((ink.right - ink.left) / 80.0));
+    ink.left -= slack;
+    ink.right += slack;
+    return ink;
+}
+
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
@@ -234,7 +245,7 @@ void TextLayoutSurface::Finish() {
     Grid homes(frame_, std::max(8, span / 48));
     std::vector<PageRect> homeBoxes;
     for (const HeldText& t : texts_) {
-        const InkBox ink = InkOf(t.extent);
+        const InkBox ink = DeviceInk(t.extent);
         const int y = up ? -t.y : t.y;
         homeBoxes.push_back(PageRect{t.x + ink.left, y + ink.top, t.x + ink.right, y + ink.bottom});
         if (!Blank(t.text)) {
@@ -283,7 +294,7 @@ void TextLayoutSurface::Finish() {
             const auto inkAt = [](int x, int y, const InkBox& ink) {
                 return PageRect{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
             };
-            InkBox ink = InkOf(t.extent);
+            InkBox ink = DeviceInk(t.extent);
             const PageRect home = inkAt(left, top, ink);
             if (!free(home, room)) {
                 const int h = std::max(1, t.extent.height);
@@ -301,7 +312,7 @@ void TextLayoutSurface::Finish() {
                         smaller.height = size;
                         target_.SetFont(smaller);
                         const TextExtent extent = target_.MeasureText(t.text);
-                        sizedInk = InkOf(extent);
+                        sizedInk = DeviceInk(extent);
                         sizedHeight = std::max(1, extent.height);
                         baseTop = static_cast<int>(std::lround(middle - extent.height / 2.0));
                     }

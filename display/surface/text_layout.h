@@ -4,13 +4,18 @@
 // device: a surface that draws lines, rectangles, ellipses, fills and points
 // straight through to its target but holds back each text until the picture
 // is finished.  Then, in drawing order, each text keeps its position when it
-// fits there: inside the picture's frame (and the text area it was drawn
-// in), `clearance` units clear of the frame's edge, of every drawn line and
-// of the texts placed before it.  Otherwise it moves by the smallest step
-// that frees it, within a short distance of where it was drawn; where no
+// fits there: its ink inside the picture's frame (and the text area it was
+// drawn in), `clearance` units clear of the frame's edge, of every drawn
+// line and of the texts placed before it.  Otherwise it moves by the
+// smallest step that frees it, up to one line in any direction; where no
 // such place exists its font shrinks by steps, down to 60% of its height,
 // each size trying its place and the places around it.  A text that finds no
 // free place at any size is drawn as it was asked.
+//
+// A moving text never crosses a drawn line on its way (so it stays in its
+// cell, row or house) and keeps off the places of the texts still to come
+// (so one move never starts a chain of them).  Its ink counts 2.5% wider than
+// measured, the most font renderers differ by.
 //
 // Texts are drawn after every shape, in their own order; so a text's opaque
 // ground never covers a line drawn after it.
