@@ -1,7 +1,13 @@
 // The Systems Approach blocks: the SA grid and the SA lines.
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "analysis/systems_approach.h"
 #include "chart/names.h"
+#include "display/drawer_support.h"
 #include "engine/chart_engine.h"
 #include "reports/blocks/block_support.h"
 #include "reports/blocks/report_blocks.h"
@@ -73,42 +79,114 @@ int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
     return rowY;
 }
 
+namespace {
+
+// One drawn line of the SA lines: the planet's name (only on a planet's
+// first line) and the text at the text column.
+struct SaLine {
+    int planet = 0;     // 1..9 on a planet's first line, else 0
+    std::string text;
+};
+
+// A sentence cut after its ", " separators, so that a line can break
+// between the items of a list and nowhere else.
+std::vector<std::string> SentencePieces(const std::string& sentence) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    while (from < sentence.size()) {
+        size_t comma = sentence.find(", ", from);
+        const size_t to = comma == std::string::npos ? sentence.size() : comma + 2;
+        pieces.push_back(sentence.substr(from, to - from));
+        from = to;
+    }
+    return pieces;
+}
+
+// The lines of the sentences in the surface's current font: each sentence
+// starts a line; one wider than `width` (0: any width) goes on in the next
+// line after one of its items.
+std::vector<SaLine> WrapSaLines(const DrawingSurface& surface,
+                                const std::vector<std::pair<int, std::vector<std::string>>>& planets, int width) {
+    std::vector<SaLine> lines;
+    const auto fits = [&](const std::string& text) { return width <= 0 || surface.MeasureText(text).width <= width; };
+    for (const auto& [planet, sentences] : planets) {
+        bool first = true;
+        for (const std::string& sentence : sentences) {
+            std::string line;
+            for (const std::string& piece : SentencePieces(sentence)) {
+                if (!line.empty() && !fits(line + piece)) {
+                    lines.push_back(SaLine{first ? planet : 0, line});
+                    first = false;
+                    line.clear();
+                }
+                line += piece;
+            }
+            lines.push_back(SaLine{first ? planet : 0, line});
+            first = false;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
 int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions) {
-    const BlockPage page(surface);
+    return drawSaLines(surface, doc, x, y, status, record, masks, aspects, positions, SaLinesRoom{});
+}
+
+int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+                const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
+                const BodyArray& positions, const SaLinesRoom& room) {
+    const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
     const bool flag = doc.display.colorCharts;
     const int language = doc.chart.language;
-    const int h = page.h();
-    const int x1 = x + page.U(52);
+    const int x1 = x + BlockPage(surface).U(52);
 
+    // The sentences of every planet: placement and weaknesses, afflictions,
+    // and for a functional benefic the benefics that conjoin or aspect it.
     const SaAnalysisView chart{positions, record, masks, aspects};
+    std::vector<std::pair<int, std::vector<std::string>>> planets;
     for (int p = 1; p <= 9; ++p) {
-        const bool malefic = SystemsApproach::isFunctionalMalefic(positions, p);
-
-        blocks::StatusText(page, doc, flag, status[static_cast<size_t>(p)], x, y, BodyFullName(p, language));
-        blocks::PlainText(page, doc, x1, y, SaPlacementSentence(record, p, SaTextForm::kPage));
-
+        std::vector<std::string> sentences{SaPlacementSentence(record, p, SaTextForm::kPage)};
         const std::string second = SaAfflictionSentence(chart, p, language, SaTextForm::kPage);
-        y += h;
-        if (!second.empty()) {
-            blocks::PlainText(page, doc, x1, y, second);
-            y += h;
-        }
-
-        if (!malefic) {
+        if (!second.empty()) sentences.push_back(second);
+        if (!SystemsApproach::isFunctionalMalefic(positions, p)) {
             std::string benefics;
             for (int t = 1; t <= 9; ++t) {
                 if (t == p || SystemsApproach::isFunctionalMalefic(positions, t)) continue;
                 if (aspects[static_cast<size_t>(t)][static_cast<size_t>(p)] == kAbsent) continue;
                 benefics += BodyAbbrev2(t, language) + SaClosenessText(positions, t, p);
             }
-            if (!benefics.empty()) {
-                blocks::PlainText(page, doc, x1, y, "Conjunct or Aspected by FB: " + benefics);
-                y += h;
-            }
+            if (!benefics.empty()) sentences.push_back("Conjunct or Aspected by FB: " + benefics);
         }
+        planets.emplace_back(p, std::move(sentences));
+    }
+
+    // Long sentences wrap at the right edge; lines that would run past the
+    // bottom take a smaller font, a step at a time, down to two thirds of
+    // the font the block started with.
+    const int width = room.right > 0 ? room.right - x1 : 0;
+    FontSpec font = surface.GetFont();
+    const int floor = std::max(1, font.height * 2 / 3);
+    std::vector<SaLine> lines = WrapSaLines(surface, planets, width);
+    while (room.bottom > 0 && font.height > floor &&
+           y + static_cast<int>(lines.size()) * font.height > room.bottom) {
+        --font.height;
+        surface.SetFont(font);
+        lines = WrapSaLines(surface, planets, width);
+    }
+
+    const BlockPage page(surface);
+    for (const SaLine& line : lines) {
+        if (line.planet > 0) {
+            blocks::StatusText(page, doc, flag, status[static_cast<size_t>(line.planet)], x, y,
+                               BodyFullName(line.planet, language));
+        }
+        blocks::PlainText(page, doc, x1, y, line.text);
+        y += page.h();
     }
     return y;
 }
