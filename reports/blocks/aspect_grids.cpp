@@ -1,6 +1,8 @@
 // The aspect grids: body to body (10 x 10) and body to house MEP (9 x 12),
 // each cell "house:orb".
 
+#include <algorithm>
+
 #include "analysis/transit_influences.h"
 #include "chart/names.h"
 #include "display/drawer_support.h"
@@ -59,9 +61,37 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
         const int headX = x + page.U(28) + c * page.U(24);
         blocks::StatusText(page, doc, colorFlag, columnStatus[static_cast<size_t>(c)], headX, y,
                            BodyAbbrev2(c, doc.chart.language));
+    }
+    // The cells' texts: 4u inside the cell's left line when they fit there,
+    // else centred between its lines, in a smaller font when the widest one
+    // would still touch a line.
+    const auto cellText = [&](int row, int c) {
+        return AspectCellText(matrix[static_cast<size_t>(row)][static_cast<size_t>(c)]);
+    };
+    const int cellWidth = page.U(24);
+    const int room = cellWidth - 2 * page.U(1);
+    const auto widest = [&]() {
+        int w = 0;
+        for (int c = 0; c < 10; ++c) {
+            for (int row = 1; row <= 9; ++row) w = std::max(w, page.Width(cellText(row, c)));
+        }
+        return w;
+    };
+    FontSpec font = surface.GetFont();
+    const int floor = std::max(1, font.height * 2 / 3);
+    while (font.height > floor && widest() > room) {
+        --font.height;
+        surface.SetFont(font);
+    }
+    for (int c = 0; c < 10; ++c) {
+        const int lineX = x + page.U(21) + c * page.U(24);
         for (int row = 1; row <= 9; ++row) {
-            const std::string text = AspectCellText(matrix[static_cast<size_t>(row)][static_cast<size_t>(c)]);
-            if (!text.empty()) blocks::PlainText(page, doc, headX - page.U(3), y + row * page.h(), text);
+            const std::string text = cellText(row, c);
+            if (text.empty()) continue;
+            const int width = page.Width(text);
+            int textX = lineX + page.U(4);
+            if (textX + width > lineX + cellWidth - page.U(1)) textX = lineX + (cellWidth - width) / 2;
+            blocks::PlainText(page, doc, textX, y + row * page.h(), text);
         }
     }
     return bottom;

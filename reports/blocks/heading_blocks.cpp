@@ -175,13 +175,38 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     return y + 5 * h;
 }
 
+// Compact rows are shorter than the font; their texts take a font as high as a row.
+void SelectRowFont(DrawingSurface& surface, const BlockPage& page, int r) {
+    if (r >= page.h()) return;
+    FontSpec font = surface.GetFont();
+    font.height = r;
+    surface.SetFont(font);
+}
+
+// Draws a text that must end before x = `right`: in the surface's font, or a
+// smaller one a step at a time down to two thirds of it, then shortened with
+// an ellipsis.  The font is put back.
+void FittedText(DrawingSurface& surface, const BlockPage& page, const ReportDocument& doc, int x, int down,
+                const std::string& text, int right) {
+    const drawing::FontScope fontScope(surface);
+    FontSpec font = surface.GetFont();
+    const int floor = std::max(1, font.height * 2 / 3);
+    while (font.height > floor && x + page.Width(text) > right) {
+        --font.height;
+        surface.SetFont(font);
+    }
+    blocks::PlainText(page, doc, x, down, ElideToWidth(surface, text, right - x));
+}
+
 int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+    const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
 
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, compact ? 12 : 16, "Rashi Chart");
+    SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
     const int r = f.r;
     int rowY = f.firstRow;
@@ -205,7 +230,8 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
         } else {
             day += Format("Sunrise: %d:%02d AM", c.sunrise / 60, c.sunrise % 60);
         }
-        blocks::PlainText(page, doc, x, rowY, day);
+        // The day line ends inside the frame (a long weekday and sunrise).
+        FittedText(surface, page, doc, x, rowY, day, x + page.U(kTableWidth));
         blocks::PlainText(page, doc, x, rowY + r, TithiLine(doc));
         blocks::PlainText(page, doc, x, rowY + 2 * r, YogaPointLine(doc));
         blocks::PlainText(page, doc, x, rowY + 3 * r, AvayogiLine(doc));
@@ -214,6 +240,7 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
 }
 
 int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+    const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
     const ChartRecord& c = doc.chart;
@@ -223,6 +250,7 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     // quarter row below the last body as above the title.
     constexpr double kBottomRows = 10.5;
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, kBottomRows, "Transits " + c.transitMomentText);
+    SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
     const int r = f.r;
     int rowY = f.firstRow;
@@ -267,16 +295,20 @@ int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, in
     const int lordHeadShift = page.U(172) - page.U(168);
     std::array<int, 5> columnX{};
     int tableRight = 0;
+    constexpr const char* kHeads[5] = {"Hs", "Madhya", "Sandhi", "Nakshatra", "Lord"};
+    int lordHeadX = 0;
     const auto layOut = [&]() {
         const int gap = page.Width(" ");
         for (size_t k = 0; k < 5; ++k) {
             columnX[k] = x + page.U(kColumns[k]);
             if (k == 0) continue;
-            int widest = 0;
+            int widest = page.Width(kHeads[k - 1]);
             for (const auto& row : rows) widest = std::max(widest, page.Width(row[k - 1]));
             columnX[k] = std::max(columnX[k], columnX[k - 1] + widest + gap);
         }
-        tableRight = std::max(x + page.U(188), columnX[4] - lordHeadShift + page.Width("Lord"));
+        // "Lord" stands a little left of its column, but clear of "Nakshatra".
+        lordHeadX = std::max(columnX[4] - lordHeadShift, columnX[3] + page.Width(kHeads[3]) + gap);
+        tableRight = std::max(x + page.U(188), lordHeadX + page.Width(kHeads[4]));
         for (const auto& row : rows) tableRight = std::max(tableRight, columnX[4] + page.Width(row[4]));
         for (const std::string* line : {&tithi, &dagdha, &yoga, &avayogi}) {
             tableRight = std::max(tableRight, x + page.Width(*line));
@@ -293,12 +325,9 @@ int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, in
         layOut();
     }
 
-    blocks::PlainText(page, doc, x, y, "Hs");
-    blocks::PlainText(page, doc, columnX[1], y, "Madhya");
-    blocks::PlainText(page, doc, columnX[2], y, "Sandhi");
-    blocks::PlainText(page, doc, columnX[3], y, "Nakshatra");
-    blocks::PlainText(page, doc, columnX[4] - lordHeadShift, y, "Lord");
-    const int lineRight = std::max(x + page.U(188), columnX[4] - lordHeadShift + page.Width("Lord"));
+    for (size_t k = 0; k < 4; ++k) blocks::PlainText(page, doc, columnX[k], y, kHeads[k]);
+    blocks::PlainText(page, doc, lordHeadX, y, kHeads[4]);
+    const int lineRight = std::max(x + page.U(188), lordHeadX + page.Width(kHeads[4]));
     page.Line(x, y + page.U(14), lineRight, y + page.U(14));
 
     const int step = page.U(14);

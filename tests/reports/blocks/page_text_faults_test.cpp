@@ -43,6 +43,16 @@ void EnsureGuiApplication() {
     static QGuiApplication application(argc, argv);
 }
 
+// The real fonts' measure.  A font's cell is its height; the measure rounds
+// up to one unit more at some sizes, which would make every pair of rows touch.
+TextMeasurer CellMeasurer(double scale) {
+    return [measure = QtTextMeasurer(scale)](const FontSpec& font, std::string_view text) {
+        TextExtent extent = measure(font, text);
+        if (extent.height == font.height + 1) extent.height = font.height;
+        return extent;
+    };
+}
+
 bool Survey() { return std::getenv("VANTARO_FAULT_SURVEY") != nullptr; }
 
 std::string RandomWords(std::mt19937& random, int length) {
@@ -149,15 +159,8 @@ std::vector<Picture> Pictures() {
 
 TEST(PageTextFaultsTest, SurveyOfRandomCharts) {
     EnsureGuiApplication();
-    const TextMeasurer screen = QtTextMeasurer(kScreenScale);
-    // A font's cell is its height; on the printer's scale the measure rounds
-    // up to one twip more, which would make every pair of rows touch.
-    const TextMeasurer printer = [measure = QtTextMeasurer(kPrinterScale)](const FontSpec& font,
-                                                                            std::string_view text) {
-        TextExtent extent = measure(font, text);
-        if (extent.height == font.height + 1) extent.height = font.height;
-        return extent;
-    };
+    const TextMeasurer screen = CellMeasurer(kScreenScale);
+    const TextMeasurer printer = CellMeasurer(kPrinterScale);
     std::mt19937 random(20261213);
     const int charts = Survey() ? 12 : 4;
     std::map<std::string, int> counts;
