@@ -88,14 +88,16 @@ struct SaLine {
     std::string text;
 };
 
-// A sentence cut after its ", " separators, so that a line can break
-// between the items of a list and nowhere else.
+// A sentence cut after its ", " and ": " separators, so that a line can
+// break after a list's title or between its items and nowhere else.
 std::vector<std::string> SentencePieces(const std::string& sentence) {
     std::vector<std::string> pieces;
     size_t from = 0;
     while (from < sentence.size()) {
-        size_t comma = sentence.find(", ", from);
-        const size_t to = comma == std::string::npos ? sentence.size() : comma + 2;
+        const size_t comma = sentence.find(", ", from);
+        const size_t colon = sentence.find(": ", from);
+        const size_t mark = std::min(comma, colon);
+        const size_t to = mark == std::string::npos ? sentence.size() : mark + 2;
         pieces.push_back(sentence.substr(from, to - from));
         from = to;
     }

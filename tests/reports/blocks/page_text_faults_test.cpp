@@ -1,8 +1,8 @@
 // The main view's pages, the lower-right pane and the printed forms over many
 // random charts, measured with the real screen and printer fonts: every text
 // of the blocks stays inside its page and clear of the other texts and of
-// the drawn lines.  The chart pictures inside the pages are the chart
-// drawers' own and are left out (their texts lie inside the chart's box).
+// the drawn lines.  Pages and forms with a chart picture are left out: the
+// chart drawers answer for their own texts.
 //
 // With VANTARO_FAULT_SURVEY=1 every fault found, the chart pictures' too, is
 // printed, one line each.
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -157,12 +158,30 @@ std::vector<Picture> Pictures() {
     return pictures;
 }
 
-TEST(PageTextFaultsTest, SurveyOfRandomCharts) {
+// The pictures drawn by the blocks alone, without a chart picture in them.
+bool WithoutChart(const std::string& name) {
+    static const std::vector<std::string> kNames = {
+        "page 255", "page 256", "page 259", "page 260", "page 261", "page 262", "page 160", "form 102",
+        "form 103", "form 104", "form 105", "form 106", "form 107", "form 108", "form 109", "form 110",
+        "form 111", "form 112", "form 118", "calendar"};
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+// Every text of the pages without charts lies inside the page, on no other
+// text and under no line (texts may touch: rows stand a font's height
+// apart).  The SA pages keep every planet's rows on the page, the chart
+// page's heading ends before the positions table, the calendar's texts fit
+// their rows and cells.
+TEST(PageTextFaultsTest, BlocksKeepInsideTheirPageAndClearOfEachOther) {
     EnsureGuiApplication();
     const TextMeasurer screen = CellMeasurer(kScreenScale);
     const TextMeasurer printer = CellMeasurer(kPrinterScale);
     std::mt19937 random(20261213);
-    const int charts = Survey() ? 12 : 4;
+    const bool survey = Survey();
+    const int charts = survey ? 12 : 4;
+    const int clearance = std::getenv("VANTARO_FAULT_CLEARANCE") != nullptr
+                              ? std::atoi(std::getenv("VANTARO_FAULT_CLEARANCE"))
+                              : 0;
     std::map<std::string, int> counts;
     const std::vector<Picture> pictures = Pictures();
     for (int n = 0; n < charts; ++n) {
@@ -174,25 +193,54 @@ TEST(PageTextFaultsTest, SurveyOfRandomCharts) {
                 doc.display.colorCharts = colors;
                 doc.divisionalIndex = (n * 5 + style) % 23;
                 for (const Picture& picture : pictures) {
+                    if (!survey && !WithoutChart(picture.name)) continue;
                     RecordingSurface surface(picture.printer);
                     surface.SetMeasurer(picture.printer ? printer : screen);
                     picture.draw(surface, doc);
-                    // Two device pixels of room on either device.
-                    const int clearance = std::getenv("VANTARO_FAULT_CLEARANCE") ? std::atoi(std::getenv("VANTARO_FAULT_CLEARANCE")) * (picture.printer ? 3 : 1) : (picture.printer ? 5 : 2);
+                    // Device pixels of room: a twip is 600/1440 of a printer dot.
+                    const int room = picture.printer ? (clearance * 1440 + 599) / 600 : clearance;
                     for (const TextFault& fault :
-                         FindTextFaults(surface.Primitives(), picture.printer, picture.frame, clearance)) {
+                         FindTextFaults(surface.Primitives(), picture.printer, picture.frame, room)) {
                         ++counts[picture.name];
-                        if (Survey()) {
-                            std::cout << picture.name << " style " << style << " chart " << n << ": "
-                                      << DescribeFault(surface.Primitives(), fault) << "\n";
+                        const std::string what = picture.name + " style " + std::to_string(style) + " chart " +
+                                                 std::to_string(n) + " (" + chart.name + "): " +
+                                                 DescribeFault(surface.Primitives(), fault);
+                        if (survey) {
+                            std::cout << what << "\n";
+                        } else {
+                            ADD_FAILURE() << what;
                         }
                     }
                 }
             }
         }
     }
-    if (Survey()) {
+    if (survey) {
         for (const auto& [name, count] : counts) std::cout << "COUNT " << name << " " << count << "\n";
+    }
+}
+
+// A planet-rich analysis keeps its last rows on the SA page: the lines take
+// a smaller font rather than running past the bottom.
+TEST(PageTextFaultsTest, SaLinesFitThePage) {
+    EnsureGuiApplication();
+    std::mt19937 random(7);
+    for (int n = 0; n < 40; ++n) {
+        const ChartRecord chart = RandomChart(random);
+        for (const int view : {kSaNatalView, kSaTransitView}) {
+            ReportDocument doc = testing::Document(chart);
+            doc.display.currentView = view;
+            RecordingSurface surface;
+            surface.SetMeasurer(CellMeasurer(kScreenScale));
+            DrawMainViewPage(surface, doc);
+            int names = 0;
+            for (const Primitive& text : surface.Texts()) {
+                EXPECT_LE(text.y1 + text.height, kMainViewHeight) << "\"" << text.text << "\" on page " << view;
+                EXPECT_LE(text.x1 + text.width, kMainViewWidth) << "\"" << text.text << "\" on page " << view;
+                for (int p = 1; p <= 9; ++p) names += text.text == BodyFullName(p, chart.language) ? 1 : 0;
+            }
+            EXPECT_EQ(names, 9) << "page " << view;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/systems_approach.h"
@@ -74,8 +75,11 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     EXPECT_EQ(TextsAt(surface, x + 96, row), std::vector<std::string>{c.minutes});
     EXPECT_EQ(TextsAt(surface, x + 112, row), std::vector<std::string>{c.seconds});
     EXPECT_EQ(TextsAt(surface, x + 24, row), std::vector<std::string>{"12°"});
-    EXPECT_EQ(TextsAt(surface, x + 40, row), std::vector<std::string>{"Vi"});
-    EXPECT_EQ(TextsAt(surface, x + 54, row), std::vector<std::string>{"07'"});
+    // The sign and minute columns (40 and 54) make room for the widest
+    // degree "29°" and the widest sign, each half a blank after it: in the
+    // fixed metric a character is 6 wide, so they move to 45 and 60.
+    EXPECT_EQ(TextsAt(surface, x + 45, row), std::vector<std::string>{"Vi"});
+    EXPECT_EQ(TextsAt(surface, x + 60, row), std::vector<std::string>{"07'"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,6 +231,53 @@ TEST(SaLinesBlockTest, ClosenessPercentsOfMaleficsAndBenefics) {
     EXPECT_EQ(end, 160 + 11 * 12);
 }
 
+// The texts drawn at x, top to bottom, joined.
+std::string TextsJoinedAt(const RecordingSurface& surface, int x) {
+    std::string joined;
+    for (const Primitive& p : surface.Texts()) joined += p.x1 == x ? p.text : "";
+    return joined;
+}
+
+TEST(SaLinesBlockTest, LongSentencesWrapAfterAnItemBeforeTheRightEdge) {
+    const ChartRecord chart = SaLinesChart();
+    RecordingSurface open;
+    const int openEnd = drawSaLines(open, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                    chart.houseAfflictions, chart.aspectMatrix, chart.positions);
+    // 200 units hold 33 characters of the fixed metric: the FM and FB
+    // sentences break after their title or one of their items.
+    constexpr int kRight = 72 + 200;
+    RecordingSurface wrapped;
+    const int end = drawSaLines(wrapped, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{kRight, 0});
+    EXPECT_GT(end, openEnd);
+    for (const Primitive& p : wrapped.Texts()) {
+        if (p.x1 != 72) continue;
+        EXPECT_LE(p.x1 + p.width, kRight) << p.text;
+        const std::string tail = p.text.size() >= 2 ? p.text.substr(p.text.size() - 2) : "";
+        EXPECT_TRUE(tail == ", " || tail == ": " || p.text == "Ra 90%, Afflicted House MEP" || p.text.back() == ',')
+            << p.text;
+    }
+    // Nothing lost, nothing repeated: the lines read as the open ones.
+    EXPECT_EQ(TextsJoinedAt(wrapped, 72), TextsJoinedAt(open, 72));
+    EXPECT_EQ(CountTexts(wrapped, "Mars"), 1);
+}
+
+TEST(SaLinesBlockTest, LinesThatWouldPassTheBottomTakeASmallerFont) {
+    const ChartRecord chart = SaLinesChart();
+    // Eleven lines of 12 would end at 292; 100 units leave room for lines of 9.
+    RecordingSurface surface;
+    const int end = drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{0, 260});
+    EXPECT_EQ(end, 160 + 11 * 9);
+    EXPECT_EQ(surface.FindText("Mars")->font.height, 9);
+    EXPECT_EQ(surface.GetFont().height, 12);
+    // Never below two thirds of the font: then the lines run on.
+    RecordingSurface tight;
+    EXPECT_EQ(drawSaLines(tight, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
+                          chart.aspectMatrix, chart.positions, SaLinesRoom{0, 170}),
+              160 + 11 * 8);
+}
+
 // --- Aspect grids --------------------------------------------------------------
 
 TEST(AspectGridTest, CellsHeadsAndColoursOfRowsAndColumns) {
@@ -358,6 +409,39 @@ TEST(HouseTableBlockTest, RowsAndTheYOfItsLastLine) {
     EXPECT_NE(surface.FindText("Dagha Rashis: " + std::string("Lib Cap")), nullptr);
 }
 
+TEST(HouseTableBlockTest, ATableWiderThanItsRoomTakesASmallerFont) {
+    ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
+    RecordingSurface wide;
+    drawHouseTable(wide, Document(chart), 328, 89);
+    int widest = 0;
+    for (const Primitive& p : wide.Texts()) widest = std::max(widest, p.x1 + p.width);
+    ASSERT_GT(widest, 517);
+    RecordingSurface fitted;
+    EXPECT_EQ(drawHouseTable(fitted, Document(chart), 328, 89, 517), 89 + 16 + 12 * 14 + 8 + 3 * 14);
+    for (const Primitive& p : fitted.Texts()) {
+        EXPECT_LE(p.x1 + p.width, 517) << p.text;
+        EXPECT_LT(p.font.height, 12);
+    }
+    EXPECT_NE(fitted.FindText("Lord"), nullptr);
+    EXPECT_EQ(fitted.GetFont().height, 12);
+}
+
+TEST(HeadingBlockTest, LinesBesideATableEndInAnEllipsisBeforeIt) {
+    ChartRecord chart = HandChart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    chart.name = std::string(60, 'N');
+    chart.place = std::string(60, 'P');
+    const TextObstacle table{354, 26, 390};
+    RecordingSurface surface;
+    EXPECT_EQ(drawHeading(surface, Document(chart), 20, 2, &table), 2 + 5 * 12);
+    // The name's line (2..14) stands above the table and keeps its length.
+    EXPECT_NE(surface.FindText(chart.name), nullptr);
+    // The place (26..38) ends a blank (6) before the table: 54 characters of
+    // 6 units from x = 20, the ellipsis the last of them.
+    const Primitive place = surface.Texts()[2];
+    EXPECT_EQ(place.text, std::string(53, 'P') + "\u2026");
+    EXPECT_LE(place.x1 + place.width, 354 - 6);
+}
+
 // --- Calendar ---------------------------------------------------------------------
 
 TEST(CalendarBlockTest, AMonthFromJanuaryThirtyFirstOfALeapYear) {
@@ -412,7 +496,8 @@ TEST(CalendarBlockTest, OnPaperTheUnitIsTwoHundredFourteenthsOfATwip) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->x2, 700 + 8000);
     EXPECT_EQ(frame->y1, -2000);
-    EXPECT_EQ(surface.FindText("Chart: Hand Made")->font.height, 240);
+    // The text is two units lower than a row of 16 units (228 twips).
+    EXPECT_EQ(surface.FindText("Chart: Hand Made")->font.height, 200);
 }
 
 }  // namespace
