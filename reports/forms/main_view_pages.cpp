@@ -144,8 +144,11 @@ void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
     blocks::PlainText(page, doc, 20, b + 5, "Rashi (outer)");
     const std::string inner = "Shripati (inner)";
     blocks::PlainText(page, doc, 320 - page.Width(inner), b + 5, inner);
+    // The inner chart fills the South chart's open centre (two cells of 75)
+    // exactly: a unit larger, its frame ran across the house numerals of
+    // the cells below it.
     const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 17, 75, 75, kShripatiFontHeight,
-                                  ChartBox{95, b + 92, 151, 151}};
+                                  ChartBox{95, b + 92, 150, 150}};
     DrawIyerCharts(surface, doc, layout);
     drawHouseTable(surface, doc, 328, b + 17, kMainViewWidth - kPageMargin);
 }

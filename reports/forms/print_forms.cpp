@@ -288,8 +288,9 @@ void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNo
     const int d = drawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, d + 360, "Rashi (outer)");
     TextEndingAt(surface, doc, 7920, d + 360, "Shripati (inner)");
+    // The inner chart fills the South chart's open centre (two cells) exactly.
     const RomanHouseLayout layout{ChartBox{720, d + 600, 7200, 5760}, 780, d + 620, 1800, 1440, 200,
-                                  ChartBox{2520, d + 2040, 3610, 2890}};
+                                  ChartBox{2520, d + 2040, 3600, 2880}};
     DrawIyerCharts(surface, doc, layout);
     KindTitles(surface, doc, 4320, d + 6720, 7920);
     DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6980, 3600, 2880});

@@ -45,11 +45,14 @@ void EnsureGuiApplication() {
 }
 
 // The real fonts' measure.  A font's cell is its height; the measure rounds
-// up to one unit more at some sizes, which would make every pair of rows touch.
+// up to a unit or two more (a hundredth of the font), which would make every
+// pair of rows touch.
 TextMeasurer CellMeasurer(double scale) {
     return [measure = QtTextMeasurer(scale)](const FontSpec& font, std::string_view text) {
         TextExtent extent = measure(font, text);
-        if (extent.height == font.height + 1) extent.height = font.height;
+        if (extent.height > font.height && extent.height <= font.height + std::max(1, font.height / 100)) {
+            extent.height = font.height;
+        }
         return extent;
     };
 }
