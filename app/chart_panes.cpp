@@ -51,8 +51,8 @@ void PagePane::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     {
-        QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));
-        PaintPage(surface);
+        PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()), pageWidth_, pageHeight_,
+                     [&](DrawingSurface& surface) { PaintPage(surface); });
     }
     PaintFocusFrame(*this, painter);
 }
@@ -65,8 +65,8 @@ QImage PagePane::Picture() {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QPainterSurface surface(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()));
-    PaintPage(surface);
+    PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height()), pageWidth_, pageHeight_,
+                 [&](DrawingSurface& surface) { PaintPage(surface); });
     return image;
 }
 

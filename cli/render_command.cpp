@@ -3,9 +3,7 @@
 // transit calendar, and writes it as a PNG image, an SVG file or a PDF page
 // (all the forms: a PDF of one page per form).
 
-#include <QDateTime>
 #include <QGuiApplication>
-#include <QLocale>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -16,21 +14,18 @@
 
 #include "casting/triple_transit.h"
 #include "casting/compute_chart.h"
-#include "chart/dasha_window.h"
 #include "chart/divisional.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
 #include "cli/render_command.h"
+#include "cli/render_pictures.h"
 #include "cli/tool_render.h"
-#include "display/chart_drawers.h"
 #include "display/ui/picture_writer.h"
-#include "display/ui/print_page.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"
-#include "reports/forms/triple_transit_page.h"
 
 namespace vantaro::cli {
 namespace {
@@ -64,43 +59,36 @@ struct RenderCommand {
     ToolRenderOptions tools;     // the graphical ephemeris and the printed ephemeris
 };
 
-// What a picture shows: the natal chart of the main view, or one of the
-// charts of the lower-right pane (the sign list of the natal positions is
-// the small "Rashi" chart of the printed forms).
-enum class Picture { kNatal, kSigns, kPositions, kTransits, kAshtakavarga, kShripati, kDivisional };
-
 struct Request {
-    Picture picture = Picture::kNatal;
-    int divisionRow = 0;  // for kDivisional
-    int chartStyle = kNorthStyle;
+    ChartPictureRequest chart;
     int widthPx = 0;
     int heightPx = 0;
 };
 
 std::optional<std::string> ParseRequest(const RenderCommand& c, Request& r) {
-    static const std::map<std::string, Picture> kPictures = {
-        {"natal", Picture::kNatal},
-        {"signs", Picture::kSigns},
-        {"positions", Picture::kPositions},
-        {"transits", Picture::kTransits},
-        {"ashtakavarga", Picture::kAshtakavarga},
-        {"shripati", Picture::kShripati}};
+    static const std::map<std::string, ChartPicture> kPictures = {
+        {"natal", ChartPicture::kNatal},
+        {"signs", ChartPicture::kSigns},
+        {"positions", ChartPicture::kPositions},
+        {"transits", ChartPicture::kTransits},
+        {"ashtakavarga", ChartPicture::kAshtakavarga},
+        {"shripati", ChartPicture::kShripati}};
     static const std::map<std::string, int> kStyles = {
         {"north", kNorthStyle}, {"south", kSouthStyle}, {"east", kEastStyle}, {"west", kWestStyle}};
     if (auto it = kPictures.find(c.what); it != kPictures.end()) {
-        r.picture = it->second;
+        r.chart.picture = it->second;
     } else if (c.what.size() > 1 && (c.what[0] == 'd' || c.what[0] == 'D') &&
                c.what.find_first_not_of("0123456789", 1) == std::string::npos &&
                c.what.size() <= 3 && DivisionRow(std::stoi(c.what.substr(1))) >= 0) {
-        r.picture = Picture::kDivisional;
-        r.divisionRow = DivisionRow(std::stoi(c.what.substr(1)));
+        r.chart.picture = ChartPicture::kDivisional;
+        r.chart.divisionRow = DivisionRow(std::stoi(c.what.substr(1)));
     } else {
         return "--what: expected natal, signs, positions, transits, ashtakavarga, shripati or "
                "d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d16, d20, d24, d27, d30, d40, d45, "
                "d60, got \"" + c.what + "\"";
     }
     if (auto it = kStyles.find(c.style); it != kStyles.end()) {
-        r.chartStyle = it->second;
+        r.chart.chartStyle = it->second;
     } else {
         return "--style: expected north, south, east or west, got \"" + c.style + "\"";
     }
@@ -119,76 +107,6 @@ std::optional<std::string> ParseRequest(const RenderCommand& c, Request& r) {
         return "-o: the file name must end in .png, .svg or .pdf, got \"" + c.output + "\"";
     }
     return std::nullopt;
-}
-
-// The layout of a picture: the logical page, the chart box and the font, as
-// the main view, the lower-right pane and the printed forms use them.
-struct Layout {
-    LogicalPage page;
-    ChartBox box;
-    int fontHeight = 12;
-};
-
-Layout LayoutFor(const Request& r, bool large, bool printerPage) {
-    Layout layout;
-    const bool natal = r.picture == Picture::kNatal;
-    if (printerPage) {
-        // A form's main chart or small chart, in twips, in a 200-twip font,
-        // with a half-inch margin; the West wheel gets a square box.
-        layout.fontHeight = 200;
-        layout.box = natal ? ChartBox{720, 720, 7200, 5760} : ChartBox{720, 720, 3600, 2880};
-        if (r.chartStyle == kWestStyle) layout.box.width = layout.box.height;
-        layout.page = LogicalPage{layout.box.width + 1440, layout.box.height + 1440, true};
-    } else if (natal && large) {
-        // The "Large Chart" page: its own 14-unit font, no enlargement.  The
-        // West wheel gets a square box, as on the printed forms: its spokes
-        // and sign ring are circles drawn from the box's width and height.
-        layout.fontHeight = 14;
-        layout.box = ChartBox{20, 20, 400, 360};
-        if (r.chartStyle == kWestStyle) layout.box.width = layout.box.height;
-        layout.page = LogicalPage{layout.box.width + 40, 400, false};
-    } else if (natal) {
-        // The main view's chart.
-        layout.box = ChartBox{20, 20, 320, 320};
-        layout.page = LogicalPage{360, 360, false};
-    } else {
-        // The lower-right pane's chart.
-        layout.box = ChartBox{20, 20, 200, 200};
-        layout.page = LogicalPage{240, 240, false};
-    }
-    return layout;
-}
-
-void DrawPicture(DrawingSurface& surface, const Request& r, const Layout& layout,
-                 const ChartRecord& chart, const ChartDisplay& display, int viewMode) {
-    FontSpec font;
-    font.height = layout.fontHeight;
-    surface.SetFont(font);
-    // The screen views draw text on a transparent background; a printer page
-    // keeps the device's opaque default.
-    if (!surface.YAxisUp()) surface.SetBackgroundMode(BackgroundMode::kTransparent);
-
-    ChartDrawers drawers(display);
-    drawers.SetViewMode(viewMode);
-    ChartDrawer& drawer = drawers.ForStyle(r.chartStyle);
-    const int ascSign = ((chart.positions[0] / 1800) % 12 + 12) % 12;
-    switch (r.picture) {
-        case Picture::kNatal: drawer.DrawNatal(surface, layout.box, chart); break;
-        case Picture::kSigns: drawer.DrawNatalSigns(surface, layout.box, chart); break;
-        case Picture::kPositions:
-            drawer.DrawPositions(surface, layout.box, NatalPositionSet(chart, display.colorCharts));
-            break;
-        case Picture::kTransits:
-            drawer.DrawPositions(surface, layout.box, TransitPositionSet(chart, display.colorCharts));
-            break;
-        case Picture::kAshtakavarga:
-            drawer.DrawSignValues(surface, layout.box, chart.sarvashtakavarga(), ascSign);
-            break;
-        case Picture::kShripati: drawer.DrawSignList(surface, layout.box, chart, chart.bhavaOfBody()); break;
-        case Picture::kDivisional:
-            drawer.DrawSignList(surface, layout.box, chart, chart.divisionalSigns(r.divisionRow));
-            break;
-    }
 }
 
 // Rendering needs the platform's font database, which a QGuiApplication
@@ -211,12 +129,6 @@ void EnsureGuiApplication() {
 }
 
 // --- Pages, panes, forms and the triple transit calendar -----------------
-
-// What a document picture shows.
-enum class Sheet { kPage, kPane, kForm, kAllForms, kCalendar };
-
-constexpr int kCalendarPageWidth = 600;
-constexpr int kCalendarPageHeight = 290;
 
 // The sheet a command asks for, or nullopt for a chart picture (--what).
 std::optional<Sheet> SheetOf(const RenderCommand& c) {
@@ -262,56 +174,18 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
     return std::nullopt;
 }
 
-// The logical page of a sheet and the picture size when --size is not given.
-struct SheetLayout {
-    LogicalPage page;
-    std::string defaultSize;
-};
-
-SheetLayout SheetLayoutOf(Sheet sheet, bool printerPage) {
-    switch (sheet) {
-        case Sheet::kPage: return {LogicalPage{kMainViewWidth, kMainViewHeight, false}, "1040x780"};
-        case Sheet::kPane: return {LogicalPage{kPaneSize, kPaneSize, false}, "440x440"};
-        case Sheet::kCalendar:
-            if (!printerPage) return {LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false}, "1200x580"};
-            break;
-        case Sheet::kForm:
-        case Sheet::kAllForms: break;
-    }
-    return {LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, "1224x1584"};
-}
-
-// The display state of the chart document and the surroundings of the paint.
+// The display state of the chart document of a command.
 ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, const PresentMoment& now,
                             int chartStyle) {
-    ReportDocument doc{chart};
-    doc.display.colorCharts = c.colors;
-    doc.display.currentView = c.page.value_or(c.large ? kLargeChartView : kChartView);
-    doc.chartStyle = chartStyle;
-    doc.divisionalIndex = c.pane.value_or(c.divisional);
-    doc.contemporaryDashas = c.contemporary;
-    doc.bhuktiSequence = c.bhuktiSequence;
-    doc.todayDateValue = PresentDateValue(now);
-    doc.formatDate = MakeDateFormatter(c.dateFormat);
-    if (c.dateFormat == "iso") {
-        doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
-            char buffer[40];
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, hour,
-                          minute, second);
-            return std::string(buffer);
-        };
-    } else {
-        doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
-            const QDateTime moment(QDate(d.year, d.month, d.day), QTime(hour, minute, second));
-            return QLocale::system().toString(moment, QLocale::ShortFormat).toStdString();
-        };
-    }
-    return doc;
-}
-
-// A printed form as the main view prints it: the print font, then the form.
-void PaintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes) {
-    PaintPrintForm(surface, doc, form, includeNotes);
+    SheetOptions options;
+    options.colors = c.colors;
+    options.currentView = c.page.value_or(c.large ? kLargeChartView : kChartView);
+    options.chartStyle = chartStyle;
+    options.divisionalIndex = c.pane.value_or(c.divisional);
+    options.contemporary = c.contemporary;
+    options.bhuktiSequence = c.bhuktiSequence;
+    options.dateFormat = c.dateFormat;
+    return MakeSheetDocument(chart, now, options);
 }
 
 // Every form 100..118 as one page each of a PDF of real paper.
@@ -319,7 +193,7 @@ std::string WriteAllForms(const std::string& path, Paper paper, const ReportDocu
     return WritePaperPdf(path, paper, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
                          kNotesOnlyForm - kMainChartForm + 1, QStringLiteral("Vantaro forms"),
                          [&](DrawingSurface& surface, int index) {
-                             PaintForm(surface, doc, kMainChartForm + index, includeNotes);
+                             DrawSheet(surface, Sheet::kForm, doc, kMainChartForm + index, includeNotes, true, {});
                          });
 }
 
@@ -352,20 +226,15 @@ int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
             {"year", kSpanYear}, {"month", kSpanMonth}, {"week", kSpanWeek}};
         static const std::map<std::string, int> kIntervals = {
             {"daily", kIntervalDaily}, {"hourly", kIntervalHourly}, {"minute", kIntervalMinute}};
-        TripleTransitRequest scan;
-        scan.start = CivilDate{now.month, now.day, now.year};
-        if (!command.start.empty() && !ParseDate(command.start, scan.start.year, scan.start.month, scan.start.day)) {
+        CivilDate start{now.month, now.day, now.year};
+        if (!command.start.empty() && !ParseDate(command.start, start.year, start.month, start.day)) {
             std::cerr << prefix << "--start: '" << command.start << "' is not a date; expected YYYY-MM-DD\n";
             return 2;
         }
-        scan.spanDays = kSpans.at(command.span);
-        scan.samplesPerDay = kIntervals.at(command.interval);
-        const TripleTransitResult result = RunTripleTransitScan(chart, scan);
-        results.start = scan.start;
-        results.dayFaces = result.dayFaces;
+        results = ScanTripleTransitCalendar(chart, start, kSpans.at(command.span), kIntervals.at(command.interval));
     }
 
-    const ReportDocument doc = MakeDocument(command, chart, now, request.chartStyle);
+    const ReportDocument doc = MakeDocument(command, chart, now, request.chart.chartStyle);
     EnsureGuiApplication();
     std::string error;
     if (sheet == Sheet::kAllForms) {
@@ -374,20 +243,8 @@ int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
         // Printed pages go on real paper in a PDF; screen pictures keep their pixel size.
         const bool onPaper = sheet == Sheet::kForm || (sheet == Sheet::kCalendar && command.printerPage);
         const std::function<void(DrawingSurface&)> paint = [&](DrawingSurface& surface) {
-            switch (sheet) {
-                case Sheet::kPage: DrawMainViewPage(surface, doc); break;
-                case Sheet::kPane: DrawSmallPane(surface, doc, doc.divisionalIndex); break;
-                case Sheet::kForm: PaintForm(surface, doc, *command.form, command.includeNotes); break;
-                case Sheet::kCalendar:
-                    if (command.printerPage) {
-                        surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
-                        DrawTripleTransitPrint(surface, doc, results);
-                    } else {
-                        DrawTripleTransitDialog(surface, doc, results);
-                    }
-                    break;
-                case Sheet::kAllForms: break;
-            }
+            DrawSheet(surface, sheet, doc, command.form.value_or(kMainChartForm), command.includeNotes,
+                      command.printerPage, results);
         };
         error = onPaper ? WritePaperPicture(command.output, request.widthPx, request.heightPx, paper, layout.page,
                                             paint)
@@ -436,13 +293,13 @@ int RunRender(const RenderCommand& command) {
     ChartDisplay display;
     display.colorCharts = command.colors;
     display.currentView = command.large ? kLargeChartView : kChartView;
-    const Layout layout = LayoutFor(request, command.large, command.printerPage);
+    const ChartPictureLayout layout = ChartPictureLayoutFor(request.chart, command.large, command.printerPage);
 
     EnsureGuiApplication();
     const std::string error = WritePicture(
         command.output, request.widthPx, request.heightPx, layout.page,
         [&](DrawingSurface& surface) {
-            DrawPicture(surface, request, layout, chart, display, display.currentView);
+            DrawChartPicture(surface, request.chart, layout, chart, display, display.currentView);
         });
     if (!error.empty()) {
         std::cerr << "vantaro-cli render: " << error << "\n";

@@ -6,12 +6,10 @@
 #include <regex>
 
 #include "casting/compute_chart.h"
-#include "chart/dasha_window.h"
+#include "cli/render_pictures.h"
 #include "cli/tool_support.h"
 #include "display/ui/picture_writer.h"
-#include "reports/blocks/report_document.h"
 #include "tools/ephemeris_print.h"
-#include "tools/graphical_ephemeris_drawing.h"
 
 namespace vantaro::cli {
 namespace {
@@ -89,16 +87,14 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
         return 2;
     }
     const GeLayout layout = layoutIt->second;
-    const bool screen = tools.graphicalEphemeris && !IsPrintLayout(layout);
-    const LogicalPage page = screen ? LogicalPage{kGeScreenWidth, kGeScreenHeight, false}
-                                    : LogicalPage{kPrintPageWidth, kPrintPageHeight, true};
+    const bool screen = tools.graphicalEphemeris && IsScreenGeLayout(layout);
+    const LogicalPage page = GraphicalEphemerisPage(screen ? layout : GeLayout::kPrintHorizontal);
     int width = screen ? 2 * kGeScreenWidth : 1224;
     int height = screen ? 2 * kGeScreenHeight : 1584;
     if (!size.empty() && !ParseSize(size, width, height)) {
         std::cerr << kPrefix << "--size: expected WIDTHxHEIGHT, each in 16..10000, got \"" << size << "\"\n";
         return 2;
     }
-    const DateFormatter dateText = ToolDateFormatter(dateFormat);
 
     // A printed page written as PDF is a sheet of real paper.
     const auto write = [&](const std::function<void(DrawingSurface&)>& paint) {
@@ -107,27 +103,12 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
     };
     std::string error;
     if (tools.ephemerisPrint) {
-        const std::vector<EphemerisRow> rows = ComputeEphemeris(first, *step, chart, chart);
-        const std::vector<std::string> lines =
-            EphemerisLines(rows, chart.language, ToolTimeText(0, 0, 0, dateFormat), chart.defaultZoneName, dateText);
+        const std::vector<std::string> lines = EphemerisPrintLines(chart, first, *step, dateFormat);
         error = write([&](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines); });
     } else {
         ComputeChart(chart, now);
-        const GeTracks tracks = ComputeGeTracks(first, TrackSpecOf(layout), chart);
-        const GePlot plot{tracks, tools.mode, chart.positions, chart.language, DefaultGeColors()};
-        ReportDocument doc{chart};
-        doc.todayDateValue = PresentDateValue(now);
-        doc.formatDate = dateText;
-        doc.formatDateTime = [dateText, dateFormat](const CivilDate& d, int hour, int minute, int second) {
-            return dateText(d) + " " + ToolTimeText(hour, minute, second, dateFormat);
-        };
         error = write([&](DrawingSurface& surface) {
-            if (screen) {
-                DrawGraphicalEphemerisScreen(surface, layout, plot);
-            } else {
-                surface.SetFont(FontSpec{"Tahoma", 200, kNormalWeight});
-                DrawGraphicalEphemerisPrint(surface, layout, plot, doc, dateText(first));
-            }
+            DrawGraphicalEphemerisPicture(surface, layout, tools.mode, chart, now, first, dateFormat);
         });
     }
     if (!error.empty()) {

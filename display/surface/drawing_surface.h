@@ -82,11 +82,34 @@ enum class BackgroundMode : int {
     kOpaque = 2,
 };
 
-// Width and height of a text in logical units (both positive).
+// Width and height of a text in logical units (both positive), and the box
+// its glyphs' ink covers, from the text's top-left corner (y down the page):
+// what a reader sees of it, for telling whether texts and lines touch.  An
+// ink box of all zeros stands for the whole cell.
 struct TextExtent {
     int width = 0;
     int height = 0;
+    int inkLeft = 0;
+    int inkTop = 0;
+    int inkRight = 0;
+    int inkBottom = 0;
 };
+
+// The ink box of a measured text, from its top-left corner (y down): the
+// whole cell when the measure gave none.
+struct InkBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+inline InkBox InkOf(const TextExtent& e) {
+    if (e.inkLeft == 0 && e.inkTop == 0 && e.inkRight == 0 && e.inkBottom == 0) {
+        return InkBox{0, 0, e.width, e.height};
+    }
+    return InkBox{e.inkLeft, e.inkTop, e.inkRight, e.inkBottom};
+}
 
 class DrawingSurface {
 public:
@@ -122,6 +145,32 @@ public:
 
     // True on the printed page (twips, y up); false on the screen and in images.
     virtual bool YAxisUp() const = 0;
+
+    // The texts drawn until the matching EndTextArea belong to the rectangle
+    // with corners (left, top) and (right, bottom), in logical units as
+    // drawn: a house, a cell, a row.  A surface that lays texts out keeps
+    // them inside it when it moves them; other surfaces ignore it.  Areas nest.
+    virtual void BeginTextArea(int left, int top, int right, int bottom) {
+        static_cast<void>(left);
+        static_cast<void>(top);
+        static_cast<void>(right);
+        static_cast<void>(bottom);
+    }
+    virtual void EndTextArea() {}
+};
+
+// A text area for the length of a scope.
+class TextAreaScope {
+public:
+    TextAreaScope(DrawingSurface& surface, int left, int top, int right, int bottom) : surface_(surface) {
+        surface_.BeginTextArea(left, top, right, bottom);
+    }
+    ~TextAreaScope() { surface_.EndTextArea(); }
+    TextAreaScope(const TextAreaScope&) = delete;
+    TextAreaScope& operator=(const TextAreaScope&) = delete;
+
+private:
+    DrawingSurface& surface_;
 };
 
 }  // namespace vantaro

@@ -98,6 +98,7 @@ void RecordingSurface::Text(int x, int y, std::string_view text) {
     const TextExtent extent = MeasureText(text);
     p.width = extent.width;
     p.height = extent.height;
+    p.ink = InkOf(extent);
     p.font = font_;
     p.color = color_;
     p.background = background_;

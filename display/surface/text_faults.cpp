@@ -90,7 +90,7 @@ bool IsVisibleShape(const Primitive& p) {
 
 PageRect TextBoxOf(const Primitive& text, bool yAxisUp) {
     const int top = yAxisUp ? -text.y1 : text.y1;
-    return PageRect{text.x1, top, text.x1 + text.width, top + text.height};
+    return PageRect{text.x1 + text.ink.left, top + text.ink.top, text.x1 + text.ink.right, top + text.ink.bottom};
 }
 
 std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp,

@@ -17,6 +17,10 @@
 
 namespace vantaro {
 
+// The boxes are the texts' ink as measured (the whole character cell when the
+// measure gives no ink): what a reader sees touching, not the room a font
+// reserves above its capitals.
+//
 // A rectangle in page terms (y down): left <= right, top <= bottom.
 struct PageRect {
     int left = 0;

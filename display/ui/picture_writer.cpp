@@ -36,8 +36,7 @@ bool Paint(QPaintDevice& device, double width, double height, double minHairline
     painter.fillRect(QRectF(0, 0, width, height), Qt::white);
     SurfaceMapping mapping = FitPage(page, width, height);
     mapping.hairline = std::max(mapping.hairline, minHairline);
-    QPainterSurface surface(painter, mapping);
-    paint(surface);
+    PaintLaidOut(painter, mapping, page.width, page.height, paint);
     return painter.end();
 }
 
@@ -136,8 +135,8 @@ std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPag
             mapping.originX += printable.x();
             mapping.originY += printable.y();
             mapping.hairline = std::max(mapping.hairline, screenPixel);
-            QPainterSurface surface(painter, mapping);
-            paint(surface, index);
+            PaintLaidOut(painter, mapping, page.width, page.height,
+                         [&](DrawingSurface& surface) { paint(surface, index); });
         }
         return true;
     });

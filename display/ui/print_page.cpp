@@ -27,8 +27,8 @@ void DrawFormOnPaper(QPainter& painter, double dotsPerInch, const ReportDocument
     mapping.originX = 0.0;
     mapping.originY = 0.0;
     mapping.hairline = std::max(1.0, dotsPerInch * kHairlineInches);
-    QPainterSurface surface(painter, mapping);
-    PaintPrintForm(surface, doc, form, includeNotes);
+    PaintLaidOut(painter, mapping, kPrintPageWidth, kPrintPageHeight,
+                 [&](DrawingSurface& surface) { PaintPrintForm(surface, doc, form, includeNotes); });
 }
 
 }  // namespace vantaro

@@ -1,5 +1,7 @@
 #include "display/ui/qpainter_surface.h"
 
+#include "display/surface/text_layout.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
@@ -86,8 +88,17 @@ TextExtent MeasureDeviceText(const QFont& font, const std::string& face, double 
     const QString q = FaceText(face, text);
     const double s = scale > 0 ? scale : 1.0;
     // Rounded up: a text never takes more room than it was measured to take.
-    return TextExtent{static_cast<int>(std::ceil(metrics.horizontalAdvance(q) / s - 1e-6)),
+    TextExtent extent{static_cast<int>(std::ceil(metrics.horizontalAdvance(q) / s - 1e-6)),
                       static_cast<int>(std::ceil((metrics.ascent() + metrics.descent()) / s - 1e-6))};
+    // The glyphs' ink, rounded outward, from the cell's top-left corner.
+    const QRectF ink = metrics.tightBoundingRect(q);
+    if (!ink.isEmpty()) {
+        extent.inkLeft = static_cast<int>(std::floor(ink.left() / s));
+        extent.inkTop = static_cast<int>(std::floor((metrics.ascent() + ink.top()) / s));
+        extent.inkRight = std::max(extent.inkLeft + 1, static_cast<int>(std::ceil(ink.right() / s)));
+        extent.inkBottom = std::max(extent.inkTop + 1, static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / s)));
+    }
+    return extent;
 }
 
 TextMeasurer QtTextMeasurer(double scale) {
@@ -167,6 +178,12 @@ void QPainterSurface::Text(int x, int y, std::string_view text) {
 
 TextExtent QPainterSurface::MeasureText(std::string_view text) const {
     return MeasureDeviceText(qfont_, font_.face, mapping_.scale, painter_.device(), text);
+}
+
+void PaintLaidOut(QPainter& painter, const SurfaceMapping& mapping, int pageWidth, int pageHeight,
+                  const std::function<void(DrawingSurface&)>& paint) {
+    QPainterSurface surface(painter, mapping);
+    DrawLaidOut(surface, PageFrame(pageWidth, pageHeight), paint);
 }
 
 }  // namespace vantaro

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "display/surface/drawing_surface.h"
@@ -49,6 +50,14 @@ QFont DeviceFont(const FontSpec& font, double scale, QPaintDevice* device);
 // (96 dots to the inch): the real installed faces.  For tests and layout
 // checks on a recording surface; needs a QGuiApplication.
 TextMeasurer QtTextMeasurer(double scale);
+
+class QPainterSurface;
+
+// Paints `paint` on a painter through the texts' layout step (see
+// display/surface/text_layout.h), with the page of pageWidth x pageHeight
+// logical units, placed on the device by `mapping`, as the frame.
+void PaintLaidOut(QPainter& painter, const SurfaceMapping& mapping, int pageWidth, int pageHeight,
+                  const std::function<void(DrawingSurface&)>& paint);
 
 class QPainterSurface : public DrawingSurface {
 public:

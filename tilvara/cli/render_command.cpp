@@ -6,10 +6,9 @@
 #include <regex>
 
 #include "display/ui/picture_writer.h"
+#include "tilvara/cli/render_view.h"
 #include "tilvara/prasna_settings.h"
-#include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
-#include "tilvara/small_view.h"
 
 namespace tilvara::cli {
 namespace {
@@ -99,27 +98,16 @@ int RunRender(const RenderCommand& c, int argc, char** argv) {
     if (c.transitAt.empty()) transitAt = checked.now;
     state.ephemerisStart = start;
 
-    SmallViewInput input;
-    input.chart = &chart;
-    input.current = SmallCurrentPeriod(chart.dashas, checked.now);
-    input.state = state;
-    const SmallChart transit = MakePrasnaChart(checked.prasna, transitAt);
-    if (c.mode == kModeTransits) {
-        input.transit = &transit;
-        input.transitAnalysis = SmallTransitAnalyse(chart, transit);
-        input.transitAt = transitAt;
-    }
-
     // Text needs the platform's font database.
     std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance() == nullptr) {
         if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const vantaro::LogicalPage page = c.print ? vantaro::LogicalPage{kPaperPageWidth, kPaperPageHeight, true}
-                                              : vantaro::LogicalPage{kScreenPageWidth, kScreenPageHeight, false};
-    const std::string error = vantaro::WritePicture(
-        c.output, width, height, page, [&](vantaro::DrawingSurface& surface) { DrawSmallView(surface, input); });
+    const std::string error =
+        vantaro::WritePicture(c.output, width, height, RenderPage(c.print), [&](vantaro::DrawingSurface& surface) {
+            DrawRenderedView(surface, chart, state, checked.now, checked.prasna, transitAt);
+        });
     if (!error.empty()) return Fail(error, 1);
     return 0;
 }

@@ -13,8 +13,8 @@ void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width
     const vantaro::LogicalPage page = paper ? vantaro::LogicalPage{kPaperPageWidth, kPaperPageHeight, true}
                                             : vantaro::LogicalPage{kScreenPageWidth, kScreenPageHeight, false};
     // The same fit as the pictures of tilvara-cli render.
-    vantaro::QPainterSurface surface(painter, vantaro::FitPage(page, width, height));
-    DrawSmallView(surface, input);
+    vantaro::PaintLaidOut(painter, vantaro::FitPage(page, width, height), page.width, page.height,
+                          [&](vantaro::DrawingSurface& surface) { DrawSmallView(surface, input); });
 }
 
 CTilvaraView::CTilvaraView(CMabrelDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {

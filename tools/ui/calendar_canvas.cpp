@@ -17,8 +17,7 @@ void CalendarCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false},
                                            width(), height());
-    QPainterSurface surface(painter, mapping);
-    paint_(surface);
+    PaintLaidOut(painter, mapping, kCalendarPageWidth, kCalendarPageHeight, paint_);
 }
 
 QImage CalendarPageImage(const SurfacePainter& paint, int scale) {
@@ -27,8 +26,7 @@ QImage CalendarPageImage(const SurfacePainter& paint, int scale) {
     QPainter painter(&image);
     const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false},
                                            image.width(), image.height());
-    QPainterSurface surface(painter, mapping);
-    paint(surface);
+    PaintLaidOut(painter, mapping, kCalendarPageWidth, kCalendarPageHeight, paint);
     return image;
 }
 

@@ -55,8 +55,8 @@ QSize GePlotWidget::sizeHint() const { return QSize(kGeScreenWidth, kGeScreenHei
 void GePlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    QPainterSurface surface(painter, FitPage(LogicalPage{kGeScreenWidth, kGeScreenHeight, false}, width(), height()));
-    dialog_.paintPlot(surface);
+    PaintLaidOut(painter, FitPage(LogicalPage{kGeScreenWidth, kGeScreenHeight, false}, width(), height()),
+                 kGeScreenWidth, kGeScreenHeight, [&](DrawingSurface& surface) { dialog_.paintPlot(surface); });
 }
 
 Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,

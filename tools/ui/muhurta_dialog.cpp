@@ -34,9 +34,8 @@ QSize MuhurtaPictureWidget::sizeHint() const { return QSize(kMuhurtaPageWidth, k
 void MuhurtaPictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    QPainterSurface surface(painter,
-                            FitPage(LogicalPage{kMuhurtaPageWidth, kMuhurtaPageHeight, false}, width(), height()));
-    dialog_.paintPicture(surface);
+    PaintLaidOut(painter, FitPage(LogicalPage{kMuhurtaPageWidth, kMuhurtaPageHeight, false}, width(), height()),
+                 kMuhurtaPageWidth, kMuhurtaPageHeight, [&](DrawingSurface& surface) { dialog_.paintPicture(surface); });
 }
 
 CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,

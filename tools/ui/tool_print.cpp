@@ -24,8 +24,7 @@ bool PrintToolPage(QPrinter& printer, const QString& title, const std::function<
     auto draw = [&](QPainter& painter) {
         SurfaceMapping mapping = FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, width, height);
         mapping.hairline = std::max(mapping.hairline, dpi / 96.0);
-        QPainterSurface surface(painter, mapping);
-        paint(surface);
+        PaintLaidOut(painter, mapping, kPrintPageWidth, kPrintPageHeight, paint);
         return true;
     };
     // A PDF file is written whole, through the atomic writer.

@@ -230,10 +230,12 @@ bool CTTTDlg::printReport(QPrinter& printer) const {
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const ReportDocument doc = Document();
     auto draw = [&](QPainter& painter) {
-        QPainterSurface surface(
-            painter, FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, paper.width(), paper.height()));
-        surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
-        DrawTripleTransitPrint(surface, doc, results_);
+        PaintLaidOut(painter,
+                     FitPage(LogicalPage{kPrintPageWidth, kPrintPageHeight, true}, paper.width(), paper.height()),
+                     kPrintPageWidth, kPrintPageHeight, [&](DrawingSurface& surface) {
+                         surface.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
+                         DrawTripleTransitPrint(surface, doc, results_);
+                     });
         return true;
     };
     // A PDF file is written whole, through the atomic writer.
