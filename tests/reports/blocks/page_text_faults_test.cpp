@@ -161,6 +161,16 @@ std::vector<Picture> Pictures() {
     return pictures;
 }
 
+// Two texts of one line drawn one after the other, the second where the
+// first ends (the pieces of an influence entry): their ink may meet as the
+// letters of one word do.
+bool PiecesOfOneRun(const std::vector<Primitive>& primitives, const TextFault& fault) {
+    if (fault.kind != TextFaultKind::kOverlap) return false;
+    const Primitive& a = primitives[fault.text];
+    const Primitive& b = primitives[fault.other];
+    return a.y1 == b.y1 && (a.x1 + a.width == b.x1 || b.x1 + b.width == a.x1);
+}
+
 // The pictures drawn by the blocks alone, without a chart picture in them.
 bool WithoutChart(const std::string& name) {
     static const std::vector<std::string> kNames = {
@@ -204,6 +214,7 @@ TEST(PageTextFaultsTest, BlocksKeepInsideTheirPageAndClearOfEachOther) {
                     const int room = picture.printer ? (clearance * 1440 + 599) / 600 : clearance;
                     for (const TextFault& fault :
                          FindTextFaults(surface.Primitives(), picture.printer, picture.frame, room)) {
+                        if (!survey && PiecesOfOneRun(surface.Primitives(), fault)) continue;
                         ++counts[picture.name];
                         const std::string what = picture.name + " style " + std::to_string(style) + " chart " +
                                                  std::to_string(n) + " (" + chart.name + "): " +
