@@ -85,7 +85,7 @@ struct LongitudeColumns {
 };
 
 LongitudeColumns LongitudeColumnsAt(const BlockPage& page, const ReportDocument& doc, int x) {
-    const int gap = std::max(1, page.Width(" ") / 2);
+    const int gap = std::max(3, page.Width(" ") / 2);
     int widestSign = 0;
     for (int sign = 0; sign < 12; ++sign) {
         widestSign = std::max(widestSign, page.Width(SignAbbrev2(sign, doc.chart.language)));
@@ -252,6 +252,12 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, kBottomRows, "Transits " + c.transitMomentText);
     SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
+    // The speed's minutes and seconds move right only when the widest degrees
+    // and minutes before them would reach into them.
+    const int gap = std::max(3, page.Width(" ") / 2);
+    const int speedMinuteX =
+        std::max(x + page.U(kSpeedMinuteColumn), x + page.U(kNakshatraColumn) + page.Width("-29°") + gap);
+    const int speedSecondX = std::max(x + page.U(kSpeedSecondColumn), speedMinuteX + page.Width("59'") + gap);
     const int r = f.r;
     int rowY = f.firstRow;
     for (int b = 1; b < kBodyCount; ++b, rowY += r) {
@@ -262,8 +268,8 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
         const int as = std::abs(s);
         blocks::PlainText(page, doc, x + page.U(kNakshatraColumn), rowY,
                           s >= 0 ? Format("%3d°", s / 3600) : Format("-%2d°", as / 3600));
-        blocks::PlainText(page, doc, x + page.U(kSpeedMinuteColumn), rowY, Format("%02d'", std::abs(s / 60) % 60));
-        blocks::PlainText(page, doc, x + page.U(kSpeedSecondColumn), rowY, Format("%02d\"", as % 60));
+        blocks::PlainText(page, doc, speedMinuteX, rowY, Format("%02d'", std::abs(s / 60) % 60));
+        blocks::PlainText(page, doc, speedSecondX, rowY, Format("%02d\"", as % 60));
     }
     return f.bottom;
 }

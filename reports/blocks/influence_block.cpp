@@ -3,6 +3,8 @@
 // average face.  The entries come from TransitInfluences, the same data the
 // triple transit scan scores, so the table and the scores always agree.
 
+#include <algorithm>
+
 #include "analysis/transit_influences.h"
 #include "chart/names.h"
 #include "display/drawer_support.h"
@@ -39,12 +41,16 @@ std::string EntryLabel(const ReportDocument& doc, const InfluenceEntry& entry) {
     return BodyAbbrev2(entry.index, doc.chart.language) + " ";
 }
 
+// The room on either side of a face: a face is a picture of its own font,
+// and without it the percent sign and the comma beside it ran into it.
+int FaceGap(const BlockPage& page) { return std::max(2, page.Width(" ") / 3); }
+
 // The width of an entry as drawn: label, percent, face and separator.
 int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, const InfluenceEntry& entry) {
     int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ");
     if (entry.face != kFaceNone) {
         page.surface().SetFont(FaceFont(page.h()));
-        width += page.Width(FaceGlyph(entry.face));
+        width += page.Width(FaceGlyph(entry.face)) + 2 * FaceGap(page);
         page.surface().SetFont(normal);
     }
     return width;
@@ -81,8 +87,13 @@ int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, in
                     at = x0;
                 }
                 at = blocks::StatusText(page, doc, flag, entry.labelStatus, at, rowY, EntryLabel(doc, entry));
+                // The percent and the comma are one text unless a face stands between them.
+                if (entry.face == kFaceNone) {
+                    at = blocks::PlainText(page, doc, at, rowY, Format("%d%%, ", entry.percent));
+                    continue;
+                }
                 at = blocks::PlainText(page, doc, at, rowY, Format("%d%%", entry.percent));
-                if (entry.face != kFaceNone) at = DrawFace(page, doc, normal, at, rowY, entry.face);
+                at = DrawFace(page, doc, normal, at + FaceGap(page), rowY, entry.face) + FaceGap(page);
                 at = blocks::PlainText(page, doc, at, rowY, ", ");
             }
         }

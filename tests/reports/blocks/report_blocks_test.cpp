@@ -72,8 +72,11 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     const int row = y + 12 + 3 + 2 * 12;
     EXPECT_EQ(TextsAt(surface, x, row), std::vector<std::string>{c.label});
     EXPECT_EQ(TextsAt(surface, x + 76, row), std::vector<std::string>{c.degrees});
-    EXPECT_EQ(TextsAt(surface, x + 96, row), std::vector<std::string>{c.minutes});
-    EXPECT_EQ(TextsAt(surface, x + 112, row), std::vector<std::string>{c.seconds});
+    // The speed's minutes and seconds (96 and 112) make room for the widest
+    // degrees "-29°" and minutes "59'" before them, half a blank after each:
+    // 103 and 124 in the fixed metric.
+    EXPECT_EQ(TextsAt(surface, x + 103, row), std::vector<std::string>{c.minutes});
+    EXPECT_EQ(TextsAt(surface, x + 124, row), std::vector<std::string>{c.seconds});
     EXPECT_EQ(TextsAt(surface, x + 24, row), std::vector<std::string>{"12°"});
     // The sign and minute columns (40 and 54) make room for the widest
     // degree "29°" and the widest sign, each half a blank after it: in the
@@ -370,7 +373,9 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     }
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text, "J");
-    EXPECT_EQ(face->x1, percent->x1 + 18);
+    // A face keeps a third of a blank (2 here) from the percent and the comma.
+    EXPECT_EQ(face->x1, percent->x1 + 18 + 2);
+    EXPECT_EQ(testing::TextsAt(surface, face->x1 + face->width + 2, label->y1), std::vector<std::string>{", "});
     const Primitive* average = surface.FindText("Average: ");
     ASSERT_NE(average, nullptr);
     EXPECT_EQ(average->y1, 2);
