@@ -74,14 +74,15 @@ TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int 
     return f;
 }
 
-// Where the degree, sign and minute of a longitude stand in a table at x:
-// at their columns, or further right when the widest degree or sign of the
-// chart's language (the Sanskrit abbreviations are wider) would reach into
-// the next column.
+// Where the degree, sign and minute of a longitude and the column after
+// them stand in a table at x: at their columns, or further right when the
+// widest degree, sign (the Sanskrit abbreviations are wider) or minute
+// would reach into the next column.
 struct LongitudeColumns {
     int degree = 0;
     int sign = 0;
     int minute = 0;
+    int next = 0;  // the nakshatra, or the transit table's speed
 };
 
 LongitudeColumns LongitudeColumnsAt(const BlockPage& page, const ReportDocument& doc, int x) {
@@ -94,6 +95,7 @@ LongitudeColumns LongitudeColumnsAt(const BlockPage& page, const ReportDocument&
     at.degree = x + page.U(kDegreeColumn);
     at.sign = std::max(x + page.U(kSignColumn), at.degree + page.Width("29°") + gap);
     at.minute = std::max(x + page.U(kMinuteColumn), at.sign + widestSign + gap);
+    at.next = std::max(x + page.U(kNakshatraColumn), at.minute + page.Width("59'") + gap);
     return at;
 }
 
@@ -208,6 +210,9 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, compact ? 12 : 16, "Rashi Chart");
     SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
+    int widestNakshatra = 0;
+    for (int n = 0; n < 27; ++n) widestNakshatra = std::max(widestNakshatra, page.Width(blocks::NakshatraText(n)));
+    const int lordX = std::max(x + page.U(kLordColumn), at.next + widestNakshatra + std::max(3, page.Width(" ") / 2));
     const int r = f.r;
     int rowY = f.firstRow;
     for (int b = 0; b < kBodyCount; ++b, rowY += r) {
@@ -216,8 +221,8 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
                            drawing::BodyLabel(b, c.speeds[b], c.language));
         DrawLongitude(page, doc, at, rowY, p);
         const int nakshatra = p / 800;
-        blocks::PlainText(page, doc, x + page.U(kNakshatraColumn), rowY, blocks::NakshatraText(nakshatra));
-        blocks::PlainText(page, doc, x + page.U(kLordColumn), rowY, LordText(doc, NakshatraLord(nakshatra)));
+        blocks::PlainText(page, doc, at.next, rowY, blocks::NakshatraText(nakshatra));
+        blocks::PlainText(page, doc, lordX, rowY, LordText(doc, NakshatraLord(nakshatra)));
     }
     if (!compact) {
         // The panchanga lines, half a row below the last body.
@@ -255,8 +260,7 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     // The speed's minutes and seconds move right only when the widest degrees
     // and minutes before them would reach into them.
     const int gap = std::max(3, page.Width(" ") / 2);
-    const int speedMinuteX =
-        std::max(x + page.U(kSpeedMinuteColumn), x + page.U(kNakshatraColumn) + page.Width("-29°") + gap);
+    const int speedMinuteX = std::max(x + page.U(kSpeedMinuteColumn), at.next + page.Width("-29°") + gap);
     const int speedSecondX = std::max(x + page.U(kSpeedSecondColumn), speedMinuteX + page.Width("59'") + gap);
     const int r = f.r;
     int rowY = f.firstRow;
@@ -266,8 +270,7 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
                            drawing::BodyLabel(b, s, c.language));
         DrawLongitude(page, doc, at, rowY, c.transitPositions[b]);
         const int as = std::abs(s);
-        blocks::PlainText(page, doc, x + page.U(kNakshatraColumn), rowY,
-                          s >= 0 ? Format("%3d°", s / 3600) : Format("-%2d°", as / 3600));
+        blocks::PlainText(page, doc, at.next, rowY, s >= 0 ? Format("%3d°", s / 3600) : Format("-%2d°", as / 3600));
         blocks::PlainText(page, doc, speedMinuteX, rowY, Format("%02d'", std::abs(s / 60) % 60));
         blocks::PlainText(page, doc, speedSecondX, rowY, Format("%02d\"", as % 60));
     }

@@ -71,16 +71,15 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     // Mars is the third row: below the title line, r + r/4, then two rows.
     const int row = y + 12 + 3 + 2 * 12;
     EXPECT_EQ(TextsAt(surface, x, row), std::vector<std::string>{c.label});
-    EXPECT_EQ(TextsAt(surface, x + 76, row), std::vector<std::string>{c.degrees});
-    // The speed's minutes and seconds (96 and 112) make room for the widest
-    // degrees "-29°" and minutes "59'" before them, half a blank after each:
-    // 103 and 124 in the fixed metric.
-    EXPECT_EQ(TextsAt(surface, x + 103, row), std::vector<std::string>{c.minutes});
-    EXPECT_EQ(TextsAt(surface, x + 124, row), std::vector<std::string>{c.seconds});
+    // Each column after the degree (sign 40, minute 54, speed 76, its
+    // minutes 96 and seconds 112) moves right only when the widest text of
+    // the column before it ("29°", a sign, "59'", "-29°", "59'") and a gap
+    // (half a blank, at least 3) would reach into it.  In the fixed metric a
+    // character is 6 wide, so they stand at 45, 60, 81, 108 and 129.
+    EXPECT_EQ(TextsAt(surface, x + 81, row), std::vector<std::string>{c.degrees});
+    EXPECT_EQ(TextsAt(surface, x + 108, row), std::vector<std::string>{c.minutes});
+    EXPECT_EQ(TextsAt(surface, x + 129, row), std::vector<std::string>{c.seconds});
     EXPECT_EQ(TextsAt(surface, x + 24, row), std::vector<std::string>{"12°"});
-    // The sign and minute columns (40 and 54) make room for the widest
-    // degree "29°" and the widest sign, each half a blank after it: in the
-    // fixed metric a character is 6 wide, so they move to 45 and 60.
     EXPECT_EQ(TextsAt(surface, x + 45, row), std::vector<std::string>{"Vi"});
     EXPECT_EQ(TextsAt(surface, x + 60, row), std::vector<std::string>{"07'"});
 }
