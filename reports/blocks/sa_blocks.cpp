@@ -27,6 +27,9 @@ constexpr const char* kSaRowLabels[10] = {
 
 constexpr int kAbsent = -1;  // an aspect matrix cell without aspect
 
+// Room between a grid text's ink and the row lines above and below it.
+constexpr int kRowRoom = 2;
+
 // The text of a non-zero cell of the SA grid.
 std::string SaCellText(int row, int value) {
     switch (row) {
@@ -51,6 +54,7 @@ std::string SaCellText(int row, int value) {
 
 int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                const SaRecord& record) {
+    const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
     const bool flag = doc.display.colorCharts;
@@ -58,22 +62,36 @@ int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
 
     const int right = x + page.U(312);
     const int bottom = y + 11 * page.h() + page.U(3);
+    const int step = page.U(12);
+    // Every text of the grid in one font whose ink keeps clear of the row lines.
+    std::vector<std::string> texts(kSaRowLabels, kSaRowLabels + 10);
+    for (int k = 1; k <= 9; ++k) texts.push_back(BodyAbbrev2(k, language));
+    for (int row = 0; row < 10; ++row) {
+        for (int k = 0; k < 9; ++k) {
+            const int value = record[static_cast<size_t>(row)][static_cast<size_t>(k)];
+            if (value != 0) texts.push_back(SaCellText(row, value));
+        }
+    }
+    const blocks::RowFit fit = blocks::FitRows(surface, texts, step, kRowRoom);
+    FontSpec font = surface.GetFont();
+    font.height = fit.fontHeight;
+    surface.SetFont(font);
+
     page.Rect(x - page.U(2), y - page.U(1), right, bottom);
     for (int k = 0; k < 9; ++k) {
-        blocks::StatusText(page, doc, flag, status[static_cast<size_t>(k) + 1], x + page.U(100) + k * page.U(24), y,
-                           BodyAbbrev2(k + 1, language));
+        blocks::StatusText(page, doc, flag, status[static_cast<size_t>(k) + 1], x + page.U(100) + k * page.U(24),
+                           y + fit.offset, BodyAbbrev2(k + 1, language));
         const int lineX = x + page.U(95) + k * page.U(24);
         page.Line(lineX, y, lineX, bottom);
     }
-    const int step = page.U(12);
     int rowY = y + step;
     for (int row = 0; row < 10; ++row, rowY += step) {
         page.Line(x - page.U(2), rowY, right, rowY);
-        blocks::PlainText(page, doc, x, rowY, kSaRowLabels[row]);
+        blocks::PlainText(page, doc, x, rowY + fit.offset, kSaRowLabels[row]);
         for (int k = 0; k < 9; ++k) {
             const int value = record[static_cast<size_t>(row)][static_cast<size_t>(k)];
             if (value == 0) continue;
-            blocks::PlainText(page, doc, x + page.U(100) + k * page.U(24), rowY, SaCellText(row, value));
+            blocks::PlainText(page, doc, x + page.U(100) + k * page.U(24), rowY + fit.offset, SaCellText(row, value));
         }
     }
     return rowY;

@@ -168,7 +168,11 @@ TEST_P(SaGridCellTest, CellOfMars) {
     const int x = 20;
     const int y = 20;
     EXPECT_EQ(drawSaGrid(surface, Document(chart), x, y, chart.saStatus, chart.saRecord), y + 11 * 12);
-    EXPECT_EQ(TextsAt(surface, x + 100 + 2 * 24, y + 12 * (c.row + 1)), std::vector<std::string>{c.text});
+    // The fixed metric's ink is a text's whole cell: the grid's texts take a
+    // font of 8, 2 clear of the lines of a 12 row, and stand 2 below its line.
+    EXPECT_EQ(TextsAt(surface, x + 100 + 2 * 24, y + 12 * (c.row + 1) + 2), std::vector<std::string>{c.text});
+    EXPECT_EQ(surface.FindText("Combust")->font.height, 8);
+    EXPECT_EQ(surface.GetFont().height, 12);
     EXPECT_EQ(CountTexts(surface, "X"), std::string(c.text) == "X" ? 1 : 0);
 }
 
@@ -294,13 +298,16 @@ TEST(AspectGridTest, CellsHeadsAndColoursOfRowsAndColumns) {
     RecordingSurface surface;
     const int bottom = drawAspectGrid(surface, doc, chart.transitToNatalAspects, 20, 104, true, rows, columns);
     EXPECT_EQ(bottom, 104 + 10 * 12 + 1);
-    EXPECT_EQ(TextsAt(surface, 20 + 28 + 24 - 3, 104 + 5 * 12), std::vector<std::string>{"7:2"});
+    // Texts stand 2 below their row's line in a font of 8 (the fixed metric's
+    // ink is the whole cell, kept 2 clear of the lines of a 12 row).
+    EXPECT_EQ(TextsAt(surface, 20 + 28 + 24 - 3, 104 + 5 * 12 + 2), std::vector<std::string>{"7:2"});
+    EXPECT_EQ(surface.FindText("7:2")->font.height, 8);
     const Primitive* ju = nullptr;
     const Primitive* su = nullptr;
     for (const Primitive& p : surface.Primitives()) {
         if (p.kind != PrimitiveKind::kText) continue;
         if (p.text == "Ju" && p.x1 == 21) ju = &p;
-        if (p.text == "Su" && p.y1 == 104) su = &p;
+        if (p.text == "Su" && p.y1 == 104 + 2) su = &p;
     }
     ASSERT_NE(ju, nullptr);
     ASSERT_NE(su, nullptr);
@@ -317,8 +324,8 @@ TEST(AspectGridTest, MepCellsAreCentredInTheirColumns) {
     const Primitive* cell = surface.FindText("7:1");
     ASSERT_NE(cell, nullptr);
     const int head = 20 + 24 + 6 * 24;
-    EXPECT_EQ(cell->x1, (head - 3 + head + 24) / 2 - 9);  // "7:1" is 18 units wide here
-    EXPECT_EQ(cell->y1, 12);
+    EXPECT_EQ(cell->x1, (head - 3 + head + 24) / 2 - 6);  // "7:1" is 12 units wide in the grid's font of 8
+    EXPECT_EQ(cell->y1, 12 + 2);
     EXPECT_NE(surface.FindText(" 7"), nullptr);
 }
 
