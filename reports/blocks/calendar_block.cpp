@@ -1,7 +1,10 @@
 // The triple transit calendar: twelve month rows of 31 day columns with the
 // face of every scanned day.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/transit_influences.h"
 #include "casting/triple_transit.h"
@@ -63,13 +66,19 @@ int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int 
     }
     surface.SetFont(font);
     const int startMonth = results.start.month >= 1 && results.start.month <= 12 ? results.start.month : 1;
+    // The month names in one font whose ink is centred in the rows, clear of their lines.
+    std::vector<std::string> monthNames;
+    for (int month = 1; month <= 12; ++month) monthNames.push_back(MonthAbbrev3(month));
+    const blocks::RowFit fit = blocks::FitRows(surface, monthNames, R(16), std::max(2, R(2)));
+    FontSpec monthFont = font;
+    monthFont.height = fit.fontHeight;
+    surface.SetFont(monthFont);
     for (int row = 0; row < kRows; ++row) {
         const int rowTop = y + R(16 * row);
         if (row > 0) page.Line(x, rowTop, right, rowTop);
-        // The month name centred on its row.
-        blocks::PlainText(page, doc, x + R(4), rowTop + (R(16) - font.height) / 2,
-                          MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
+        blocks::PlainText(page, doc, x + R(4), rowTop + fit.offset, MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
     }
+    surface.SetFont(font);
 
     if (ValidResults(results)) {
         // A face centred in its day's cell, one unit inside its lines.

@@ -141,13 +141,18 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
     const int b = drawHeading(surface, doc, 20, 12);
     const blocks::BlockPage page(surface);
-    blocks::PlainText(page, doc, 20, b + 5, "Rashi (outer)");
+    // The charts' titles end a little above the chart's frame (their
+    // parentheses reach below the line).
+    const int titleY = b + 17 - page.h() - 3;
+    blocks::PlainText(page, doc, 20, titleY, "Rashi (outer)");
     const std::string inner = "Shripati (inner)";
-    blocks::PlainText(page, doc, 320 - page.Width(inner), b + 5, inner);
+    blocks::PlainText(page, doc, 320 - page.Width(inner), titleY, inner);
     // The inner chart fills the South chart's open centre (two cells of 75)
     // exactly: a unit larger, its frame ran across the house numerals of
     // the cells below it.
-    const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 17, 75, 75, kShripatiFontHeight,
+    // The numerals stand a unit below their cell's top line, clear of it
+    // and of the first label below them.
+    const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 18, 75, 75, kShripatiFontHeight,
                                   ChartBox{95, b + 92, 150, 150}};
     DrawIyerCharts(surface, doc, layout);
     drawHouseTable(surface, doc, 328, b + 17, kMainViewWidth - kPageMargin);

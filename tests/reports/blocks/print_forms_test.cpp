@@ -269,7 +269,8 @@ TEST(MainViewPageTest, IyerPageNumbersTheHousesFromTheAscendantsCell) {
     const Primitive* one = surface.FindText("I");
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->x1, 24 + 75 * first.column);
-    EXPECT_EQ(one->y1, b + 17 + 75 * first.row);
+    // A unit below the cell's top line.
+    EXPECT_EQ(one->y1, b + 18 + 75 * first.row);
     const SouthCell seventh = SouthCellOfSign(chart.positions[0] / 1800 + 6);
     const Primitive* seven = surface.FindText("VII");
     ASSERT_NE(seven, nullptr);

@@ -476,8 +476,11 @@ TEST(CalendarBlockTest, AMonthFromJanuaryThirtyFirstOfALeapYear) {
     EXPECT_EQ(faces[29], std::make_pair(1, 29));
     EXPECT_EQ(faces.back(), std::make_pair(2, 1));
     EXPECT_NE(surface.FindText("Chart: Hand Made"), nullptr);
-    EXPECT_EQ(surface.FindText("Jan")->y1, 80 + 1);
-    EXPECT_EQ(surface.FindText("Dec")->y1, 80 + 11 * 16 + 1);
+    // The month names take a font whose ink (the fixed metric's whole cell)
+    // keeps 2 clear of the lines of a 16 row: 12, 2 below the row's line.
+    EXPECT_EQ(surface.FindText("Jan")->y1, 80 + 2);
+    EXPECT_EQ(surface.FindText("Dec")->y1, 80 + 11 * 16 + 2);
+    EXPECT_EQ(surface.FindText("Dec")->font.height, 12);
 }
 
 TEST(CalendarBlockTest, NoFacesWithoutValidResults) {
