@@ -59,6 +59,14 @@ struct TableFrame {
     int bottom = 0;    // y of the frame's bottom line
 };
 
+// Compact rows are shorter than the font; their texts take a font as high as a row.
+void SelectRowFont(DrawingSurface& surface, const BlockPage& page, int r) {
+    if (r >= page.h()) return;
+    FontSpec font = surface.GetFont();
+    font.height = r;
+    surface.SetFont(font);
+}
+
 // The frame reaches `bottom` below y (a multiple of r and a remainder).
 TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int x, int y, bool compact,
                           double rowsDown, const std::string& title) {
@@ -68,6 +76,9 @@ TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int 
     const int right = x + page.U(kTableWidth) + r / 2;
     f.bottom = y + static_cast<int>(rowsDown * r);
     page.Rect(x - r / 2, y - r / 2, right, f.bottom);
+    // Compact rows are shorter than the font: the title and the rows take a
+    // font as high as a row.
+    SelectRowFont(page.surface(), page, r);
     blocks::PlainText(page, doc, x, y - r / 4, title);
     page.Line(x - r / 2, y + r, right, y + r);
     f.firstRow = y + r + r / 4;
@@ -177,13 +188,6 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     return y + 5 * h;
 }
 
-// Compact rows are shorter than the font; their texts take a font as high as a row.
-void SelectRowFont(DrawingSurface& surface, const BlockPage& page, int r) {
-    if (r >= page.h()) return;
-    FontSpec font = surface.GetFont();
-    font.height = r;
-    surface.SetFont(font);
-}
 
 // Draws a text that must end before x = `right`: in the surface's font, or a
 // smaller one a step at a time down to two thirds of it, then shortened with
@@ -208,7 +212,6 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
     const bool flag = doc.display.colorCharts;
 
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, compact ? 12 : 16, "Rashi Chart");
-    SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
     int widestNakshatra = 0;
     for (int n = 0; n < 27; ++n) widestNakshatra = std::max(widestNakshatra, page.Width(blocks::NakshatraText(n)));
@@ -255,7 +258,6 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     // quarter row below the last body as above the title.
     constexpr double kBottomRows = 10.5;
     const TableFrame f = DrawTableFrame(page, doc, x, y, compact, kBottomRows, "Transits " + c.transitMomentText);
-    SelectRowFont(surface, page, f.r);
     const LongitudeColumns at = LongitudeColumnsAt(page, doc, x);
     // The speed's minutes and seconds move right only when the widest degrees
     // and minutes before them would reach into them.

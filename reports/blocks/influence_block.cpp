@@ -75,6 +75,8 @@ int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, in
         const std::string title = kInfluenceSectionTitles[section];
         blocks::PlainText(page, doc, x, rowY, title);
         page.Line(x, rowY + h, x + page.Width(title), rowY + h);
+        // The rows start a little below the title's underline.
+        rowY += page.U(2);
         for (const InfluenceRow& row : table.rows[static_cast<size_t>(section)]) {
             rowY += h;
             blocks::StatusText(page, doc, flag, row.status, x, rowY, BodyFullName(row.body, doc.chart.language));

@@ -50,8 +50,10 @@ void ChartPage(DrawingSurface& surface, const ReportDocument& doc) {
     // A long place (from a file or the atlas) ends before the positions table.
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
     const int y = drawHeading(surface, doc, 20, 2, &tables);
+    // The chart's frame keeps clear of the descenders of the heading's last line.
+    constexpr int kBelowHeading = 3;
     ChartDrawers drawers(doc.display);
-    drawers.ForStyle(doc.chartStyle).DrawNatal(surface, ChartBox{20, y, 320, 320}, doc.chart);
+    drawers.ForStyle(doc.chartStyle).DrawNatal(surface, ChartBox{20, y + kBelowHeading, 320, 320}, doc.chart);
     DrawPositionTables(surface, doc);
 }
 

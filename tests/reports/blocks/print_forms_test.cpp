@@ -251,11 +251,11 @@ TEST(MainViewPageTest, AViewWithoutAPageOfItsOwnDrawsTheChartPage) {
     DrawMainViewPage(a, chartPage);
     DrawMainViewPage(b, unknown);
     EXPECT_EQ(a.Trace(), b.Trace());
-    // The natal chart stands right below the heading block.
+    // The natal chart stands right below the heading block, clear of its descenders.
     const auto frame = std::find_if(a.Primitives().begin(), a.Primitives().end(),
                                     [](const Primitive& p) { return p.kind == PrimitiveKind::kRectangle; });
     ASSERT_NE(frame, a.Primitives().end());
-    EXPECT_EQ(frame->y1, 2 + 5 * 12);
+    EXPECT_EQ(frame->y1, 2 + 5 * 12 + 3);
 }
 
 TEST(MainViewPageTest, IyerPageNumbersTheHousesFromTheAscendantsCell) {

@@ -342,8 +342,9 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         EXPECT_EQ(average->x1, 520 - surface.MeasureText("Average: LLLLLLL").width);
         EXPECT_EQ(average->y1, 2);
         EXPECT_EQ(surface.FindText("No Significant Events"), nullptr);
-        // Three titles, 27 rows and two half-line gaps: the last row 30 lines down.
-        EXPECT_EQ(bottom, 16 + 30 * 12 + 12);
+        // Three titles, 27 rows and two half-line gaps: the last row 30 lines
+        // down, and 2u between each title's underline and its rows.
+        EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 2 + 12);
     }
     {
         RecordingSurface surface(true);
@@ -352,7 +353,7 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         const Primitive* average = surface.FindText("No Significant Events");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(average->x1, 720);
-        const int last = 2400 + 30 * 220;
+        const int last = 2400 + 30 * 220 + 3 * 36;  // 2u = 36 twips below each underline
         EXPECT_EQ(average->y1, -(last + 330));
         EXPECT_EQ(bottom, last + 330 + 220);
         EXPECT_EQ(surface.FindText("No Sig Events"), nullptr);
@@ -400,7 +401,7 @@ TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
         }
     }
     // The Sun's twelve MEP entries take a line each.
-    EXPECT_EQ(bottom, 16 + 30 * 12 + 12 + 11 * 12);
+    EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 2 + 12 + 11 * 12);
 }
 
 // --- House table -------------------------------------------------------------------
