@@ -56,30 +56,40 @@ int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec&
     return width;
 }
 
-}  // namespace
-
-int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
-                          const TextObstacle* obstacle) {
-    const drawing::FontScope fontScope(surface);
-    const blocks::ColorScope colorScope(surface);
+// The table's sections in the surface's font from y; with `draw` false only
+// measured.  Returns the y of the last row.
+int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const TransitInfluenceTable& table, int x,
+                      int y, const TextObstacle* obstacle, bool draw) {
     const BlockPage page(surface);
     const FontSpec normal = surface.GetFont();
     const bool flag = doc.display.colorCharts;
     const int h = page.h();
     const int x0 = x + page.U(52);
+    const auto plain = [&](int at, int rowY, const std::string& text) {
+        return draw ? blocks::PlainText(page, doc, at, rowY, text) : at + page.Width(text);
+    };
+    const auto coloured = [&](int status, int at, int rowY, const std::string& text) {
+        return draw ? blocks::StatusText(page, doc, flag, status, at, rowY, text) : at + page.Width(text);
+    };
+    const auto face = [&](int at, int rowY, int code) {
+        if (draw) return DrawFace(page, doc, normal, at, rowY, code);
+        surface.SetFont(FaceFont(page.h()));
+        const int end = at + page.Width(FaceGlyph(code));
+        surface.SetFont(normal);
+        return end;
+    };
 
-    const TransitInfluenceTable table = TransitInfluences(doc.chart);
     int rowY = y;
     for (int section = 0; section < kInfluenceSectionCount; ++section) {
         if (section > 0) rowY += h + h / 2;
         const std::string title = kInfluenceSectionTitles[section];
-        blocks::PlainText(page, doc, x, rowY, title);
-        page.Line(x, rowY + h, x + page.Width(title), rowY + h);
+        plain(x, rowY, title);
+        if (draw) page.Line(x, rowY + h, x + page.Width(title), rowY + h);
         // The rows start a little below the title's underline.
         rowY += page.U(2);
         for (const InfluenceRow& row : table.rows[static_cast<size_t>(section)]) {
             rowY += h;
-            blocks::StatusText(page, doc, flag, row.status, x, rowY, BodyFullName(row.body, doc.chart.language));
+            coloured(row.status, x, rowY, BodyFullName(row.body, doc.chart.language));
             int at = x0;
             for (int e = 0; e < row.entryCount; ++e) {
                 const InfluenceEntry& entry = row.entries[static_cast<size_t>(e)];
@@ -88,18 +98,43 @@ int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, in
                     rowY += h;
                     at = x0;
                 }
-                at = blocks::StatusText(page, doc, flag, entry.labelStatus, at, rowY, EntryLabel(doc, entry));
+                at = coloured(entry.labelStatus, at, rowY, EntryLabel(doc, entry));
                 // The percent and the comma are one text unless a face stands between them.
                 if (entry.face == kFaceNone) {
-                    at = blocks::PlainText(page, doc, at, rowY, Format("%d%%, ", entry.percent));
+                    at = plain(at, rowY, Format("%d%%, ", entry.percent));
                     continue;
                 }
-                at = blocks::PlainText(page, doc, at, rowY, Format("%d%%", entry.percent));
-                at = DrawFace(page, doc, normal, at + FaceGap(page), rowY, entry.face) + FaceGap(page);
-                at = blocks::PlainText(page, doc, at, rowY, ", ");
+                at = plain(at, rowY, Format("%d%%", entry.percent));
+                at = face(at + FaceGap(page), rowY, entry.face) + FaceGap(page);
+                at = plain(at, rowY, ", ");
             }
         }
     }
+    return rowY;
+}
+
+}  // namespace
+
+int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+                          const TextObstacle* obstacle, int bottom) {
+    const drawing::FontScope fontScope(surface);
+    const blocks::ColorScope colorScope(surface);
+    const BlockPage page(surface);
+    const FontSpec normal = surface.GetFont();
+    const int h = page.h();
+    const TransitInfluenceTable table = TransitInfluences(doc.chart);
+
+    // Rows that would pass the bottom take a smaller font, a step at a time,
+    // down to two thirds of the block's font.
+    FontSpec font = normal;
+    const int floor = std::max(1, font.height * 2 / 3);
+    while (bottom > 0 && font.height > floor &&
+           InfluenceSections(surface, doc, table, x, y, obstacle, false) + font.height > bottom) {
+        --font.height;
+        surface.SetFont(font);
+    }
+    int rowY = InfluenceSections(surface, doc, table, x, y, obstacle, true);
+    surface.SetFont(normal);
 
     if (page.Printer()) {
         rowY += h + h / 2;

@@ -113,9 +113,10 @@ int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, cons
 // The transit influence table with its faces and the average face.  On the
 // screen the average stands in the top right corner of the view; on the
 // printed page below the table.  Returns the y below the table (below the
-// average on paper).
+// average on paper).  Rows that would pass y = `bottom` (0: no limit) take a
+// smaller font, down to two thirds of the block's font.
 int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
-                          const TextObstacle* obstacle = nullptr);
+                          const TextObstacle* obstacle = nullptr, int bottom = 0);
 
 // The results of a triple transit scan as the calendar shows them.
 struct CalendarResults {

@@ -137,7 +137,7 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
     const int transitBottom = drawTransitPositions(surface, doc, 360, bottom + 14, true);
     const int r = kScreenFontHeight - 2;  // the compact row height; the frames reach r/2 beyond x and y
     const TextObstacle tables{360 - r / 2, 150 - r / 2, transitBottom};
-    drawTransitInfluences(surface, doc, 20, 16, &tables);
+    drawTransitInfluences(surface, doc, 20, 16, &tables, kMainViewHeight - kPageMargin);
 }
 
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {

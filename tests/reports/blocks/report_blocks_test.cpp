@@ -389,6 +389,22 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     EXPECT_EQ(surface.GetFont().face, "Tahoma");
 }
 
+TEST(TransitInfluenceBlockTest, RowsThatWouldPassTheBottomTakeASmallerFont) {
+    const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
+    // Thirty lines of 12 and the gaps end at 394; 360 leaves room for lines of 10.
+    RecordingSurface surface;
+    const int bottom = drawTransitInfluences(surface, Document(chart), 20, 16, nullptr, 360);
+    EXPECT_LE(bottom, 360 + 12);
+    int lowest = 0;
+    for (const Primitive& p : surface.Texts()) {
+        if (p.y1 > 2) lowest = std::max(lowest, p.y1 + p.height);
+    }
+    EXPECT_LE(lowest, 360);
+    EXPECT_NE(surface.FindText("Ketu"), nullptr);
+    EXPECT_LT(surface.FindText("Ketu")->font.height, 12);
+    EXPECT_EQ(surface.GetFont().height, 12);
+}
+
 TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
     ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     for (int k = 0; k < 12; ++k) chart.transitToNatalHouseAspects[0][static_cast<size_t>(k)] = 0;
