@@ -80,6 +80,27 @@ RowFit FitRows(DrawingSurface& surface, const std::vector<std::string>& texts, i
     return fit;
 }
 
+void SelectStackedFont(DrawingSurface& surface, const BlockPage& page, int pitch) {
+    FontSpec font = surface.GetFont();
+    if (page.Printer()) {
+        font.height = pitch;
+        surface.SetFont(font);
+        return;
+    }
+    // The largest font below the pitch whose tallest ink (an ascender over a
+    // descender) leaves two units between rows; a measure without ink: one
+    // unit below the pitch.
+    constexpr int kRowGap = 2;
+    const int floor = std::max(1, pitch * 3 / 5);
+    for (font.height = std::max(1, pitch - 1); font.height > floor; --font.height) {
+        surface.SetFont(font);
+        const TextExtent probe = surface.MeasureText("Hdgjpy");
+        if (probe.inkTop == 0 && probe.inkBottom == 0) break;
+        if (probe.inkBottom - probe.inkTop + kRowGap <= pitch) break;
+    }
+    surface.SetFont(font);
+}
+
 Rgb PlainColor(const ReportDocument& doc) { return doc.display.colors[0]; }
 
 Rgb StatusColor(const ReportDocument& doc, bool colorFlag, int status) {

@@ -64,6 +64,12 @@ struct RowFit {
 };
 RowFit FitRows(DrawingSurface& surface, const std::vector<std::string>& texts, int rowHeight, int room);
 
+// Selects the font of texts stacked `pitch` apart (the rows of a table, the
+// lines of a block): on the screen a font below the pitch whose descenders
+// keep two units clear of the capitals and ascenders of the next row; on
+// paper the pitch itself (the font's own leading is ample there).
+void SelectStackedFont(DrawingSurface& surface, const BlockPage& page, int pitch);
+
 // Restores the text colour when it goes out of scope.
 class ColorScope {
 public:

@@ -59,12 +59,10 @@ struct TableFrame {
     int bottom = 0;    // y of the frame's bottom line
 };
 
-// Compact rows are shorter than the font; their texts take a font as high as a row.
+// The rows' texts take a font that fits rows r apart (compact rows are
+// shorter than the block's font).
 void SelectRowFont(DrawingSurface& surface, const BlockPage& page, int r) {
-    if (r >= page.h()) return;
-    FontSpec font = surface.GetFont();
-    font.height = r;
-    surface.SetFont(font);
+    blocks::SelectStackedFont(surface, page, std::min(r, page.h()));
 }
 
 // The frame reaches `bottom` below y (a multiple of r and a remainder).
@@ -145,7 +143,10 @@ std::string ElideToWidth(const DrawingSurface& surface, const std::string& text,
 }  // namespace
 
 int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const TextObstacle* obstacle) {
+    const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
+    // Five lines a font's height apart.
+    blocks::SelectStackedFont(surface, page, page.h());
     const blocks::ColorScope colorScope(surface);
     const ChartRecord& c = doc.chart;
     const int h = page.h();

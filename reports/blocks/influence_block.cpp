@@ -26,11 +26,11 @@ std::string FaceGlyph(int face) {
 // The faces are as tall as a line of the table.
 FontSpec FaceFont(int lineHeight) { return FontSpec{"WingDings", lineHeight, kNormalWeight}; }
 
-// Draws a face at (x, down) in the face font and puts the normal font back;
-// returns the x where it ends.
+// Draws a face at (x, down) in the face font as high as the normal font and
+// puts the normal font back; returns the x where it ends.
 int DrawFace(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, int x, int down, int face) {
     DrawingSurface& surface = page.surface();
-    surface.SetFont(FaceFont(page.h()));
+    surface.SetFont(FaceFont(normal.height));
     const int end = blocks::PlainText(page, doc, x, down, FaceGlyph(face));
     surface.SetFont(normal);
     return end;
@@ -47,9 +47,9 @@ int FaceGap(const BlockPage& page) { return std::max(2, page.Width(" ") / 3); }
 
 // The width of an entry as drawn: label, percent, face and separator.
 int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, const InfluenceEntry& entry) {
-    int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ");
+    int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ") + std::max(1, page.U(1));
     if (entry.face != kFaceNone) {
-        page.surface().SetFont(FaceFont(page.h()));
+        page.surface().SetFont(FaceFont(normal.height));
         width += page.Width(FaceGlyph(entry.face)) + 2 * FaceGap(page);
         page.surface().SetFont(normal);
     }
@@ -61,10 +61,13 @@ int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec&
 int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const TransitInfluenceTable& table, int x,
                       int y, const TextObstacle* obstacle, bool draw) {
     const BlockPage page(surface);
+    // Rows a font's height apart, in the font for stacked rows.
+    blocks::SelectStackedFont(surface, page, page.h());
     const FontSpec normal = surface.GetFont();
     const bool flag = doc.display.colorCharts;
     const int h = page.h();
     const int x0 = x + page.U(52);
+    const int entryGap = std::max(1, page.U(1));
     const auto plain = [&](int at, int rowY, const std::string& text) {
         return draw ? blocks::PlainText(page, doc, at, rowY, text) : at + page.Width(text);
     };
@@ -73,7 +76,7 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
     };
     const auto face = [&](int at, int rowY, int code) {
         if (draw) return DrawFace(page, doc, normal, at, rowY, code);
-        surface.SetFont(FaceFont(page.h()));
+        surface.SetFont(FaceFont(normal.height));
         const int end = at + page.Width(FaceGlyph(code));
         surface.SetFont(normal);
         return end;
@@ -86,7 +89,7 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
         plain(x, rowY, title);
         if (draw) page.Line(x, rowY + h, x + page.Width(title), rowY + h);
         // The rows start a little below the title's underline.
-        rowY += page.U(2);
+        rowY += page.U(3);
         for (const InfluenceRow& row : table.rows[static_cast<size_t>(section)]) {
             rowY += h;
             coloured(row.status, x, rowY, BodyFullName(row.body, doc.chart.language));
@@ -100,13 +103,14 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
                 }
                 at = coloured(entry.labelStatus, at, rowY, EntryLabel(doc, entry));
                 // The percent and the comma are one text unless a face stands between them.
+                // A unit after the comma keeps it clear of the next label's first letter.
                 if (entry.face == kFaceNone) {
-                    at = plain(at, rowY, Format("%d%%, ", entry.percent));
+                    at = plain(at, rowY, Format("%d%%, ", entry.percent)) + entryGap;
                     continue;
                 }
                 at = plain(at, rowY, Format("%d%%", entry.percent));
                 at = face(at + FaceGap(page), rowY, entry.face) + FaceGap(page);
-                at = plain(at, rowY, ", ");
+                at = plain(at, rowY, ", ") + entryGap;
             }
         }
     }
@@ -133,6 +137,7 @@ int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, in
         --font.height;
         surface.SetFont(font);
     }
+    surface.SetFont(font);
     int rowY = InfluenceSections(surface, doc, table, x, y, obstacle, true);
     surface.SetFont(normal);
 

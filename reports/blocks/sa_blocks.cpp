@@ -199,7 +199,9 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
         lines = WrapSaLines(surface, planets, width);
     }
 
+    // The lines stand a font's height apart, in the font for stacked lines.
     const BlockPage page(surface);
+    blocks::SelectStackedFont(surface, page, page.h());
     for (const SaLine& line : lines) {
         if (line.planet > 0) {
             blocks::StatusText(page, doc, flag, status[static_cast<size_t>(line.planet)], x, y,

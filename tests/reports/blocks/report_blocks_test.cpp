@@ -71,17 +71,19 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     // Mars is the third row: below the title line, r + r/4, then two rows.
     const int row = y + 12 + 3 + 2 * 12;
     EXPECT_EQ(TextsAt(surface, x, row), std::vector<std::string>{c.label});
-    // Each column after the degree (sign 40, minute 54, speed 76, its
-    // minutes 96 and seconds 112) moves right only when the widest text of
-    // the column before it ("29°", a sign, "59'", "-29°", "59'") and a gap
-    // (half a blank, at least 3) would reach into it.  In the fixed metric a
-    // character is 6 wide, so they stand at 45, 60, 81, 108 and 129.
-    EXPECT_EQ(TextsAt(surface, x + 81, row), std::vector<std::string>{c.degrees});
-    EXPECT_EQ(TextsAt(surface, x + 108, row), std::vector<std::string>{c.minutes});
-    EXPECT_EQ(TextsAt(surface, x + 129, row), std::vector<std::string>{c.seconds});
+    // The rows' font is 11, a unit below the 12 between rows, and in the
+    // fixed metric a character of it is 5.5 wide.  Each column after the
+    // degree (sign 40, minute 54, speed 76, its minutes 96 and seconds 112)
+    // moves right only when the widest text of the column before it ("29°",
+    // a sign, "59'", "-29°", "59'") and a gap (half a blank, at least 3)
+    // would reach into it: to 43, 57, 76, 101 and 120.
+    EXPECT_EQ(TextsAt(surface, x + 76, row), std::vector<std::string>{c.degrees});
+    EXPECT_EQ(TextsAt(surface, x + 101, row), std::vector<std::string>{c.minutes});
+    EXPECT_EQ(TextsAt(surface, x + 120, row), std::vector<std::string>{c.seconds});
     EXPECT_EQ(TextsAt(surface, x + 24, row), std::vector<std::string>{"12°"});
-    EXPECT_EQ(TextsAt(surface, x + 45, row), std::vector<std::string>{"Vi"});
-    EXPECT_EQ(TextsAt(surface, x + 60, row), std::vector<std::string>{"07'"});
+    EXPECT_EQ(TextsAt(surface, x + 43, row), std::vector<std::string>{"Vi"});
+    EXPECT_EQ(TextsAt(surface, x + 57, row), std::vector<std::string>{"07'"});
+    EXPECT_EQ(surface.FindText("07'")->font.height, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,7 +277,8 @@ TEST(SaLinesBlockTest, LinesThatWouldPassTheBottomTakeASmallerFont) {
     const int end = drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
                                 chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{0, 260});
     EXPECT_EQ(end, 160 + 11 * 9);
-    EXPECT_EQ(surface.FindText("Mars")->font.height, 9);
+    // Lines 9 apart, in a font a unit smaller.
+    EXPECT_EQ(surface.FindText("Mars")->font.height, 8);
     EXPECT_EQ(surface.GetFont().height, 12);
     // Never below two thirds of the font: then the lines run on.
     RecordingSurface tight;
@@ -343,8 +346,8 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         EXPECT_EQ(average->y1, 2);
         EXPECT_EQ(surface.FindText("No Significant Events"), nullptr);
         // Three titles, 27 rows and two half-line gaps: the last row 30 lines
-        // down, and 2u between each title's underline and its rows.
-        EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 2 + 12);
+        // down, and 3u between each title's underline and its rows.
+        EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 3 + 12);
     }
     {
         RecordingSurface surface(true);
@@ -353,7 +356,7 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         const Primitive* average = surface.FindText("No Significant Events");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(average->x1, 720);
-        const int last = 2400 + 30 * 220 + 3 * 36;  // 2u = 36 twips below each underline
+        const int last = 2400 + 30 * 220 + 3 * 55;  // 3u = 55 twips below each underline
         EXPECT_EQ(average->y1, -(last + 330));
         EXPECT_EQ(bottom, last + 330 + 220);
         EXPECT_EQ(surface.FindText("No Sig Events"), nullptr);
@@ -373,7 +376,8 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     EXPECT_EQ(label->x1, 20 + 52);
     const Primitive* percent = surface.FindText("90%");
     ASSERT_NE(percent, nullptr);
-    EXPECT_EQ(percent->x1, label->x1 + 18);
+    // The rows' font is 11 (a unit below the 12 between rows): "Su " is 16 wide.
+    EXPECT_EQ(percent->x1, label->x1 + 16);
     const Primitive* face = nullptr;
     for (const Primitive& p : surface.Primitives()) {
         if (p.kind == PrimitiveKind::kText && p.font.face == "WingDings" && p.y1 == label->y1) face = &p;
@@ -381,7 +385,7 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text, "J");
     // A face keeps a third of a blank (2 here) from the percent and the comma.
-    EXPECT_EQ(face->x1, percent->x1 + 18 + 2);
+    EXPECT_EQ(face->x1, percent->x1 + 16 + 2);
     EXPECT_EQ(testing::TextsAt(surface, face->x1 + face->width + 2, label->y1), std::vector<std::string>{", "});
     const Primitive* average = surface.FindText("Average: ");
     ASSERT_NE(average, nullptr);
@@ -417,7 +421,7 @@ TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
         }
     }
     // The Sun's twelve MEP entries take a line each.
-    EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 2 + 12 + 11 * 12);
+    EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 3 + 12 + 11 * 12);
 }
 
 // --- House table -------------------------------------------------------------------
@@ -463,10 +467,11 @@ TEST(HeadingBlockTest, LinesBesideATableEndInAnEllipsisBeforeIt) {
     EXPECT_EQ(drawHeading(surface, Document(chart), 20, 2, &table), 2 + 5 * 12);
     // The name's line (2..14) stands above the table and keeps its length.
     EXPECT_NE(surface.FindText(chart.name), nullptr);
-    // The place (26..38) ends a blank (6) before the table: 54 characters of
-    // 6 units from x = 20, the ellipsis the last of them.
+    // The lines take a font of 11 (a unit below the 12 between them), whose
+    // characters are 5.5 wide and a blank 5.  The place (26..38) ends a blank
+    // before the table: 59 characters from x = 20, the ellipsis the last.
     const Primitive place = surface.Texts()[2];
-    EXPECT_EQ(place.text, std::string(53, 'P') + "\u2026");
+    EXPECT_EQ(place.text, std::string(58, 'P') + "\u2026");
     EXPECT_LE(place.x1 + place.width, 354 - 6);
 }
 
