@@ -1,5 +1,6 @@
 #include "reports/blocks/block_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -51,6 +52,54 @@ void BlockPage::Rect(int left, int top, int right, int bottom) const {
 }
 
 int BlockPage::Width(std::string_view text) const { return surface_.MeasureText(text).width; }
+
+RowFit FitRows(DrawingSurface& surface, const std::vector<std::string>& texts, int rowHeight, int room) {
+    FontSpec font = surface.GetFont();
+    const FontSpec saved = font;
+    const int floor = std::max(1, font.height * 3 / 5);
+    RowFit fit;
+    for (;; --font.height) {
+        surface.SetFont(font);
+        int top = font.height;
+        int bottom = 0;
+        for (const std::string& text : texts) {
+            if (text.find_first_not_of(' ') == std::string::npos) continue;
+            const InkBox ink = InkOf(surface.MeasureText(text));
+            top = std::min(top, ink.top);
+            bottom = std::max(bottom, ink.bottom);
+        }
+        if (bottom < top) {
+            top = 0;
+            bottom = font.height;
+        }
+        fit.fontHeight = font.height;
+        fit.offset = (rowHeight - (bottom - top)) / 2 - top;
+        if (bottom - top + 2 * room <= rowHeight || font.height <= floor) break;
+    }
+    surface.SetFont(saved);
+    return fit;
+}
+
+void SelectStackedFont(DrawingSurface& surface, const BlockPage& page, int pitch) {
+    FontSpec font = surface.GetFont();
+    if (page.Printer()) {
+        font.height = pitch;
+        surface.SetFont(font);
+        return;
+    }
+    // The largest font below the pitch whose tallest ink (an ascender over a
+    // descender) leaves two units between rows; a measure without ink: one
+    // unit below the pitch.
+    constexpr int kRowGap = 2;
+    const int floor = std::max(1, pitch * 3 / 5);
+    for (font.height = std::max(1, pitch - 1); font.height > floor; --font.height) {
+        surface.SetFont(font);
+        const TextExtent probe = surface.MeasureText("Hdgjpy");
+        if (probe.inkTop == 0 && probe.inkBottom == 0) break;
+        if (probe.inkBottom - probe.inkTop + kRowGap <= pitch) break;
+    }
+    surface.SetFont(font);
+}
 
 Rgb PlainColor(const ReportDocument& doc) { return doc.display.colors[0]; }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/dasha_window.h"
 #include "display/surface/drawing_surface.h"
@@ -51,6 +52,23 @@ private:
     int h_;
     double u_;
 };
+
+// The font of the texts of a ruled grid and where they stand in a row: the
+// largest font, at most the surface's and down to 60% of it, at which the
+// ink of every one of `texts` fits between the row's lines with `room`
+// units above and below it, and the distance below the row's top line at
+// which a text's top stands so that their ink is centred in the row.
+struct RowFit {
+    int fontHeight = 0;
+    int offset = 0;
+};
+RowFit FitRows(DrawingSurface& surface, const std::vector<std::string>& texts, int rowHeight, int room);
+
+// Selects the font of texts stacked `pitch` apart (the rows of a table, the
+// lines of a block): on the screen a font below the pitch whose descenders
+// keep two units clear of the capitals and ascenders of the next row; on
+// paper the pitch itself (the font's own leading is ample there).
+void SelectStackedFont(DrawingSurface& surface, const BlockPage& page, int pitch);
 
 // Restores the text colour when it goes out of scope.
 class ColorScope {

@@ -1,7 +1,10 @@
 // The triple transit calendar: twelve month rows of 31 day columns with the
 // face of every scanned day.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/transit_influences.h"
 #include "casting/triple_transit.h"
@@ -21,8 +24,6 @@ namespace {
 // printed grid is as wide as the dialog's in proportion to its fonts.
 double CalendarUnit(const DrawingSurface& surface) { return surface.YAxisUp() ? 200.0 / 14.0 : 1.0; }
 
-constexpr int kScreenFontHeight = 14;
-constexpr int kPaperFontHeight = 240;
 constexpr int kRows = 12;
 
 bool ValidResults(const CalendarResults& results) {
@@ -37,9 +38,12 @@ int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int 
     const double r = CalendarUnit(surface);
     const auto R = [r](double k) { return static_cast<int>(std::trunc(k * r)); };
 
+    // Rows are 16 units high; every text is a little smaller than its row or
+    // its cell, so that it keeps clear of the grid's lines and of the texts
+    // above and below it.
     FontSpec font = surface.GetFont();
     font.face = "Tahoma";
-    font.height = surface.YAxisUp() ? kPaperFontHeight : kScreenFontHeight;
+    font.height = R(14);
     font.weight = kNormalWeight;
     surface.SetFont(font);
     const BlockPage page(surface);
@@ -49,25 +53,36 @@ int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int 
     page.Rect(x, y, right, bottom);
     blocks::PlainText(page, doc, x, y - R(40), "Chart: " + doc.chart.name);
 
+    // The day numbers in two rows of digits above the grid, tens over units.
+    FontSpec digits = font;
+    digits.height = R(11);
+    surface.SetFont(digits);
     for (int d = 1; d <= 31; ++d) {
         const int lineX = x + R(68 + 16 * (d - 1) - 4);
         page.Line(lineX, y, lineX, bottom);
         const int digitX = x + R(68 + 16 * (d - 1));
-        blocks::PlainText(page, doc, digitX, y - R(14), Format("%d", d % 10));
-        if (d >= 10) blocks::PlainText(page, doc, digitX, y - R(26), Format("%d", d / 10));
+        blocks::PlainText(page, doc, digitX, y - R(12), Format("%d", d % 10));
+        if (d >= 10) blocks::PlainText(page, doc, digitX, y - R(25), Format("%d", d / 10));
     }
+    surface.SetFont(font);
     const int startMonth = results.start.month >= 1 && results.start.month <= 12 ? results.start.month : 1;
+    // The month names in one font whose ink is centred in the rows, clear of their lines.
+    std::vector<std::string> monthNames;
+    for (int month = 1; month <= 12; ++month) monthNames.push_back(MonthAbbrev3(month));
+    const blocks::RowFit fit = blocks::FitRows(surface, monthNames, R(16), std::max(2, R(2)));
+    FontSpec monthFont = font;
+    monthFont.height = fit.fontHeight;
+    surface.SetFont(monthFont);
     for (int row = 0; row < kRows; ++row) {
         const int rowTop = y + R(16 * row);
         if (row > 0) page.Line(x, rowTop, right, rowTop);
-        // The month name centred on its row (the paper's font is a little
-        // taller than a row).
-        blocks::PlainText(page, doc, x + R(4), rowTop + (R(16) - font.height) / 2,
-                          MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
+        blocks::PlainText(page, doc, x + R(4), rowTop + fit.offset, MonthAbbrev3((startMonth - 1 + row) % 12 + 1));
     }
+    surface.SetFont(font);
 
     if (ValidResults(results)) {
-        surface.SetFont(FontSpec{"WingDings", R(16), kNormalWeight});
+        // A face centred in its day's cell, one unit inside its lines.
+        surface.SetFont(FontSpec{"WingDings", R(14), kNormalWeight});
         const std::vector<TripleTransitMonthRow> months = TripleTransitCalendar(results.start, results.dayFaces);
         for (size_t row = 0; row < months.size() && row < kRows; ++row) {
             const int rowTop = y + R(16 * static_cast<int>(row));
@@ -76,7 +91,7 @@ int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int 
                 if (face <= kFaceNone || face > kFaceDispleased) continue;
                 const int status = face == kFaceDispleased ? 3 : face == kFacePleased ? 2 : 0;
                 surface.SetTextColor(doc.display.colors[static_cast<size_t>(status)]);
-                page.Text(x + R(16 * (day - 1) + 65), rowTop, std::string(1, kFaceGlyphs[face]));
+                page.Text(x + R(16 * (day - 1) + 66), rowTop + R(1), std::string(1, kFaceGlyphs[face]));
             }
         }
     }

@@ -25,10 +25,22 @@
 
 namespace vantaro {
 
+// A region to the right of the influence table that its rows must not run
+// into (the positions tables beside it): rows whose line overlaps
+// top..bottom break their entries before x = left and go on in the next line.
+struct TextObstacle {
+    int left = 0;
+    int top = 0;     // distances below the top of the page
+    int bottom = 0;
+};
+
 // Five lines: the name; birth date and time, zone and internet time; the
 // place; longitude, latitude and the current period; the ayanamsha, the dasha
-// year and the node.  Returns the y of a sixth line.
-int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+// year and the node.  Returns the y of a sixth line.  With an obstacle (a
+// table beside the heading) a line that overlaps top..bottom and would reach
+// x = left is shortened, ending in an ellipsis, to end before it.
+int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+                const TextObstacle* obstacle = nullptr);
 
 // The natal positions table ("Rashi Chart"), and unless compact the
 // panchanga lines below it.  Returns the y below its frame.
@@ -53,10 +65,24 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions);
 
+// The room the SA lines may take: a sentence that would pass x = `right`
+// goes on in the next line, broken after one of its items; when the lines
+// would pass y = `bottom` (a distance below the top of the page) they take a
+// smaller font, a step at a time, down to two thirds of the block's font.
+// 0 leaves that side open.
+struct SaLinesRoom {
+    int right = 0;
+    int bottom = 0;
+};
+int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+                const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
+                const BodyArray& positions, const SaLinesRoom& room);
+
 // The Iyer house table: madhya, sandhi, nakshatra and lord of the twelve
 // Shripati houses, then the tithi, dagdha, yoga and avayogi lines.  Returns
-// the y of its last line.
-int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y);
+// the y of its last line.  A table whose texts would pass x = `right` (0: no
+// limit) is drawn in a smaller font, down to two thirds of the block's font.
+int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
 
 // Where the dasha list ended.
 struct DashaListResult {
@@ -83,21 +109,14 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
 int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
                         int y, bool colorFlag, const BodyArray& status);
 
-// A region to the right of the influence table that its rows must not run
-// into (the positions tables beside it): rows whose line overlaps
-// top..bottom break their entries before x = left and go on in the next line.
-struct TextObstacle {
-    int left = 0;
-    int top = 0;     // distances below the top of the page
-    int bottom = 0;
-};
 
 // The transit influence table with its faces and the average face.  On the
 // screen the average stands in the top right corner of the view; on the
 // printed page below the table.  Returns the y below the table (below the
-// average on paper).
+// average on paper).  Rows that would pass y = `bottom` (0: no limit) take a
+// smaller font, down to two thirds of the block's font.
 int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
-                          const TextObstacle* obstacle = nullptr);
+                          const TextObstacle* obstacle = nullptr, int bottom = 0);
 
 // The results of a triple transit scan as the calendar shows them.
 struct CalendarResults {

@@ -17,15 +17,22 @@ namespace {
 constexpr int kScreenFontHeight = 12;
 constexpr int kLargeChartFontHeight = 14;
 constexpr int kShripatiFontHeight = 10;
+// Texts keep this far inside the page's right and bottom edges.
+constexpr int kPageMargin = 3;
+// The SA lines stay on the page: every planet's rows, in a smaller font
+// when the analysis has many.
+constexpr SaLinesRoom kSaLinesRoom{kMainViewWidth - kPageMargin, kMainViewHeight - kPageMargin};
 // A grid's title stands this far above the grid.
 constexpr int kGridTitleRise = 22;
 
 FontSpec ScreenFont(int height) { return FontSpec{"Tahoma", height, kNormalWeight}; }
 
 // The positions table at (360, 32) and the transit positions table 24 below it.
+constexpr int kPositionTablesX = 360;
+constexpr int kPositionTablesY = 32;
 void DrawPositionTables(DrawingSurface& surface, const ReportDocument& doc) {
-    const int bottom = drawPositions(surface, doc, 360, 32, false);
-    drawTransitPositions(surface, doc, 360, bottom + 24, false);
+    const int bottom = drawPositions(surface, doc, kPositionTablesX, kPositionTablesY, false);
+    drawTransitPositions(surface, doc, kPositionTablesX, bottom + 24, false);
 }
 
 void DrawTitle(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const std::string& text) {
@@ -33,10 +40,20 @@ void DrawTitle(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
     blocks::PlainText(page, doc, x, y, text);
 }
 
+// The positions tables' frame starts r/2 left of and above their x and y.
+TextObstacle PositionTablesBeside(const DrawingSurface& surface, int y) {
+    const int r = surface.GetFont().height;
+    return TextObstacle{kPositionTablesX - r / 2, y - r / 2, kMainViewHeight};
+}
+
 void ChartPage(DrawingSurface& surface, const ReportDocument& doc) {
-    const int y = drawHeading(surface, doc, 20, 2);
+    // A long place (from a file or the atlas) ends before the positions table.
+    const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
+    const int y = drawHeading(surface, doc, 20, 2, &tables);
+    // The chart's frame keeps clear of the descenders of the heading's last line.
+    constexpr int kBelowHeading = 3;
     ChartDrawers drawers(doc.display);
-    drawers.ForStyle(doc.chartStyle).DrawNatal(surface, ChartBox{20, y, 320, 320}, doc.chart);
+    drawers.ForStyle(doc.chartStyle).DrawNatal(surface, ChartBox{20, y + kBelowHeading, 320, 320}, doc.chart);
     DrawPositionTables(surface, doc);
 }
 
@@ -57,12 +74,13 @@ void SaPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
         DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Transits");
         drawSaGrid(surface, doc, 20, 20, c.transitSaStatus, c.transitSaRecord);
         drawSaLines(surface, doc, 20, 160, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
-                    c.transitAspectMatrix, c.transitPositions);
+                    c.transitAspectMatrix, c.transitPositions, kSaLinesRoom);
         drawTransitPositions(surface, doc, 360, 24, false);
     } else {
         DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Natal Chart");
         drawSaGrid(surface, doc, 20, 20, c.saStatus, c.saRecord);
-        drawSaLines(surface, doc, 20, 160, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix, c.positions);
+        drawSaLines(surface, doc, 20, 160, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix, c.positions,
+                    kSaLinesRoom);
         drawPositions(surface, doc, 360, 24, true);
     }
 }
@@ -70,7 +88,8 @@ void SaPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
 void AspectsPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
-    const int b = drawHeading(surface, doc, 20, 12);
+    const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
+    const int b = drawHeading(surface, doc, 20, 12, &tables);
     const BodyArray& status = transit ? c.transitSaStatus : c.saStatus;
     DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, transit ? "Transit to Transit Aspects:" : "Natal to Natal Aspects:");
     const int cy = drawAspectGrid(surface, doc, transit ? c.transitAspectMatrix : c.aspectMatrix, 20, b + 32, flag,
@@ -84,7 +103,8 @@ void AspectsPage(DrawingSurface& surface, const ReportDocument& doc, bool transi
 void InfluenceGridsPage(DrawingSurface& surface, const ReportDocument& doc) {
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
-    const int b = drawHeading(surface, doc, 20, 12);
+    const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
+    const int b = drawHeading(surface, doc, 20, 12, &tables);
     DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, "Transit Influences over Natal Planets:");
     const int cy = drawAspectGrid(surface, doc, c.transitToNatalAspects, 20, b + 32, flag, c.transitSaStatus,
                                   c.saStatus);
@@ -95,7 +115,8 @@ void InfluenceGridsPage(DrawingSurface& surface, const ReportDocument& doc) {
 
 void NatalOverTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
     const ChartRecord& c = doc.chart;
-    const int b = drawHeading(surface, doc, 20, 12);
+    const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
+    const int b = drawHeading(surface, doc, 20, 12, &tables);
     DrawTitle(surface, doc, 20, b + 10, "Natal Influences over Transit Planets:");
     drawAspectGrid(surface, doc, c.natalToTransitAspects, 20, b + 32, doc.display.colorCharts, c.saStatus,
                    c.transitSaStatus);
@@ -116,19 +137,27 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
     const int transitBottom = drawTransitPositions(surface, doc, 360, bottom + 14, true);
     const int r = kScreenFontHeight - 2;  // the compact row height; the frames reach r/2 beyond x and y
     const TextObstacle tables{360 - r / 2, 150 - r / 2, transitBottom};
-    drawTransitInfluences(surface, doc, 20, 16, &tables);
+    drawTransitInfluences(surface, doc, 20, 16, &tables, kMainViewHeight - kPageMargin);
 }
 
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
     const int b = drawHeading(surface, doc, 20, 12);
     const blocks::BlockPage page(surface);
-    blocks::PlainText(page, doc, 20, b + 5, "Rashi (outer)");
+    // The charts' titles end a little above the chart's frame (their
+    // parentheses reach below the line).
+    const int titleY = b + 17 - page.h() - 3;
+    blocks::PlainText(page, doc, 20, titleY, "Rashi (outer)");
     const std::string inner = "Shripati (inner)";
-    blocks::PlainText(page, doc, 320 - page.Width(inner), b + 5, inner);
-    const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 17, 75, 75, kShripatiFontHeight,
-                                  ChartBox{95, b + 92, 151, 151}};
+    blocks::PlainText(page, doc, 320 - page.Width(inner), titleY, inner);
+    // The inner chart fills the South chart's open centre (two cells of 75)
+    // exactly: a unit larger, its frame ran across the house numerals of
+    // the cells below it.
+    // The numerals stand a unit below their cell's top line, clear of it
+    // and of the first label below them.
+    const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 18, 75, 75, kShripatiFontHeight,
+                                  ChartBox{95, b + 92, 150, 150}};
     DrawIyerCharts(surface, doc, layout);
-    drawHouseTable(surface, doc, 328, b + 17);
+    drawHouseTable(surface, doc, 328, b + 17, kMainViewWidth - kPageMargin);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr int kDashaColumnLeft = 8960;
 constexpr int kDashaColumnRight = 10960;
 constexpr int kDashaColumnTop = 720;
 constexpr int kDashaRowHeight = 168;
+// Texts beside the dasha column end this far left of it.
+constexpr int kDashaColumnGap = 120;
 
 constexpr int kNotesTitleHeight = 360;
 constexpr int kNotesFontHeight = 180;
@@ -220,17 +222,23 @@ void TransitsForm(DrawingSurface& surface, const ReportDocument& doc, bool inclu
 void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bool includeNotes) {
     const ChartRecord& c = doc.chart;
     const int b = drawHeading(surface, doc, 720, 720);
-    Text(surface, doc, 720, b + 220,
+    // The title stands a quarter line above the grid's frame (which starts
+    // u above the grid), so that its descenders keep clear of the frame.
+    const BlockPage page(surface);
+    const int gridY = b + 440;
+    Text(surface, doc, 720, std::min(b + 220, gridY - page.U(1) - page.h() - page.h() / 4),
          transit ? "Systems Approach Transit Chart Analysis:" : "Systems Approach Natal Chart Analysis:");
+    // The SA lines wrap before the dasha column.
+    const SaLinesRoom room{kDashaColumnLeft - kDashaColumnGap, 0};
     int e = 0;
     if (transit) {
-        const int grid = drawSaGrid(surface, doc, 720, b + 440, c.transitSaStatus, c.transitSaRecord);
+        const int grid = drawSaGrid(surface, doc, 720, gridY, c.transitSaStatus, c.transitSaRecord);
         e = drawSaLines(surface, doc, 720, grid + 360, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
-                        c.transitAspectMatrix, c.transitPositions);
+                        c.transitAspectMatrix, c.transitPositions, room);
     } else {
-        const int grid = drawSaGrid(surface, doc, 720, b + 440, c.saStatus, c.saRecord);
+        const int grid = drawSaGrid(surface, doc, 720, gridY, c.saStatus, c.saRecord);
         e = drawSaLines(surface, doc, 720, grid + 360, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix,
-                        c.positions);
+                        c.positions, room);
     }
     Text(surface, doc, 720, e + 360, transit ? "Transit Chart" : "Rashi");
     KindTitles(surface, doc, 5160, e + 360, 8760);
@@ -280,12 +288,14 @@ void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNo
     const int d = drawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, d + 360, "Rashi (outer)");
     TextEndingAt(surface, doc, 7920, d + 360, "Shripati (inner)");
+    // The inner chart fills the South chart's open centre (two cells) exactly.
     const RomanHouseLayout layout{ChartBox{720, d + 600, 7200, 5760}, 780, d + 620, 1800, 1440, 200,
-                                  ChartBox{2520, d + 2040, 3610, 2890}};
+                                  ChartBox{2520, d + 2040, 3600, 2880}};
     DrawIyerCharts(surface, doc, layout);
     KindTitles(surface, doc, 4320, d + 6720, 7920);
     DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6980, 3600, 2880});
-    const int C = drawHouseTable(surface, doc, 720, d + 6720);
+    // The house table ends before the chart beside it.
+    const int C = drawHouseTable(surface, doc, 720, d + 6720, 4320 - kDashaColumnGap);
     if (includeNotes) drawNotesBox(surface, doc, 720, C + 360, 7200);
     DrawDashaColumn(surface, doc);
 }

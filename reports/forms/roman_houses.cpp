@@ -25,6 +25,10 @@ void DrawIyerCharts(DrawingSurface& surface, const ReportDocument& doc, const Ro
     drawers.south.DrawNatal(surface, layout.south, doc.chart);
 
     const blocks::BlockPage page(surface);
+    // On the screen the numerals take the font of stacked rows, a little
+    // smaller than the page's, so that they keep clear of their cell's top
+    // line and of the first label below them.
+    blocks::SelectStackedFont(surface, page, page.h());
     const int ascendantSign = blocks::Mod(doc.chart.positions[0] / 1800, 12);
     for (int house = 1; house <= 12; ++house) {
         const SouthCell cell = SouthCellOfSign(ascendantSign + house - 1);

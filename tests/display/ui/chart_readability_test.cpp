@@ -21,6 +21,7 @@
 #include "display/chart_drawers.h"
 #include "display/surface/recording_surface.h"
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 
 namespace vantaro {
@@ -150,9 +151,10 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
     surface.SetMeasurer(QtTextMeasurer(picture.printed ? 600.0 / 1440.0 : 1.0));
     surface.SetFont(FontSpec{"Tahoma", picture.fontHeight, kNormalWeight});
     surface.SetBackgroundMode(BackgroundMode::kTransparent);
-    picture.draw(drawers.ForStyle(style), surface, picture.box, chart);
     const ChartBox& b = picture.box;
     const PageRect frame{b.left, b.top, b.left + b.width, b.top + b.height};
+    // As every device draws it: through the texts' layout step.
+    DrawLaidOut(surface, frame, [&](DrawingSurface& s) { picture.draw(drawers.ForStyle(style), s, picture.box, chart); });
     // Two pixels of room on the device.
     const int clearance = picture.printed ? 5 : 2;  // two pixels on the device
     const auto faults = FindTextFaults(surface.Primitives(), picture.printed, frame, clearance);

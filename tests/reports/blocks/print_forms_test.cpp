@@ -251,11 +251,11 @@ TEST(MainViewPageTest, AViewWithoutAPageOfItsOwnDrawsTheChartPage) {
     DrawMainViewPage(a, chartPage);
     DrawMainViewPage(b, unknown);
     EXPECT_EQ(a.Trace(), b.Trace());
-    // The natal chart stands right below the heading block.
+    // The natal chart stands right below the heading block, clear of its descenders.
     const auto frame = std::find_if(a.Primitives().begin(), a.Primitives().end(),
                                     [](const Primitive& p) { return p.kind == PrimitiveKind::kRectangle; });
     ASSERT_NE(frame, a.Primitives().end());
-    EXPECT_EQ(frame->y1, 2 + 5 * 12);
+    EXPECT_EQ(frame->y1, 2 + 5 * 12 + 3);
 }
 
 TEST(MainViewPageTest, IyerPageNumbersTheHousesFromTheAscendantsCell) {
@@ -269,7 +269,8 @@ TEST(MainViewPageTest, IyerPageNumbersTheHousesFromTheAscendantsCell) {
     const Primitive* one = surface.FindText("I");
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->x1, 24 + 75 * first.column);
-    EXPECT_EQ(one->y1, b + 17 + 75 * first.row);
+    // A unit below the cell's top line.
+    EXPECT_EQ(one->y1, b + 18 + 75 * first.row);
     const SouthCell seventh = SouthCellOfSign(chart.positions[0] / 1800 + 6);
     const Primitive* seven = surface.FindText("VII");
     ASSERT_NE(seven, nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/systems_approach.h"
@@ -70,12 +71,19 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     // Mars is the third row: below the title line, r + r/4, then two rows.
     const int row = y + 12 + 3 + 2 * 12;
     EXPECT_EQ(TextsAt(surface, x, row), std::vector<std::string>{c.label});
+    // The rows' font is 11, a unit below the 12 between rows, and in the
+    // fixed metric a character of it is 5.5 wide.  Each column after the
+    // degree (sign 40, minute 54, speed 76, its minutes 96 and seconds 112)
+    // moves right only when the widest text of the column before it ("29°",
+    // a sign, "59'", "-29°", "59'") and a gap (half a blank, at least 3)
+    // would reach into it: to 43, 57, 76, 101 and 120.
     EXPECT_EQ(TextsAt(surface, x + 76, row), std::vector<std::string>{c.degrees});
-    EXPECT_EQ(TextsAt(surface, x + 96, row), std::vector<std::string>{c.minutes});
-    EXPECT_EQ(TextsAt(surface, x + 112, row), std::vector<std::string>{c.seconds});
+    EXPECT_EQ(TextsAt(surface, x + 101, row), std::vector<std::string>{c.minutes});
+    EXPECT_EQ(TextsAt(surface, x + 120, row), std::vector<std::string>{c.seconds});
     EXPECT_EQ(TextsAt(surface, x + 24, row), std::vector<std::string>{"12°"});
-    EXPECT_EQ(TextsAt(surface, x + 40, row), std::vector<std::string>{"Vi"});
-    EXPECT_EQ(TextsAt(surface, x + 54, row), std::vector<std::string>{"07'"});
+    EXPECT_EQ(TextsAt(surface, x + 43, row), std::vector<std::string>{"Vi"});
+    EXPECT_EQ(TextsAt(surface, x + 57, row), std::vector<std::string>{"07'"});
+    EXPECT_EQ(surface.FindText("07'")->font.height, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +170,11 @@ TEST_P(SaGridCellTest, CellOfMars) {
     const int x = 20;
     const int y = 20;
     EXPECT_EQ(drawSaGrid(surface, Document(chart), x, y, chart.saStatus, chart.saRecord), y + 11 * 12);
-    EXPECT_EQ(TextsAt(surface, x + 100 + 2 * 24, y + 12 * (c.row + 1)), std::vector<std::string>{c.text});
+    // The fixed metric's ink is a text's whole cell: the grid's texts take a
+    // font of 8, 2 clear of the lines of a 12 row, and stand 2 below its line.
+    EXPECT_EQ(TextsAt(surface, x + 100 + 2 * 24, y + 12 * (c.row + 1) + 2), std::vector<std::string>{c.text});
+    EXPECT_EQ(surface.FindText("Combust")->font.height, 8);
+    EXPECT_EQ(surface.GetFont().height, 12);
     EXPECT_EQ(CountTexts(surface, "X"), std::string(c.text) == "X" ? 1 : 0);
 }
 
@@ -227,6 +239,54 @@ TEST(SaLinesBlockTest, ClosenessPercentsOfMaleficsAndBenefics) {
     EXPECT_EQ(end, 160 + 11 * 12);
 }
 
+// The texts drawn at x, top to bottom, joined.
+std::string TextsJoinedAt(const RecordingSurface& surface, int x) {
+    std::string joined;
+    for (const Primitive& p : surface.Texts()) joined += p.x1 == x ? p.text : "";
+    return joined;
+}
+
+TEST(SaLinesBlockTest, LongSentencesWrapAfterAnItemBeforeTheRightEdge) {
+    const ChartRecord chart = SaLinesChart();
+    RecordingSurface open;
+    const int openEnd = drawSaLines(open, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                    chart.houseAfflictions, chart.aspectMatrix, chart.positions);
+    // 200 units hold 33 characters of the fixed metric: the FM and FB
+    // sentences break after their title or one of their items.
+    constexpr int kRight = 72 + 200;
+    RecordingSurface wrapped;
+    const int end = drawSaLines(wrapped, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{kRight, 0});
+    EXPECT_GT(end, openEnd);
+    for (const Primitive& p : wrapped.Texts()) {
+        if (p.x1 != 72) continue;
+        EXPECT_LE(p.x1 + p.width, kRight) << p.text;
+        const std::string tail = p.text.size() >= 2 ? p.text.substr(p.text.size() - 2) : "";
+        EXPECT_TRUE(tail == ", " || tail == ": " || p.text == "Ra 90%, Afflicted House MEP" || p.text.back() == ',')
+            << p.text;
+    }
+    // Nothing lost, nothing repeated: the lines read as the open ones.
+    EXPECT_EQ(TextsJoinedAt(wrapped, 72), TextsJoinedAt(open, 72));
+    EXPECT_EQ(CountTexts(wrapped, "Mars"), 1);
+}
+
+TEST(SaLinesBlockTest, LinesThatWouldPassTheBottomTakeASmallerFont) {
+    const ChartRecord chart = SaLinesChart();
+    // Eleven lines of 12 would end at 292; 100 units leave room for lines of 9.
+    RecordingSurface surface;
+    const int end = drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+                                chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{0, 260});
+    EXPECT_EQ(end, 160 + 11 * 9);
+    // Lines 9 apart, in a font a unit smaller.
+    EXPECT_EQ(surface.FindText("Mars")->font.height, 8);
+    EXPECT_EQ(surface.GetFont().height, 12);
+    // Never below two thirds of the font: then the lines run on.
+    RecordingSurface tight;
+    EXPECT_EQ(drawSaLines(tight, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
+                          chart.aspectMatrix, chart.positions, SaLinesRoom{0, 170}),
+              160 + 11 * 8);
+}
+
 // --- Aspect grids --------------------------------------------------------------
 
 TEST(AspectGridTest, CellsHeadsAndColoursOfRowsAndColumns) {
@@ -241,13 +301,16 @@ TEST(AspectGridTest, CellsHeadsAndColoursOfRowsAndColumns) {
     RecordingSurface surface;
     const int bottom = drawAspectGrid(surface, doc, chart.transitToNatalAspects, 20, 104, true, rows, columns);
     EXPECT_EQ(bottom, 104 + 10 * 12 + 1);
-    EXPECT_EQ(TextsAt(surface, 20 + 28 + 24 - 3, 104 + 5 * 12), std::vector<std::string>{"7:2"});
+    // Texts stand 2 below their row's line in a font of 8 (the fixed metric's
+    // ink is the whole cell, kept 2 clear of the lines of a 12 row).
+    EXPECT_EQ(TextsAt(surface, 20 + 28 + 24 - 3, 104 + 5 * 12 + 2), std::vector<std::string>{"7:2"});
+    EXPECT_EQ(surface.FindText("7:2")->font.height, 8);
     const Primitive* ju = nullptr;
     const Primitive* su = nullptr;
     for (const Primitive& p : surface.Primitives()) {
         if (p.kind != PrimitiveKind::kText) continue;
         if (p.text == "Ju" && p.x1 == 21) ju = &p;
-        if (p.text == "Su" && p.y1 == 104) su = &p;
+        if (p.text == "Su" && p.y1 == 104 + 2) su = &p;
     }
     ASSERT_NE(ju, nullptr);
     ASSERT_NE(su, nullptr);
@@ -264,8 +327,8 @@ TEST(AspectGridTest, MepCellsAreCentredInTheirColumns) {
     const Primitive* cell = surface.FindText("7:1");
     ASSERT_NE(cell, nullptr);
     const int head = 20 + 24 + 6 * 24;
-    EXPECT_EQ(cell->x1, (head - 3 + head + 24) / 2 - 9);  // "7:1" is 18 units wide here
-    EXPECT_EQ(cell->y1, 12);
+    EXPECT_EQ(cell->x1, (head - 3 + head + 24) / 2 - 6);  // "7:1" is 12 units wide in the grid's font of 8
+    EXPECT_EQ(cell->y1, 12 + 2);
     EXPECT_NE(surface.FindText(" 7"), nullptr);
 }
 
@@ -282,8 +345,9 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         EXPECT_EQ(average->x1, 520 - surface.MeasureText("Average: LLLLLLL").width);
         EXPECT_EQ(average->y1, 2);
         EXPECT_EQ(surface.FindText("No Significant Events"), nullptr);
-        // Three titles, 27 rows and two half-line gaps: the last row 30 lines down.
-        EXPECT_EQ(bottom, 16 + 30 * 12 + 12);
+        // Three titles, 27 rows and two half-line gaps: the last row 30 lines
+        // down, and 3u between each title's underline and its rows.
+        EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 3 + 12);
     }
     {
         RecordingSurface surface(true);
@@ -292,7 +356,7 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
         const Primitive* average = surface.FindText("No Significant Events");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(average->x1, 720);
-        const int last = 2400 + 30 * 220;
+        const int last = 2400 + 30 * 220 + 3 * 55;  // 3u = 55 twips below each underline
         EXPECT_EQ(average->y1, -(last + 330));
         EXPECT_EQ(bottom, last + 330 + 220);
         EXPECT_EQ(surface.FindText("No Sig Events"), nullptr);
@@ -312,18 +376,37 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     EXPECT_EQ(label->x1, 20 + 52);
     const Primitive* percent = surface.FindText("90%");
     ASSERT_NE(percent, nullptr);
-    EXPECT_EQ(percent->x1, label->x1 + 18);
+    // The rows' font is 11 (a unit below the 12 between rows): "Su " is 16 wide.
+    EXPECT_EQ(percent->x1, label->x1 + 16);
     const Primitive* face = nullptr;
     for (const Primitive& p : surface.Primitives()) {
         if (p.kind == PrimitiveKind::kText && p.font.face == "WingDings" && p.y1 == label->y1) face = &p;
     }
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text, "J");
-    EXPECT_EQ(face->x1, percent->x1 + 18);
+    // A face keeps a third of a blank (2 here) from the percent and the comma.
+    EXPECT_EQ(face->x1, percent->x1 + 16 + 2);
+    EXPECT_EQ(testing::TextsAt(surface, face->x1 + face->width + 2, label->y1), std::vector<std::string>{", "});
     const Primitive* average = surface.FindText("Average: ");
     ASSERT_NE(average, nullptr);
     EXPECT_EQ(average->y1, 2);
     EXPECT_EQ(surface.GetFont().face, "Tahoma");
+}
+
+TEST(TransitInfluenceBlockTest, RowsThatWouldPassTheBottomTakeASmallerFont) {
+    const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
+    // Thirty lines of 12 and the gaps end at 394; 360 leaves room for lines of 10.
+    RecordingSurface surface;
+    const int bottom = drawTransitInfluences(surface, Document(chart), 20, 16, nullptr, 360);
+    EXPECT_LE(bottom, 360 + 12);
+    int lowest = 0;
+    for (const Primitive& p : surface.Texts()) {
+        if (p.y1 > 2) lowest = std::max(lowest, p.y1 + p.height);
+    }
+    EXPECT_LE(lowest, 360);
+    EXPECT_NE(surface.FindText("Ketu"), nullptr);
+    EXPECT_LT(surface.FindText("Ketu")->font.height, 12);
+    EXPECT_EQ(surface.GetFont().height, 12);
 }
 
 TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
@@ -338,7 +421,7 @@ TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
         }
     }
     // The Sun's twelve MEP entries take a line each.
-    EXPECT_EQ(bottom, 16 + 30 * 12 + 12 + 11 * 12);
+    EXPECT_EQ(bottom, 16 + 30 * 12 + 3 * 3 + 12 + 11 * 12);
 }
 
 // --- House table -------------------------------------------------------------------
@@ -356,6 +439,40 @@ TEST(HouseTableBlockTest, RowsAndTheYOfItsLastLine) {
     EXPECT_NE(surface.FindText(" 0° Ar 00'"), nullptr);
     EXPECT_NE(surface.FindText("Bharani"), nullptr);
     EXPECT_NE(surface.FindText("Dagha Rashis: " + std::string("Lib Cap")), nullptr);
+}
+
+TEST(HouseTableBlockTest, ATableWiderThanItsRoomTakesASmallerFont) {
+    ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
+    RecordingSurface wide;
+    drawHouseTable(wide, Document(chart), 328, 89);
+    int widest = 0;
+    for (const Primitive& p : wide.Texts()) widest = std::max(widest, p.x1 + p.width);
+    ASSERT_GT(widest, 517);
+    RecordingSurface fitted;
+    EXPECT_EQ(drawHouseTable(fitted, Document(chart), 328, 89, 517), 89 + 16 + 12 * 14 + 8 + 3 * 14);
+    for (const Primitive& p : fitted.Texts()) {
+        EXPECT_LE(p.x1 + p.width, 517) << p.text;
+        EXPECT_LT(p.font.height, 12);
+    }
+    EXPECT_NE(fitted.FindText("Lord"), nullptr);
+    EXPECT_EQ(fitted.GetFont().height, 12);
+}
+
+TEST(HeadingBlockTest, LinesBesideATableEndInAnEllipsisBeforeIt) {
+    ChartRecord chart = HandChart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    chart.name = std::string(60, 'N');
+    chart.place = std::string(60, 'P');
+    const TextObstacle table{354, 26, 390};
+    RecordingSurface surface;
+    EXPECT_EQ(drawHeading(surface, Document(chart), 20, 2, &table), 2 + 5 * 12);
+    // The name's line (2..14) stands above the table and keeps its length.
+    EXPECT_NE(surface.FindText(chart.name), nullptr);
+    // The lines take a font of 11 (a unit below the 12 between them), whose
+    // characters are 5.5 wide and a blank 5.  The place (26..38) ends a blank
+    // before the table: 59 characters from x = 20, the ellipsis the last.
+    const Primitive place = surface.Texts()[2];
+    EXPECT_EQ(place.text, std::string(58, 'P') + "\u2026");
+    EXPECT_LE(place.x1 + place.width, 354 - 6);
 }
 
 // --- Calendar ---------------------------------------------------------------------
@@ -381,8 +498,11 @@ TEST(CalendarBlockTest, AMonthFromJanuaryThirtyFirstOfALeapYear) {
     EXPECT_EQ(faces[29], std::make_pair(1, 29));
     EXPECT_EQ(faces.back(), std::make_pair(2, 1));
     EXPECT_NE(surface.FindText("Chart: Hand Made"), nullptr);
-    EXPECT_EQ(surface.FindText("Jan")->y1, 80 + 1);
-    EXPECT_EQ(surface.FindText("Dec")->y1, 80 + 11 * 16 + 1);
+    // The month names take a font whose ink (the fixed metric's whole cell)
+    // keeps 2 clear of the lines of a 16 row: 12, 2 below the row's line.
+    EXPECT_EQ(surface.FindText("Jan")->y1, 80 + 2);
+    EXPECT_EQ(surface.FindText("Dec")->y1, 80 + 11 * 16 + 2);
+    EXPECT_EQ(surface.FindText("Dec")->font.height, 12);
 }
 
 TEST(CalendarBlockTest, NoFacesWithoutValidResults) {
@@ -412,7 +532,8 @@ TEST(CalendarBlockTest, OnPaperTheUnitIsTwoHundredFourteenthsOfATwip) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->x2, 700 + 8000);
     EXPECT_EQ(frame->y1, -2000);
-    EXPECT_EQ(surface.FindText("Chart: Hand Made")->font.height, 240);
+    // The text is two units lower than a row of 16 units (228 twips).
+    EXPECT_EQ(surface.FindText("Chart: Hand Made")->font.height, 200);
 }
 
 }  // namespace
