@@ -7,25 +7,26 @@
 namespace vantaro {
 namespace {
 
-struct Segment {
-    double x1, y1, x2, y2;
-};
+bool IsVisibleShape(const Primitive& p) {
+    return (p.kind == PrimitiveKind::kLine || p.kind == PrimitiveKind::kRectangle ||
+            p.kind == PrimitiveKind::kEllipse) &&
+           p.pen.style != PenStyle::kNone;
+}
 
-bool Blank(const std::string& text) {
+}  // namespace
+
+bool BlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-PageRect Grow(const PageRect& r, int by) {
-    return PageRect{r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
+PageRect GrowRect(const PageRect& r, int by) { return PageRect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-// Whether the open interiors of two rectangles share any point.
-bool Overlaps(const PageRect& a, const PageRect& b) {
+bool RectsOverlap(const PageRect& a, const PageRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Liang-Barsky: whether a segment passes through the open interior of a box.
-bool SegmentEnters(const Segment& s, const PageRect& r) {
+// Liang-Barsky: the part of the segment inside the rectangle's slabs.
+bool SegmentEnters(const PageSegment& s, const PageRect& r) {
     const double dx = s.x2 - s.x1;
     const double dy = s.y2 - s.y1;
     double t0 = 0.0;
@@ -48,45 +49,34 @@ bool SegmentEnters(const Segment& s, const PageRect& r) {
     return true;
 }
 
-double PageY(int y, bool yAxisUp) { return yAxisUp ? -y : y; }
-
-// The segments a line, rectangle or ellipse draws, in page terms.
-std::vector<Segment> SegmentsOf(const Primitive& p, bool yAxisUp) {
-    const double x1 = p.x1;
-    const double x2 = p.x2;
-    const double y1 = PageY(p.y1, yAxisUp);
-    const double y2 = PageY(p.y2, yAxisUp);
-    switch (p.kind) {
-        case PrimitiveKind::kLine: return {Segment{x1, y1, x2, y2}};
+std::vector<PageSegment> OutlineOf(PrimitiveKind kind, int px1, int py1, int px2, int py2, bool yAxisUp) {
+    const double x1 = px1;
+    const double x2 = px2;
+    const double y1 = yAxisUp ? -py1 : py1;
+    const double y2 = yAxisUp ? -py2 : py2;
+    switch (kind) {
+        case PrimitiveKind::kLine: return {PageSegment{x1, y1, x2, y2}};
         case PrimitiveKind::kRectangle:
-            return {Segment{x1, y1, x2, y1}, Segment{x2, y1, x2, y2}, Segment{x2, y2, x1, y2},
-                    Segment{x1, y2, x1, y1}};
+            return {PageSegment{x1, y1, x2, y1}, PageSegment{x2, y1, x2, y2}, PageSegment{x2, y2, x1, y2},
+                    PageSegment{x1, y2, x1, y1}};
         case PrimitiveKind::kEllipse: {
             constexpr int kSteps = 72;
             const double cx = (x1 + x2) / 2.0;
             const double cy = (y1 + y2) / 2.0;
             const double rx = std::abs(x2 - x1) / 2.0;
             const double ry = std::abs(y2 - y1) / 2.0;
-            std::vector<Segment> out;
+            std::vector<PageSegment> out;
             for (int i = 0; i < kSteps; ++i) {
                 const double a = 2.0 * M_PI * i / kSteps;
                 const double b = 2.0 * M_PI * (i + 1) / kSteps;
-                out.push_back(Segment{cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b),
-                                      cy + ry * std::sin(b)});
+                out.push_back(PageSegment{cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b),
+                                          cy + ry * std::sin(b)});
             }
             return out;
         }
         default: return {};
     }
 }
-
-bool IsVisibleShape(const Primitive& p) {
-    return (p.kind == PrimitiveKind::kLine || p.kind == PrimitiveKind::kRectangle ||
-            p.kind == PrimitiveKind::kEllipse) &&
-           p.pen.style != PenStyle::kNone;
-}
-
-}  // namespace
 
 PageRect TextBoxOf(const Primitive& text, bool yAxisUp) {
     const int top = yAxisUp ? -text.y1 : text.y1;
@@ -96,26 +86,26 @@ PageRect TextBoxOf(const Primitive& text, bool yAxisUp) {
 std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp,
                                       const PageRect& frame, int clearance) {
     std::vector<std::size_t> texts;
-    std::vector<std::pair<std::size_t, Segment>> segments;
+    std::vector<std::pair<std::size_t, PageSegment>> segments;
     for (std::size_t i = 0; i < primitives.size(); ++i) {
         const Primitive& p = primitives[i];
         if (p.kind == PrimitiveKind::kText) {
-            if (!Blank(p.text)) texts.push_back(i);
+            if (!BlankText(p.text)) texts.push_back(i);
         } else if (IsVisibleShape(p)) {
-            for (const Segment& s : SegmentsOf(p, yAxisUp)) segments.emplace_back(i, s);
+            for (const PageSegment& s : OutlineOf(p.kind, p.x1, p.y1, p.x2, p.y2, yAxisUp)) segments.emplace_back(i, s);
         }
     }
     std::vector<TextFault> faults;
-    const PageRect inner = Grow(frame, -clearance);
+    const PageRect inner = GrowRect(frame, -clearance);
     for (std::size_t n = 0; n < texts.size(); ++n) {
         const std::size_t i = texts[n];
         const PageRect box = TextBoxOf(primitives[i], yAxisUp);
         if (box.left < inner.left || box.right > inner.right || box.top < inner.top || box.bottom > inner.bottom) {
             faults.push_back(TextFault{TextFaultKind::kOutsideFrame, i, i});
         }
-        const PageRect grown = Grow(box, clearance);
+        const PageRect grown = GrowRect(box, clearance);
         for (std::size_t m = n + 1; m < texts.size(); ++m) {
-            if (Overlaps(grown, TextBoxOf(primitives[texts[m]], yAxisUp))) {
+            if (RectsOverlap(grown, TextBoxOf(primitives[texts[m]], yAxisUp))) {
                 faults.push_back(TextFault{TextFaultKind::kOverlap, i, texts[m]});
             }
         }

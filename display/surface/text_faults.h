@@ -29,6 +29,32 @@ struct PageRect {
     int bottom = 0;
 };
 
+// A straight piece of a drawn outline, in page terms.
+struct PageSegment {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+};
+
+// Whether a text draws nothing: empty or only spaces.
+bool BlankText(const std::string& text);
+
+// A rectangle grown by `by` on every side (shrunk when negative).
+PageRect GrowRect(const PageRect& r, int by);
+
+// Whether the open interiors of two rectangles share a point (touching
+// edges do not).
+bool RectsOverlap(const PageRect& a, const PageRect& b);
+
+// Whether a segment passes through the open interior of a rectangle.
+bool SegmentEnters(const PageSegment& s, const PageRect& r);
+
+// The straight pieces a line, rectangle or ellipse draws (an ellipse as 72
+// chords), from its two points as drawn on a surface of the y direction
+// `yAxisUp`; nothing for other kinds.
+std::vector<PageSegment> OutlineOf(PrimitiveKind kind, int x1, int y1, int x2, int y2, bool yAxisUp);
+
 enum class TextFaultKind {
     kOutsideFrame,   // part of the text lies outside the frame (or nearer its edge than the clearance)
     kOverlap,        // two texts nearer each other than the clearance

@@ -8,10 +8,7 @@
 namespace vantaro {
 namespace {
 
-using Segment = TextLayoutSurface::Segment;
 using HeldText = TextLayoutSurface::HeldText;
-
-PageRect Grow(const PageRect& r, int by) { return PageRect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 PageRect Intersect(const PageRect& a, const PageRect& b) {
     return PageRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -22,37 +19,9 @@ bool Inside(const PageRect& box, const PageRect& room) {
     return box.left >= room.left && box.right <= room.right && box.top >= room.top && box.bottom <= room.bottom;
 }
 
-bool Overlaps(const PageRect& a, const PageRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Whether a segment passes through the open interior of a box (Liang-Barsky).
-bool SegmentEnters(const Segment& s, const PageRect& r) {
-    const double dx = s.x2 - s.x1;
-    const double dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - r.left, r.right - s.x1, s.y1 - r.top, r.bottom - s.y1};
-    double t0 = 0.0;
-    double t1 = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] <= 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 // Whether two segments cross at a point inside both (not merely touching
 // at an end or running along each other).
-bool Cross(double ax, double ay, double bx, double by, const Segment& s) {
+bool Cross(double ax, double ay, double bx, double by, const PageSegment& s) {
     const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
         const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
         return v > 1e-9 ? 1 : (v < -1e-9 ? -1 : 0);
@@ -73,10 +42,6 @@ InkBox DeviceInk(const TextExtent& extent) {
     ink.left -= slack;
     ink.right += slack;
     return ink;
-}
-
-bool Blank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 // A coarse grid over the frame holding the indices of what touches each
@@ -163,36 +128,23 @@ PageRect TextLayoutSurface::ToPage(int left, int top, int right, int bottom) con
     return PageRect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-void TextLayoutSurface::AddSegment(double x1, double y1, double x2, double y2) {
+void TextLayoutSurface::AddOutline(PrimitiveKind kind, int x1, int y1, int x2, int y2) {
     if (target_.GetPen().style == PenStyle::kNone) return;
-    const double sy = target_.YAxisUp() ? -1.0 : 1.0;
-    segments_.push_back(Segment{x1, sy * y1, x2, sy * y2});
+    for (const PageSegment& s : OutlineOf(kind, x1, y1, x2, y2, target_.YAxisUp())) segments_.push_back(s);
 }
 
 void TextLayoutSurface::Line(int x1, int y1, int x2, int y2) {
-    AddSegment(x1, y1, x2, y2);
+    AddOutline(PrimitiveKind::kLine, x1, y1, x2, y2);
     target_.Line(x1, y1, x2, y2);
 }
 
 void TextLayoutSurface::Rectangle(int left, int top, int right, int bottom) {
-    AddSegment(left, top, right, top);
-    AddSegment(right, top, right, bottom);
-    AddSegment(right, bottom, left, bottom);
-    AddSegment(left, bottom, left, top);
+    AddOutline(PrimitiveKind::kRectangle, left, top, right, bottom);
     target_.Rectangle(left, top, right, bottom);
 }
 
 void TextLayoutSurface::Ellipse(int left, int top, int right, int bottom) {
-    constexpr int kSteps = 72;
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double rx = std::abs(right - left) / 2.0;
-    const double ry = std::abs(bottom - top) / 2.0;
-    for (int i = 0; i < kSteps; ++i) {
-        const double a = 2.0 * M_PI * i / kSteps;
-        const double b = 2.0 * M_PI * (i + 1) / kSteps;
-        AddSegment(cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b), cy + ry * std::sin(b));
-    }
+    AddOutline(PrimitiveKind::kEllipse, left, top, right, bottom);
     target_.Ellipse(left, top, right, bottom);
 }
 
@@ -234,7 +186,7 @@ void TextLayoutSurface::Finish() {
     const int span = std::max(frame_.right - frame_.left, frame_.bottom - frame_.top);
     Grid lines(frame_, std::max(8, span / 48));
     for (std::size_t i = 0; i < segments_.size(); ++i) {
-        const Segment& s = segments_[i];
+        const PageSegment& s = segments_[i];
         lines.Add(std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2),
                   static_cast<int>(i));
     }
@@ -248,23 +200,23 @@ void TextLayoutSurface::Finish() {
         const InkBox ink = DeviceInk(t.extent);
         const int y = up ? -t.y : t.y;
         homeBoxes.push_back(PageRect{t.x + ink.left, y + ink.top, t.x + ink.right, y + ink.bottom});
-        if (!Blank(t.text)) {
+        if (!BlankText(t.text)) {
             const PageRect& b = homeBoxes.back();
             homes.Add(b.left, b.top, b.right, b.bottom, static_cast<int>(homeBoxes.size() - 1));
         }
     }
     std::size_t current = 0;
     const auto onLaterHome = [&](const PageRect& box) {
-        const PageRect grown = Grow(box, clearance_);
+        const PageRect grown = GrowRect(box, clearance_);
         return homes.Any(grown, [&](int i) {
-            return static_cast<std::size_t>(i) > current && Overlaps(grown, homeBoxes[static_cast<std::size_t>(i)]);
+            return static_cast<std::size_t>(i) > current && RectsOverlap(grown, homeBoxes[static_cast<std::size_t>(i)]);
         });
     };
 
     const auto free = [&](const PageRect& box, const PageRect& room) {
         if (!Inside(box, room)) return false;
-        const PageRect grown = Grow(box, clearance_);
-        if (texts.Any(grown, [&](int i) { return Overlaps(grown, placed[static_cast<std::size_t>(i)]); })) {
+        const PageRect grown = GrowRect(box, clearance_);
+        if (texts.Any(grown, [&](int i) { return RectsOverlap(grown, placed[static_cast<std::size_t>(i)]); })) {
             return false;
         }
         return !lines.Any(grown, [&](int i) { return SegmentEnters(segments_[static_cast<std::size_t>(i)], grown); });
@@ -289,8 +241,8 @@ void TextLayoutSurface::Finish() {
         int left = t.x;
         int top = up ? -t.y : t.y;
         FontSpec font = t.font;
-        if (!Blank(t.text)) {
-            const PageRect room = Grow(Intersect(t.area, frame_), -clearance_);
+        if (!BlankText(t.text)) {
+            const PageRect room = GrowRect(Intersect(t.area, frame_), -clearance_);
             const auto inkAt = [](int x, int y, const InkBox& ink) {
                 return PageRect{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
             };

@@ -78,20 +78,18 @@ public:
         TextExtent extent;
         PageRect area;  // page terms
     };
-    struct Segment {
-        double x1, y1, x2, y2;  // page terms
-    };
 
 private:
     PageRect ToPage(int left, int top, int right, int bottom) const;
-    void AddSegment(double x1, double y1, double x2, double y2);
+    // Keeps the straight pieces of a shape drawn with a visible pen.
+    void AddOutline(PrimitiveKind kind, int x1, int y1, int x2, int y2);
 
     DrawingSurface& target_;
     PageRect frame_;
     int clearance_;
     std::vector<PageRect> areas_;
     std::vector<HeldText> texts_;
-    std::vector<Segment> segments_;
+    std::vector<PageSegment> segments_;
 };
 
 // The room the layout step keeps around texts on a surface: 2 units (2

@@ -23,52 +23,21 @@
 #include "display/surface/text_faults.h"
 #include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
+#include "tests/support/charts.h"
+#include "tests/support/gui_environment.h"
 
 namespace vantaro {
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "chart_readability_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 // A chart cast for a random birth and a random present moment.
 ChartRecord RandomChart(std::mt19937& random) {
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    ChartRecord chart;
-    chart.name = "Random";
-    chart.year = pick(1900, 2040);
-    chart.month = pick(1, 12);
-    chart.day = pick(1, 28);
-    chart.hour = pick(0, 23);
-    chart.minute = pick(0, 59);
-    chart.timeOfDay = 0;
-    chart.zoneOffset = pick(-12, 12) * 60;
-    chart.longitude = pick(-180 * 60, 180 * 60);
-    chart.latitude = pick(-60 * 60, 60 * 60);
+    ChartRecord chart = testing::RandomBirth(random);
     chart.language = pick(1, 2);  // English or Sanskrit abbreviations
-    PresentMoment now;
-    now.valid = true;
-    now.year = pick(1950, 2050);
-    now.month = pick(1, 12);
-    now.day = pick(1, 28);
-    now.hour = pick(0, 23);
-    now.minute = pick(0, 59);
-    now.text = "now";
-    ComputeChart(chart, now);
+    ComputeChart(chart, testing::Moment(pick(1950, 2050), pick(1, 12), pick(1, 28), pick(0, 23), pick(0, 59)));
     return chart;
 }
 

@@ -27,45 +27,17 @@
 #include "display/ui/qpainter_surface.h"
 #include "tests/display/chart_fixtures.h"
 #include "tests/support/charts.h"
+#include "tests/support/gui_environment.h"
 
 namespace vantaro {
 namespace {
 
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "east_west_layout_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 // A chart cast from random birth data, with its transits.
 ChartRecord RandomChart(std::mt19937& random) {
-    std::uniform_int_distribution<int> year(1900, 2060), month(1, 12), day(1, 28), hour(0, 23), minute(0, 59);
-    std::uniform_int_distribution<int> longitude(-180 * 60, 180 * 60), latitude(-60 * 60, 60 * 60);
-    std::uniform_int_distribution<int> zone(-12, 12);
-    ChartRecord chart;
-    chart.name = "Random";
-    chart.year = year(random);
-    chart.month = month(random);
-    chart.day = day(random);
-    chart.hour = hour(random);
-    chart.minute = minute(random);
-    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60;
-    chart.longitude = longitude(random);
-    chart.latitude = latitude(random);
-    chart.zoneOffset = zone(random) * 60;
-    chart.zoneHours = -chart.zoneOffset / 60;
+    ChartRecord chart = testing::RandomBirth(random);
     ComputeChart(chart, testing::Moment(2026, 12, 13, 12, 0));
     return chart;
 }

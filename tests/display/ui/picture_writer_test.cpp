@@ -15,29 +15,13 @@
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "tests/display/chart_fixtures.h"
+#include "tests/support/gui_environment.h"
 
 namespace vantaro {
 namespace {
 
-// Text needs the platform's font database, which a QGuiApplication opens;
-// the offscreen platform serves when no other is chosen.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "display_ui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 std::filesystem::path TempDir() {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_display_ui_tests";

@@ -38,23 +38,8 @@ constexpr int kPaperClearance = 5;
 
 // A birth anywhere between 1900 and 2050 at a random place and hour.
 ChartRecord RandomChart(std::mt19937& random) {
-    std::uniform_int_distribution<int> year(1900, 2050), month(1, 12), day(1, 28), hour(0, 23), minute(0, 59);
-    std::uniform_int_distribution<int> longitude(-180 * 60, 180 * 60), latitude(-60 * 60, 60 * 60);
-    std::uniform_int_distribution<int> zone(-12, 12), language(0, 3);
-    ChartRecord chart;
-    chart.name = "Random";
-    chart.place = "Somewhere";
-    chart.year = year(random);
-    chart.month = month(random);
-    chart.day = day(random);
-    chart.hour = hour(random);
-    chart.minute = minute(random);
-    chart.timeOfDay = chart.hour * 3600 + chart.minute * 60;
-    chart.longitude = longitude(random);
-    chart.latitude = latitude(random);
-    chart.zoneOffset = 60 * zone(random);
-    chart.zoneName = "ZT";
-    chart.language = language(random) == 0 ? 2 : 1;
+    ChartRecord chart = testing::RandomBirth(random);
+    chart.language = std::uniform_int_distribution<int>(0, 3)(random) == 0 ? 2 : 1;
     chart.defaultLongitude = chart.longitude;
     chart.defaultLatitude = chart.latitude;
     chart.defaultZoneOffset = chart.zoneOffset;
