@@ -95,20 +95,22 @@ struct TextExtent {
     int inkBottom = 0;
 };
 
-// The ink box of a measured text, from its top-left corner (y down): the
-// whole cell when the measure gave none.
-struct InkBox {
+// A rectangle in page terms (y down the page, also on the printed page,
+// whose y values are negated): left <= right, top <= bottom.
+struct PageRect {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
 };
 
-inline InkBox InkOf(const TextExtent& e) {
+// The ink box of a measured text, from its top-left corner (y down): the
+// whole cell when the measure gave none.
+inline PageRect InkOf(const TextExtent& e) {
     if (e.inkLeft == 0 && e.inkTop == 0 && e.inkRight == 0 && e.inkBottom == 0) {
-        return InkBox{0, 0, e.width, e.height};
+        return PageRect{0, 0, e.width, e.height};
     }
-    return InkBox{e.inkLeft, e.inkTop, e.inkRight, e.inkBottom};
+    return PageRect{e.inkLeft, e.inkTop, e.inkRight, e.inkBottom};
 }
 
 class DrawingSurface {

@@ -40,7 +40,7 @@ struct Primitive {
     std::string text;
     int width = 0;                 // text: its extent when drawn
     int height = 0;
-    InkBox ink;                    // text: its ink from (x1, y1), y down the page
+    PageRect ink;                    // text: its ink from (x1, y1), y down the page
     Pen pen;                       // lines, rectangles, ellipses
     FontSpec font;                 // text
     Rgb color = kBlack;            // text, filled rectangles, points

@@ -20,14 +20,6 @@ namespace vantaro {
 // The boxes are the texts' ink as measured (the whole character cell when the
 // measure gives no ink): what a reader sees touching, not the room a font
 // reserves above its capitals.
-//
-// A rectangle in page terms (y down): left <= right, top <= bottom.
-struct PageRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 // A straight piece of a drawn outline, in page terms.
 struct PageSegment {

@@ -36,8 +36,8 @@ bool Cross(double ax, double ay, double bx, double by, const PageSegment& s) {
 // The ink a text may take on any device: its measured ink widened on each
 // side by an eightieth of its width, since font renderers differ by up to
 // 2.5% in the width of a text.
-InkBox DeviceInk(const TextExtent& extent) {
-    InkBox ink = InkOf(extent);
+PageRect DeviceInk(const TextExtent& extent) {
+    PageRect ink = InkOf(extent);
     const int slack = static_cast<int>(std::lround((ink.right - ink.left) / 80.0));
     ink.left -= slack;
     ink.right += slack;
@@ -197,7 +197,7 @@ void TextLayoutSurface::Finish() {
     Grid homes(frame_, std::max(8, span / 48));
     std::vector<PageRect> homeBoxes;
     for (const HeldText& t : texts_) {
-        const InkBox ink = DeviceInk(t.extent);
+        const PageRect ink = DeviceInk(t.extent);
         const int y = up ? -t.y : t.y;
         homeBoxes.push_back(PageRect{t.x + ink.left, y + ink.top, t.x + ink.right, y + ink.bottom});
         if (!BlankText(t.text)) {
@@ -243,10 +243,10 @@ void TextLayoutSurface::Finish() {
         FontSpec font = t.font;
         if (!BlankText(t.text)) {
             const PageRect room = GrowRect(Intersect(t.area, frame_), -clearance_);
-            const auto inkAt = [](int x, int y, const InkBox& ink) {
+            const auto inkAt = [](int x, int y, const PageRect& ink) {
                 return PageRect{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom};
             };
-            InkBox ink = DeviceInk(t.extent);
+            PageRect ink = DeviceInk(t.extent);
             const PageRect home = inkAt(left, top, ink);
             if (!free(home, room)) {
                 const int h = std::max(1, t.extent.height);
@@ -255,7 +255,7 @@ void TextLayoutSurface::Finish() {
                 bool found = false;
                 for (int size = t.font.height; size >= floor && !found;
                      size -= std::max(1, t.font.height / 10)) {
-                    InkBox sizedInk = ink;
+                    PageRect sizedInk = ink;
                     int baseTop = top;
                     int sizedHeight = h;
                     if (size != t.font.height) {

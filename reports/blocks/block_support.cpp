@@ -64,7 +64,7 @@ RowFit FitRows(DrawingSurface& surface, const std::vector<std::string>& texts, i
         int bottom = 0;
         for (const std::string& text : texts) {
             if (text.find_first_not_of(' ') == std::string::npos) continue;
-            const InkBox ink = InkOf(surface.MeasureText(text));
+            const PageRect ink = InkOf(surface.MeasureText(text));
             top = std::min(top, ink.top);
             bottom = std::max(bottom, ink.bottom);
         }
