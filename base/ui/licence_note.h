@@ -19,12 +19,13 @@ inline QString LicenceNote() {
                "Copyright \u00A9 2026 The Vantaro developers.\n"
                "Licensed under the GNU Affero General Public License, version 3 or later. "
                "It comes with no warranty.\n"
-               "The licence text is in %1 and the complete source in %2, as the package installs them.")
+               "As the package installs them, the licence text is in\n%1\nand the complete source in\n%2")
         .arg(QString::fromLatin1(kLicenceFile), QString::fromLatin1(kSourceArchive));
 }
 
 // The note as a label named "licence", wrapped to a width that keeps it to a
-// few lines; its text can be selected, so that the paths can be copied.
+// few lines, each path on a line of its own; its text can be selected, so
+// that the paths can be copied.
 inline QLabel* MakeLicenceLabel(QWidget* parent) {
     auto* label = new QLabel(LicenceNote(), parent);
     label->setObjectName(QStringLiteral("licence"));

@@ -131,8 +131,8 @@ private slots:
         const QString licence = QStringLiteral(
             "Copyright \u00A9 2026 The Vantaro developers.\n"
             "Licensed under the GNU Affero General Public License, version 3 or later. It comes with no warranty.\n"
-            "The licence text is in /usr/share/doc/vantaro/copyright and the complete source in "
-            "/usr/share/doc/vantaro/vantaro-source.tar.xz, as the package installs them.");
+            "As the package installs them, the licence text is in\n/usr/share/doc/vantaro/copyright\n"
+            "and the complete source in\n/usr/share/doc/vantaro/vantaro-source.tar.xz");
         QCOMPARE(vantaroBox, (QStringList{QStringLiteral("About Vantaro"), licence}));
         QCOMPARE(tilvaraBox, (QStringList{QStringLiteral("About Tilvara"), QStringLiteral("<b>Tilvara</b>"),
                                           QStringLiteral("Version 1.09"), licence}));
