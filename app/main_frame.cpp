@@ -30,6 +30,7 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "base/ui/help_window.h"
+#include "base/ui/licence_note.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
@@ -497,6 +498,7 @@ void CMainFrame::ShowAbout() {
     }
     picture->setPixmap(image);
     layout->addWidget(picture);
+    layout->addWidget(MakeLicenceLabel(&about));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
     connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
     layout->addWidget(buttons);

@@ -3,7 +3,8 @@
 # temporary folder and runs the command-line programs from there (so they
 # must find their data in the unpacked tree, nowhere else), validates the
 # desktop entries, the AppStream metadata, the chart file types and the
-# manual pages, and checks the help pages and icons are in it.
+# manual pages, and checks the help pages, icons, licence and source archive
+# are in it.
 #
 # usage: scripts/check_package.sh PACKAGE.deb
 set -euo pipefail
@@ -115,6 +116,22 @@ help_pages() {
   test -s "$tree/usr/share/vantaro/Atlas.vta" && test -s "$tree/usr/share/vantaro/places.tsv.gz"
 }
 check "help pages and program data" help_pages
+
+# The licence: the copyright file names it and holds its text, and the
+# complete source the About boxes point to is where they say.
+licence() {
+  local doc=$tree/usr/share/doc/vantaro
+  grep -q "^License: AGPL-3+" "$doc/copyright" && grep -q "GNU AFFERO GENERAL PUBLIC LICENSE" "$doc/copyright" ||
+    { echo "copyright: no AGPL-3+ licence"; return 1; }
+  local listing
+  listing=$(tar -tJf "$doc/vantaro-source.tar.xz") || { echo "no readable source archive"; return 1; }
+  local file
+  for file in vantaro/LICENSE vantaro/CMakeLists.txt vantaro/engine/chart_engine.cpp vantaro/app/main_frame.cpp; do
+    grep -qx "$file" <<<"$listing" || { echo "source archive: no $file"; return 1; }
+  done
+  ! grep -q "^vantaro/build" <<<"$listing" || { echo "source archive holds a build folder"; return 1; }
+}
+check "licence and complete source" licence
 
 if [ "$failures" -ne 0 ]; then
   echo "package: $failures check(s) failed"

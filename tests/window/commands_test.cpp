@@ -1,8 +1,14 @@
 // Both windows' commands: every command of the menus has a handler once the
-// window is assembled as the program assembles it.
+// window is assembled as the program assembles it; the About boxes the Help
+// menus open.
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/commands.h"
 #include "app/main_frame.h"
@@ -22,6 +28,34 @@ public:
     bool EditTransitData(tilvara::ChartDataFields&) override { return false; }
     bool EditEphemeris(tilvara::EphemerisFields&) override { return false; }
 };
+
+// Runs `open`, which shows a modal dialog; `look` sees that dialog, which is
+// then closed.  False when no dialog came.
+bool WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& look) {
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || seen) return;
+        seen = true;
+        look(*dialog);
+        dialog->reject();
+    });
+    closer.start();
+    open();
+    closer.stop();
+    return seen;
+}
+
+// What an About box says: its title, then the text of each label, in order.
+QStringList Texts(const QDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) texts << label->text();
+    }
+    return texts;
+}
 
 QString Numbers(const QList<int>& ids) {
     QStringList out;
@@ -57,6 +91,51 @@ private slots:
         QVERIFY(frame.Action(tilvara::kCmdAbout) != nullptr);
         const QList<int> missing = frame.CommandsWithoutHandler();
         QVERIFY2(missing.isEmpty(), qPrintable(Numbers(missing)));
+    }
+
+    // Both About boxes keep what they said (the picture with the version, the
+    // name and version) and add the licence with where its text and the
+    // complete source are installed; the note can be selected to copy a path.
+    void theAboutBoxesNameTheLicence() {
+        QStringList vantaroBox;
+        QStringList tilvaraBox;
+        QString shots = qEnvironmentVariable("VANTARO_SHOTS");
+        {
+            vantaro::testing::SettingsFolder folder;
+            vantaro::SettingsStore store{folder.ConfigFile()};
+            vantaro::testing::ScriptedPrompter prompter;
+            vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+            vantaro::ProgramWindow window{doc, prompter};
+            QVERIFY(WhileOpen([&] { window.frame().Trigger(vantaro::command::kAbout); },
+                              [&](QDialog& about) {
+                                  vantaroBox = Texts(about);
+                                  const auto* picture = about.findChild<QLabel*>();
+                                  QVERIFY(picture != nullptr && !picture->pixmap().isNull());
+                                  const auto* licence = about.findChild<QLabel*>(QStringLiteral("licence"));
+                                  QVERIFY(licence != nullptr && licence->wordWrap());
+                                  QVERIFY(licence->textInteractionFlags() & Qt::TextSelectableByMouse);
+                                  if (!shots.isEmpty()) about.grab().save(shots + QStringLiteral("/about-vantaro.png"));
+                              }));
+        }
+        {
+            vantaro::testing::ScriptedPrompter prompter;
+            NoDialogs dialogs;
+            tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+            tilvara::CMainFrame frame(doc);
+            QVERIFY(WhileOpen([&] { frame.Run(tilvara::kCmdAbout); },
+                              [&](QDialog& about) {
+                                  tilvaraBox = Texts(about);
+                                  if (!shots.isEmpty()) about.grab().save(shots + QStringLiteral("/about-tilvara.png"));
+                              }));
+        }
+        const QString licence = QStringLiteral(
+            "Copyright \u00A9 2026 The Vantaro developers.\n"
+            "Licensed under the GNU Affero General Public License, version 3 or later. It comes with no warranty.\n"
+            "As the package installs them, the licence text is in\n/usr/share/doc/vantaro/copyright\n"
+            "and the complete source in\n/usr/share/doc/vantaro/vantaro-source.tar.xz");
+        QCOMPARE(vantaroBox, (QStringList{QStringLiteral("About Vantaro"), licence}));
+        QCOMPARE(tilvaraBox, (QStringList{QStringLiteral("About Tilvara"), QStringLiteral("<b>Tilvara</b>"),
+                                          QStringLiteral("Version 1.09"), licence}));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "base/ui/licence_note.h"
 #include "base/ui/prompt_text.h"
 #include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
@@ -432,6 +433,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     version->setObjectName(QStringLiteral("version"));
     layout->addWidget(name);
     layout->addWidget(version);
+    layout->addWidget(vantaro::MakeLicenceLabel(this));
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(box);

@@ -66,7 +66,7 @@ private:
     std::map<int, QWidget*> controls_;
 };
 
-// The About box: the program's name, "Version 1.09" and OK.
+// The About box: the program's name, "Version 1.09", the licence and OK.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
