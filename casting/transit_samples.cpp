@@ -75,6 +75,22 @@ bool TransitDaySampler::Steady(int body, int from, int to) const {
     return std::floor(low) == value && std::floor(high) == value;
 }
 
+int TransitDaySampler::SplitSample(int group, int from, int to) const {
+    // Where the straight line between the ends crosses the first arc-minute
+    // boundary from the start: the body changes its arc-minute there, so the
+    // part before it is most likely steady.  Halfway when the line does not
+    // tell (no crossing, or across 0 degrees).
+    const double a = arc_[group][static_cast<size_t>(from)];
+    const double b = arc_[group][static_cast<size_t>(to)];
+    int split = from + (to - from) / 2;
+    if (std::fabs(b - a) > 1e-9 && std::fabs(b - a) < 600.0) {
+        const double boundary = b > a ? std::floor(a) + 1.0 : std::floor(a);
+        const double fraction = (boundary - a) / (b - a);
+        if (fraction > 0.0 && fraction < 1.0) split = from + static_cast<int>(fraction * (to - from));
+    }
+    return std::clamp(split, from + 1, to - 1);
+}
+
 void TransitDaySampler::Refine(int group, int from, int to) {
     if (to - from < 2) return;
     if (Steady(group, from, to) && (group != kRahu || Steady(kKetu, from, to))) {
@@ -85,10 +101,10 @@ void TransitDaySampler::Refine(int group, int from, int to) {
         }
         return;
     }
-    const int middle = from + (to - from) / 2;
-    Evaluate(group, middle);
-    Refine(group, from, middle);
-    Refine(group, middle, to);
+    const int split = SplitSample(group, from, to);
+    Evaluate(group, split);
+    Refine(group, from, split);
+    Refine(group, split, to);
 }
 
 const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {

@@ -7,7 +7,8 @@
 // between the stretch's two ends by at most a c h^2 / 8, where a bounds the
 // body's acceleration and h is the stretch's length; when that band lies
 // within one arc-minute the body holds the arc-minute of the stretch's first
-// sample throughout, and otherwise the stretch is halved.  The positions are
+// sample throughout, and otherwise the stretch is split where the straight
+// line crosses the next arc-minute.  The positions are
 // those CastTransitPositions gives, sample for sample.
 
 #include <cstdint>
@@ -42,6 +43,7 @@ private:
     void Evaluate(int group, int sample);
     void Refine(int group, int from, int to);
     bool Steady(int body, int from, int to) const;
+    int SplitSample(int group, int from, int to) const;
     MomentBodies& Moment(int sample);
 
     const ChartRecord& chart_;
