@@ -75,6 +75,28 @@ bool TransitDaySampler::Steady(int body, int from, int to) const {
     return std::floor(low) == value && std::floor(high) == value;
 }
 
+void TransitDaySampler::MoonSample(int sample) {
+    MomentBodies& moment = Moment(sample);
+    if (!moment.HasNutation() && blockSize_ > 1) {
+        // The nutation changes by well under a thousandth of an arc-second
+        // from the straight line within an hour: taken from the stretch's
+        // ends, it settles the Moon's arc-minute unless the Moon lies within
+        // a hundredth of an arc-second of a boundary.
+        const int from = sample / blockSize_ * blockSize_;
+        const int to = std::min(from + blockSize_, count_);
+        const double start = Moment(from).Nutation();
+        const double end = Moment(to).Nutation();
+        const double dpsi = start + (end - start) * (sample - from) / (to - from);
+        const double arc = ArcMinutes(ayanamsha_[static_cast<size_t>(sample)], moment.MoonWith(dpsi));
+        constexpr double kMargin = 0.01 / 60.0;  // arc-minutes
+        if (arc > kMargin && arc < kCircleArcMinutes - kMargin && std::fabs(arc - std::round(arc)) > kMargin) {
+            positions_[static_cast<size_t>(sample)][kMoon] = static_cast<int32_t>(std::floor(arc));
+            return;
+        }
+    }
+    Evaluate(kMoon, sample);
+}
+
 int TransitDaySampler::SplitSample(int group, int from, int to) const {
     // Where the straight line between the ends crosses the first arc-minute
     // boundary from the start: the body changes its arc-minute there, so the
@@ -110,8 +132,6 @@ void TransitDaySampler::Refine(int group, int from, int to) {
 const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
     date_ = date;
     std::fill(haveMoment_.begin(), haveMoment_.end(), 0);
-    // The Moon moves an arc-minute in about two minutes: every sample.
-    for (int j = 0; j < count_; ++j) Evaluate(kMoon, j);
     // The others stretch by stretch, the day's end closing the last stretch.
     for (const int group : kGroups) {
         Evaluate(group, 0);
@@ -121,6 +141,8 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
             Refine(group, from, to);
         }
     }
+    // The Moon moves an arc-minute in about two minutes: every sample.
+    for (int j = 0; j < count_; ++j) MoonSample(j);
     day_.resize(static_cast<size_t>(count_));
     for (size_t j = 0; j < day_.size(); ++j) {
         day_[j] = positions_[j];

@@ -2,7 +2,8 @@
 
 // The transit positions of every sample of a day, found with far fewer
 // series evaluations than casting each sample: the Moon is evaluated at every
-// sample, every other body only where its arc-minute can change.  Over a
+// sample (its nutation taken from the hour's ends unless it lies at an
+// arc-minute's edge), every other body only where its arc-minute can change.  Over a
 // stretch of samples, a body's longitude departs from the straight line
 // between the stretch's two ends by at most a c h^2 / 8, where a bounds the
 // body's acceleration and h is the stretch's length; when that band lies
@@ -41,6 +42,7 @@ public:
 
 private:
     void Evaluate(int group, int sample);
+    void MoonSample(int sample);
     void Refine(int group, int from, int to);
     bool Steady(int body, int from, int to) const;
     int SplitSample(int group, int from, int to) const;

@@ -150,7 +150,9 @@ double SunFromEarth(const HelioLBR& earth, double U, double dpsi) {
     return NormaliseDegrees(std::fmod(sun, 360.0));
 }
 
-double ApparentMoon(double T, double dpsi) { return NormaliseDegrees(MoonLongitude(T) + dpsi * kDegPerRad); }
+double MoonWithNutation(double moon, double dpsi) { return NormaliseDegrees(moon + dpsi * kDegPerRad); }
+
+double ApparentMoon(double T, double dpsi) { return MoonWithNutation(MoonLongitude(T), dpsi); }
 
 double PlanetFromHelio(const PlanetEntry& planet, const HelioLBR& helio, const HelioLBR& earth, double U,
                        double dpsi) {
@@ -227,26 +229,41 @@ void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now
 
 MomentBodies::MomentBodies(const ChartEngine& engine, double T) : T_(T), meanNode_(engine.meanNode) {}
 
+double MomentBodies::Nutation() {
+    if (!haveNutation_) {
+        dpsi_ = NutationRadians(T_);
+        haveNutation_ = true;
+    }
+    return dpsi_;
+}
+
+double MomentBodies::MoonOfDate() {
+    if (!haveMoon_) {
+        moon_ = MoonLongitude(T_);
+        haveMoon_ = true;
+    }
+    return moon_;
+}
+
+double MomentBodies::MoonWith(double dpsi) { return MoonWithNutation(MoonOfDate(), dpsi); }
+
 double MomentBodies::Body(int body) {
     if (body == 8 || body == 9) {
         const double rahu = Rahu(meanNode_, T_);
         return body == 8 ? rahu : NormaliseDegrees(rahu + 180.0);
     }
-    if (!haveNutation_) {
-        dpsi_ = NutationRadians(T_);
-        haveNutation_ = true;
-    }
-    if (body == 2) return ApparentMoon(T_, dpsi_);
+    const double dpsi = Nutation();
+    if (body == 2) return MoonWithNutation(MoonOfDate(), dpsi);
     if (!haveEarth_) {
         earth_ = HeliocentricAndHourBefore(kEarthSeries, T_, T_, false).now;
         haveEarth_ = true;
     }
     const double U = T_ * 0.01;
-    if (body == 1) return SunFromEarth(earth_, U, dpsi_);
+    if (body == 1) return SunFromEarth(earth_, U, dpsi);
     for (const PlanetEntry& planet : kPlanets) {
         if (planet.entry != body) continue;
         const HelioLBR helio = HeliocentricAndHourBefore(*planet.series, T_, T_, false).now;
-        return PlanetFromHelio(planet, helio, earth_, U, dpsi_);
+        return PlanetFromHelio(planet, helio, earth_, U, dpsi);
     }
     return 0.0;
 }

@@ -53,12 +53,25 @@ public:
     MomentBodies(const ChartEngine& engine, double T);
     double Body(int body);
 
+    // Nutation in longitude, radians, as the bodies take it.
+    double Nutation();
+    bool HasNutation() const { return haveNutation_; }
+    // The Moon with a given nutation (radians): Body(2) is MoonWith(Nutation()).
+    // A nutation interpolated between nearby moments gives the Moon to far
+    // below a hundredth of an arc-second, for a caller that needs only its
+    // arc-minute away from a boundary.
+    double MoonWith(double dpsi);
+
 private:
+    double MoonOfDate();
+
     double T_ = 0.0;
     bool meanNode_ = false;
     bool haveNutation_ = false;
     bool haveEarth_ = false;
+    bool haveMoon_ = false;
     double dpsi_ = 0.0;
+    double moon_ = 0.0;
     HelioLBR earth_;
 };
 
