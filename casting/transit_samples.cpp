@@ -15,12 +15,13 @@ constexpr int kMinutesPerHour = 60;
 // come as a pair.
 constexpr int kGroups[] = {kSun, kMars, kMercury, kJupiter, kVenus, kSaturn, kRahu};
 
-// A chart position before its truncation to the arc-minute: what
-// RoundedPositionArcSeconds rounds, in arc-minutes 0..21600.
+// A chart position before its truncation to the arc-minute, arc-minutes
+// 0..21600: the continuous value whose floor is RoundedPositionArcSeconds / 60.
+// That rounding truncates toward zero before it brings a negative sum into the
+// circle, so a negative sum comes out one arc-second above its floor.
 double ArcMinutes(double ayanamshaDeg, double tropicalDeg) {
-    double y = std::fmod(ayanamshaDeg + tropicalDeg + 1.0 / 7200.0, 360.0);
-    if (y < 0.0) y += 360.0;
-    return y * 60.0;
+    const double y = std::fmod(ayanamshaDeg + tropicalDeg + 1.0 / 7200.0, 360.0);
+    return y < 0.0 ? (y + 360.0) * 60.0 + 1.0 / 60.0 : y * 60.0;
 }
 
 }  // namespace
