@@ -24,7 +24,7 @@ namespace vantaro {
 
 // Bound on the apparent sidereal acceleration of the Sun, the five planets and
 // the nodes, degrees per day per day.  The largest, Mercury's near its
-// inferior conjunction and the true node's, stay well below a tenth of it.
+// inferior conjunction, is about a tenth of it (0.2); the true node's 0.055.
 inline constexpr double kSlowBodyAccelerationBound = 2.0;
 
 class TransitDaySampler {
