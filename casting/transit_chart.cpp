@@ -6,11 +6,20 @@
 
 namespace vantaro {
 
+int32_t TransitUtSeconds(const ChartRecord& chart, int32_t localClockSeconds) {
+    return chart.defaultZoneOffset * 60 + localClockSeconds;
+}
+
+double TransitCenturies(const ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds) {
+    // UT seconds from 0h UT of the typed date; T built as for the birth moment.
+    const int32_t u = TransitUtSeconds(chart, localClockSeconds);
+    return CenturiesOf(DayNumber(month, day, year) + u * kDaysPerSecond);
+}
+
 void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                           int32_t localClockSeconds, bool withMotions) {
-    // UT seconds from 0h UT of the typed date; T built as for the birth moment.
-    const int32_t u = chart.defaultZoneOffset * 60 + localClockSeconds;
-    const double T = CenturiesOf(DayNumber(month, day, year) + u * kDaysPerSecond);
+    const int32_t u = TransitUtSeconds(chart, localClockSeconds);
+    const double T = TransitCenturies(chart, month, day, year, localClockSeconds);
 
     int32_t scratch[10];
     ChartEngine positionEngine = engine;

@@ -24,6 +24,12 @@ void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32
 void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                       int32_t localClockSeconds);
 
+// The moment of a transit cast: UT seconds from 0h UT of the typed local
+// date, and Julian centuries from J2000.0, for a local date and clock time
+// at the default location.
+int32_t TransitUtSeconds(const ChartRecord& chart, int32_t localClockSeconds);
+double TransitCenturies(const ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds);
+
 // The two halves of CastTransitChart, for a scan that skips the second when
 // the positions have not changed since its previous moment: first
 // transitPositions and transitSpeeds, then everything that follows from

@@ -8,13 +8,12 @@
 
 #include "analysis/transit_influences.h"
 #include "casting/transit_chart.h"
+#include "casting/transit_samples.h"
 #include "chart/engine_for.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
 namespace {
-
-constexpr int kMinutesPerDay = 1440;
 
 bool Cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
@@ -25,20 +24,21 @@ bool Cancelled(const std::atomic<bool>* cancel) {
 // (with the natal chart fixed), so a sample whose positions equal those of
 // the sample before it (common a minute apart) takes that sample's score.
 // False when cancelled.
-bool ScanDay(ChartRecord& scratch, const ChartEngine& engine, CivilDate date, int samplesPerDay,
+bool ScanDay(ChartRecord& scratch, TransitDaySampler& sampler, CivilDate date, int samplesPerDay,
              const std::atomic<bool>* cancel, int& face) {
-    const int step = kMinutesPerDay / samplesPerDay;
+    if (Cancelled(cancel)) return false;
+    const std::vector<BodyArray>& samples = sampler.Day(date);
     int total = 0;
     bool havePrevious = false;
     BodyArray previousPositions{};
     int previousScore = 0;
-    for (int m = 0; m < kMinutesPerDay; m += step) {
+    for (const BodyArray& positions : samples) {
         if (Cancelled(cancel)) return false;
-        CastTransitPositions(scratch, engine, date.month, date.day, date.year, m * 60, false);
-        if (!havePrevious || scratch.transitPositions != previousPositions) {
+        if (!havePrevious || positions != previousPositions) {
+            scratch.transitPositions = positions;
             CompleteTransitChart(scratch);
             previousScore = scoreMoment(scratch);
-            previousPositions = scratch.transitPositions;
+            previousPositions = positions;
             havePrevious = true;
         }
         total += previousScore;
@@ -92,12 +92,13 @@ TripleTransitResult RunTripleTransitScan(const ChartRecord& chart, const TripleT
 
     auto work = [&] {
         ChartRecord scratch = chart;
+        TransitDaySampler sampler(chart, engine, samplesPerDay);
         for (;;) {
             const int i = state.nextDay.fetch_add(1);
             if (i >= span) break;
             int face = 0;
             const bool finished =
-                ScanDay(scratch, engine, AddDays(request.start, i), samplesPerDay, cancel, face);
+                ScanDay(scratch, sampler, AddDays(request.start, i), samplesPerDay, cancel, face);
             std::lock_guard<std::mutex> lock(state.mutex);
             if (!finished) {
                 state.stopped = true;

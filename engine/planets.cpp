@@ -136,26 +136,46 @@ HelioPair HeliocentricAndHourBefore(const VsopBody& body, double T, double Tbefo
     return {{L.now, B.now, R.now}, {L.before, B.before, R.before}};
 }
 
-// The bodies of one moment from the Earth's and the planets' coordinates.
-void BodiesFromHelio(const ChartEngine& engine, double T, const HelioLBR& earth,
-                     const HelioLBR (&planets)[5], double out[10]) {
-    const double U = T * 0.01;
-    const double dpsi = NutationLongitude(T) * std::numbers::pi / 180.0;
+// The pieces of one moment's bodies, each body on its own (the Sun from the
+// Earth, each planet from its own and the Earth's coordinates), so that a
+// body asked for alone comes out as it does among all nine.
+double NutationRadians(double T) { return NutationLongitude(T) * std::numbers::pi / 180.0; }
+
+double SunFromEarth(const HelioLBR& earth, double U, double dpsi) {
     double Lp = std::fmod(earth.L, kTwoPi);
     if (Lp < 0.0) Lp += kTwoPi;
     if (Lp < 0.0) Lp += kTwoPi;
     // The Sun is the Earth seen from the other side.
     double sun = ((17.0 * std::cos(3.1 + 62830.14 * U) - 993.0) * 1e-7 + Lp + dpsi) * kDegPerRad + 180.0;
-    out[1] = NormaliseDegrees(std::fmod(sun, 360.0));
-    out[2] = NormaliseDegrees(MoonLongitude(T) + dpsi * kDegPerRad);
-    for (int k = 0; k < 5; ++k) {
-        const PlanetEntry& planet = kPlanets[k];
-        const double lambda = GeocentricLongitude(planets[k], earth);
-        out[planet.entry] = NormaliseDegrees(
-            (lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
-    }
+    return NormaliseDegrees(std::fmod(sun, 360.0));
+}
+
+double MoonWithNutation(double moon, double dpsi) { return NormaliseDegrees(moon + dpsi * kDegPerRad); }
+
+double ApparentMoon(double T, double dpsi) { return MoonWithNutation(MoonLongitude(T), dpsi); }
+
+double PlanetFromHelio(const PlanetEntry& planet, const HelioLBR& helio, const HelioLBR& earth, double U,
+                       double dpsi) {
+    const double lambda = GeocentricLongitude(helio, earth);
+    return NormaliseDegrees((lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
+}
+
+double Rahu(bool meanNode, double T) {
     const LunarNodes nodes = TrueNode(T);
-    out[8] = NormaliseDegrees(engine.meanNode ? nodes.meanNode : nodes.trueNode);
+    return NormaliseDegrees(meanNode ? nodes.meanNode : nodes.trueNode);
+}
+
+// The bodies of one moment from the Earth's and the planets' coordinates.
+void BodiesFromHelio(const ChartEngine& engine, double T, const HelioLBR& earth,
+                     const HelioLBR (&planets)[5], double out[10]) {
+    const double U = T * 0.01;
+    const double dpsi = NutationRadians(T);
+    out[1] = SunFromEarth(earth, U, dpsi);
+    out[2] = ApparentMoon(T, dpsi);
+    for (int k = 0; k < 5; ++k) {
+        out[kPlanets[k].entry] = PlanetFromHelio(kPlanets[k], planets[k], earth, U, dpsi);
+    }
+    out[8] = Rahu(engine.meanNode, T);
     out[9] = NormaliseDegrees(out[8] + 180.0);
 }
 
@@ -205,6 +225,47 @@ void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now
     }
     BodiesFromHelio(engine, T, earth.now, planetsNow, now);
     if (withBefore) BodiesFromHelio(engine, Tbefore, earth.before, planetsBefore, hourBefore);
+}
+
+MomentBodies::MomentBodies(const ChartEngine& engine, double T) : T_(T), meanNode_(engine.meanNode) {}
+
+double MomentBodies::Nutation() {
+    if (!haveNutation_) {
+        dpsi_ = NutationRadians(T_);
+        haveNutation_ = true;
+    }
+    return dpsi_;
+}
+
+double MomentBodies::MoonOfDate() {
+    if (!haveMoon_) {
+        moon_ = MoonLongitude(T_);
+        haveMoon_ = true;
+    }
+    return moon_;
+}
+
+double MomentBodies::MoonWith(double dpsi) { return MoonWithNutation(MoonOfDate(), dpsi); }
+
+double MomentBodies::Body(int body) {
+    if (body == 8 || body == 9) {
+        const double rahu = Rahu(meanNode_, T_);
+        return body == 8 ? rahu : NormaliseDegrees(rahu + 180.0);
+    }
+    const double dpsi = Nutation();
+    if (body == 2) return MoonWithNutation(MoonOfDate(), dpsi);
+    if (!haveEarth_) {
+        earth_ = HeliocentricAndHourBefore(kEarthSeries, T_, T_, false).now;
+        haveEarth_ = true;
+    }
+    const double U = T_ * 0.01;
+    if (body == 1) return SunFromEarth(earth_, U, dpsi);
+    for (const PlanetEntry& planet : kPlanets) {
+        if (planet.entry != body) continue;
+        const HelioLBR helio = HeliocentricAndHourBefore(*planet.series, T_, T_, false).now;
+        return PlanetFromHelio(planet, helio, earth_, U, dpsi);
+    }
+    return 0.0;
 }
 
 }  // namespace vantaro

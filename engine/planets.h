@@ -43,6 +43,38 @@ void ApparentBodies(const ChartEngine& engine, double T, double out[10]);
 void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
                                  double hourBefore[10]);
 
+// One moment's bodies asked for one at a time, for a scan that needs some
+// bodies at some moments only.  Body(b), b = 1..9, is the very value that
+// ApparentBodies gives for that body at T, bit for bit; the Earth's series
+// and the nutation are evaluated once, on the first body that needs them.
+class MomentBodies {
+public:
+    MomentBodies() = default;
+    MomentBodies(const ChartEngine& engine, double T);
+    double Body(int body);
+
+    // Nutation in longitude, radians, as the bodies take it.
+    double Nutation();
+    bool HasNutation() const { return haveNutation_; }
+    // The Moon with a given nutation (radians): Body(2) is MoonWith(Nutation()).
+    // A nutation interpolated between nearby moments gives the Moon to far
+    // below a hundredth of an arc-second, for a caller that needs only its
+    // arc-minute away from a boundary.
+    double MoonWith(double dpsi);
+
+private:
+    double MoonOfDate();
+
+    double T_ = 0.0;
+    bool meanNode_ = false;
+    bool haveNutation_ = false;
+    bool haveEarth_ = false;
+    bool haveMoon_ = false;
+    double dpsi_ = 0.0;
+    double moon_ = 0.0;
+    HelioLBR earth_;
+};
+
 // Adds 360 once if x < 0 and subtracts 360 once if x > 360; degrees.
 inline double NormaliseDegrees(double x) {
     if (x < 0.0) x += 360.0;

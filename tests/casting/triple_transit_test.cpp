@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "analysis/transit_influences.h"
@@ -125,6 +126,46 @@ TEST(TripleTransitTest, ParallelScanEqualsTheSequentialOneAndTheFullComputation)
         ASSERT_TRUE(parallel.complete) << row.name;
         EXPECT_EQ(parallel.dayFaces, sequential.dayFaces) << row.name;
         EXPECT_EQ(sequential.dayFaces, ReferenceScan(chart, row.start, row.span, row.samplesPerDay)) << row.name;
+    }
+}
+
+// Charts of random births, places, ayanamshas and nodes, scanned by the
+// minute over days of random years, score as the full computation of every
+// sample does.
+TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation) {
+    std::mt19937 random(2027);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int c = 0; c < 4; ++c) {
+        ChartRecord chart;
+        chart.name = "Random";
+        chart.year = pick(1900, 2010);
+        chart.month = pick(1, 12);
+        chart.day = pick(1, 28);
+        chart.timeOfDay = pick(0, 86399);
+        chart.zoneOffset = pick(-48, 48) * 15;
+        chart.longitude = pick(-180 * 60, 180 * 60);
+        chart.latitude = pick(-60 * 60, 60 * 60);
+        chart.defaultLongitude = pick(-180 * 60, 180 * 60);
+        chart.defaultLatitude = pick(-60 * 60, 60 * 60);
+        chart.defaultZoneOffset = pick(-56, 48) * 15;
+        chart.ayanamsha = pick(1, 7);
+        chart.ayanamshaOffset = chart.ayanamsha == 7 ? pick(0, 100000) : 0;
+        chart.meanNode = pick(0, 1) == 1;
+        PresentMoment now;
+        now.valid = true;
+        now.year = 2026;
+        ComputeChart(chart, now);
+
+        TripleTransitRequest request;
+        request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1700, 2300)};
+        request.spanDays = 3;
+        request.samplesPerDay = kIntervalMinute;
+        request.threads = 2;
+        const TripleTransitResult result = RunTripleTransitScan(chart, request);
+        ASSERT_TRUE(result.complete);
+        EXPECT_EQ(result.dayFaces, ReferenceScan(chart, request.start, request.spanDays, kIntervalMinute))
+            << "chart " << c << " from " << request.start.year << "-" << request.start.month << "-"
+            << request.start.day;
     }
 }
 

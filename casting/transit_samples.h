@@ -1,0 +1,65 @@
+#pragma once
+
+// The transit positions of every sample of a day, found with far fewer
+// series evaluations than casting each sample: the Moon is evaluated at every
+// sample (its nutation taken from the hour's ends unless it lies at an
+// arc-minute's edge), every other body only where its arc-minute can change.  Over a
+// stretch of samples, a body's longitude departs from the straight line
+// between the stretch's two ends by at most a c h^2 / 8, where a bounds the
+// body's acceleration and h is the stretch's length; when that band lies
+// within one arc-minute the body holds the arc-minute of the stretch's first
+// sample throughout, and otherwise the stretch is split where the straight
+// line crosses the next arc-minute.  The positions are
+// those CastTransitPositions gives, sample for sample.
+
+#include <cstdint>
+#include <vector>
+
+#include "chart/chart_record.h"
+#include "engine/calendar.h"
+#include "engine/chart_engine.h"
+#include "engine/planets.h"
+
+namespace vantaro {
+
+// Bound on the apparent sidereal acceleration of the Sun, the five planets and
+// the nodes, degrees per day per day.  The largest, Mercury's near its
+// inferior conjunction, is about a tenth of it (0.2); the true node's 0.055.
+inline constexpr double kSlowBodyAccelerationBound = 2.0;
+
+class TransitDaySampler {
+public:
+    // Samples at local minutes 0, step, 2 step, ... below 1440 of a day, step
+    // being 1440 / samplesPerDay (truncated), at the chart's default location.
+    TransitDaySampler(const ChartRecord& chart, const ChartEngine& engine, int samplesPerDay);
+
+    // Number of samples a day.
+    int SampleCount() const { return count_; }
+
+    // Transit positions of every sample of the date: arc-minutes, [0] the
+    // natal Ascendant, as CastTransitPositions sets transitPositions.
+    const std::vector<BodyArray>& Day(CivilDate date);
+
+private:
+    void Evaluate(int group, int sample);
+    void MoonSample(int sample);
+    void Refine(int group, int from, int to);
+    bool Steady(int body, int from, int to) const;
+    int SplitSample(int group, int from, int to) const;
+    MomentBodies& Moment(int sample);
+
+    const ChartRecord& chart_;
+    ChartEngine engine_;
+    int step_ = 1;
+    int count_ = 0;      // samples a day
+    int blockSize_ = 1;  // samples a stretch starts with: as many as fit in an hour
+    CivilDate date_{};
+    std::vector<MomentBodies> moments_;  // per sample and the day's end, made on first need
+    std::vector<char> haveMoment_;
+    std::vector<double> ayanamsha_;      // degrees, per sample and the day's end
+    std::vector<double> arc_[kBodyCount];  // arc-minutes before truncation, per sample
+    std::vector<BodyArray> positions_;     // per sample and the day's end
+    std::vector<BodyArray> day_;           // the samples handed out
+};
+
+}  // namespace vantaro

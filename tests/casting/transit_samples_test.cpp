@@ -1,0 +1,159 @@
+#include "casting/transit_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "casting/compute_chart.h"
+#include "casting/transit_chart.h"
+#include "casting/triple_transit.h"
+#include "chart/engine_for.h"
+#include "engine/planets.h"
+
+namespace vantaro {
+namespace {
+
+// A chart with a random birth, default location, zone, ayanamsha and node.
+ChartRecord RandomChart(std::mt19937& random) {
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    ChartRecord chart;
+    chart.name = "Random";
+    chart.year = pick(1900, 2010);
+    chart.month = pick(1, 12);
+    chart.day = pick(1, 28);
+    chart.timeOfDay = pick(0, 86399);
+    chart.zoneOffset = pick(-48, 48) * 15;
+    chart.longitude = pick(-180 * 60, 180 * 60);
+    chart.latitude = pick(-60 * 60, 60 * 60);
+    chart.defaultLongitude = pick(-180 * 60, 180 * 60);
+    chart.defaultLatitude = pick(-60 * 60, 60 * 60);
+    chart.defaultZoneOffset = pick(-56, 48) * 15;
+    chart.ayanamsha = pick(1, 7);
+    chart.ayanamshaOffset = chart.ayanamsha == 7 ? pick(0, 100000) : 0;
+    chart.meanNode = pick(0, 1) == 1;
+    PresentMoment now;
+    now.valid = true;
+    now.year = 2026;
+    ComputeChart(chart, now);
+    return chart;
+}
+
+// Every sample of the day cast on its own, as a scan did before the sampler.
+void ExpectEveryCastAgrees(const ChartRecord& chart, CivilDate date, int samplesPerDay, const std::string& what) {
+    const ChartEngine engine = EngineFor(chart);
+    TransitDaySampler sampler(chart, engine, samplesPerDay);
+    const std::vector<BodyArray>& samples = sampler.Day(date);
+    ChartRecord cast = chart;
+    const int step = 1440 / samplesPerDay;
+    size_t j = 0;
+    for (int m = 0; m < 1440; m += step, ++j) {
+        CastTransitPositions(cast, engine, date.month, date.day, date.year, m * 60, false);
+        ASSERT_LT(j, samples.size()) << what;
+        ASSERT_EQ(samples[j], cast.transitPositions)
+            << what << ", " << date.year << "-" << date.month << "-" << date.day << " minute " << m;
+    }
+    EXPECT_EQ(j, samples.size()) << what;
+}
+
+TEST(TransitDaySamplerTest, RandomChartsAndYearsGiveTheCastPositionsOfEverySample) {
+    std::mt19937 random(27);
+    const int intervals[] = {1440, 720, 480, 288, 100, 24, 7, 1};
+    for (int c = 0; c < 10; ++c) {
+        const ChartRecord chart = RandomChart(random);
+        const std::string what = "chart " + std::to_string(c) + " ayanamsha " + std::to_string(chart.ayanamsha) +
+                                 (chart.meanNode ? " mean node" : " true node");
+        for (int d = 0; d < 4; ++d) {
+            const CivilDate date{std::uniform_int_distribution<int>(1, 12)(random),
+                                 std::uniform_int_distribution<int>(1, 28)(random),
+                                 std::uniform_int_distribution<int>(1600, 2400)(random)};
+            ExpectEveryCastAgrees(chart, date, 1440, what);
+        }
+        const CivilDate date{std::uniform_int_distribution<int>(1, 12)(random), 15,
+                             std::uniform_int_distribution<int>(1800, 2200)(random)};
+        for (const int perDay : intervals) ExpectEveryCastAgrees(chart, date, perDay, what + " " + std::to_string(perDay));
+    }
+}
+
+// The days a body turns (its daily motion changes sign) are where a body's
+// arc-minute may be the same at both ends of a stretch yet not throughout.
+TEST(TransitDaySamplerTest, DaysOfStationsGiveTheCastPositionsOfEverySample) {
+    std::mt19937 random(1947);
+    const ChartRecord chart = RandomChart(random);
+    ChartEngine engine(kLahiri, 0, false);
+    int32_t positions[10];
+    int32_t motions[10];
+    int32_t before[10] = {};
+    int stations = 0;
+    CivilDate date{1, 1, 2026};
+    for (int day = 0; day < 400; ++day, date = AddDays(date, 1)) {
+        const double T = CenturiesOf(DayNumber(date.month, date.day, date.year) + 0.5);
+        engine.ComputePositions(T, 43200, 0, 0, positions, motions);
+        for (const int body : {kMars, kMercury, kJupiter, kVenus, kSaturn}) {
+            if (day > 0 && (motions[body] < 0) != (before[body] < 0)) {
+                ExpectEveryCastAgrees(chart, AddDays(date, -1), 1440, "station of body " + std::to_string(body));
+                ExpectEveryCastAgrees(chart, date, 1440, "station of body " + std::to_string(body));
+                ++stations;
+            }
+        }
+        for (int i = 0; i < 10; ++i) before[i] = motions[i];
+    }
+    EXPECT_GE(stations, 8);
+}
+
+// The sampler relies on a bound of the bodies' acceleration: second
+// differences an hour apart at random moments of 1600..2400 stay under a
+// quarter of it.
+TEST(TransitDaySamplerTest, AccelerationsStayWellWithinTheBound) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> centuries(-4.0, 4.0);
+    const double h = kOneHourCenturies;
+    const double hDays = 1.0 / 24.0;
+    for (const bool meanNode : {false, true}) {
+        const ChartEngine engine(kLahiri, 0, meanNode);
+        double largest[10] = {};
+        for (int n = 0; n < 5000; ++n) {
+            const double T = centuries(random);
+            double a[10];
+            double b[10];
+            double c[10];
+            ApparentBodies(engine, T - h, a);
+            ApparentBodies(engine, T, b);
+            ApparentBodies(engine, T + h, c);
+            for (const int body : {kSun, kMars, kMercury, kJupiter, kVenus, kSaturn, kRahu, kKetu}) {
+                auto turn = [](double x) { return x > 180.0 ? x - 360.0 : (x < -180.0 ? x + 360.0 : x); };
+                const double second = turn(c[body] - b[body]) - turn(b[body] - a[body]);
+                largest[body] = std::max(largest[body], std::fabs(second) / (hDays * hDays));
+            }
+        }
+        for (const int body : {kSun, kMars, kMercury, kJupiter, kVenus, kSaturn, kRahu, kKetu}) {
+            EXPECT_LT(largest[body], kSlowBodyAccelerationBound / 4.0)
+                << "body " << body << (meanNode ? " mean node" : " true node");
+        }
+    }
+}
+
+// A body asked for alone, or after others of its moment, is bit for bit the
+// value the whole moment's evaluation gives it.
+TEST(TransitDaySamplerTest, EachBodyAloneIsTheValueOfAllNine) {
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> centuries(-4.0, 4.0);
+    for (const bool meanNode : {false, true}) {
+        const ChartEngine engine(kLahiri, 0, meanNode);
+        for (int n = 0; n < 200; ++n) {
+            const double T = centuries(random);
+            double all[10];
+            ApparentBodiesAndHourBefore(engine, T, all, nullptr);
+            for (int body = 1; body <= 9; ++body) {
+                MomentBodies alone(engine, T);
+                EXPECT_EQ(alone.Body(body), all[body]) << "body " << body << " at T " << T;
+            }
+            MomentBodies shared(engine, T);
+            for (int body = 9; body >= 1; --body) EXPECT_EQ(shared.Body(body), all[body]) << "body " << body;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantaro
