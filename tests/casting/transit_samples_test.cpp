@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "tests/casting/random_scan_chart.h"
 #include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
 #include "casting/triple_transit.h"
@@ -14,31 +15,6 @@
 
 namespace vantaro {
 namespace {
-
-// A chart with a random birth, default location, zone, ayanamsha and node.
-ChartRecord RandomChart(std::mt19937& random) {
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    ChartRecord chart;
-    chart.name = "Random";
-    chart.year = pick(1900, 2010);
-    chart.month = pick(1, 12);
-    chart.day = pick(1, 28);
-    chart.timeOfDay = pick(0, 86399);
-    chart.zoneOffset = pick(-48, 48) * 15;
-    chart.longitude = pick(-180 * 60, 180 * 60);
-    chart.latitude = pick(-60 * 60, 60 * 60);
-    chart.defaultLongitude = pick(-180 * 60, 180 * 60);
-    chart.defaultLatitude = pick(-60 * 60, 60 * 60);
-    chart.defaultZoneOffset = pick(-56, 48) * 15;
-    chart.ayanamsha = pick(1, 7);
-    chart.ayanamshaOffset = chart.ayanamsha == 7 ? pick(0, 100000) : 0;
-    chart.meanNode = pick(0, 1) == 1;
-    PresentMoment now;
-    now.valid = true;
-    now.year = 2026;
-    ComputeChart(chart, now);
-    return chart;
-}
 
 // Every sample of the day cast on its own, as a scan did before the sampler.
 void ExpectEveryCastAgrees(const ChartRecord& chart, CivilDate date, int samplesPerDay, const std::string& what) {
@@ -61,7 +37,7 @@ TEST(TransitDaySamplerTest, RandomChartsAndYearsGiveTheCastPositionsOfEverySampl
     std::mt19937 random(27);
     const int intervals[] = {1440, 720, 480, 288, 100, 24, 7, 1};
     for (int c = 0; c < 10; ++c) {
-        const ChartRecord chart = RandomChart(random);
+        const ChartRecord chart = testing::RandomScanChart(random);
         const std::string what = "chart " + std::to_string(c) + " ayanamsha " + std::to_string(chart.ayanamsha) +
                                  (chart.meanNode ? " mean node" : " true node");
         for (int d = 0; d < 4; ++d) {
@@ -80,7 +56,7 @@ TEST(TransitDaySamplerTest, RandomChartsAndYearsGiveTheCastPositionsOfEverySampl
 // arc-minute may be the same at both ends of a stretch yet not throughout.
 TEST(TransitDaySamplerTest, DaysOfStationsGiveTheCastPositionsOfEverySample) {
     std::mt19937 random(1947);
-    const ChartRecord chart = RandomChart(random);
+    const ChartRecord chart = testing::RandomScanChart(random);
     ChartEngine engine(kLahiri, 0, false);
     int32_t positions[10];
     int32_t motions[10];

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "tests/casting/random_scan_chart.h"
 #include "analysis/transit_influences.h"
 #include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
@@ -136,25 +137,7 @@ TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation
     std::mt19937 random(2027);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int c = 0; c < 4; ++c) {
-        ChartRecord chart;
-        chart.name = "Random";
-        chart.year = pick(1900, 2010);
-        chart.month = pick(1, 12);
-        chart.day = pick(1, 28);
-        chart.timeOfDay = pick(0, 86399);
-        chart.zoneOffset = pick(-48, 48) * 15;
-        chart.longitude = pick(-180 * 60, 180 * 60);
-        chart.latitude = pick(-60 * 60, 60 * 60);
-        chart.defaultLongitude = pick(-180 * 60, 180 * 60);
-        chart.defaultLatitude = pick(-60 * 60, 60 * 60);
-        chart.defaultZoneOffset = pick(-56, 48) * 15;
-        chart.ayanamsha = pick(1, 7);
-        chart.ayanamshaOffset = chart.ayanamsha == 7 ? pick(0, 100000) : 0;
-        chart.meanNode = pick(0, 1) == 1;
-        PresentMoment now;
-        now.valid = true;
-        now.year = 2026;
-        ComputeChart(chart, now);
+        const ChartRecord chart = testing::RandomScanChart(random);
 
         TripleTransitRequest request;
         request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1700, 2300)};

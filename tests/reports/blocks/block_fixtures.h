@@ -42,7 +42,9 @@ inline constexpr Birth kDelhi1985 = {"Asha Example", 1985, 3, 14, 6, 45, -330, -
 // 120-year cycle.
 inline constexpr Birth kLondon1905 = {"Old Example", 1905, 7, 2, 15, 20, 0, 7, 3090};
 
-inline ChartRecord Cast(const Birth& b) {
+// The record of a birth, not yet cast: the birth at "Test Place", its
+// location and zone also the default location.
+inline ChartRecord BirthRecord(const Birth& b) {
     ChartRecord chart;
     chart.name = b.name;
     chart.place = "Test Place";
@@ -61,6 +63,12 @@ inline ChartRecord Cast(const Birth& b) {
     chart.defaultLongitude = b.longitude;
     chart.defaultLatitude = b.latitude;
     chart.defaultZoneOffset = b.zoneOffset;
+    return chart;
+}
+
+// The birth's record cast at the test's present moment.
+inline ChartRecord Cast(const Birth& b) {
+    ChartRecord chart = BirthRecord(b);
     ComputeChart(chart, TestNow());
     return chart;
 }

@@ -81,25 +81,13 @@ ChartRecord RandomChart(std::mt19937& random) {
     std::uniform_int_distribution<int> ayanamsha(1, 7), coin(0, 1);
     const testing::Birth birth{"", year(random), month(random), day(random), hour(random), minute(random),
                                zone(random) * 30, longitude(random), latitude(random)};
-    ChartRecord chart;
+    ChartRecord chart = testing::BirthRecord(birth);
     chart.language = coin(random) == 0 ? kEnglish : kSanskrit;
     chart.ayanamsha = ayanamsha(random);
     chart.meanNode = coin(random) == 0;
     chart.dashaYear = coin(random) == 0 ? kDashaYear360 : kDashaYear36525;
     chart.name = RandomWords(random, nameLength(random));
     chart.place = RandomWords(random, longPlace(random) == 0 ? 40 : placeLength(random));
-    chart.year = birth.year;
-    chart.month = birth.month;
-    chart.day = birth.day;
-    chart.hour = birth.hour;
-    chart.minute = birth.minute;
-    chart.timeOfDay = birth.hour * 3600 + birth.minute * 60;
-    chart.zoneOffset = birth.zoneOffset;
-    chart.zoneHours = -birth.zoneOffset / 60;
-    chart.zoneMinutes = -birth.zoneOffset % 60;
-    chart.zoneName = "TZ";
-    chart.longitude = birth.longitude;
-    chart.latitude = birth.latitude;
     chart.notes = "Notes of the chart, a few words long, to fill the notes box with some lines.";
     ComputeChart(chart, testing::TestNow());
     return chart;
