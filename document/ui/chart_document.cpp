@@ -115,6 +115,7 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.parivrittiHora = settings_.parivrittiHora;
     chart_.iyerDivisionals = settings_.iyerDivisionals;
     chart_.dashaYear = settings_.dashaYear;
+    chart_.ephemeris = settings_.ephemeris;
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -398,6 +399,7 @@ PreferencesValues CVNTDoc::Preferences() const {
     v.parivrittiHora = settings_.parivrittiHora;
     v.iyerDivisionals = settings_.iyerDivisionals;
     v.node7thAspect = settings_.node7thAspect;
+    v.ephemeris = settings_.ephemeris;
     v.weakColor = settings_.colors[1];
     v.strongColor = settings_.colors[2];
     v.maleficColor = settings_.colors[3];
@@ -414,6 +416,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     settings_.parivrittiHora = v.parivrittiHora;
     settings_.iyerDivisionals = v.iyerDivisionals;
     settings_.node7thAspect = v.node7thAspect;
+    settings_.ephemeris = v.ephemeris;
     settings_.colors[1] = v.weakColor;
     settings_.colors[2] = v.strongColor;
     settings_.colors[3] = v.maleficColor;

@@ -2,7 +2,9 @@
 // takes back (and in which order the settings are then written), the custom
 // value's refusal, the colour chooser and "SA Defaults".
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,7 +130,34 @@ private slots:
         QStringList keys;
         for (const SettingWrite& write : PreferencesSettingsWrites(v)) keys << QString::fromStdString(write.key);
         QCOMPARE(keys, (QStringList{"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang", "Day Year",
-                                    "Strong", "Weak", "Malefic", "Combust"}));
+                                    "Strong", "Weak", "Malefic", "Combust", "Ephemeris"}));
+    }
+
+    // The ephemeris choice, chosen from the keyboard on the field that has
+    // the focus, and shown again for the value given.
+    void ephemerisIsChosenKeyByKey() {
+        ScriptedPrompter prompter;
+        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ephemeris = Child<QComboBox>(dialog, "ephemeris");
+        QCOMPARE(ephemeris->accessibleName(), QStringLiteral("Ephemeris"));
+        QCOMPARE(ephemeris->currentIndex(), 0);
+        ephemeris->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        dialog.accept();
+        QVERIFY(prompter.messages.empty());
+        QCOMPARE(dialog.values().ephemeris, 1);
+
+        PreferencesValues precise;
+        precise.ephemeris = 1;
+        CPrefsDlg again(precise, prompter);
+        QCOMPARE(Child<QComboBox>(again, "ephemeris")->currentIndex(), 1);
+        again.show();
+        Child<QComboBox>(again, "ephemeris")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        again.accept();
+        QCOMPARE(again.values().ephemeris, 0);
     }
 
     void cancelledColourChooserAndCancelledDialogChangeNothing() {
