@@ -29,7 +29,7 @@ struct Moment {
     int32_t longitude;  // arc-minutes, west positive
     int32_t latitude;   // arc-minutes, north positive
     int32_t positions[10];  // Ascendant, Sun .. Ketu, arc-seconds, Lahiri, true node
-    int32_t speeds[9];      // [1..8] Sun .. Rahu, arc-seconds per day, rounded; [0] unused
+    int32_t speeds[9];      // [1..8] Sun .. Rahu, sidereal, arc-seconds per day, rounded; [0] unused
 };
 
 // The moments span the files of 1200-1800 and 1800-2400 and both
@@ -88,7 +88,10 @@ TEST_F(PreciseEphemerisTest, PositionsAndMotionsAgreeWithTheLibraryToTheArcSecon
             EXPECT_LE(std::abs(d), 1) << m.label << " body " << i;
             worst = std::max(worst, std::abs(d));
         }
-        for (int i = 1; i <= 8; ++i) EXPECT_LE(std::abs(motions[i] - m.speeds[i]), 1) << m.label << " body " << i;
+        // The pinned speeds are the library's sidereal ones; the engine's
+        // daily motions are tropical, as the classic ones are, faster by the
+        // precession's 0.14" a day, and both are rounded: 2" at most.
+        for (int i = 1; i <= 8; ++i) EXPECT_LE(std::abs(motions[i] - m.speeds[i]), 2) << m.label << " body " << i;
         EXPECT_EQ(motions[9], motions[8]) << m.label;
     }
     RecordProperty("worst_arcseconds", worst);

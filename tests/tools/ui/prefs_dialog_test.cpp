@@ -138,24 +138,25 @@ private slots:
     void ephemerisIsChosenKeyByKey() {
         ScriptedPrompter prompter;
         CPrefsDlg dialog(PreferencesValues{}, prompter);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(testing::ShowForTyping(dialog));
         auto* ephemeris = Child<QComboBox>(dialog, "ephemeris");
         QCOMPARE(ephemeris->accessibleName(), QStringLiteral("Ephemeris"));
         QCOMPARE(ephemeris->currentIndex(), 0);
-        ephemeris->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ephemeris->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Down);
+        QCOMPARE(ephemeris->currentText(), QStringLiteral("Precise (Swiss Ephemeris)"));
         dialog.accept();
-        QVERIFY(prompter.messages.empty());
+        QVERIFY(prompter.messages.isEmpty());
         QCOMPARE(dialog.values().ephemeris, 1);
 
         PreferencesValues precise;
         precise.ephemeris = 1;
         CPrefsDlg again(precise, prompter);
-        QCOMPARE(Child<QComboBox>(again, "ephemeris")->currentIndex(), 1);
-        again.show();
-        Child<QComboBox>(again, "ephemeris")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(testing::ShowForTyping(again));
+        auto* shown = Child<QComboBox>(again, "ephemeris");
+        QCOMPARE(shown->currentIndex(), 1);
+        shown->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Up);
         again.accept();
         QCOMPARE(again.values().ephemeris, 0);
     }
