@@ -49,6 +49,7 @@ struct ChartSettings {
     bool parivrittiHora = false;  // D2 by the Parivritti scheme
     bool iyerDivisionals = false; // D11 and D16 by Iyer's rules
     int32_t dashaYear = kDashaYear36525;  // kDashaYear360 or kDashaYear36525
+    int32_t ephemeris = 0;        // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
 };
 
 // The default location: where prasna charts and transit charts are cast.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one place where an engine is prepared from a chart's settings: the
-// ayanamsha kind, its custom value and the node kind are copied into the
+// ayanamsha kind, its custom value, the node kind and the ephemeris are copied into the
 // engine, which then reads nothing else.
 
 #include "chart/chart_record.h"
@@ -10,7 +10,7 @@
 namespace vantaro {
 
 inline ChartEngine EngineFor(const ChartSettings& settings) {
-    return ChartEngine(settings.ayanamsha, settings.ayanamshaOffset, settings.meanNode);
+    return ChartEngine(settings.ayanamsha, settings.ayanamshaOffset, settings.meanNode, settings.ephemeris);
 }
 
 }  // namespace vantaro

@@ -10,6 +10,7 @@
 #include "document/chart_files.h"
 #include "base/file_access.h"
 #include "engine/chart_engine.h"
+#include "engine/swiss_ephemeris.h"
 #include "settings/settings_table.h"
 
 namespace vantaro::cli {
@@ -113,6 +114,9 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_flag("--parivritti-hora", o.parivrittiHora, "Parivritti variant of the hora chart");
     app.add_flag("--iyer", o.iyer, "Iyer variant of the divisional charts");
     app.add_option("--language", o.language, "english|sanskrit");
+    app.add_option("--ephemeris", o.ephemeris,
+                   "classic|precise: the program's own series, or the Swiss Ephemeris library with the files of "
+                   "the Debian package swe-standard-data");
     app.add_option("--now", o.now,
                    "Present moment as a clock time of the default location, YYYY-MM-DDTHH:MM:SS (without it: now, "
                    "from the computer's clock, in the default location's zone)");
@@ -193,6 +197,15 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     if (o.yearDays != "365.25" && o.yearDays != "360") return OptionError{"--year-days: expected 365.25 or 360"};
 
     chart.dashaYear = o.yearDays == "360" ? kDashaYear360 : kDashaYear36525;
+    if (o.ephemeris != "classic" && o.ephemeris != "precise") {
+        return OptionError{"--ephemeris: expected classic or precise"};
+    }
+    chart.ephemeris = o.ephemeris == "precise" ? kPreciseEphemeris : kClassicEphemeris;
+    // The precise ephemeris never gives way to the classic one: without its
+    // data files the command fails before it computes anything.
+    if (chart.ephemeris == kPreciseEphemeris) {
+        if (auto problem = PreciseEphemerisProblem()) return OptionError{*problem, kExitFileProblem};
+    }
     chart.parivrittiHora = o.parivrittiHora;
     chart.iyerDivisionals = o.iyer;
 

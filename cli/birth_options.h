@@ -44,6 +44,7 @@ struct ChartOptions {
     bool parivrittiHora = false;
     bool iyer = false;
     std::string language = "english";
+    std::string ephemeris = "classic";  // classic|precise
     std::string now;  // YYYY-MM-DDTHH:MM:SS, local clock
     std::string defaultLon = "0";
     std::string defaultLat = "0";

@@ -1,6 +1,7 @@
 #include "cli/chart_json.h"
 
 #include "chart/dasha.h"
+#include "chart/engine_for.h"
 #include "cli/place_options.h"
 #include "cli/present_moment.h"
 
@@ -68,6 +69,13 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["parivrittiHora"] = c.parivrittiHora;
     j["iyerDivisionals"] = c.iyerDivisionals;
     j["dashaYearDays"] = DashaYearDays(c.dashaYear);
+    // The ephemeris and the ayanamsha in force at the birth moment, degrees.
+    // A classic chart's output stays as it always was (tools compare it byte
+    // for byte), so the two fields come with the precise ephemeris.
+    if (c.ephemeris == kPreciseEphemeris) {
+        j["ephemeris"] = EphemerisName(c.ephemeris);
+        j["ayanamshaDegrees"] = EngineFor(c).AyanamshaAt(c.centuries);
+    }
     // Default location.
     j["defaultPlace"] = c.defaultPlace;
     j["defaultZoneName"] = c.defaultZoneName;

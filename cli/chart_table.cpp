@@ -6,6 +6,7 @@
 
 #include "chart/names.h"
 #include "engine/ayanamsha.h"
+#include "engine/chart_engine.h"
 #include "reports/text_report.h"
 
 namespace vantaro::cli {
@@ -30,8 +31,9 @@ void PrintChartTable(std::ostream& out, const ChartRecord& c) {
                   c.name.empty() ? "Untitled" : c.name.c_str(), c.year, c.month, c.day, c.hour,
                   c.minute, c.second, c.zoneOffset, c.place.c_str());
     out << line;
-    std::snprintf(line, sizeof line, "Ayanamsha %s %s   Julian day %.6f\n\n", AyanamshaName(c.ayanamsha),
-                  FormatMotion(-c.speeds[0]).c_str() + 1, c.dayNumber);
+    std::snprintf(line, sizeof line, "Ayanamsha %s %s   Julian day %.6f%s\n\n", AyanamshaName(c.ayanamsha),
+                  FormatMotion(-c.speeds[0]).c_str() + 1, c.dayNumber,
+                  c.ephemeris == kPreciseEphemeris ? "   precise ephemeris" : "");
     out << line;
     out << "Body     Sign  Position     Motion/day     Nakshatra\n";
     for (int i = 0; i < 10; ++i) {

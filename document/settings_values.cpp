@@ -81,6 +81,7 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (auto flag = Checked(s, k::kAcsAtlas)) v.useAcsAtlas = *flag != 0;
     if (auto flag = Checked(s, k::kPdHora)) v.parivrittiHora = *flag != 0;
     if (auto flag = Checked(s, k::kIyerEka)) v.iyerDivisionals = *flag != 0;
+    if (auto kind = Checked(s, k::kEphemeris)) v.ephemeris = *kind;
 
     const SettingRow* colorRows[] = {&k::kWeak, &k::kStrong, &k::kMalefic, &k::kCombust};
     for (int status = 1; status <= 4; ++status) {

@@ -51,6 +51,7 @@ struct VantaroSettings {
     bool useAcsAtlas = setting::kAcsAtlas.defaultValue != 0;
     bool parivrittiHora = setting::kPdHora.defaultValue != 0;     // "PD Hora"
     bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;   // "Iyer Eka"
+    int ephemeris = setting::kEphemeris.defaultValue;             // 0 classic, 1 precise
     AnalysisColors colors = DefaultAnalysisColors();  // [1] weak, [2] strong, [3] malefic, [4] combust
     CurState curState;
 };

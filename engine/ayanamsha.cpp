@@ -1,5 +1,7 @@
 #include "engine/ayanamsha.h"
 
+#include "engine/swiss_ephemeris.h"
+
 namespace vantaro {
 namespace {
 // Values at J2000.0 in arc-seconds of kinds 1..5.
@@ -22,6 +24,21 @@ double AyanamshaDegrees(double T, int kind, int32_t customArcSeconds) {
         base = kBaseArcSeconds[kind - 1];
     }
     return -(base + 5029.0 * T + 1.11 * T * T) / 3600.0;
+}
+
+int PreciseSiderealMode(int kind, int32_t customArcSeconds) {
+    // The library's numbers of Fagan-Bradley (0), Lahiri (1), Raman (3),
+    // Krishnamurti (5) and Sri Yukteshwar (7).
+    switch (kind) {
+        case kLahiri: return 1;
+        case kFaganBradley: return 0;
+        case kKrishnamurti: return 5;
+        case kRaman: return 3;
+        case kYukteswar: return 7;
+        case kTropical: return kNoSiderealMode;
+        case kCustomAyanamsha: return customArcSeconds == 0 ? kNoSiderealMode : kUserSiderealMode;
+        default: return kUserSiderealMode;
+    }
 }
 
 }  // namespace vantaro

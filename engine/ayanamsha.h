@@ -27,4 +27,12 @@ const char* AyanamshaName(int kind);
 // that value, and gives 0 when it is 0.
 double AyanamshaDegrees(double T, int kind, int32_t customArcSeconds);
 
+// The precise ephemeris' sidereal mode for an ayanamsha kind: the library's
+// mode of the same name for kinds 1..5, none for Tropical and for a custom
+// ayanamsha of 0 (as the classic formula gives 0), the user-defined mode
+// (customArcSeconds at J2000.0 with the library's precession) for kind 7;
+// any other kind: the user-defined mode from 0 at J2000.0, the precession
+// alone, as in the classic formula.
+int PreciseSiderealMode(int kind, int32_t customArcSeconds);
+
 }  // namespace vantaro

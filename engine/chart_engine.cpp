@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/swiss_ephemeris.h"
+
 namespace vantaro {
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -10,7 +12,57 @@ constexpr double kRad = kPi / 180.0;
 constexpr double kHalfArcSecondDeg = 1.0 / 7200.0;
 
 int32_t TruncToInt(double x) { return static_cast<int32_t>(x); }
+
+constexpr double kJ2000DayNumber = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+
+// The library's moment for an engine's settings; false when it failed.
+bool PreciseMomentOf(const ChartEngine& engine, double T, PreciseMoment& m) {
+    const int mode = PreciseSiderealMode(engine.kind, engine.customAyanamsha);
+    return PreciseMomentAt(kJ2000DayNumber + T * kDaysPerCentury, mode,
+                           engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0,
+                           engine.meanNode, m);
+}
 }  // namespace
+
+const char* EphemerisName(int kind) { return kind == kPreciseEphemeris ? "precise" : "classic"; }
+
+double ChartEngine::AyanamshaAt(double T) const {
+    if (ephemeris != kPreciseEphemeris) return -AyanamshaDegrees(T, kind, customAyanamsha);
+    PreciseMoment m;
+    return PreciseMomentOf(*this, T, m) ? m.ayanamsha : 0.0;
+}
+
+void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude,
+                                          int32_t positions[10], int32_t motions[10], double tropical[10]) {
+    PreciseMoment m;
+    preciseFailed = !PreciseMomentOf(*this, T, m);
+    if (preciseFailed) {
+        for (int i = 0; i < 10; ++i) {
+            positions[i] = 0;
+            if (motions != nullptr) motions[i] = 0;
+            if (tropical != nullptr) tropical[i] = 0.0;
+        }
+        return;
+    }
+    // Local apparent sidereal time and the true obliquity of the moment: the
+    // Ascendant of the same equinox and ecliptic of date as the bodies.
+    double theta = m.siderealTime - longitude / 60.0;
+    if (theta >= 360.0) theta -= 360.0;
+    if (theta < 0.0) theta += 360.0;
+    ramc = theta * kRad;
+    obliquity = m.trueObliquity * kRad;
+    const double A = -m.ayanamsha;
+    m.longitude[0] = Ascendant(theta, m.trueObliquity, latitude / 60.0);
+    siderealMC = NormaliseDegrees(Midheaven(theta, m.trueObliquity) + A);
+    for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(A, m.longitude[i]);
+    if (tropical != nullptr) {
+        for (int i = 0; i < 10; ++i) tropical[i] = m.longitude[i];
+    }
+    if (motions == nullptr) return;
+    for (int i = 1; i < 10; ++i) motions[i] = TruncToInt((m.speed[i] + kHalfArcSecondDeg) * 3600.0);
+    motions[0] = TruncToInt(std::fmod(A + kHalfArcSecondDeg, 360.0) * 3600.0);
+}
 
 int32_t RoundedPositionArcSeconds(double ayanamshaDeg, double tropicalDeg) {
     const int32_t x = TruncToInt(std::fmod(ayanamshaDeg + tropicalDeg + kHalfArcSecondDeg, 360.0) * 3600.0);
@@ -40,6 +92,10 @@ double Midheaven(double thetaDeg, double epsilonDeg) {
 void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude,
                                    int32_t latitude, int32_t positions[10], int32_t motions[10],
                                    double tropical[10]) {
+    if (ephemeris == kPreciseEphemeris) {
+        ComputePrecisePositions(T, longitude, latitude, positions, motions, tropical);
+        return;
+    }
     // Greenwich mean sidereal time at 0h UT of J2000.0 (6.697374558 h) plus
     // 240 h; T already holds the time of day, so the hours of the day enter
     // without the sidereal-rate factor.
@@ -77,6 +133,15 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
 }
 
 void ChartEngine::SiderealBodies(double T, int32_t out[10]) const {
+    if (ephemeris == kPreciseEphemeris) {
+        PreciseMoment m;
+        const bool ok = PreciseMomentOf(*this, T, m);
+        for (int i = 1; i <= 9; ++i) {
+            out[i] = ok ? TruncToInt(NormaliseDegrees(m.longitude[i] - m.ayanamsha) * 3600.0) : 0;
+        }
+        out[0] = 0;
+        return;
+    }
     const double A = AyanamshaDegrees(T, kind, customAyanamsha);
     // The one-pass evaluation (each distinct frequency's sine and cosine
     // shared by its terms) without the hour before: the values of the plain

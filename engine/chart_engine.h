@@ -31,6 +31,17 @@ enum Body : int {
 };
 inline constexpr int kBodyCount = 10;
 
+// The ephemeris a chart is cast with, as stored in the settings: the classic
+// series of this program, or the precise ephemeris of the Swiss Ephemeris
+// library and its data files.
+enum EphemerisKind : int {
+    kClassicEphemeris = 0,
+    kPreciseEphemeris = 1,
+};
+
+// "classic" or "precise"; the classic name for any other kind.
+const char* EphemerisName(int kind);
+
 inline constexpr int32_t kCircleArcSeconds = 1296000;
 inline constexpr int32_t kCircleArcMinutes = 21600;
 
@@ -40,14 +51,21 @@ struct ChartEngine {
     //   ayanamshaKind     1..7 (any other kind: the precession alone)
     //   customArcSeconds  the custom ayanamsha (kind 7), arc-seconds at J2000.0
     //   meanNodeFlag      true: Rahu is the mean node; false: the true node
-    ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag)
-        : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag) {}
+    //   ephemerisKind     kClassicEphemeris or kPreciseEphemeris
+    ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag,
+                int32_t ephemerisKind = kClassicEphemeris)
+        : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag),
+          ephemeris(ephemerisKind) {}
 
     int32_t kind = kLahiri;       // ayanamsha kind 1..7
     int32_t customAyanamsha = 0;  // kind 7's value, arc-seconds at J2000.0
     bool meanNode = false;        // true: Rahu is the mean node; false: the true node
+    int32_t ephemeris = kClassicEphemeris;  // kClassicEphemeris or kPreciseEphemeris
+    // Precise ephemeris only: set when the library could not compute a moment
+    // from its data files (the positions of that call are then zero).
+    bool preciseFailed = false;
     double ramc = 0.0;        // right ascension of the meridian, radians, of the last ComputePositions
-    double obliquity = 0.0;   // mean obliquity of the ecliptic, radians, of the last ComputePositions
+    double obliquity = 0.0;   // obliquity of the ecliptic (classic: mean; precise: true), radians, of the last ComputePositions
     double siderealMC = 0.0;  // sidereal Midheaven, degrees, of the last ComputePositions
 
     // Sidereal positions and daily motions of a moment at a place.
@@ -73,8 +91,16 @@ struct ChartEngine {
     // truncated values are those of the plain series.
     void SiderealBodies(double T, int32_t out[10]) const;
 
+    // The ayanamsha in force at T Julian centuries from J2000.0 (UT), degrees,
+    // positive (a sidereal longitude is the tropical one less it).
+    double AyanamshaAt(double T) const;
+
     // Sidereal Midheaven of the last ComputePositions, degrees.
     double SiderealMC() const { return siderealMC; }
+
+private:
+    void ComputePrecisePositions(double T, int32_t longitude, int32_t latitude, int32_t positions[10],
+                                 int32_t motions[10], double tropical[10]);
 };
 
 // A chart position: the ayanamsha (negated, degrees) added to a tropical

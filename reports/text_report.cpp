@@ -446,6 +446,8 @@ std::string PanchangaText(const ChartRecord& chart) {
     std::string text;
     text += chart.meanNode ? "\nMean Node  " : "\nTrue Node  ";
     text += chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
+    // The precise ephemeris is named; a classic chart reads as it always did.
+    if (chart.ephemeris == kPreciseEphemeris) text += "  Precise Ephemeris";
     text += Format(" - Internet Time: %d beats\n", chart.internetBeats);
 
     // The sunrise texts for the polar day and night get the same two blanks

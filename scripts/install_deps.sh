@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev zlib1g-dev
+  libswe-dev swe-standard-data
   qt6-base-dev qt6-svg-dev libgif-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick poppler-utils python3

@@ -9,7 +9,7 @@ bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
            a.dashaYear == b.dashaYear && a.language == b.language && a.parivrittiHora == b.parivrittiHora &&
            a.iyerDivisionals == b.iyerDivisionals && a.node7thAspect == b.node7thAspect &&
            a.strongColor == b.strongColor && a.weakColor == b.weakColor && a.maleficColor == b.maleficColor &&
-           a.combustColor == b.combustColor;
+           a.combustColor == b.combustColor && a.ephemeris == b.ephemeris;
 }
 
 int AyanamshaChoice(int storedKind) {
@@ -96,6 +96,7 @@ std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& val
         {k::kWeak, ColorBlock(values.weakColor)},
         {k::kMalefic, ColorBlock(values.maleficColor)},
         {k::kCombust, ColorBlock(values.combustColor)},
+        {k::kEphemeris, int32_t{values.ephemeris}},
     };
 }
 

@@ -39,6 +39,7 @@ struct PreferencesValues {
     bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // the Parivritti variant of the Hora chart
     bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // the Iyer variant of the divisional charts
     bool node7thAspect = setting::kNode7th.defaultValue != 0;    // the nodes cast a 7th-house aspect
+    int ephemeris = setting::kEphemeris.defaultValue;            // 0 classic, 1 precise
     Rgb strongColor = DefaultAnalysisColors()[2];
     Rgb weakColor = DefaultAnalysisColors()[1];
     Rgb maleficColor = DefaultAnalysisColors()[3];
@@ -70,7 +71,7 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text);
 
 // What "SA Defaults" sets: Lahiri with offset 0, the true node, 365.25-day
 // years, no Parivritti hora, no Iyer divisionals, the nodes' 7th aspect;
-// the language and the colours stay.
+// the language, the colours and the ephemeris stay.
 PreferencesValues WithSaDefaults(PreferencesValues values);
 
 // One settings value: an integer, or a 4-byte colour block (red, green,
@@ -84,7 +85,8 @@ struct SettingWrite {
 
 // The settings written when the preferences are confirmed, in the order
 // they are written: "Ayanamsha", "Ayan Offset", "Node", "PD Hora",
-// "Iyer Eka", "Lang", "Day Year", "Strong", "Weak", "Malefic", "Combust".
+// "Iyer Eka", "Lang", "Day Year", "Strong", "Weak", "Malefic", "Combust",
+// "Ephemeris".
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values);
 
 }  // namespace vantaro

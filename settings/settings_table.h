@@ -64,18 +64,20 @@ inline constexpr SettingRow kMalefic{"Malefic", SettingKind::kBlock, 0, 0, 0, 4,
 inline constexpr SettingRow kCombust{"Combust", SettingKind::kBlock, 0, 0, 0, 4, "colour of combust planets"};
 inline constexpr SettingRow kCurState{"CurState", SettingKind::kBlock, 0, 0, 0, 12, "main view page, lower-right chart kind, dasha level"};
 inline constexpr SettingRow kGeColors{"GEColors", SettingKind::kBlock, 0, 0, 0, 40, "the graphical ephemeris' ten colours"};
+// Absent in older settings files: they read as the classic ephemeris.
+inline constexpr SettingRow kEphemeris{"Ephemeris", SettingKind::kInteger, 0, 0, 1, 0, "ephemeris: 0 classic, 1 precise (ChartSettings::ephemeris)"};
 // clang-format on
 }  // namespace setting
 
 // Every row, in the order of the settings' description.
-inline constexpr std::array<SettingRow, 27> kSettingsTable = {
+inline constexpr std::array<SettingRow, 28> kSettingsTable = {
     setting::kAppPath,    setting::kColorCharts, setting::kChartStyle,      setting::kContDasha,
     setting::kDayYear,    setting::kAyanamsha,   setting::kAyanOffset,      setting::kNode,
     setting::kLang,       setting::kNode7th,     setting::kHourMode,        setting::kPrasnaLoc,
     setting::kPrasnaLongitude, setting::kPrasnaLatitude, setting::kPrasnaZone, setting::kPrasnaZabr,
     setting::kAtlasFile,  setting::kAcsPath,     setting::kAcsAtlas,        setting::kPdHora,
     setting::kIyerEka,    setting::kStrong,      setting::kWeak,            setting::kMalefic,
-    setting::kCombust,    setting::kCurState,    setting::kGeColors,
+    setting::kCombust,    setting::kCurState,    setting::kGeColors,        setting::kEphemeris,
 };
 
 // The row of a key; nullptr for a key the table does not hold.
@@ -110,6 +112,7 @@ inline constexpr const char* kMalefic = setting::kMalefic.key;
 inline constexpr const char* kCombust = setting::kCombust.key;
 inline constexpr const char* kCurState = setting::kCurState.key;
 inline constexpr const char* kGeColors = setting::kGeColors.key;
+inline constexpr const char* kEphemeris = setting::kEphemeris.key;
 }  // namespace settings_key
 
 inline constexpr const char* kDefaultAtlasFile = "Atlas.vta";

@@ -93,6 +93,7 @@ GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, co
     tracks.ayanamsha = settings.ayanamsha;
     tracks.ayanamshaOffset = settings.ayanamshaOffset;
     tracks.meanNode = settings.meanNode;
+    tracks.ephemeris = settings.ephemeris;
 
     ChartEngine engine = EngineFor(settings);
 
@@ -115,7 +116,8 @@ bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSp
     return tracks.start.year == start.year && tracks.start.month == start.month && tracks.start.day == start.day &&
            tracks.sampling.steps == sampling.steps && tracks.sampling.stepDays == sampling.stepDays &&
            tracks.ayanamsha == settings.ayanamsha && tracks.ayanamshaOffset == settings.ayanamshaOffset &&
-           tracks.meanNode == settings.meanNode && !tracks.arcMinutes.empty();
+           tracks.meanNode == settings.meanNode && tracks.ephemeris == settings.ephemeris &&
+           !tracks.arcMinutes.empty();
 }
 
 GePlotArea PlotAreaOf(GeLayout layout) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "casting/compute_chart.h"
 #include "chart/dasha_window.h"
@@ -14,6 +15,8 @@
 #include "base/ui/prompt_text.h"
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
+#include "engine/chart_engine.h"
+#include "engine/swiss_ephemeris.h"
 #include "base/text_encoding.h"
 #include "entry/ui/locale_date_text.h"
 #include "document/ui/settings_store.h"
@@ -102,6 +105,16 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
     display_.dashaLevel = settings_.curState.dashaLevel;
     display_.bhuktiSequence = display_.dashaLevel == 4;
     if (const auto zoneId = store_.ReadString(kPrasnaZoneIdKey)) defaultZoneId_ = *zoneId;
+    // A stored precise ephemeris whose data files have gone: the user is
+    // told once the window is there, and this run casts with the classic one (the stored choice stays
+    // for when the files are back).
+    if (settings_.ephemeris == kPreciseEphemeris) {
+        if (const auto problem = PreciseEphemerisProblem()) {
+            ephemerisNotice_ =
+                QString::fromStdString(*problem + "; the charts of this run use the classic ephemeris");
+            settings_.ephemeris = kClassicEphemeris;
+        }
+    }
     ApplyChartSettings();
     recentFiles_ = store_.RecentFiles();
 }
@@ -115,6 +128,7 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.parivrittiHora = settings_.parivrittiHora;
     chart_.iyerDivisionals = settings_.iyerDivisionals;
     chart_.dashaYear = settings_.dashaYear;
+    chart_.ephemeris = settings_.ephemeris;
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -398,6 +412,7 @@ PreferencesValues CVNTDoc::Preferences() const {
     v.parivrittiHora = settings_.parivrittiHora;
     v.iyerDivisionals = settings_.iyerDivisionals;
     v.node7thAspect = settings_.node7thAspect;
+    v.ephemeris = settings_.ephemeris;
     v.weakColor = settings_.colors[1];
     v.strongColor = settings_.colors[2];
     v.maleficColor = settings_.colors[3];
@@ -414,6 +429,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     settings_.parivrittiHora = v.parivrittiHora;
     settings_.iyerDivisionals = v.iyerDivisionals;
     settings_.node7thAspect = v.node7thAspect;
+    settings_.ephemeris = v.ephemeris;
     settings_.colors[1] = v.weakColor;
     settings_.colors[2] = v.strongColor;
     settings_.colors[3] = v.maleficColor;
@@ -575,6 +591,7 @@ void CVNTDoc::SyncSettings() {
 void CVNTDoc::SaySettingsNotice() {
     const QString notice = store_.TakeNotice();
     if (!notice.isEmpty()) Warn(prompter_, notice);
+    if (!ephemerisNotice_.isEmpty()) Warn(prompter_, std::exchange(ephemerisNotice_, QString()));
 }
 
 }  // namespace vantaro

@@ -145,6 +145,8 @@ public:
     // kept as "<file>.bad" and the defaults are in use) or that settings
     // cannot be saved; nothing when all is well.  The window calls it once it
     // is shown; every write of the settings calls it again.
+    // It also says, once, that a stored precise ephemeris has no data files
+    // and this run uses the classic one.
     void SaySettingsNotice();
 
 signals:
@@ -177,6 +179,7 @@ private:
     ChartRecord chart_;
     DisplayState display_;
     QString filePath_;
+    QString ephemerisNotice_;  // a stored precise ephemeris without its files, said once
     QStringList recentFiles_;
     QString lastFolder_;
     bool modified_ = false;

@@ -185,6 +185,9 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
     settings += "   ";
     settings += c.meanNode ? "Mean Node" : "True Node";
+    // A chart of the precise ephemeris says so, so that two printouts of the
+    // same birth can be told apart; a classic one reads as it always did.
+    if (c.ephemeris == kPreciseEphemeris) settings += "   Precise Ephemeris";
     line(y + 4 * h, settings);
     return y + 5 * h;
 }

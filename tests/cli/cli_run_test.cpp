@@ -234,3 +234,85 @@ TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chart of kBirth with the precise ephemeris, as JSON; the options of
+// the other commands without the subcommand.
+const std::string kBirthOptions = std::string(kBirth).substr(6);
+
+}  // namespace
+
+// The precise ephemeris by --ephemeris: the chart names it and the
+// ayanamsha in force, its positions lie within the classic theory's
+// truncation of the classic ones (under a minute of arc), and a classic
+// chart prints as it always did.
+TEST(CliRunTest, PreciseEphemerisChart) {
+    const RunResult classic = RunCli(std::string(kBirth) + " --json");
+    const RunResult precise = RunCli(std::string(kBirth) + " --json --ephemeris precise");
+    ASSERT_EQ(classic.status, 0);
+    ASSERT_EQ(precise.status, 0);
+    const nlohmann::json c = nlohmann::json::parse(classic.out);
+    const nlohmann::json p = nlohmann::json::parse(precise.out);
+    EXPECT_FALSE(c.contains("ephemeris"));
+    EXPECT_EQ(p["ephemeris"], "precise");
+    // Lahiri on 14 August 1947, 18:30 UT: the library's value, nutation
+    // included, 23.12182 degrees (23 07' 18.6").
+    EXPECT_NEAR(p["ayanamshaDegrees"].get<double>(), 23.12182, 0.00002);
+    int differing = 0;
+    for (size_t i = 1; i < 10; ++i) {
+        int d = p["positionSeconds"][i].get<int>() - c["positionSeconds"][i].get<int>();
+        if (d > 648000) d -= 1296000;
+        if (d < -648000) d += 1296000;
+        EXPECT_LE(std::abs(d), 60) << "body " << i;
+        differing += d != 0;
+    }
+    EXPECT_GT(differing, 0);
+    EXPECT_EQ(RunCli(std::string(kBirth) + " --ephemeris classic --json").out, classic.out);
+    EXPECT_NE(RunCli(std::string(kBirth) + " --ephemeris precise").out.find("precise ephemeris"), std::string::npos);
+    EXPECT_EQ(RunCli(std::string(kBirth) + " --ephemeris exact").status, 2);
+}
+
+// Every command that casts a chart or scans time takes --ephemeris, and
+// its output follows the positions (a week's daily ratings of the triple
+// transit change only where a body crosses a boundary at another moment, so
+// they may stay the same).
+TEST(CliRunTest, EveryCastingCommandTakesTheEphemeris) {
+    struct Row {
+        const char* command;
+        bool differs;
+    };
+    const Row rows[] = {
+        {"chart --json", true},
+        {"transit --at 2026-03-01T08:00:00 --json", true},
+        {"dashas --level 1", true},
+        {"triple-transit --start 2024-02-01 --span week --interval daily --json", false},
+        {"ephemeris --start 2000-01-01 --step monthly --json", true},
+        {"graphical-ephemeris --start 2026-01-01 --json", true},
+        {"muhurta --at 2026-04-10T06:30:00 --json", true},
+        {"csv", true},
+    };
+    for (const Row& row : rows) {
+        const RunResult classic = RunCli(std::string(row.command) + " " + kBirthOptions + " --ephemeris classic");
+        const RunResult precise = RunCli(std::string(row.command) + " " + kBirthOptions + " --ephemeris precise");
+        EXPECT_EQ(classic.status, 0) << row.command;
+        EXPECT_EQ(precise.status, 0) << row.command;
+        EXPECT_FALSE(precise.out.empty()) << row.command;
+        if (row.differs) {
+            EXPECT_NE(precise.out, classic.out) << row.command;
+        }
+    }
+}
+
+// Without the library's data files the precise ephemeris refuses, names
+// the package and the folder, and never falls back to the classic one.
+TEST(CliRunTest, PreciseEphemerisWithoutItsFilesFails) {
+    const RunResult r = vantaro::testing::RunProgram(std::string("(SE_EPHE_PATH=/nonexistent-folder ") + VANTARO_CLI_PATH,
+                                                     std::string(kBirth) + " --ephemeris precise 2>&1)");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("the precise ephemeris needs the files of the Debian package swe-standard-data: not found "
+                         "in /nonexistent-folder"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("Nakshatra"), std::string::npos);
+}

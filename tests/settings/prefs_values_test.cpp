@@ -93,15 +93,18 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
     v.parivrittiHora = true;
     v.iyerDivisionals = false;
     v.weakColor = Rgb{10, 20, 30};
+    v.ephemeris = 1;
     const std::vector<SettingWrite> writes = PreferencesSettingsWrites(v);
     const char* keys[] = {"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang",
-                          "Day Year",  "Strong",      "Weak", "Malefic", "Combust"};
+                          "Day Year",  "Strong",      "Weak", "Malefic", "Combust", "Ephemeris"};
     const int32_t integers[] = {7, 85860, 1, 1, 0, 2, 1};
     ASSERT_EQ(writes.size(), std::size(keys));
     for (size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i].key, keys[i]);
         if (i < std::size(integers)) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), integers[i]) << keys[i];
+        } else if (i == 11) {
+            EXPECT_EQ(std::get<int32_t>(writes[i].value), 1) << keys[i];
         } else {
             EXPECT_TRUE((std::holds_alternative<std::vector<uint8_t>>(writes[i].value))) << keys[i];
         }

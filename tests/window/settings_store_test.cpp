@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "document/ui/settings_store.h"
+#include "engine/chart_engine.h"
 #include "test_support.h"
 
 using namespace vantaro;
@@ -23,6 +24,7 @@ int Field(const VantaroSettings& s, const QString& name) {
     if (name == "language") return s.language;
     if (name == "node7thAspect") return s.node7thAspect;
     if (name == "hourMode24") return s.hourMode24;
+    if (name == "ephemeris") return s.ephemeris;
     if (name == "defaultLongitude") return s.defaultLongitude;
     if (name == "defaultZoneOffset") return s.defaultZoneOffset;
     if (name == "useAcsAtlas") return s.useAcsAtlas;
@@ -88,6 +90,9 @@ private slots:
         QTest::newRow("day year 1") << QByteArray("Day%20Year=1") << "dashaYear" << 1;
         QTest::newRow("day year 5 is 365.25 days") << QByteArray("Day%20Year=5") << "dashaYear" << 2;
         QTest::newRow("node 7th off") << QByteArray("Node7th=0") << "node7thAspect" << 0;
+        QTest::newRow("ephemeris 1 is precise") << QByteArray("Ephemeris=1") << "ephemeris" << 1;
+        QTest::newRow("no ephemeris key is classic") << QByteArray("Node=1") << "ephemeris" << 0;
+        QTest::newRow("ephemeris 2 reads as classic") << QByteArray("Ephemeris=2") << "ephemeris" << 0;
         QTest::newRow("hour mode 12") << QByteArray("Hour%20Mode=0") << "hourMode24" << 0;
         QTest::newRow("colour charts") << QByteArray("Color%20Charts=1") << "colorCharts" << 1;
         QTest::newRow("atlas files kept by a stored choice") << QByteArray("ACS%20Atlas=0") << "useAcsAtlas" << 0;
@@ -131,6 +136,7 @@ private slots:
             SettingsStore store(folder.ConfigFile());
             store.WriteBlock(settings_key::kCurState, CurStateBlock(CurState{261, 21, 4}));
             store.WriteBlock(settings_key::kMalefic, ColorBlock(Rgb{1, 2, 3}));
+            store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
             store.WriteRecentFiles({QStringLiteral("/a.vto"), QStringLiteral("/b.vto")});
             store.Sync();
         }
@@ -140,6 +146,7 @@ private slots:
         QCOMPARE(s.curState.divisional, 21);
         QCOMPARE(s.curState.dashaLevel, 4);
         QCOMPARE(int(s.colors[3].blue), 3);
+        QCOMPARE(s.ephemeris, int(kPreciseEphemeris));
         QCOMPARE(store.RecentFiles(), (QStringList{QStringLiteral("/a.vto"), QStringLiteral("/b.vto")}));
         QCOMPARE(store.ReadBlock(settings_key::kCurState)->size(), size_t(12));
     }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "base/ui/prompt_text.h"
+#include "engine/chart_engine.h"
+#include "engine/swiss_ephemeris.h"
 
 namespace vantaro {
 
@@ -111,7 +114,21 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     iyerDivisionals_ = Check(tr("Iyer Divisionals"), "iyerDivisionals", this);
     node7thAspect_ = Check(tr("Node 7th Aspect"), "node7thAspect", this);
 
+    // The ephemeris: the program's own series, or the Swiss Ephemeris with
+    // its data files; the entries' order is the setting's codes 0 and 1.
+    auto* ephemerisBox = new QGroupBox(tr("Ephemeris"), this);
+    auto* ephemerisLayout = new QVBoxLayout(ephemerisBox);
+    ephemeris_ = new QComboBox(ephemerisBox);
+    ephemeris_->setObjectName(QStringLiteral("ephemeris"));
+    ephemeris_->setAccessibleName(tr("Ephemeris"));
+    ephemeris_->addItem(tr("Classic"));
+    ephemeris_->addItem(tr("Precise (Swiss Ephemeris)"));
+    ephemeris_->setToolTip(tr("Classic: the program's own series.  Precise: the Swiss Ephemeris library "
+                              "and the data files of the Debian package swe-standard-data."));
+    ephemerisLayout->addWidget(ephemeris_);
+
     auto* middle = new QVBoxLayout;
+    middle->addWidget(ephemerisBox);
     middle->addWidget(Pair(meanNode_, trueNode_, this));
     middle->addWidget(Pair(year360_, year36525_, this));
     middle->addWidget(Pair(english_, sanskrit_, this));
@@ -163,6 +180,7 @@ void CPrefsDlg::ShowValues() {
     parivrittiHora_->setChecked(values_.parivrittiHora);
     iyerDivisionals_->setChecked(values_.iyerDivisionals);
     node7thAspect_->setChecked(values_.node7thAspect);
+    ephemeris_->setCurrentIndex(values_.ephemeris == kPreciseEphemeris ? 1 : 0);
     ShowSwatches();
 }
 
@@ -201,6 +219,17 @@ void CPrefsDlg::accept() {
         custom_->selectAll();
         return;
     }
+    const int ephemeris = ephemeris_->currentIndex() == 1 ? kPreciseEphemeris : kClassicEphemeris;
+    // The precise ephemeris is never taken without its data files: the
+    // charts would have nothing to be cast with.
+    if (ephemeris == kPreciseEphemeris) {
+        if (const auto problem = PreciseEphemerisProblem()) {
+            Warn(prompter_, QString::fromStdString(*problem), windowTitle());
+            ephemeris_->setFocus();
+            return;
+        }
+    }
+    values_.ephemeris = ephemeris;
     values_.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
     values_.ayanamshaOffset = *offset;
     values_.meanNode = meanNode_->isChecked();

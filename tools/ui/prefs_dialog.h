@@ -14,6 +14,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -54,6 +55,7 @@ private:
     QCheckBox* parivrittiHora_;
     QCheckBox* iyerDivisionals_;
     QCheckBox* node7thAspect_;
+    QComboBox* ephemeris_;
     std::array<QWidget*, 4> swatches_{};
 };
 

@@ -2,7 +2,9 @@
 // takes back (and in which order the settings are then written), the custom
 // value's refusal, the colour chooser and "SA Defaults".
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,7 +130,35 @@ private slots:
         QStringList keys;
         for (const SettingWrite& write : PreferencesSettingsWrites(v)) keys << QString::fromStdString(write.key);
         QCOMPARE(keys, (QStringList{"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang", "Day Year",
-                                    "Strong", "Weak", "Malefic", "Combust"}));
+                                    "Strong", "Weak", "Malefic", "Combust", "Ephemeris"}));
+    }
+
+    // The ephemeris choice, chosen from the keyboard on the field that has
+    // the focus, and shown again for the value given.
+    void ephemerisIsChosenKeyByKey() {
+        ScriptedPrompter prompter;
+        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        auto* ephemeris = Child<QComboBox>(dialog, "ephemeris");
+        QCOMPARE(ephemeris->accessibleName(), QStringLiteral("Ephemeris"));
+        QCOMPARE(ephemeris->currentIndex(), 0);
+        ephemeris->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Down);
+        QCOMPARE(ephemeris->currentText(), QStringLiteral("Precise (Swiss Ephemeris)"));
+        dialog.accept();
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(dialog.values().ephemeris, 1);
+
+        PreferencesValues precise;
+        precise.ephemeris = 1;
+        CPrefsDlg again(precise, prompter);
+        QVERIFY(testing::ShowForTyping(again));
+        auto* shown = Child<QComboBox>(again, "ephemeris");
+        QCOMPARE(shown->currentIndex(), 1);
+        shown->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Up);
+        again.accept();
+        QCOMPARE(again.values().ephemeris, 0);
     }
 
     void cancelledColourChooserAndCancelledDialogChangeNothing() {

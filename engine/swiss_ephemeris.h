@@ -1,0 +1,50 @@
+#pragma once
+
+// The precise ephemeris: every call into the Swiss Ephemeris library lives
+// in this module.  The library keeps process-wide state (the folder of its
+// data files, the sidereal mode), so each function takes one mutex for the
+// whole of its work and sets what it needs each time; callers hold no state
+// of the library and may run on any thread.
+
+#include <optional>
+#include <string>
+
+namespace vantaro {
+
+// The library's sidereal mode for no ayanamsha at all (tropical charts).
+inline constexpr int kNoSiderealMode = -1;
+// The library's user-defined sidereal mode: a value at an epoch, carried
+// forward by the library's precession.
+inline constexpr int kUserSiderealMode = 255;
+
+// The folder where the Debian data packages install the library's files.
+const char* PreciseEphemerisFolder();
+
+// Empty when the precise ephemeris can compute over the program's years;
+// otherwise the message to show, naming the missing data package and the
+// folder searched.
+std::optional<std::string> PreciseEphemerisProblem();
+
+// One moment as the library gives it.
+struct PreciseMoment {
+    // [1..9] apparent geocentric ecliptic longitudes of date (light-time,
+    // aberration, nutation), degrees 0..360: Sun, Moon, Mars, Mercury,
+    // Jupiter, Venus, Saturn, Rahu, Ketu; [0] unused.
+    double longitude[10] = {};
+    double speed[10] = {};           // degrees per day, [1..9]
+    double ayanamsha = 0.0;          // degrees, the library's value of the mode (with nutation)
+    double siderealTime = 0.0;       // Greenwich apparent sidereal time, degrees 0..360
+    double trueObliquity = 0.0;      // degrees
+};
+
+// The bodies, the ayanamsha, the sidereal time and the obliquity at a
+// Julian day (UT).
+//   siderealMode        the library's mode number, kNoSiderealMode or kUserSiderealMode
+//   userValueDegrees    kUserSiderealMode: the ayanamsha at J2000.0 (TT), degrees
+//   meanNode            true: Rahu is the mean node; false: the true node
+// Returns false when the library could not use its data files for the
+// moment (the values are then not to be used).
+bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
+                     PreciseMoment& out);
+
+}  // namespace vantaro
