@@ -19,8 +19,8 @@ constexpr int kMaxCycles = 400;
 int Wrap(int x) { return ((x % 12) + 12) % 12; }
 
 // Ordinary lords of the signs Aries .. Pisces.
-constexpr int kSignLords[12] = {kMars,    kVenus,   kMercury, kMoon,   kSun,    kMercury,
-                                kVenus,   kMars,    kJupiter, kSaturn, kSaturn, kJupiter};
+constexpr int kSignLords[12] = {kMars,  kVenus, kMercury, kMoon,   kSun,    kMercury,
+                                kVenus, kMars,  kJupiter, kSaturn, kSaturn, kJupiter};
 // Exaltation sign of bodies 0..9 (-1 for the Ascendant).
 constexpr int kExaltation[10] = {-1, 0, 1, 9, 5, 3, 11, 6, 1, 7};
 

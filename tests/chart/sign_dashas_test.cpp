@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/sign_dasha_rules.h"
@@ -147,7 +148,10 @@ TEST(SignDashaRulesTest, NarayanaOrder) {
         {"movable even: in turn backward", Cn, Cp, Ge, {Cn, Ge, Ta, Ar, Pi, Aq, Cp, Sg, Sc, Li, Vi, Le}},
         {"fixed even: every sixth backward", Ta, Cp, Ge, {Ta, Sg, Cn, Aq, Vi, Ar, Sc, Ge, Cp, Le, Pi, Li}},
         {"fixed odd: every sixth forward", Le, Cp, Ge, {Le, Cp, Ge, Sc, Ar, Vi, Aq, Cn, Sg, Ta, Li, Pi}},
-        {"dual odd: kendras forward, each with its 9th and 5th", Ge, Cp, Ta,
+        {"dual odd: kendras forward, each with its 9th and 5th",
+         Ge,
+         Cp,
+         Ta,
          {Ge, Aq, Li, Vi, Ta, Cp, Sg, Le, Ar, Pi, Sc, Cn}},
         {"dual even: backward", Pi, Cp, Ge, {Pi, Cn, Sc, Sg, Ar, Le, Vi, Cp, Ta, Ge, Li, Aq}},
         {"Saturn in the seed: in turn forward", Ta, Ta, Ge, {Ta, Ge, Cn, Le, Vi, Li, Sc, Sg, Cp, Aq, Pi, Ar}},
@@ -173,7 +177,8 @@ TEST(SignDashaTest, CharaOnTheWorkedChart) {
     // Leo, Virgo, Libra and Capricorn left out, then the first again until
     // the last period to start before the requested day.
     const int signs[] = {Ar, Ta, Ge, Cn, Le, Vi, Li, Sc, Sg, Cp, Aq, Pi, Ar, Ta, Ge, Cn, Sc, Sg, Aq, Pi, Ar, Ta};
-    const int startYears[] = {0, 2, 7, 11, 14, 26, 38, 50, 57, 65, 77, 79, 88, 98, 105, 113, 122, 127, 131, 141, 144, 146};
+    const int startYears[] = {0,  2,  7,  11,  14,  26,  38,  50,  57,  65,  77,
+                              79, 88, 98, 105, 113, 122, 127, 131, 141, 144, 146};
     ASSERT_EQ(maha.size(), std::size(signs));
     for (size_t i = 0; i < maha.size(); ++i) {
         EXPECT_EQ(maha[i].signs[0], signs[i]) << i;
@@ -229,6 +234,44 @@ TEST(SignDashaTest, NarayanaOnTheWorkedChart) {
     EXPECT_EQ(periods[2].signs[1], Ta);
 }
 
+// Two charts of P.V.R. Narasimha Rao, "Vedic Astrology: An Integrated
+// Approach", chapter 18 (Narayana dasa): Example 66 (chart 23, born 8 August
+// 1912) and Exercise 27 (chart 21, born 25 November 1960), with the signs of
+// the Ascendant and the bodies and the dasha signs and years the book gives
+// (as transcribed in the test tables of the PyJHora project).
+TEST(SignDashaTest, NarayanaPublishedExamples) {
+    struct Row {
+        const char* name;
+        int ascendant;
+        Placement signs;
+        std::vector<std::pair<int, int>> dashas;  // sign, years
+    };
+    const Row rows[] = {
+        // Aquarius rising, Leo (three bodies) is stronger: a fixed odd sign,
+        // every sixth sign forward.
+        {"Example 66", Aq, {Cn, Ta, Le, Le, Sc, Le, Ta, Pi, Vi}, {{Le, 1},  {Cp, 8}, {Ge, 2},  {Sc, 9},  {Ar, 4},
+                                                                  {Vi, 1},  {Aq, 9}, {Cn, 3},  {Sg, 11}, {Ta, 3},
+                                                                  {Li, 10}, {Pi, 4}, {Le, 11}, {Cp, 4},  {Ge, 10},
+                                                                  {Sc, 3},  {Ar, 8}, {Vi, 11}, {Aq, 3},  {Cn, 9}}},
+        // Leo rising, Aquarius (Moon and Ketu) is stronger; Ketu in it turns
+        // the every-sixth-sign order backward.
+        {"Exercise 27", Le, {Sc, Aq, Ge, Li, Sg, Sg, Sg, Le, Aq}, {{Aq, 2},  {Vi, 11}, {Ar, 2},  {Sc, 3}, {Ge, 4},
+                                                                   {Cp, 1},  {Le, 9},  {Pi, 3},  {Li, 2}, {Ta, 7},
+                                                                   {Sg, 12}, {Cn, 5},  {Aq, 10}, {Vi, 1}, {Ar, 10},
+                                                                   {Sc, 9},  {Ge, 8},  {Cp, 11}, {Le, 3}, {Pi, 9}}},
+    };
+    for (const Row& row : rows) {
+        const ChartRecord chart = MakeChart(row.ascendant, row.signs);
+        const std::vector<SignDashaPeriod> periods = NarayanaDashaPeriods(chart, 1, kBirth + 150 * 365.25);
+        ASSERT_GE(periods.size(), row.dashas.size()) << row.name;
+        for (size_t i = 0; i < row.dashas.size(); ++i) {
+            EXPECT_EQ(periods[i].signs[0], row.dashas[i].first) << row.name << " dasha " << i;
+            EXPECT_DOUBLE_EQ(periods[i].end - periods[i].start, row.dashas[i].second * 365.25)
+                << row.name << " dasha " << i;
+        }
+    }
+}
+
 // Every level tiles time: the mahadashas follow each other from the birth
 // past the requested day, and every period's twelve children split it into
 // equal parts whose boundaries are shared exactly.
@@ -266,7 +309,8 @@ void ExpectTiling(const std::vector<SignDashaPeriod>& periods, int levels, doubl
             ASSERT_FALSE(open.empty());
             const SignDashaPeriod& parent = *open.back();
             ASSERT_EQ(p.level, parent.level + 1) << name;
-            for (int k = 0; k < parent.level; ++k) ASSERT_EQ(p.signs[static_cast<size_t>(k)], parent.signs[static_cast<size_t>(k)]);
+            for (int k = 0; k < parent.level; ++k)
+                ASSERT_EQ(p.signs[static_cast<size_t>(k)], parent.signs[static_cast<size_t>(k)]);
             ASSERT_EQ(p.start, children.back() == 0 ? parent.start : lastChild.back()->end) << name;
             ASSERT_NEAR(p.end - p.start, (parent.end - parent.start) / 12, 1e-6) << name;
             ++children.back();
