@@ -13,7 +13,10 @@ namespace {
 constexpr int32_t kSignSeconds = 108000;  // 30 degrees in arc-seconds
 constexpr int kMaxLevels = 5;
 constexpr double kLifeYears = 120.0;
-constexpr int kMaxCycles = 400;
+// The furthest a listing reaches, dasha years from the birth: five levels of
+// a thousand years are already some three million periods.
+constexpr double kMaxYears = 1000.0;
+constexpr int kMaxCycles = 20;  // 20 cycles are 1440 years
 
 // x mod 12 in 0..11 for any sign of x.
 int Wrap(int x) { return ((x % 12) + 12) % 12; }
@@ -92,24 +95,43 @@ std::vector<SignDashaPeriod> SignDashaPeriods(const ChartRecord& chart, const st
     for (size_t i = 0; i < 12; ++i) firstYears[i] = SignDashaYears(chart, order[i]);
     const double yearDays = DashaYearDays(chart.dashaYear);
     const double birth = chart.dayNumber;
-    std::vector<SignDashaPeriod> out;
     // A moment that is no number stands for the usual span of a life.
     if (!std::isfinite(untilDay)) untilDay = birth + kLifeYears * yearDays;
+    untilDay = std::min(untilDay, birth + kMaxYears * yearDays);
+
+    // The mahadashas first, so that the whole list is allocated once.
+    struct Maha {
+        int sign;
+        double start;
+        double end;
+    };
+    std::vector<Maha> mahas;
     long elapsedYears = 0;  // whole dasha years from the birth to the period's start
     // Each sign has 12 years over the two cycles, so a pair of cycles is 144
-    // years; the bound only stops a request for a moment far in the future.
-    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+    // years and the listing ends long before the bound.
+    bool done = false;
+    for (int cycle = 0; cycle < kMaxCycles && !done; ++cycle) {
         for (size_t i = 0; i < 12; ++i) {
             const int years = cycle % 2 == 0 ? firstYears[i] : std::max(0, 12 - firstYears[i]);
             if (years == 0) continue;
             const double start = birth + static_cast<double>(elapsedYears) * yearDays;
-            if (!out.empty() && start >= untilDay) return out;
+            if (!mahas.empty() && start >= untilDay) {
+                done = true;
+                break;
+            }
             elapsedYears += years;
-            const double end = birth + static_cast<double>(elapsedYears) * yearDays;
-            std::array<int, 5> signs{};
-            signs[0] = order[i];
-            AppendPeriod(out, sub, levels, 1, signs, start, end);
+            mahas.push_back(Maha{order[i], start, birth + static_cast<double>(elapsedYears) * yearDays});
         }
+    }
+
+    size_t perMaha = 0;  // periods of all levels under one mahadasha, itself included
+    for (int level = 1, count = 1; level <= levels; ++level, count *= 12) perMaha += static_cast<size_t>(count);
+    std::vector<SignDashaPeriod> out;
+    out.reserve(mahas.size() * perMaha);
+    for (const Maha& maha : mahas) {
+        std::array<int, 5> signs{};
+        signs[0] = maha.sign;
+        AppendPeriod(out, sub, levels, 1, signs, maha.start, maha.end);
     }
     return out;
 }

@@ -342,6 +342,10 @@ TEST(SignDashaTest, LevelsOutOfRangeAreClamped) {
     EXPECT_EQ(CharaDashaPeriods(chart, 9, kBirth).size(), CharaDashaPeriods(chart, 5, kBirth).size());
     // A day that is no number still gives a bounded list.
     EXPECT_LT(NarayanaDashaPeriods(chart, 1, std::numeric_limits<double>::infinity()).size(), 30u);
+    // A moment ages away is not followed further than a thousand years.
+    const std::vector<SignDashaPeriod> far = CharaDashaPeriods(chart, 1, kBirth + 1e9);
+    EXPECT_GE(far.back().end, kBirth + 1000 * 365.25);
+    EXPECT_LT(far.back().start, kBirth + 1000 * 365.25);
 }
 
 }  // namespace
