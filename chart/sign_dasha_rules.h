@@ -1,7 +1,8 @@
 #pragma once
 
 // The rules behind the Chara and Narayana dashas, one function per rule, so
-// that each can be checked on its own.  Signs are 0 Aries .. 11 Pisces,
+// that each can be checked on its own; they keep to their own namespace
+// beside the chart's other sign rules.  Signs are 0 Aries .. 11 Pisces,
 // bodies are the chart's indices 1 Sun .. 9 Ketu; a body's sign is its
 // sidereal longitude (positionSeconds) divided into 30-degree signs.
 //
@@ -18,7 +19,7 @@
 
 #include "chart/chart_record.h"
 
-namespace vantaro {
+namespace vantaro::jaimini {
 
 // Sign 0..11 of body 0..9 (0 the Ascendant).
 int BodySign(const ChartRecord& chart, int body);
@@ -86,4 +87,4 @@ std::array<int, 12> NarayanaSubOrder(const ChartRecord& chart, int sign);
 // to it in `direction` (+1 or -1), in turn; the period's own sign comes last.
 std::array<int, 12> CharaSubOrder(int sign, int direction);
 
-}  // namespace vantaro
+}  // namespace vantaro::jaimini

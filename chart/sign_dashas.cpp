@@ -7,7 +7,7 @@
 #include "chart/sign_dasha_rules.h"
 #include "engine/chart_engine.h"
 
-namespace vantaro {
+namespace vantaro::jaimini {
 namespace {
 
 constexpr int32_t kSignSeconds = 108000;  // 30 degrees in arc-seconds
@@ -263,22 +263,27 @@ std::array<int, 12> CharaSubOrder(int sign, int direction) {
     return order;
 }
 
+}  // namespace vantaro::jaimini
+
+namespace vantaro {
+
 std::vector<SignDashaPeriod> CharaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
-    const int asc = BodySign(chart, 0);
-    const int dir = CharaDirection(asc);
+    const int asc = jaimini::BodySign(chart, 0);
+    const int dir = jaimini::CharaDirection(asc);
     std::array<int, 12> order{};
-    SubOrders sub{};
+    jaimini::SubOrders sub{};
     for (int i = 0; i < 12; ++i) {
-        order[static_cast<size_t>(i)] = Wrap(asc + dir * i);
-        sub[static_cast<size_t>(i)] = CharaSubOrder(i, dir);
+        order[static_cast<size_t>(i)] = jaimini::Wrap(asc + dir * i);
+        sub[static_cast<size_t>(i)] = jaimini::CharaSubOrder(i, dir);
     }
-    return SignDashaPeriods(chart, order, sub, levels, untilDay);
+    return jaimini::SignDashaPeriods(chart, order, sub, levels, untilDay);
 }
 
 std::vector<SignDashaPeriod> NarayanaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
-    SubOrders sub{};
-    for (int i = 0; i < 12; ++i) sub[static_cast<size_t>(i)] = NarayanaSubOrder(chart, i);
-    return SignDashaPeriods(chart, NarayanaOrder(chart, NarayanaSeed(chart)), sub, levels, untilDay);
+    jaimini::SubOrders sub{};
+    for (int i = 0; i < 12; ++i) sub[static_cast<size_t>(i)] = jaimini::NarayanaSubOrder(chart, i);
+    return jaimini::SignDashaPeriods(chart, jaimini::NarayanaOrder(chart, jaimini::NarayanaSeed(chart)), sub, levels,
+                                     untilDay);
 }
 
 }  // namespace vantaro

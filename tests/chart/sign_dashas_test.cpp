@@ -12,6 +12,8 @@
 namespace vantaro {
 namespace {
 
+using namespace jaimini;
+
 constexpr double kBirth = 2447892.75;  // any day number
 constexpr int32_t kSign = 108000;      // arc-seconds in a sign
 constexpr int32_t kDegree = 3600;
