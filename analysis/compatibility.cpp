@@ -90,6 +90,9 @@ constexpr int kNatural[7][7] = {
     {-1, -1, -1, 1, 0, 1, 0},  // Saturn
 };
 
+constexpr const char* kKootaNames[kKootaCount] = {"Varna", "Vashya",  "Tara",    "Yoni",
+                                                  "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
+
 // Count of sign `to` from sign `from`, inclusive: 1..12.
 int SignCount(int from, int to) { return (to - from + 12) % 12 + 1; }
 // Count of nakshatra `to` from nakshatra `from`, inclusive: 1..27.
@@ -151,6 +154,9 @@ void AddDoshaNotes(const MatchMoon& groom, const MatchMoon& bride, Ashtakoota& a
 
 }  // namespace
 
+const char* KootaName(int koota) { return kKootaNames[koota]; }
+double KootaMax(int koota) { return koota + 1.0; }
+
 MatchMoon MatchMoonAt(int arcMinutes) {
     MatchMoon m;
     m.arcMinutes = ((arcMinutes % 21600) + 21600) % 21600;
@@ -197,44 +203,44 @@ const char* VashyaName(int vashyaClass) { return kVashyas[vashyaClass]; }
 
 Ashtakoota ComputeAshtakoota(const MatchMoon& groom, const MatchMoon& bride) {
     Ashtakoota a;
-    auto set = [&a](Koota k, const char* name, double points, double max, std::string g, std::string b) {
-        a.kootas[k] = KootaScore{name, points, max, std::move(g), std::move(b)};
+    auto set = [&a](Koota k, double points, std::string g, std::string b) {
+        a.kootas[k] = KootaScore{KootaName(k), points, KootaMax(k), std::move(g), std::move(b)};
     };
     const int varnaG = VarnaRank(groom.sign);
     const int varnaB = VarnaRank(bride.sign);
-    set(kVarna, "Varna", varnaG >= varnaB ? 1.0 : 0.0, 1.0, VarnaName(varnaG), VarnaName(varnaB));
+    set(kVarna, varnaG >= varnaB ? 1.0 : 0.0, VarnaName(varnaG), VarnaName(varnaB));
 
     const int vashyaG = VashyaClass(groom.arcMinutes);
     const int vashyaB = VashyaClass(bride.arcMinutes);
-    set(kVashya, "Vashya", kVashyaPoints[vashyaG][vashyaB], 2.0, VashyaName(vashyaG), VashyaName(vashyaB));
+    set(kVashya, kVashyaPoints[vashyaG][vashyaB], VashyaName(vashyaG), VashyaName(vashyaB));
 
     // Each partner's nakshatra counted from the other's.
     const int countG = NakshatraCount(bride.nakshatra, groom.nakshatra);
     const int countB = NakshatraCount(groom.nakshatra, bride.nakshatra);
-    set(kTara, "Tara", TaraPoints(countG) + TaraPoints(countB), 3.0, std::to_string(countG), std::to_string(countB));
+    set(kTara, TaraPoints(countG) + TaraPoints(countB), std::to_string(countG), std::to_string(countB));
 
     const int yoniG = YoniAnimal(groom.nakshatra);
     const int yoniB = YoniAnimal(bride.nakshatra);
-    set(kYoni, "Yoni", YoniPoints(yoniG, yoniB), 4.0, YoniAnimalName(yoniG), YoniAnimalName(yoniB));
+    set(kYoni, YoniPoints(yoniG, yoniB), YoniAnimalName(yoniG), YoniAnimalName(yoniB));
 
     const int lordG = SignLord(groom.sign);
     const int lordB = SignLord(bride.sign);
-    set(kGrahaMaitri, "Graha Maitri", MaitriPoints(lordG, lordB), 5.0, PlanetName(lordG), PlanetName(lordB));
+    set(kGrahaMaitri, MaitriPoints(lordG, lordB), PlanetName(lordG), PlanetName(lordB));
 
     const int ganaG = GanaOf(groom.nakshatra);
     const int ganaB = GanaOf(bride.nakshatra);
-    set(kGana, "Gana", kGanaPoints[ganaG][ganaB], 6.0, GanaName(ganaG), GanaName(ganaB));
+    set(kGana, kGanaPoints[ganaG][ganaB], GanaName(ganaG), GanaName(ganaB));
 
     // The groom's sign counted from the bride's, and back.
     const int countSign = SignCount(bride.sign, groom.sign);
     const bool dosha = countSign == 2 || countSign == 12 || countSign == 5 || countSign == 9 || countSign == 6 ||
                        countSign == 8;
-    set(kBhakoot, "Bhakoot", dosha ? 0.0 : 7.0, 7.0, std::to_string(countSign),
+    set(kBhakoot, dosha ? 0.0 : 7.0, std::to_string(countSign),
         std::to_string(SignCount(groom.sign, bride.sign)));
 
     const int nadiG = NadiOf(groom.nakshatra);
     const int nadiB = NadiOf(bride.nakshatra);
-    set(kNadi, "Nadi", nadiG == nadiB ? 0.0 : 8.0, 8.0, NadiName(nadiG), NadiName(nadiB));
+    set(kNadi, nadiG == nadiB ? 0.0 : 8.0, NadiName(nadiG), NadiName(nadiB));
 
     for (const KootaScore& k : a.kootas) a.total += k.points;
     AddDoshaNotes(groom, bride, a);

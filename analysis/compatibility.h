@@ -31,6 +31,11 @@ enum Koota : int {
     kNadi = 7,
 };
 
+// The name ("Varna" .. "Nadi") and the maximum points (1 .. 8) of koota
+// 0..7.
+const char* KootaName(int koota);
+double KootaMax(int koota);
+
 // The Moon of one partner: sidereal longitude in arc-minutes 0..21599, and
 // what the kootas read of it.
 struct MatchMoon {

@@ -8,8 +8,8 @@ namespace {
 constexpr int kTitleFont = 280;
 constexpr int kTextFont = 220;
 constexpr int kNoteFont = 200;
-constexpr int kRowPitch = 320;
-constexpr int kNotePitch = 260;
+constexpr int kRowPitch = 340;
+constexpr int kNotePitch = 290;
 // The table's columns: the koota, the groom's and the bride's classes, the
 // points and the maximum (right-aligned at their right edges).
 constexpr int kKootaX = kMatchFormLeft;

@@ -141,20 +141,17 @@ void CMatchDlg::Show() {
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     for (int k = 0; k < kKootaCount; ++k) {
         const KootaScore* score = match_ ? &match_->ashtakoota.kootas[static_cast<size_t>(k)] : nullptr;
-        static const char* const kNames[kKootaCount] = {"Varna", "Vashya",       "Tara",    "Yoni",
-                                                        "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
-        static const int kMax[kKootaCount] = {1, 2, 3, 4, 5, 6, 7, 8};
-        cell(k, 0, QString::fromLatin1(kNames[k]));
+        cell(k, 0, QString::fromLatin1(KootaName(k)));
         cell(k, 1, score ? text(score->groom) : QString());
         cell(k, 2, score ? text(score->bride) : QString());
         cell(k, 3, score ? text(PointsText(score->points)) : QString());
-        cell(k, 4, QString::number(kMax[k]));
+        cell(k, 4, text(PointsText(KootaMax(k))));
     }
     cell(kKootaCount, 0, tr("Total"), true);
     cell(kKootaCount, 1, QString());
     cell(kKootaCount, 2, QString());
     cell(kKootaCount, 3, match_ ? text(PointsText(match_->ashtakoota.total)) : QString(), true);
-    cell(kKootaCount, 4, QStringLiteral("36"), true);
+    cell(kKootaCount, 4, text(PointsText(kAshtakootaMax)), true);
     table_->resizeRowsToContents();
     int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
     for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
