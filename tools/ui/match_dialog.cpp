@@ -83,6 +83,9 @@ CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompte
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line a row: the rows keep one height whatever the column widths.
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("notes"));
@@ -152,7 +155,6 @@ void CMatchDlg::Show() {
     cell(kKootaCount, 2, QString());
     cell(kKootaCount, 3, match_ ? text(PointsText(match_->ashtakoota.total)) : QString(), true);
     cell(kKootaCount, 4, text(PointsText(kAshtakootaMax)), true);
-    table_->resizeRowsToContents();
     int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
     for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
     table_->setFixedHeight(height);
