@@ -86,6 +86,7 @@ CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompte
     // One line a row: the rows keep one height whatever the column widths.
     table_->setWordWrap(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("notes"));
@@ -232,7 +233,12 @@ void CMatchDlg::exportText() {
     choice.title = "Export Compatibility as Text";
     choice.filters = "Text files (*.txt)";
     choice.defaultSuffix = "txt";
-    choice.preset = (groom_.name + " and " + bride_.name + ".txt");
+    // The names make the file name offered; a slash in a name would make a folder of it.
+    std::string preset = groom_.name + " and " + bride_.name + ".txt";
+    for (char& c : preset) {
+        if (c == '/' || c == '\\') c = '-';
+    }
+    choice.preset = preset;
     const std::string path = prompter_.ChooseFileToSave(choice).path;
     if (path.empty()) return;
     // Made whole in memory; the file is replaced only when the write is whole.

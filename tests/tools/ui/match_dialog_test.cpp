@@ -217,6 +217,7 @@ void MatchDialogTest::printPreviewAndExport() {
     QCOMPARE(written.readAll().toStdString(), dialog.resultText());
     QVERIFY(dialog.resultText().find("Nadi") != std::string::npos);
     QCOMPARE(prompter.choices.back().defaultSuffix, std::string("txt"));
+    QCOMPARE(prompter.choices.back().preset, std::string("Kestrel and Meera.txt"));
     QVERIFY(prompter.messages.isEmpty());
 
     // A folder cannot be replaced by the text: a message, nothing else.
