@@ -187,12 +187,12 @@ double MaitriPoints(int lordA, int lordB) {
     const int ab = NaturalRelation(lordA, lordB);
     const int ba = NaturalRelation(lordB, lordA);
     const int sum = ab + ba;
-    if (ab == 1 && ba == 1) return 5.0;
-    if (sum == 1) return 4.0;                        // friend and neutral
-    if (ab == 0 && ba == 0) return 3.0;              // both neutral
-    if (sum == 0) return 1.0;                        // friend and enemy
-    if (sum == -1) return 0.5;                       // neutral and enemy
-    return 0.0;                                      // both enemies
+    if (sum == 2) return 5.0;             // friends both ways
+    if (sum == 1) return 4.0;             // a friend and a neutral
+    if (ab == 0 && ba == 0) return 3.0;   // neutral both ways
+    if (sum == 0) return 1.0;             // a friend and an enemy
+    if (sum == -1) return 0.5;            // a neutral and an enemy
+    return 0.0;                           // enemies both ways
 }
 
 const char* YoniAnimalName(int animal) { return kAnimals[animal]; }
