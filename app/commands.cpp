@@ -64,6 +64,7 @@ std::vector<CommandInfo> BuildTable() {
         {c::kEphemeris, "&Ephemeris", "Open the ephemeris tables", {K(Qt::CTRL | Qt::Key_E)}},
         {c::kGraphicalEphemeris, "&Graphical Ephemeris", "Open the graphical ephemeris", {K(Qt::CTRL | Qt::Key_G)}},
         {c::kMuhurta, "&Muhurta Tool", "Find an auspicious moment", {K(Qt::CTRL | Qt::Key_M)}},
+        {c::kCompatibility, "Com&patibility", "Match the chart with a second chart: the Ashtakoota points and the Manglik dosha", {}},
         {c::kChangeTransits, "Change &Transits", "Cast the transits for another moment", {K(Qt::CTRL | Qt::Key_T)}},
         {c::kTripleTransitReport, "Triple Transit &Report", "Scan a week, month or year for transit influences",
          {K(Qt::CTRL | Qt::Key_R)}},

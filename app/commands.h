@@ -66,6 +66,7 @@ inline constexpr int kColorCharts = 144;
 inline constexpr int kEphemeris = 137;
 inline constexpr int kGraphicalEphemeris = 141;
 inline constexpr int kMuhurta = 239;
+inline constexpr int kCompatibility = 283;
 inline constexpr int kChangeTransits = 243;
 inline constexpr int kTripleTransitReport = 245;
 inline constexpr int kCopyWholeWindow = 270;

@@ -242,7 +242,7 @@ void CMainFrame::BuildMenus() {
     add(chart->addMenu(QStringLiteral("Das&has")), {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport, 0,
+    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport, 0,
                 c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0, c::kCopyWholeWindow, c::kSaveWholeWindow});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

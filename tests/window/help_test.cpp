@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<int>("command");
         namespace c = vantaro::command;
         for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
-                            c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport,
+                            c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport,
                             c::kExportText, c::kBatchConvert, c::kPrint}) {
             QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
         }
