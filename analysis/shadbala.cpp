@@ -236,7 +236,8 @@ double DrishtiValue(int body, double angleDeg) {
     if (body == kSaturn && ((d >= 60.0 && d < 90.0) || (d >= 270.0 && d < 300.0))) v += 45.0;
     if (body == kMars && ((d >= 90.0 && d < 120.0) || (d >= 210.0 && d < 240.0))) v += 15.0;
     if (body == kJupiter && ((d >= 120.0 && d < 150.0) || (d >= 240.0 && d < 270.0))) v += 30.0;
-    return v;
+    // No aspect is more than full.
+    return std::min(v, 60.0);
 }
 
 namespace {

@@ -72,7 +72,8 @@ inline constexpr std::array<double, kStrengthPlanets> kRequiredRupas = {5.0, 6.0
 
 // Aspect value (drishti) of a planet on a point `angleDeg` degrees ahead of it
 // (0..360), virupas 0..60, with the special aspects of Mars (4th, 8th), Jupiter
-// (5th, 9th) and Saturn (3rd, 10th).  `body` 1..7.
+// (5th, 9th) and Saturn (3rd, 10th) added, never more than a full 60.
+// `body` 1..7.
 double DrishtiValue(int body, double angleDeg);
 
 // Finds the moments of the chart with the chart's own engine (ayanamsha,

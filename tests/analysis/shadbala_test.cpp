@@ -28,7 +28,7 @@ TEST(ShadbalaTest, NaturalStrengthIsTheTraditionalTable) {
 // The aspect curve of Brihat Parashara Hora Shastra ch. 26 as Raman tabulates
 // it: 0 at 30 degrees, 15 at 60, 45 at 90, 30 at 120, 0 at 150, 60 at 180,
 // 30 at 240, 0 at 300; the special aspects bring Mars, Jupiter and Saturn to
-// full strength at their own aspect points.
+// full strength at their own aspect points, and no aspect is more than full.
 TEST(ShadbalaTest, AspectCurveAndSpecialAspects) {
     struct Row {
         const char* name;
@@ -46,6 +46,8 @@ TEST(ShadbalaTest, AspectCurveAndSpecialAspects) {
         {"Mars 8th", kMars, 210.0, 60.0},         {"Jupiter 5th", kJupiter, 120.0, 60.0},
         {"Jupiter 9th", kJupiter, 240.0, 60.0},   {"Saturn 3rd", kSaturn, 60.0, 60.0},
         {"Saturn 10th", kSaturn, 270.0, 60.0},    {"negative angle", kSun, -180.0, 60.0},
+        {"Saturn 3rd, past full", kSaturn, 80.0, 60.0}, {"Mars 8th, past the point", kMars, 215.0, 57.5},
+        {"Jupiter 5th, past the point", kJupiter, 125.0, 55.0},
     };
     for (const Row& row : rows) EXPECT_DOUBLE_EQ(DrishtiValue(row.body, row.angle), row.value) << row.name;
 }
