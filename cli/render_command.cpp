@@ -147,7 +147,7 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
         bool known = false;
         for (int page : kMainViewPages) known = known || page == *c.page;
         if (!known) {
-            return "--page: expected 156, 273, 255, 256, 259, 260, 261, 262, 160 or 161, got " +
+            return "--page: expected 156, 273, 255, 256, 259, 260, 261, 262, 160, 161 or 280, got " +
                    std::to_string(*c.page);
         }
     }
@@ -334,7 +334,7 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
 
     sub->add_option("--page", command->page,
                     "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
-                    "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer");
+                    "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength");
     sub->add_option("--pane", command->pane, "The lower-right pane showing chart kind 0..22 with its titles");
     sub->add_option("--form", command->form, "A printed form 100..119, one page in twips");
     sub->add_flag("--all-forms", command->allForms, "Every form 100..119, one page each, into one PDF");

@@ -215,6 +215,28 @@ TEST(ShadbalaTest, MomentsOfTheStandardHoroscope) {
     EXPECT_DOUBLE_EQ(t.planets[6].hora, 60.0);
 }
 
+// Where the Sun does not set (78N on 21 June 2000, a Wednesday), the day is
+// taken from 6h to 18h local mean time: noon falls in its second third.
+TEST(ShadbalaTest, MidnightSunTakesTheMeanDay) {
+    ChartRecord chart;
+    chart.day = 21;
+    chart.month = 6;
+    chart.year = 2000;
+    chart.hour = 12;
+    chart.timeOfDay = 12 * 3600;
+    chart.zoneOffset = -60;
+    chart.longitude = -(15 * 60 + 38);
+    chart.latitude = 78 * 60 + 13;
+    ComputeChart(chart, testing::Moment(2026, 1, 1, 12, 0));
+    const StrengthMoments m = StrengthMomentsOf(chart);
+    EXPECT_TRUE(m.dayBirth);
+    EXPECT_NEAR(m.partOfDayOrNight, 0.5, 0.01);
+    EXPECT_EQ(m.hoursSinceSunrise, 6);
+    EXPECT_EQ(m.weekdayLord, kMercury);
+    const StrengthTable t = ComputeStrengths(chart, m);
+    EXPECT_DOUBLE_EQ(t.planets[0].tribhaga, 60.0);
+}
+
 // Ranges and sums that hold for every chart.
 TEST(ShadbalaTest, PropertiesOfRandomCharts) {
     std::mt19937 random(29);
