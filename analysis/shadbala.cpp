@@ -35,8 +35,8 @@ double Arc(double a, double b) {
 constexpr double kDebilitationDeg[7] = {190.0, 213.0, 118.0, 345.0, 275.0, 177.0, 20.0};
 
 // Lord (body) of each sign Aries..Pisces.
-constexpr int kSignLord[12] = {kMars, kVenus, kMercury, kMoon, kSun, kMercury,
-                               kVenus, kMars, kJupiter, kSaturn, kSaturn, kJupiter};
+constexpr int kSignLord[12] = {kMars,  kVenus, kMercury, kMoon,   kSun,    kMercury,
+                               kVenus, kMars,  kJupiter, kSaturn, kSaturn, kJupiter};
 
 // Moolatrikona sign and its degrees within the sign.
 struct Moolatrikona {
@@ -167,9 +167,12 @@ double Dig(int body, const ChartRecord& chart) {
     const double mc = chart.siderealMC;
     double powerless = asc;
     switch (body) {
-        case kSun: case kMars: powerless = mc + 180.0; break;
-        case kMoon: case kVenus: powerless = mc; break;
-        case kMercury: case kJupiter: powerless = asc + 180.0; break;
+        case kSun:
+        case kMars: powerless = mc + 180.0; break;
+        case kMoon:
+        case kVenus: powerless = mc; break;
+        case kMercury:
+        case kJupiter: powerless = asc + 180.0; break;
         default: break;
     }
     return Arc(DegreesOf(chart.positionSeconds[body]), powerless) / 3.0;
@@ -193,8 +196,7 @@ bool Benefic(int body, const ChartRecord& chart) {
 // Ayana bala before the Sun's doubling, from the declination of the
 // ecliptic point of the planet: (24 +/- declination) x 60 / 48.
 double Ayana(int body, const StrengthMoments& m) {
-    const double decl =
-        std::asin(std::sin(m.obliquityDeg * kRad) * std::sin(m.tropicalDeg[body] * kRad)) / kRad;
+    const double decl = std::asin(std::sin(m.obliquityDeg * kRad) * std::sin(m.tropicalDeg[body] * kRad)) / kRad;
     double x = 24.0 + decl;
     if (body == kMoon || body == kSaturn) x = 24.0 - decl;
     if (body == kMercury) x = 24.0 + std::fabs(decl);
@@ -272,7 +274,9 @@ struct SunProbe {
         if (h > 180.0) h -= 360.0;
         const double phi = latitude / 60.0 * kRad;
         s.hourAngleDeg = h;
-        s.altitudeDeg = std::asin(std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(h * kRad)) / kRad;
+        s.altitudeDeg = std::asin(std::sin(phi) * std::sin(decl) +
+                                  std::cos(phi) * std::cos(decl) * std::cos(h * kRad)) /
+                        kRad;
         s.siderealDeg = Norm360(s.tropical[kSun] - engine.AyanamshaAt(T));
         s.obliquityDeg = eps / kRad;
         return s;
@@ -356,7 +360,7 @@ int LocalWeekday(double dayNumber, int32_t zoneOffset) {
 // 6h local mean time at or before `t`: the dawn of a place where the Sun
 // neither rises nor sets.
 double MeanDawnBefore(double t, int32_t longitude) {
-    const double localMean = t - longitude / 21600.0;  // longitude west positive, arc-minutes
+    const double localMean = t - longitude / 21600.0;        // longitude west positive, arc-minutes
     double dawn = std::floor(localMean - 0.5) + 0.5 + 0.25;  // local midnight + 6h
     if (dawn > localMean) dawn -= 1.0;
     return dawn + longitude / 21600.0;

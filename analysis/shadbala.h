@@ -20,16 +20,16 @@ inline constexpr int kStrengthPlanets = 7;  // Sun..Saturn, bodies 1..7
 
 // What the time strengths need beyond the chart record.
 struct StrengthMoments {
-    double sunHourAngleDeg = 0.0;  // the Sun's hour angle at birth, degrees -180..180, 0 at apparent noon
-    bool dayBirth = true;          // born between sunrise and sunset
-    double partOfDayOrNight = 0.0; // how far through that day or night, 0..1
-    int hoursSinceSunrise = 0;     // whole hours elapsed since the last sunrise, 0..
-    int weekdayLord = 1;           // body 1..7 ruling the weekday that began at the last sunrise
-    int yearLord = 1;              // body ruling the weekday on which the Sun last entered sidereal Aries
-    int monthLord = 1;             // body ruling the weekday on which the Sun entered its present sign
+    double sunHourAngleDeg = 0.0;         // the Sun's hour angle at birth, degrees -180..180, 0 at apparent noon
+    bool dayBirth = true;                 // born between sunrise and sunset
+    double partOfDayOrNight = 0.0;        // how far through that day or night, 0..1
+    int hoursSinceSunrise = 0;            // whole hours elapsed since the last sunrise, 0..
+    int weekdayLord = 1;                  // body 1..7 ruling the weekday that began at the last sunrise
+    int yearLord = 1;                     // body ruling the weekday on which the Sun last entered sidereal Aries
+    int monthLord = 1;                    // body ruling the weekday on which the Sun entered its present sign
     std::array<double, 8> tropicalDeg{};  // [1..7] apparent tropical longitudes of Sun..Saturn, degrees
-    double obliquityDeg = 23.44;   // obliquity of the ecliptic, degrees
-    double centuries = 0.0;        // Julian centuries from J2000.0 of the birth (mean motions)
+    double obliquityDeg = 23.44;          // obliquity of the ecliptic, degrees
+    double centuries = 0.0;               // Julian centuries from J2000.0 of the birth (mean motions)
 };
 
 // The strength of one planet.  Sthana, dig, kala, cheshta, naisargika and
@@ -40,8 +40,8 @@ struct PlanetStrength {
     double uchcha = 0, saptavargaja = 0, ojayugma = 0, kendradi = 0, drekkana = 0, sthana = 0;
     double dig = 0;
     // Kala bala and its nine parts.
-    double nathonnatha = 0, paksha = 0, tribhaga = 0, abda = 0, masa = 0, vara = 0, hora = 0, ayana = 0,
-           yuddha = 0, kala = 0;
+    double nathonnatha = 0, paksha = 0, tribhaga = 0, abda = 0, masa = 0, vara = 0, hora = 0, ayana = 0, yuddha = 0,
+           kala = 0;
     double cheshta = 0, naisargika = 0, drik = 0;
     double total = 0;     // virupas
     double rupas = 0;     // total / 60
@@ -65,8 +65,7 @@ struct StrengthTable {
 };
 
 // The traditional natural strengths of Sun..Saturn, as the books print them.
-inline constexpr std::array<double, kStrengthPlanets> kNaisargikaBala = {60.0,  51.43, 17.14, 25.70,
-                                                                        34.28, 42.85, 8.57};
+inline constexpr std::array<double, kStrengthPlanets> kNaisargikaBala = {60.0, 51.43, 17.14, 25.70, 34.28, 42.85, 8.57};
 // The minimum total, rupas, of Sun..Saturn.
 inline constexpr std::array<double, kStrengthPlanets> kRequiredRupas = {5.0, 6.0, 5.0, 7.0, 6.5, 5.5, 5.0};
 

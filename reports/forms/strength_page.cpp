@@ -73,7 +73,8 @@ int DrawTable(const BlockPage& page, const ReportDocument& doc, const StrengthTa
         }
         blocks::PlainText(page, doc, x + pad, y, row.label);
         for (int i = 0; i < kStrengthPlanets; ++i) {
-            RightText(page, doc, x + labelWidth + column * (i + 1) - pad, y, Format("%.2f", table.planets[i].*row.field));
+            RightText(page, doc, x + labelWidth + column * (i + 1) - pad, y,
+                      Format("%.2f", table.planets[i].*row.field));
         }
         y += pitch;
     }
@@ -86,8 +87,7 @@ int DrawTable(const BlockPage& page, const ReportDocument& doc, const StrengthTa
 // A bar per planet: its total in rupas from 0, a mark at its required
 // minimum, the ratio after the bar.  Returns the distance below the top of
 // the page of the last row's bottom.
-int DrawBars(const BlockPage& page, const ReportDocument& doc, const StrengthTable& table, int x, int down,
-             int width) {
+int DrawBars(const BlockPage& page, const ReportDocument& doc, const StrengthTable& table, int x, int down, int width) {
     DrawingSurface& surface = page.surface();
     blocks::PlainText(page, doc, x, down, "Rupas against the required minimum");
     double most = 1.0;

@@ -19,8 +19,8 @@ inline constexpr int kStrengthView = 280;
 // (x, down) (down: distance below the top of the page), in the surface's
 // current font; `width` is the room to the right of x.  Returns the distance
 // below the top of the page of the lowest drawn thing.
-int DrawStrengthBlock(DrawingSurface& surface, const ReportDocument& doc, const StrengthTable& table, int x,
-                      int down, int width);
+int DrawStrengthBlock(DrawingSurface& surface, const ReportDocument& doc, const StrengthTable& table, int x, int down,
+                      int width);
 
 // The main view page: a title line and the block below it.
 void DrawStrengthPage(DrawingSurface& surface, const ReportDocument& doc);

@@ -13,8 +13,8 @@ namespace {
 // Arc-seconds of sign 0..11, degree and minute within it.
 constexpr int32_t Sec(int sign, int degree, int minute = 0) { return (sign * 30 + degree) * 3600 + minute * 60; }
 
-constexpr int kAries = 0, kTaurus = 1, kCancer = 3, kLeo = 4, kVirgo = 5, kLibra = 6, kScorpio = 7,
-              kCapricorn = 9, kPisces = 11;
+constexpr int kAries = 0, kTaurus = 1, kCancer = 3, kLeo = 4, kVirgo = 5, kLibra = 6, kScorpio = 7, kCapricorn = 9,
+              kPisces = 11;
 
 // The natural strengths as B.V. Raman prints them ("Graha and Bhava Balas",
 // ch. VII): sevenths of 60 virupas, to two decimals.
@@ -37,16 +37,26 @@ TEST(ShadbalaTest, AspectCurveAndSpecialAspects) {
         double value;
     };
     const Row rows[] = {
-        {"conjunction", kSun, 0.0, 0.0},          {"30 degrees", kSun, 30.0, 0.0},
-        {"45 degrees", kSun, 45.0, 7.5},          {"60 degrees", kSun, 60.0, 15.0},
-        {"90 degrees", kSun, 90.0, 45.0},         {"120 degrees", kSun, 120.0, 30.0},
-        {"150 degrees", kSun, 150.0, 0.0},        {"180 degrees", kSun, 180.0, 60.0},
-        {"240 degrees", kSun, 240.0, 30.0},       {"300 degrees", kSun, 300.0, 0.0},
-        {"330 degrees", kSun, 330.0, 0.0},        {"Mars 4th", kMars, 90.0, 60.0},
-        {"Mars 8th", kMars, 210.0, 60.0},         {"Jupiter 5th", kJupiter, 120.0, 60.0},
-        {"Jupiter 9th", kJupiter, 240.0, 60.0},   {"Saturn 3rd", kSaturn, 60.0, 60.0},
-        {"Saturn 10th", kSaturn, 270.0, 60.0},    {"negative angle", kSun, -180.0, 60.0},
-        {"Saturn 3rd, past full", kSaturn, 80.0, 60.0}, {"Mars 8th, past the point", kMars, 215.0, 57.5},
+        {"conjunction", kSun, 0.0, 0.0},
+        {"30 degrees", kSun, 30.0, 0.0},
+        {"45 degrees", kSun, 45.0, 7.5},
+        {"60 degrees", kSun, 60.0, 15.0},
+        {"90 degrees", kSun, 90.0, 45.0},
+        {"120 degrees", kSun, 120.0, 30.0},
+        {"150 degrees", kSun, 150.0, 0.0},
+        {"180 degrees", kSun, 180.0, 60.0},
+        {"240 degrees", kSun, 240.0, 30.0},
+        {"300 degrees", kSun, 300.0, 0.0},
+        {"330 degrees", kSun, 330.0, 0.0},
+        {"Mars 4th", kMars, 90.0, 60.0},
+        {"Mars 8th", kMars, 210.0, 60.0},
+        {"Jupiter 5th", kJupiter, 120.0, 60.0},
+        {"Jupiter 9th", kJupiter, 240.0, 60.0},
+        {"Saturn 3rd", kSaturn, 60.0, 60.0},
+        {"Saturn 10th", kSaturn, 270.0, 60.0},
+        {"negative angle", kSun, -180.0, 60.0},
+        {"Saturn 3rd, past full", kSaturn, 80.0, 60.0},
+        {"Mars 8th, past the point", kMars, 215.0, 57.5},
         {"Jupiter 5th, past the point", kJupiter, 125.0, 55.0},
     };
     for (const Row& row : rows) EXPECT_DOUBLE_EQ(DrishtiValue(row.body, row.angle), row.value) << row.name;
@@ -58,9 +68,8 @@ TEST(ShadbalaTest, AspectCurveAndSpecialAspects) {
 // Cancer 20, Saturn Aries 20 (deep fall); MC Capricorn 0.
 ChartRecord LaidOutChart() {
     ChartRecord chart;
-    chart.positionSeconds = {Sec(kAries, 0),    Sec(kLeo, 5),    Sec(kScorpio, 3), Sec(kCapricorn, 28),
-                             Sec(kVirgo, 10),   Sec(kCancer, 5), Sec(kCancer, 20), Sec(kAries, 20),
-                             Sec(kPisces, 0),   Sec(kVirgo, 0)};
+    chart.positionSeconds = {Sec(kAries, 0),  Sec(kLeo, 5),     Sec(kScorpio, 3), Sec(kCapricorn, 28), Sec(kVirgo, 10),
+                             Sec(kCancer, 5), Sec(kCancer, 20), Sec(kAries, 20),  Sec(kPisces, 0),     Sec(kVirgo, 0)};
     chart.siderealMC = 270.0;
     for (int h = 0; h < 12; ++h) chart.bhavaPoints[2 * h] = Sec(h, 0);
     return chart;
@@ -120,9 +129,9 @@ TEST(ShadbalaTest, TimeStrengthsFollowTheMoments) {
     StrengthMoments m;
     m.sunHourAngleDeg = 180.0;  // midnight
     m.dayBirth = false;
-    m.partOfDayOrNight = 0.1;   // first third of the night
-    m.weekdayLord = kJupiter;   // a Thursday
-    m.hoursSinceSunrise = 13;   // the 14th hour of Thursday: Saturn's
+    m.partOfDayOrNight = 0.1;  // first third of the night
+    m.weekdayLord = kJupiter;  // a Thursday
+    m.hoursSinceSunrise = 13;  // the 14th hour of Thursday: Saturn's
     m.yearLord = kSaturn;
     m.monthLord = kMars;
     const StrengthTable t = ComputeStrengths(LaidOutChart(), m);

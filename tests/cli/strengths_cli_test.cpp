@@ -28,7 +28,7 @@ TEST(StrengthsCliTest, JsonHasTheSevenPlanetsAndTheTwelveHouses) {
     ASSERT_EQ(j["bhavabala"].size(), 12u);
     const char* planets[] = {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"};
     const double required[] = {5, 6, 5, 7, 6.5, 5.5, 5};
-    const std::vector<std::string> keys = {"planet", "sthana", "dig",   "kala",     "cheshta", "naisargika", "drik",
+    const std::vector<std::string> keys = {"planet", "sthana", "dig",      "kala",  "cheshta", "naisargika", "drik",
                                            "total",  "rupas",  "required", "ratio", "ishta",   "kashta"};
     for (size_t i = 0; i < 7; ++i) {
         const auto& p = j["shadbala"][i];
@@ -52,10 +52,10 @@ TEST(StrengthsCliTest, JsonHasTheSevenPlanetsAndTheTwelveHouses) {
 TEST(StrengthsCliTest, TextTableNamesEveryPartAndTheHouses) {
     const RunResult r = RunCli("strengths " + kBirth);
     ASSERT_EQ(r.status, 0) << r.out;
-    for (const char* row : {"Uchcha", "Saptavargaja", "Ojayugma", "Kendradi", "Drekkana", "Sthana", "Dig",
-                            "Nathonnatha", "Paksha", "Tribhaga", "Abda", "Masa", "Vara", "Hora", "Ayana", "Yuddha",
-                            "Kala", "Cheshta", "Naisargika", "Drik", "Total", "Rupas", "Required", "Ratio", "Ishta",
-                            "Kashta", "House 12"}) {
+    for (const char* row : {"Uchcha",      "Saptavargaja", "Ojayugma", "Kendradi", "Drekkana",   "Sthana",  "Dig",
+                            "Nathonnatha", "Paksha",       "Tribhaga", "Abda",     "Masa",       "Vara",    "Hora",
+                            "Ayana",       "Yuddha",       "Kala",     "Cheshta",  "Naisargika", "Drik",    "Total",
+                            "Rupas",       "Required",     "Ratio",    "Ishta",    "Kashta",     "House 12"}) {
         EXPECT_NE(r.out.find(std::string("\n") + row), std::string::npos) << row;
     }
     EXPECT_NE(r.out.find("Sun"), std::string::npos);
