@@ -28,40 +28,44 @@ std::vector<Primitive> Fills(const RecordingSurface& surface) {
     return fills;
 }
 
+// A morning chart of 1985 with every planet strong enough, and one of 1905
+// with the Moon, Mercury and Jupiter short of their minimum.
 TEST(StrengthPageTest, BarsFollowTheTotalsAndTheMinimum) {
-    const ChartRecord chart = Cast(testing::kDelhi1985);
-    ReportDocument doc = Document(chart);
-    doc.display.currentView = kStrengthView;
-    RecordingSurface surface;
-    DrawMainViewPage(surface, doc);
-    const StrengthTable table = ComputeStrengths(chart);
-
-    for (const PlanetStrength& s : table.planets) {
-        EXPECT_NE(surface.FindText(blocks::Format("%.2f", s.total)), nullptr) << s.body;
-    }
-    for (const HouseStrength& h : table.houses) {
-        EXPECT_NE(surface.FindText(blocks::Format("%.2f", h.total)), nullptr);
-    }
-    const std::vector<Primitive> fills = Fills(surface);
-    ASSERT_EQ(fills.size(), 7u);
     std::map<bool, std::vector<Rgb>> colours;  // by "reaches the minimum"
-    for (int i = 0; i < 7; ++i) {
-        const PlanetStrength& s = table.planets[i];
-        colours[s.ratio >= 1.0].push_back(fills[i].color);
-        // Bars start together; a larger total draws a longer bar.
-        EXPECT_EQ(fills[i].x1, fills[0].x1);
-        for (int j = 0; j < 7; ++j) {
-            if (table.planets[j].rupas > s.rupas + 0.05) {
-                EXPECT_GT(fills[j].x2, fills[i].x2) << i << " " << j;
+    for (const testing::Birth& birth : {testing::kDelhi1985, testing::kLondon1905}) {
+        SCOPED_TRACE(birth.name);
+        const ChartRecord chart = Cast(birth);
+        ReportDocument doc = Document(chart);
+        doc.display.currentView = kStrengthView;
+        RecordingSurface surface;
+        DrawMainViewPage(surface, doc);
+        const StrengthTable table = ComputeStrengths(chart);
+
+        for (const PlanetStrength& s : table.planets) {
+            EXPECT_NE(surface.FindText(blocks::Format("%.2f", s.total)), nullptr) << s.body;
+        }
+        for (const HouseStrength& h : table.houses) {
+            EXPECT_NE(surface.FindText(blocks::Format("%.2f", h.total)), nullptr);
+        }
+        const std::vector<Primitive> fills = Fills(surface);
+        ASSERT_EQ(fills.size(), 7u);
+        for (int i = 0; i < 7; ++i) {
+            const PlanetStrength& s = table.planets[i];
+            colours[s.ratio >= 1.0].push_back(fills[i].color);
+            // Bars start together; a larger total draws a longer bar.
+            EXPECT_EQ(fills[i].x1, fills[0].x1);
+            for (int j = 0; j < 7; ++j) {
+                if (table.planets[j].rupas > s.rupas + 0.05) {
+                    EXPECT_GT(fills[j].x2, fills[i].x2) << i << " " << j;
+                }
             }
         }
     }
+    ASSERT_EQ(colours.size(), 2u);
     for (const auto& [strong, list] : colours) {
         for (const Rgb& c : list) EXPECT_EQ(c, list.front()) << strong;
     }
-    if (colours.size() == 2) {
-        EXPECT_FALSE(colours[true].front() == colours[false].front());
-    }
+    EXPECT_FALSE(colours[true].front() == colours[false].front());
 }
 
 TEST(StrengthPageTest, FormStaysOnThePaper) {
