@@ -462,7 +462,7 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
             {c::kLargeChart, QStringLiteral("large-chart")},
         };
         // The strength page has a help page of its own.
-        if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html");
+        if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html#page");
         return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
     }
     if (topic == QStringLiteral("chart-pane.html")) {
