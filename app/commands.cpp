@@ -51,6 +51,7 @@ std::vector<CommandInfo> BuildTable() {
         {c::kTripleTransitPage, "&Triple Transit", "Show the transit influence table", {}, {}, true},
         {c::kIyerAnalysis, "I&yer Analysis", "Show the Iyer analysis with the Shripati houses", {}, {}, true},
         {c::kLargeChart, "&Large Chart", "Show the chart alone, large", {}, {}, true},
+        {c::kStrengthPage, "St&rength", "Show the Shadbala of the planets and the Bhava bala of the houses", {}, {}, true},
         {c::kDashaLevel1, "&1 Level", "List the mahadashas", {}, {}, true},
         {c::kDashaLevel2, "&2 Level", "List the mahadashas and bhuktis", {}, {}, true},
         {c::kDashaLevel3, "&3 Level", "List the mahadashas, bhuktis and pratyantars", {}, {}, true},

@@ -521,7 +521,7 @@ std::vector<PictureKind> AllKinds() {
     for (int pane = 0; pane < kChartKindCount; ++pane) {
         kinds.push_back({"Pane" + std::to_string(pane), SheetKind(cli::Sheet::kPane, kChartView, pane, 0, false)});
     }
-    for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
+    for (int form = kMainChartForm; form <= kLastForm; ++form) {
         kinds.push_back({"Form" + std::to_string(form), SheetKind(cli::Sheet::kForm, kChartView, -1, form, true)});
     }
     kinds.push_back({"CalendarScreen", SheetKind(cli::Sheet::kCalendar, kChartView, -1, 0, false)});

@@ -214,7 +214,7 @@ private slots:
         namespace c = vantaro::command;
         for (int page : {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal,
                          c::kSaTransit, c::kTransitInfluences, 262, c::kTripleTransitPage,
-                         c::kIyerAnalysis, c::kLargeChart}) {
+                         c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage}) {
             w.doc.SelectView(page);
             const QString topic = w.frame.HelpTopic(w.frame.MainView());
             const QString wrong = Unresolved(HelpFolder("vantaro"), topic);
