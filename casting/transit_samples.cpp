@@ -27,7 +27,7 @@ double ArcMinutes(double ayanamshaDeg, double tropicalDeg) {
 }  // namespace
 
 TransitDaySampler::TransitDaySampler(const ChartRecord& chart, const ChartEngine& engine, int samplesPerDay)
-    : chart_(chart), engine_(engine) {
+    : chart_(chart), engine_(engine), precise_(engine.ephemeris == kPreciseEphemeris) {
     step_ = kMinutesPerDay / std::clamp(samplesPerDay, 1, kMinutesPerDay);
     count_ = (kMinutesPerDay + step_ - 1) / step_;
     blockSize_ = std::max(1, kMinutesPerHour / step_);
@@ -39,10 +39,14 @@ TransitDaySampler::TransitDaySampler(const ChartRecord& chart, const ChartEngine
     positions_.resize(slots);
 }
 
+double TransitDaySampler::SampleCenturies(int sample) const {
+    return TransitCenturies(chart_, date_.month, date_.day, date_.year, sample * step_ * 60);
+}
+
 MomentBodies& TransitDaySampler::Moment(int sample) {
     const size_t j = static_cast<size_t>(sample);
     if (haveMoment_[j] == 0) {
-        const double T = TransitCenturies(chart_, date_.month, date_.day, date_.year, sample * step_ * 60);
+        const double T = SampleCenturies(sample);
         moments_[j] = MomentBodies(engine_, T);
         ayanamsha_[j] = AyanamshaDegrees(T, engine_.kind, engine_.customAyanamsha);
         haveMoment_[j] = 1;
@@ -50,7 +54,32 @@ MomentBodies& TransitDaySampler::Moment(int sample) {
     return moments_[j];
 }
 
+void TransitDaySampler::EvaluatePrecise(int group, int sample) {
+    const size_t j = static_cast<size_t>(sample);
+    const double T = SampleCenturies(sample);
+    if (haveMoment_[j] == 0) {
+        double ayanamsha = 0.0;
+        if (!engine_.PreciseAyanamsha(T, ayanamsha)) failed_ = true;
+        ayanamsha_[j] = -ayanamsha;
+        haveMoment_[j] = 1;
+    }
+    const double A = ayanamsha_[j];
+    auto set = [&](int body, double tropical) {
+        positions_[j][static_cast<size_t>(body)] = RoundedPositionArcSeconds(A, tropical) / 60;
+        arc_[body][j] = ArcMinutes(A, tropical);
+    };
+    double tropical = 0.0;
+    if (!engine_.PreciseBody(T, group, tropical)) failed_ = true;
+    set(group, tropical);
+    // Ketu as the chart puts it, opposite Rahu.
+    if (group == kRahu) set(kKetu, std::fmod(tropical + 180.0, 360.0));
+}
+
 void TransitDaySampler::Evaluate(int group, int sample) {
+    if (precise_) {
+        EvaluatePrecise(group, sample);
+        return;
+    }
     MomentBodies& moment = Moment(sample);
     const size_t j = static_cast<size_t>(sample);
     const double A = ayanamsha_[j];
@@ -98,6 +127,63 @@ void TransitDaySampler::MoonSample(int sample) {
     Evaluate(kMoon, sample);
 }
 
+void TransitDaySampler::PreciseMoonStretch(int from, int to) {
+    const int length = to - from;
+    auto evaluateAll = [&] {
+        for (int j = from; j < to; ++j) Evaluate(kMoon, j);
+    };
+    if (length < 4) {
+        evaluateAll();
+        return;
+    }
+    // The cubic's samples: the ends and the thirds; the check nearest the middle.
+    const int nodes[4] = {from, from + static_cast<int>(std::lround(length / 3.0)),
+                          from + static_cast<int>(std::lround(2.0 * length / 3.0)), to};
+    int check = from + length / 2;
+    while (check == nodes[1] || check == nodes[2]) --check;
+    for (const int n : nodes) Evaluate(kMoon, n);
+    Evaluate(kMoon, check);
+    const std::vector<double>& arc = arc_[kMoon];
+    // Near 0 degrees the values wrap (and the chart's rounding reads them
+    // differently on either side): every sample evaluated.
+    constexpr double kNearZero = 120.0;  // arc-minutes, twice the most the Moon moves in an hour
+    double values[4];
+    for (int k = 0; k < 4; ++k) {
+        values[k] = arc[static_cast<size_t>(nodes[k])];
+        if (values[k] < kNearZero || values[k] > kCircleArcMinutes - kNearZero) {
+            evaluateAll();
+            return;
+        }
+    }
+    auto cubic = [&](int sample) {
+        const double x = sample;
+        double sum = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            double term = values[k];
+            for (int m = 0; m < 4; ++m) {
+                if (m != k) term *= (x - nodes[m]) / static_cast<double>(nodes[k] - nodes[m]);
+            }
+            sum += term;
+        }
+        return sum;
+    };
+    constexpr double kCheck = 1e-4 / 60.0;   // arc-minutes: a ten-thousandth of an arc-second
+    constexpr double kMargin = 0.01 / 60.0;  // arc-minutes: a hundredth of an arc-second
+    if (std::fabs(cubic(check) - arc[static_cast<size_t>(check)]) > kCheck) {
+        evaluateAll();
+        return;
+    }
+    for (int j = from + 1; j < to; ++j) {
+        if (j == nodes[1] || j == nodes[2] || j == check) continue;
+        const double y = cubic(j);
+        if (std::fabs(y - std::round(y)) > kMargin) {
+            positions_[static_cast<size_t>(j)][kMoon] = static_cast<int32_t>(std::floor(y));
+        } else {
+            Evaluate(kMoon, j);
+        }
+    }
+}
+
 int TransitDaySampler::SplitSample(int group, int from, int to) const {
     // Where the straight line between the ends crosses the first arc-minute
     // boundary from the start: the body changes its arc-minute there, so the
@@ -132,6 +218,7 @@ void TransitDaySampler::Refine(int group, int from, int to) {
 
 const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
     date_ = date;
+    failed_ = false;
     std::fill(haveMoment_.begin(), haveMoment_.end(), 0);
     // The others stretch by stretch, the day's end closing the last stretch.
     for (const int group : kGroups) {
@@ -142,9 +229,24 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
             Refine(group, from, to);
         }
     }
-    // The Moon moves an arc-minute in about two minutes: every sample.
-    for (int j = 0; j < count_; ++j) MoonSample(j);
     day_.resize(static_cast<size_t>(count_));
+    if (precise_) {
+        for (int from = 0; from < count_; from += blockSize_) PreciseMoonStretch(from, std::min(from + blockSize_, count_));
+        if (failed_) {
+            // The library failed on some moment: each sample as the chart
+            // casts it, whatever the engine makes of the failure.
+            ChartRecord cast = chart_;
+            for (size_t j = 0; j < day_.size(); ++j) {
+                CastTransitPositions(cast, engine_, date.month, date.day, date.year,
+                                     static_cast<int32_t>(j) * step_ * 60, false);
+                day_[j] = cast.transitPositions;
+            }
+            return day_;
+        }
+    } else {
+        // The Moon moves an arc-minute in about two minutes: every sample.
+        for (int j = 0; j < count_; ++j) MoonSample(j);
+    }
     for (size_t j = 0; j < day_.size(); ++j) {
         day_[j] = positions_[j];
         day_[j][kAscendant] = chart_.positions[kAscendant];

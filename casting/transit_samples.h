@@ -11,6 +11,16 @@
 // sample throughout, and otherwise the stretch is split where the straight
 // line crosses the next arc-minute.  The positions are
 // those CastTransitPositions gives, sample for sample.
+//
+// With the precise ephemeris each evaluation is one body from the library.
+// The Moon is evaluated at four samples of each hour's stretch (its ends and
+// thirds) and at a fifth that checks them; the samples between take the
+// cubic through the four, whose error over an hour is at most about 1e-5
+// arc-second (the fourth derivative of the library's Moon stays below
+// 2 degrees a day^4, its largest about 0.45), unless the Moon lies within a hundredth of an arc-second of an
+// arc-minute's edge or the check differs by a ten-thousandth of an
+// arc-second: those samples are evaluated.  Should the library fail on a day, every
+// sample of it is cast on its own, as the chart would be.
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +53,9 @@ public:
 private:
     void Evaluate(int group, int sample);
     void MoonSample(int sample);
+    void PreciseMoonStretch(int from, int to);
+    void EvaluatePrecise(int group, int sample);
+    double SampleCenturies(int sample) const;
     void Refine(int group, int from, int to);
     bool Steady(int body, int from, int to) const;
     int SplitSample(int group, int from, int to) const;
@@ -50,6 +63,8 @@ private:
 
     const ChartRecord& chart_;
     ChartEngine engine_;
+    bool precise_ = false;  // the engine's ephemeris is the precise one
+    bool failed_ = false;   // precise: the library failed on a moment of the day
     int step_ = 1;
     int count_ = 0;      // samples a day
     int blockSize_ = 1;  // samples a stretch starts with: as many as fit in an hour
