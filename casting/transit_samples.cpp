@@ -10,10 +10,15 @@ namespace {
 
 constexpr int kMinutesPerDay = 1440;
 constexpr int kMinutesPerHour = 60;
+// The precise ephemeris's stretch for the cubic: two hours.
+constexpr int kPreciseStretchMinutes = 120;
 
 // Lead body of each group evaluated together away from the Moon; the nodes
 // come as a pair.
 constexpr int kGroups[] = {kSun, kMars, kMercury, kJupiter, kVenus, kSaturn, kRahu};
+
+// With the precise ephemeris, every body evaluated at a moment: the Moon too.
+constexpr int kPreciseGroups[] = {kSun, kMoon, kMars, kMercury, kJupiter, kVenus, kSaturn, kRahu};
 
 // A chart position before its truncation to the arc-minute, arc-minutes
 // 0..21600: the continuous value whose floor is RoundedPositionArcSeconds / 60.
@@ -31,9 +36,11 @@ TransitDaySampler::TransitDaySampler(const ChartRecord& chart, const ChartEngine
     step_ = kMinutesPerDay / std::clamp(samplesPerDay, 1, kMinutesPerDay);
     count_ = (kMinutesPerDay + step_ - 1) / step_;
     blockSize_ = std::max(1, kMinutesPerHour / step_);
+    preciseStretch_ = std::max(1, kPreciseStretchMinutes / step_);
     const size_t slots = static_cast<size_t>(count_) + 1;
     moments_.resize(slots);
     haveMoment_.resize(slots);
+    wholeMoment_.resize(slots);
     ayanamsha_.resize(slots);
     for (std::vector<double>& arc : arc_) arc.resize(slots);
     positions_.resize(slots);
@@ -127,13 +134,17 @@ void TransitDaySampler::MoonSample(int sample) {
     Evaluate(kMoon, sample);
 }
 
-void TransitDaySampler::PreciseMoonStretch(int from, int to) {
-    const int length = to - from;
-    auto evaluateAll = [&] {
-        for (int j = from; j < to; ++j) Evaluate(kMoon, j);
+void TransitDaySampler::PreciseStretch(int from, int to) {
+    // Every body at a moment together: the library computes the moment's
+    // nutation and the Earth once for all of them.
+    auto evaluateMoment = [&](int j) {
+        if (wholeMoment_[static_cast<size_t>(j)] != 0) return;
+        for (const int group : kPreciseGroups) Evaluate(group, j);
+        wholeMoment_[static_cast<size_t>(j)] = 1;
     };
+    const int length = to - from;
     if (length < 4) {
-        evaluateAll();
+        for (int j = from; j < to; ++j) evaluateMoment(j);
         return;
     }
     // The cubic's samples: the ends and the thirds; the check nearest the middle.
@@ -141,45 +152,48 @@ void TransitDaySampler::PreciseMoonStretch(int from, int to) {
                           from + static_cast<int>(std::lround(2.0 * length / 3.0)), to};
     int check = from + length / 2;
     while (check == nodes[1] || check == nodes[2]) --check;
-    for (const int n : nodes) Evaluate(kMoon, n);
-    Evaluate(kMoon, check);
-    const std::vector<double>& arc = arc_[kMoon];
-    // Near 0 degrees the values wrap (and the chart's rounding reads them
-    // differently on either side): every sample evaluated.
-    constexpr double kNearZero = 120.0;  // arc-minutes, twice the most the Moon moves in an hour
-    double values[4];
-    for (int k = 0; k < 4; ++k) {
-        values[k] = arc[static_cast<size_t>(nodes[k])];
-        if (values[k] < kNearZero || values[k] > kCircleArcMinutes - kNearZero) {
-            evaluateAll();
-            return;
-        }
-    }
-    auto cubic = [&](int sample) {
-        const double x = sample;
-        double sum = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            double term = values[k];
-            for (int m = 0; m < 4; ++m) {
-                if (m != k) term *= (x - nodes[m]) / static_cast<double>(nodes[k] - nodes[m]);
-            }
-            sum += term;
-        }
-        return sum;
-    };
-    constexpr double kCheck = 1e-4 / 60.0;   // arc-minutes: a ten-thousandth of an arc-second
+    for (const int n : nodes) evaluateMoment(n);
+    evaluateMoment(check);
+
+    constexpr double kCheck = 1e-3 / 60.0;   // arc-minutes: a thousandth of an arc-second
     constexpr double kMargin = 0.01 / 60.0;  // arc-minutes: a hundredth of an arc-second
-    if (std::fabs(cubic(check) - arc[static_cast<size_t>(check)]) > kCheck) {
-        evaluateAll();
-        return;
-    }
-    for (int j = from + 1; j < to; ++j) {
-        if (j == nodes[1] || j == nodes[2] || j == check) continue;
-        const double y = cubic(j);
-        if (std::fabs(y - std::round(y)) > kMargin) {
-            positions_[static_cast<size_t>(j)][kMoon] = static_cast<int32_t>(std::floor(y));
-        } else {
-            Evaluate(kMoon, j);
+    // Across 0 degrees the values wrap (and the chart's rounding reads them
+    // differently on either side): a stretch whose ends lie apart by more than
+    // any body moves in the stretch, or with a sample within an arc-minute of the
+    // wrap, has every sample evaluated.
+    constexpr double kNearZero = 1.0;  // arc-minutes
+    constexpr double kMostInAStretch = 240.0;  // arc-minutes, twice the most the Moon moves in two hours
+    for (int body = kSun; body <= kKetu; ++body) {
+        const int group = body == kKetu ? kRahu : body;
+        const std::vector<double>& arc = arc_[body];
+        double values[4];
+        bool interpolate = true;
+        for (int k = 0; k < 4; ++k) {
+            values[k] = arc[static_cast<size_t>(nodes[k])];
+            if (values[k] < kNearZero || values[k] > kCircleArcMinutes - kNearZero) interpolate = false;
+        }
+        if (std::fabs(values[3] - values[0]) > kMostInAStretch) interpolate = false;
+        auto cubic = [&](int sample) {
+            const double x = sample;
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) {
+                double term = values[k];
+                for (int m = 0; m < 4; ++m) {
+                    if (m != k) term *= (x - nodes[m]) / static_cast<double>(nodes[k] - nodes[m]);
+                }
+                sum += term;
+            }
+            return sum;
+        };
+        if (interpolate && std::fabs(cubic(check) - arc[static_cast<size_t>(check)]) > kCheck) interpolate = false;
+        for (int j = from + 1; j < to; ++j) {
+            if (j == nodes[1] || j == nodes[2] || j == check) continue;
+            const double y = interpolate ? cubic(j) : 0.0;
+            if (interpolate && std::fabs(y - std::round(y)) > kMargin && y > 0.0 && y < kCircleArcMinutes) {
+                positions_[static_cast<size_t>(j)][static_cast<size_t>(body)] = static_cast<int32_t>(std::floor(y));
+            } else {
+                Evaluate(group, j);
+            }
         }
     }
 }
@@ -220,8 +234,10 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
     date_ = date;
     failed_ = false;
     std::fill(haveMoment_.begin(), haveMoment_.end(), 0);
+    std::fill(wholeMoment_.begin(), wholeMoment_.end(), 0);
     // The others stretch by stretch, the day's end closing the last stretch.
     for (const int group : kGroups) {
+        if (precise_) break;
         Evaluate(group, 0);
         for (int from = 0; from < count_; from += blockSize_) {
             const int to = std::min(from + blockSize_, count_);
@@ -231,7 +247,9 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
     }
     day_.resize(static_cast<size_t>(count_));
     if (precise_) {
-        for (int from = 0; from < count_; from += blockSize_) PreciseMoonStretch(from, std::min(from + blockSize_, count_));
+        for (int from = 0; from < count_; from += preciseStretch_) {
+            PreciseStretch(from, std::min(from + preciseStretch_, count_));
+        }
         if (failed_) {
             // The library failed on some moment: each sample as the chart
             // casts it, whatever the engine makes of the failure.

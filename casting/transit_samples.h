@@ -12,15 +12,18 @@
 // line crosses the next arc-minute.  The positions are
 // those CastTransitPositions gives, sample for sample.
 //
-// With the precise ephemeris each evaluation is one body from the library.
-// The Moon is evaluated at four samples of each hour's stretch (its ends and
-// thirds) and at a fifth that checks them; the samples between take the
-// cubic through the four, whose error over an hour is at most about 1e-5
-// arc-second (the fourth derivative of the library's Moon stays below
-// 2 degrees a day^4, its largest about 0.45), unless the Moon lies within a hundredth of an arc-second of an
-// arc-minute's edge or the check differs by a ten-thousandth of an
-// arc-second: those samples are evaluated.  Should the library fail on a day, every
-// sample of it is cast on its own, as the chart would be.
+// With the precise ephemeris each evaluation is one body from the library,
+// and every body is evaluated at the same few samples of each two hours'
+// stretch (its ends and thirds, where the library computes the moment's
+// nutation and the Earth once for all the bodies) and at a fifth that checks
+// them; the samples between take the cubic through the four, whose error over
+// two hours is at most 2 / 24 x 0.0123 h^4, about 2e-4 arc-second (the fourth
+// derivative of the library's Moon stays below 2 degrees a day^4, its largest
+// about 0.45; the other bodies' are far smaller), unless the body lies within
+// a hundredth of an arc-second of an arc-minute's edge or at 0 degrees, or the
+// check differs by a thousandth of an arc-second: those samples are
+// evaluated.  Should the library fail on a day, every sample of it is cast on
+// its own, as the chart would be.
 
 #include <cstdint>
 #include <vector>
@@ -53,7 +56,7 @@ public:
 private:
     void Evaluate(int group, int sample);
     void MoonSample(int sample);
-    void PreciseMoonStretch(int from, int to);
+    void PreciseStretch(int from, int to);
     void EvaluatePrecise(int group, int sample);
     double SampleCenturies(int sample) const;
     void Refine(int group, int from, int to);
@@ -68,9 +71,11 @@ private:
     int step_ = 1;
     int count_ = 0;      // samples a day
     int blockSize_ = 1;  // samples a stretch starts with: as many as fit in an hour
+    int preciseStretch_ = 1;  // precise: samples of the cubic's stretch, as many as fit in two hours
     CivilDate date_{};
     std::vector<MomentBodies> moments_;  // per sample and the day's end, made on first need
     std::vector<char> haveMoment_;
+    std::vector<char> wholeMoment_;      // precise: every body evaluated at the sample
     std::vector<double> ayanamsha_;      // degrees, per sample and the day's end
     std::vector<double> arc_[kBodyCount];  // arc-minutes before truncation, per sample
     std::vector<BodyArray> positions_;     // per sample and the day's end

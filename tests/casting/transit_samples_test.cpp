@@ -157,8 +157,9 @@ TEST(TransitDaySamplerTest, PreciseEphemerisGivesTheCastPositionsOfEverySample) 
 // The precise sampler's Moon within an hour rests on a bound of its fourth
 // derivative: fourth differences an hour apart, at random moments of
 // 1600..2400, stay under a quarter of it.  With the bound, the cubic through
-// four samples of an hour errs by at most 2 / 24 x 0.0123 h^4, about 1e-5
-// arc-second, far below the ten-thousandth its check allows.
+// four samples of two hours errs by at most 2 / 24 x 0.0123 h^4, about 2e-4
+// arc-second, below the thousandth its check allows and far below the
+// hundredth of an arc-second from an edge where it is trusted.
 TEST(TransitDaySamplerTest, PreciseMoonFourthDerivativeStaysWellWithinTheBound) {
     if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
     constexpr double kFourthDerivativeBound = 2.0;  // degrees a day^4
