@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kMinutesPerDay = 1440;
 constexpr int kMinutesPerHour = 60;
-// The precise ephemeris's stretch for the cubic: two hours.
-constexpr int kPreciseStretchMinutes = 120;
+// The stretch of the Moon's cubic (with the precise ephemeris, every body's): two hours.
+constexpr int kCubicStretchMinutes = 120;
 
 // Lead body of each group evaluated together away from the Moon; the nodes
 // come as a pair.
@@ -36,7 +36,7 @@ TransitDaySampler::TransitDaySampler(const ChartRecord& chart, const ChartEngine
     step_ = kMinutesPerDay / std::clamp(samplesPerDay, 1, kMinutesPerDay);
     count_ = (kMinutesPerDay + step_ - 1) / step_;
     blockSize_ = std::max(1, kMinutesPerHour / step_);
-    preciseStretch_ = std::max(1, kPreciseStretchMinutes / step_);
+    cubicStretch_ = std::max(1, kCubicStretchMinutes / step_);
     const size_t slots = static_cast<size_t>(count_) + 1;
     moments_.resize(slots);
     haveMoment_.resize(slots);
@@ -134,17 +134,25 @@ void TransitDaySampler::MoonSample(int sample) {
     Evaluate(kMoon, sample);
 }
 
-void TransitDaySampler::PreciseStretch(int from, int to) {
-    // Every body at a moment together: the library computes the moment's
-    // nutation and the Earth once for all of them.
+void TransitDaySampler::CubicStretch(int from, int to) {
+    // Precise: every body at a moment together, so that the library computes
+    // the moment's nutation and the Earth once for all of them.  Classic: the
+    // Moon alone (the other bodies are refined stretch by stretch).
     auto evaluateMoment = [&](int j) {
         if (wholeMoment_[static_cast<size_t>(j)] != 0) return;
-        for (const int group : kPreciseGroups) Evaluate(group, j);
+        if (precise_) {
+            for (const int group : kPreciseGroups) Evaluate(group, j);
+        } else {
+            Evaluate(kMoon, j);
+        }
         wholeMoment_[static_cast<size_t>(j)] = 1;
     };
     const int length = to - from;
     if (length < 4) {
-        for (int j = from; j < to; ++j) evaluateMoment(j);
+        for (int j = from; j < to; ++j) {
+            if (precise_) evaluateMoment(j);
+            else MoonSample(j);
+        }
         return;
     }
     // The cubic's samples: the ends and the thirds; the check nearest the middle.
@@ -163,7 +171,9 @@ void TransitDaySampler::PreciseStretch(int from, int to) {
     // wrap, has every sample evaluated.
     constexpr double kNearZero = 1.0;  // arc-minutes
     constexpr double kMostInAStretch = 240.0;  // arc-minutes, twice the most the Moon moves in two hours
-    for (int body = kSun; body <= kKetu; ++body) {
+    const int firstBody = precise_ ? kSun : kMoon;
+    const int lastBody = precise_ ? kKetu : kMoon;
+    for (int body = firstBody; body <= lastBody; ++body) {
         const int group = body == kKetu ? kRahu : body;
         const std::vector<double>& arc = arc_[body];
         double values[4];
@@ -246,10 +256,10 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
         }
     }
     day_.resize(static_cast<size_t>(count_));
+    // The Moon (and with the precise ephemeris every body) by the cubic of
+    // each two hours' stretch.
+    for (int from = 0; from < count_; from += cubicStretch_) CubicStretch(from, std::min(from + cubicStretch_, count_));
     if (precise_) {
-        for (int from = 0; from < count_; from += preciseStretch_) {
-            PreciseStretch(from, std::min(from + preciseStretch_, count_));
-        }
         if (failed_) {
             // The library failed on some moment: each sample as the chart
             // casts it, whatever the engine makes of the failure.
@@ -261,9 +271,6 @@ const std::vector<BodyArray>& TransitDaySampler::Day(CivilDate date) {
             }
             return day_;
         }
-    } else {
-        // The Moon moves an arc-minute in about two minutes: every sample.
-        for (int j = 0; j < count_; ++j) MoonSample(j);
     }
     for (size_t j = 0; j < day_.size(); ++j) {
         day_[j] = positions_[j];

@@ -154,35 +154,45 @@ TEST(TransitDaySamplerTest, PreciseEphemerisGivesTheCastPositionsOfEverySample) 
     }
 }
 
-// The precise sampler's Moon within an hour rests on a bound of its fourth
+// The sampler's Moon within two hours rests on a bound of its fourth
 // derivative: fourth differences an hour apart, at random moments of
-// 1600..2400, stay under a quarter of it.  With the bound, the cubic through
-// four samples of two hours errs by at most 2 / 24 x 0.0123 h^4, about 2e-4
-// arc-second, below the thousandth its check allows and far below the
-// hundredth of an arc-second from an edge where it is trusted.
-TEST(TransitDaySamplerTest, PreciseMoonFourthDerivativeStaysWellWithinTheBound) {
-    if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
+// 1600..2400, stay under a quarter of it, for both ephemerides.  With the
+// bound, the cubic through four samples of two hours errs by at most
+// 2 / 24 x 0.0123 h^4, about 2e-4 arc-second, below the thousandth its check
+// allows and far below the hundredth of an arc-second from an edge where it
+// is trusted.
+TEST(TransitDaySamplerTest, MoonFourthDerivativeStaysWellWithinTheBound) {
     constexpr double kFourthDerivativeBound = 2.0;  // degrees a day^4
-    std::mt19937 random(4);
-    std::uniform_real_distribution<double> centuries(-4.0, 3.99);
-    const ChartEngine engine(kLahiri, 0, false, kPreciseEphemeris);
     const double hDays = 1.0 / 24.0;
-    double largest = 0.0;
-    for (int n = 0; n < 2000; ++n) {
-        const double T = centuries(random);
-        double f[5];
-        for (int k = 0; k < 5; ++k) {
-            ASSERT_TRUE(engine.PreciseBody(T + (k - 2) * kOneHourCenturies, kMoon, f[k]));
-            if (k > 0) {
-                while (f[k] - f[k - 1] > 180.0) f[k] -= 360.0;
-                while (f[k] - f[k - 1] < -180.0) f[k] += 360.0;
+    for (const int32_t ephemeris : {kClassicEphemeris, kPreciseEphemeris}) {
+        if (ephemeris == kPreciseEphemeris && PreciseEphemerisProblem()) continue;
+        const ChartEngine engine(kLahiri, 0, false, ephemeris);
+        std::mt19937 random(4);
+        std::uniform_real_distribution<double> centuries(-4.0, 3.99);
+        double largest = 0.0;
+        for (int n = 0; n < 2000; ++n) {
+            const double T = centuries(random);
+            double f[5];
+            for (int k = 0; k < 5; ++k) {
+                const double t = T + (k - 2) * kOneHourCenturies;
+                if (ephemeris == kPreciseEphemeris) {
+                    ASSERT_TRUE(engine.PreciseBody(t, kMoon, f[k]));
+                } else {
+                    double all[10];
+                    ApparentBodies(engine, t, all);
+                    f[k] = all[kMoon];
+                }
+                if (k > 0) {
+                    while (f[k] - f[k - 1] > 180.0) f[k] -= 360.0;
+                    while (f[k] - f[k - 1] < -180.0) f[k] += 360.0;
+                }
             }
+            const double fourth = f[0] - 4.0 * f[1] + 6.0 * f[2] - 4.0 * f[3] + f[4];
+            largest = std::max(largest, std::fabs(fourth) / std::pow(hDays, 4));
         }
-        const double fourth = f[0] - 4.0 * f[1] + 6.0 * f[2] - 4.0 * f[3] + f[4];
-        largest = std::max(largest, std::fabs(fourth) / std::pow(hDays, 4));
+        EXPECT_LT(largest, kFourthDerivativeBound / 4.0) << EphemerisName(ephemeris);
+        EXPECT_GT(largest, 0.0) << EphemerisName(ephemeris);
     }
-    EXPECT_LT(largest, kFourthDerivativeBound / 4.0);
-    EXPECT_GT(largest, 0.0);
 }
 
 // A body or the ayanamsha asked of the library alone is bit for bit what the
