@@ -50,8 +50,8 @@ const char* EphemerisName(int kind) { return kind == kPreciseEphemeris ? "precis
 
 double ChartEngine::AyanamshaAt(double T) const {
     if (ephemeris != kPreciseEphemeris) return -AyanamshaDegrees(T, kind, customAyanamsha);
-    PreciseMoment m;
-    return PreciseMomentOf(*this, T, m) ? m.ayanamsha : 0.0;
+    double degrees = 0.0;
+    return PreciseAyanamsha(T, degrees) ? degrees : 0.0;
 }
 
 void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude,

@@ -196,7 +196,7 @@ TEST(TransitDaySamplerTest, MoonFourthDerivativeStaysWellWithinTheBound) {
 }
 
 // A body or the ayanamsha asked of the library alone is bit for bit what the
-// whole moment gives the chart.
+// whole moment gives the chart and the library's whole moment holds.
 TEST(TransitDaySamplerTest, PreciseBodyAloneIsTheValueOfTheWholeMoment) {
     if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
     std::mt19937 random(10);
@@ -211,9 +211,13 @@ TEST(TransitDaySamplerTest, PreciseBodyAloneIsTheValueOfTheWholeMoment) {
                 double tropical[10];
                 whole.ComputePositions(T, 0, 0, 0, positions, nullptr, tropical);
                 ASSERT_FALSE(whole.preciseFailed);
+                PreciseMoment moment;
+                ASSERT_TRUE(PreciseMomentAt(2451545.0 + T * 36525.0, PreciseSiderealMode(kind, engine.customAyanamsha),
+                                            engine.customAyanamsha / 3600.0, meanNode, moment));
                 double ayanamsha = 0.0;
                 ASSERT_TRUE(engine.PreciseAyanamsha(T, ayanamsha));
-                EXPECT_EQ(ayanamsha, whole.AyanamshaAt(T));
+                EXPECT_EQ(ayanamsha, moment.ayanamsha);
+                EXPECT_EQ(engine.AyanamshaAt(T), moment.ayanamsha);
                 for (int body = 1; body <= 9; ++body) {
                     double alone = 0.0;
                     ASSERT_TRUE(engine.PreciseBody(T, body, alone));
