@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "tests/casting/random_scan_chart.h"
 #include "casting/compute_chart.h"
@@ -152,6 +154,32 @@ TEST(TransitDaySamplerTest, PreciseEphemerisGivesTheCastPositionsOfEverySample) 
             ExpectEveryCastAgrees(chart, date, perDay, what + " " + std::to_string(perDay));
         }
     }
+}
+
+// Where the library cannot read its files, the sampler gives what casting
+// each sample gives (the engine's positions of a failed moment).  The
+// library keeps its data folder per thread and lets SE_EPHE_PATH name it, so
+// a new thread started with the variable set to an empty folder fails.
+TEST(TransitDaySamplerTest, PreciseDayWithoutTheLibrarysFilesIsCastSampleBySample) {
+    if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
+    std::mt19937 random(29);
+    ChartRecord chart = testing::RandomScanChart(random);
+    chart.ephemeris = kPreciseEphemeris;
+    const char* previous = std::getenv("SE_EPHE_PATH");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("SE_EPHE_PATH", "/nonexistent-ephemeris-folder", 1);
+    bool failed = false;
+    std::thread run([&] {
+        ChartEngine probe = EngineFor(chart);
+        int32_t positions[10];
+        probe.ComputePositions(0.26, 0, 0, 0, positions, nullptr);
+        failed = probe.preciseFailed;
+        ExpectEveryCastAgrees(chart, CivilDate{6, 1, 2026}, 1440, "without files");
+    });
+    run.join();
+    if (previous != nullptr) ::setenv("SE_EPHE_PATH", kept.c_str(), 1);
+    else ::unsetenv("SE_EPHE_PATH");
+    if (!failed) GTEST_SKIP() << "this build of the library keeps one data folder for every thread";
 }
 
 // The sampler's Moon within two hours rests on a bound of its fourth
