@@ -95,6 +95,15 @@ struct ChartEngine {
     // positive (a sidereal longitude is the tropical one less it).
     double AyanamshaAt(double T) const;
 
+    // Precise ephemeris: what ComputePositions takes from the library for
+    // one body at T Julian centuries from J2000.0 (UT), bit for bit, for
+    // callers that need a few bodies at many moments.  PreciseBody gives
+    // the apparent tropical longitude of body 1..9 in degrees (Ketu opposite
+    // Rahu as ComputePositions puts it); PreciseAyanamsha the ayanamsha in
+    // degrees, positive.  False when the library could not compute the moment.
+    bool PreciseBody(double T, int body, double& tropical) const;
+    bool PreciseAyanamsha(double T, double& degrees) const;
+
     // Sidereal Midheaven of the last ComputePositions, degrees.
     double SiderealMC() const { return siderealMC; }
 
