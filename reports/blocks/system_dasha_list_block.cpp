@@ -53,7 +53,10 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
     int rowY = y + h;
     const SystemDashaList list =
         SystemDashaRows(system, doc.chart, level, doc.todayDateValue + kDateValueEpoch);
-    const int dateX = x + std::max(page.U(level == 1 ? 24 : level == 2 ? 48 : 80), page.Width("MM/MM/MM  "));
+    // The dates stand where the classic list has them, or further right
+    // when the lords of the level need the room.
+    const char* widest = level == 1 ? "MM  " : level == 2 ? "MM/MM  " : "MM/MM/MM  ";
+    const int dateX = x + std::max(page.U(level == 1 ? 24 : level == 2 ? 48 : 80), page.Width(widest));
     for (size_t i = 0; i < list.periods.size(); ++i) {
         const SystemDashaPeriod& period = list.periods[i];
         if (i > 0) {
