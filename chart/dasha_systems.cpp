@@ -15,6 +15,8 @@ constexpr int32_t kSignSeconds = 108000;
 constexpr int kNakshatraCount = 27;
 // Days in the hundred years every listing covers after the birth.
 constexpr double kListingDays = 100.0 * 365.25;
+// The most mahadashas a listing holds: some 1000 years of the shortest cycle.
+constexpr size_t kMaxMahadashas = 256;
 
 int Mod(int x, int n) { return ((x % n) + n) % n; }
 
@@ -159,9 +161,12 @@ BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
     case StarRule::kCountFromSeed:
         start.place = Mod((k - s.seed) * s.direction, kNakshatraCount) % s.count;
         break;
-    case StarRule::kStarNumber:
-        start.place = Mod(k + 1 + s.seed, s.count) == 0 ? s.count - 1 : Mod(k + 1 + s.seed, s.count) - 1;
+    case StarRule::kStarNumber: {
+        // Number 1..count, a remainder of 0 counting as the last.
+        const int number = Mod(k + 1 + s.seed, s.count);
+        start.place = (number == 0 ? s.count : number) - 1;
         break;
+    }
     case StarRule::kGroups: {
         const int d = Mod(k - s.seed, kNakshatraCount);
         int before = 0;
@@ -217,9 +222,12 @@ std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const 
     const double first = chart.dayNumber - birth.elapsed * s.years[static_cast<size_t>(birth.place)] * yearDays;
     // Mahadasha boundaries: the first start plus whole years, so each is one
     // product and never an accumulated sum.
+    // At least one mahadasha; at most kMaxMahadashas, whatever untilDay says.
     std::vector<double> bounds{first};
     long years = 0;
-    for (int place = birth.place; bounds.back() < untilDay || bounds.size() < 2; place = (place + 1) % s.count) {
+    for (int place = birth.place;
+         (bounds.back() < untilDay || bounds.size() < 2) && bounds.size() <= kMaxMahadashas;
+         place = (place + 1) % s.count) {
         years += s.years[static_cast<size_t>(place)];
         bounds.push_back(first + static_cast<double>(years) * yearDays);
     }

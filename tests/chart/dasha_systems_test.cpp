@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -311,6 +312,16 @@ TEST(DashaSystemsTest, LevelsAreClampedAndCounted) {
     // 8 antardashas in each.
     const std::vector<SystemDashaPeriod> two = SystemDashaPeriods(DashaSystem::kYogini, chart, 2);
     EXPECT_EQ(two.size(), 21u * 9u);
+    // An end that never comes, or none at all, still gives a finite list
+    // with the mahadasha of the birth.
+    const double forever = std::numeric_limits<double>::infinity();
+    const std::vector<SystemDashaPeriod> endless = SystemDashaPeriods(DashaSystem::kYogini, chart, 1, forever);
+    EXPECT_GT(endless.size(), 21u);
+    EXPECT_LT(endless.size(), 1000u);
+    const std::vector<SystemDashaPeriod> none =
+        SystemDashaPeriods(DashaSystem::kYogini, chart, 1, std::numeric_limits<double>::quiet_NaN());
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].lords[0], kMars);
 }
 
 }  // namespace
