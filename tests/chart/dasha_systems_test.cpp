@@ -215,10 +215,14 @@ TEST(DashaSystemsTest, VimshottariAgreesWithTheClassicTable) {
 TEST(DashaSystemsTest, EveryLevelTilesTime) {
     const int32_t moons[] = {0, 47999, 777777, 1295999};
     for (const DashaSystemInfo& info : DashaSystems()) {
-        if (info.kind != DashaSystemKind::kNakshatra) continue;
         for (const int32_t moon : moons) {
             SCOPED_TRACE(std::string(info.name) + " moon " + std::to_string(moon));
-            const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(info.system, BirthWithMoon(moon), 5);
+            // The sign-based systems read the other bodies too: spread them out.
+            ChartRecord chart = BirthWithMoon(moon);
+            for (int b = 0; b < 10; ++b) {
+                if (b != kMoon) chart.positionSeconds[static_cast<size_t>(b)] = (moon + 123457 * (b + 1)) % 1296000;
+            }
+            const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(info.system, chart, 5);
             ASSERT_FALSE(p.empty());
             EXPECT_LE(p.front().start, kBirth);
             std::array<const SystemDashaPeriod*, 6> last{};

@@ -13,6 +13,7 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "chart/dasha_systems.h"
 #include "document/chart_files.h"
 #include "display/pane_layout.h"
 #include "reports/forms/main_view_pages.h"
@@ -132,8 +133,7 @@ private slots:
         const int classicRow = dasha->CurrentRowY();
         const QImage classic = dasha->Picture();
         QVERIFY(w.frame.Action(command::kDashaSystemFirst)->isChecked());
-        // The nakshatra systems (the sign-based ones have no rows in this build).
-        for (int system = 1; system <= 10; ++system) {
+        for (int system = 1; system < kDashaSystemCount; ++system) {
             w.frame.Trigger(command::kDashaSystemFirst + system);
             QVERIFY(w.frame.Action(command::kDashaSystemFirst + system)->isChecked());
             QVERIFY(!w.frame.Action(command::kDashaSystemFirst)->isChecked());

@@ -300,7 +300,6 @@ TEST(DashaListTest, DashaSystemPage) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     const ReportDocument doc = Document(chart);
     for (const DashaSystemInfo& info : DashaSystems()) {
-        if (info.kind != DashaSystemKind::kNakshatra) continue;
         SCOPED_TRACE(info.name);
         RecordingSurface page(true);
         drawPrintForm(page, doc, kFirstDashaSystemForm + static_cast<int>(info.system), false);
