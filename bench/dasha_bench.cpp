@@ -6,6 +6,7 @@
 
 #include "casting/compute_chart.h"
 #include "chart/dasha_systems.h"
+#include "chart/sign_dashas.h"
 
 namespace {
 
@@ -54,5 +55,20 @@ void BM_OneSystemFiveLevels(benchmark::State& state) {
     state.SetLabel(DashaSystemOf(system).name);
 }
 BENCHMARK(BM_OneSystemFiveLevels)->DenseRange(0, kDashaSystemCount - 1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The sign dashas as their own functions give them, before they become the
+// common periods: what the conversion costs is the difference.
+void BM_CharaOwnPeriods(benchmark::State& state) {
+    const vantaro::ChartRecord chart = BenchChart();
+    for (auto _ : state) {
+        const auto p = vantaro::CharaDashaPeriods(chart, 5, chart.dayNumber + 36525.0);
+        benchmark::DoNotOptimize(p.data());
+    }
+}
+BENCHMARK(BM_CharaOwnPeriods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -240,16 +240,18 @@ std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const 
     return out;
 }
 
+// Signs 0..11 as they come; anything else folded into 0..11.
+int8_t SignCode(int sign) { return static_cast<int8_t>(sign >= 0 && sign < 12 ? sign : Mod(sign, 12)); }
+
 std::vector<SystemDashaPeriod> FromSignPeriods(const std::vector<SignDashaPeriod>& periods) {
-    std::vector<SystemDashaPeriod> out;
-    out.reserve(periods.size());
-    for (const SignDashaPeriod& p : periods) {
-        SystemDashaPeriod q;
+    std::vector<SystemDashaPeriod> out(periods.size());
+    for (size_t k = 0; k < periods.size(); ++k) {
+        const SignDashaPeriod& p = periods[k];
+        SystemDashaPeriod& q = out[k];
         q.start = p.start;
         q.end = p.end;
-        q.level = static_cast<int8_t>(std::clamp(p.level, 1, kMaxDashaLevel));
-        for (size_t i = 0; i < q.lords.size(); ++i) q.lords[i] = static_cast<int8_t>(Mod(p.signs[i], 12));
-        out.push_back(q);
+        q.level = static_cast<int8_t>(p.level < 1 ? 1 : p.level > kMaxDashaLevel ? kMaxDashaLevel : p.level);
+        for (size_t i = 0; i < q.lords.size(); ++i) q.lords[i] = SignCode(p.signs[i]);
     }
     return out;
 }
