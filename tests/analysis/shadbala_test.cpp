@@ -302,9 +302,10 @@ TEST(ShadbalaTest, PropertiesOfRandomCharts) {
 
 // --- Two worked charts from the books ------------------------------------
 //
-// Both books print every component of the strength of their example chart to
-// two decimals of a virupa.  The values below are the books'; the charts are
-// cast here and the components compared cell by cell.  A cell where this
+// Both books print every component of the strength of their example chart,
+// mostly to two decimals of a virupa.  The values below are the books'; the
+// charts are cast here and the components compared cell by cell, within half
+// a virupa unless a row says otherwise.  A cell where this
 // program follows a different convention on purpose, or where the book's own
 // figure does not add up, is listed with its reason and checked no further;
 // the sums (sthana, kala, total) are then compared with the book after taking
@@ -312,14 +313,34 @@ TEST(ShadbalaTest, PropertiesOfRandomCharts) {
 
 // The components of the table, leaves first, then the three sums.
 enum Component {
-    kUchcha, kSaptavargaja, kOjayugma, kKendradi, kDrekkana, kDig, kNathonnatha, kPaksha, kTribhaga, kAbda, kMasa,
-    kVara, kHora, kAyana, kYuddha, kCheshta, kNaisargika, kDrik, kSthana, kKala, kTotal, kComponentCount
+    kUchcha,
+    kSaptavargaja,
+    kOjayugma,
+    kKendradi,
+    kDrekkana,
+    kDig,
+    kNathonnatha,
+    kPaksha,
+    kTribhaga,
+    kAbda,
+    kMasa,
+    kVara,
+    kHora,
+    kAyana,
+    kYuddha,
+    kCheshta,
+    kNaisargika,
+    kDrik,
+    kSthana,
+    kKala,
+    kTotal,
+    kComponentCount
 };
 
 constexpr const char* kComponentName[kComponentCount] = {
-    "uchcha", "saptavargaja", "ojayugma", "kendradi", "drekkana", "dig",        "nathonnatha",
-    "paksha", "tribhaga",     "abda",     "masa",     "vara",     "hora",       "ayana",
-    "yuddha", "cheshta",      "naisargika", "drik",   "sthana",   "kala",       "total"};
+    "uchcha", "saptavargaja", "ojayugma",   "kendradi", "drekkana", "dig",  "nathonnatha",
+    "paksha", "tribhaga",     "abda",       "masa",     "vara",     "hora", "ayana",
+    "yuddha", "cheshta",      "naisargika", "drik",     "sthana",   "kala", "total"};
 
 double ComponentOf(const PlanetStrength& s, Component c) {
     switch (c) {
@@ -492,19 +513,22 @@ BookChart RamanExample() {
         {kTotal, {424.24, 389.80, 306.20, 537.02, 433.71, 376.15, 389.21}, 2.0},
     };
     book.exceptions = {
-        {kDig, kMars, "misprint: 64.30 is more than the 60 a planet can have; the Sun's and Moon's dig bala put "
-                      "Mars near 55.7"},
+        {kDig, kMars,
+         "misprint: 64.30 is more than the 60 a planet can have; the Sun's and Moon's dig bala put "
+         "Mars near 55.7"},
         {kTotal, kMars, "the book's total does not add up from its own parts"},
         {kTotal, kSun, "misprint: the book's parts add up to 424.94"},
         {kPaksha, kMercury, "convention: Mercury with the Sun counts as a malefic in the book, always a benefic here"},
         {kDrik, kMoon, "convention: Mercury a malefic in the book (its aspect, 20.2, counts against)"},
         {kDrik, kMars, "convention: Mercury a malefic in the book"},
         {kDrik, kJupiter, "convention: Mercury a malefic in the book"},
-        {kAbda, kSaturn, "convention: the lord of the year from the day count of the old tables in the book, from "
-                         "the Sun's real entry into Aries here"},
+        {kAbda, kSaturn,
+         "convention: the lord of the year from the day count of the old tables in the book, from "
+         "the Sun's real entry into Aries here"},
         {kAbda, kJupiter, "convention: lord of the year"},
-        {kMasa, kMercury, "convention: the lord of the month from the day count in the book, from the Sun's real "
-                          "entry into its sign here"},
+        {kMasa, kMercury,
+         "convention: the lord of the month from the day count in the book, from the Sun's real "
+         "entry into its sign here"},
         {kMasa, kMars, "convention: lord of the month"},
         {kCheshta, kSun, "convention: the book gives the Sun no cheshta bala apart from its ayana bala"},
         {kCheshta, kMoon, "convention: the book gives the Moon no cheshta bala apart from its paksha bala"},
@@ -514,13 +538,15 @@ BookChart RamanExample() {
     return book;
 }
 
-// V.P. Jain's worked example of Shadbala: 13 September 1981, 01:30 IST,
-// 28N39 77E13, Lahiri's ayanamsha.  The book's components follow from
-// positions within a minute of arc of ours (its uchcha bala of the seven
-// planets agree with ours to 0.01), so the chart is cast here as any chart
-// is.  The book gives no separate kendradi and drekkana rows.  The book's
-// values as transcribed in the test data of the open-source PyJHora program;
-// the planetary war of Mercury and Jupiter is read from the book's kala sums.
+// V.P. Jain, "Shadbala and Bhavabala", the worked example of the book:
+// 13 September 1981, 01:30 IST, 28N39 77E13, Lahiri's ayanamsha.  The
+// book's components follow from positions within a minute of arc of ours
+// (its uchcha bala of the seven planets agree with ours to 0.01), so the
+// chart is cast here as any chart is.  The book gives no separate kendradi
+// and drekkana rows.  The book's values as transcribed in the test data of
+// the open-source PyJHora program; the planetary war of Mercury and Jupiter
+// is read from the book's kala sums (the transcription files it under the
+// other chart).
 BookChart JainExample() {
     BookChart book;
     book.source = "Jain, worked example";
@@ -549,17 +575,21 @@ BookChart JainExample() {
         {kTotal, {331.67, 346.35, 396.98, 539.57, 376.23, 455.45, 391.98}, 1.5},
     };
     book.exceptions = {
-        {kSaptavargaja, kSun, "convention: the book gives the moolatrikona 45 to the whole sign (the Sun at Leo 26); "
-                              "here only the moolatrikona degrees, Leo 0-20, count"},
+        {kSaptavargaja, kSun,
+         "convention: the book gives the moolatrikona 45 to the whole sign (the Sun at Leo 26); "
+         "here only the moolatrikona degrees, Leo 0-20, count"},
         {kSaptavargaja, kMercury, "convention: whole-sign moolatrikona in the book (Mercury at Virgo 20.5)"},
-        {kAbda, kMoon, "convention: the lord of the year from the day count in the book, from the Sun's real entry "
-                       "into Aries here"},
+        {kAbda, kMoon,
+         "convention: the lord of the year from the day count in the book, from the Sun's real entry "
+         "into Aries here"},
         {kAbda, kMars, "convention: lord of the year"},
-        {kMasa, kSun, "convention: the lord of the month from the day count in the book, from the Sun's real entry "
-                      "into its sign here"},
+        {kMasa, kSun,
+         "convention: the lord of the month from the day count in the book, from the Sun's real entry "
+         "into its sign here"},
         {kMasa, kMars, "convention: lord of the month"},
-        {kYuddha, kMercury, "convention: Mercury and Jupiter 3' apart; the book makes Jupiter, the larger disc, the "
-                            "winner, here the planet with more strength wins (Mercury); the amounts agree"},
+        {kYuddha, kMercury,
+         "convention: Mercury and Jupiter 3' apart; the book makes Jupiter, the larger disc, the "
+         "winner, here the planet with more strength wins (Mercury); the amounts agree"},
         {kYuddha, kJupiter, "convention: the winner of the war"},
         {kCheshta, kSun, "convention: the book gives the Sun no cheshta bala apart from its ayana bala"},
         {kCheshta, kMoon, "convention: the book gives the Moon no cheshta bala apart from its paksha bala"},
