@@ -4,7 +4,6 @@
 
 #include "chart/dasha.h"
 #include "chart/divisional.h"
-#include "chart/sign_dashas.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -188,10 +187,17 @@ BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
 // Appends a period and, down to `levels`, its children: each starts from the
 // parent's lord and follows the order, the boundaries computed once from the
 // parent's start and end, the last child ending exactly at the parent's end.
-void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, std::array<int8_t, 5> lords,
+// The lords travel down as whole ints and are written into the listed period
+// byte by byte where it stands: bytes just written and read back as one word
+// would stall the processor on every one of the million periods.
+void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, std::array<int, 5> lords,
                   int place, double start, double end, std::vector<SystemDashaPeriod>& out) {
     lords[static_cast<size_t>(level - 1)] = s.lords[static_cast<size_t>(place)];
-    out.push_back(SystemDashaPeriod{start, end, static_cast<int8_t>(level), lords});
+    SystemDashaPeriod& period = out.emplace_back();
+    period.start = start;
+    period.end = end;
+    period.level = static_cast<int8_t>(level);
+    for (size_t i = 0; i < period.lords.size(); ++i) period.lords[i] = static_cast<int8_t>(lords[i]);
     if (level >= levels) return;
     const double length = end - start;
     int years = 0;
@@ -236,22 +242,6 @@ std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const 
     for (size_t m = 0; m + 1 < bounds.size(); ++m) {
         const int place = static_cast<int>((static_cast<size_t>(birth.place) + m) % static_cast<size_t>(s.count));
         AppendPeriod(s, total, levels, 1, {}, place, bounds[m], bounds[m + 1], out);
-    }
-    return out;
-}
-
-// Signs 0..11 as they come; anything else folded into 0..11.
-int8_t SignCode(int sign) { return static_cast<int8_t>(sign >= 0 && sign < 12 ? sign : Mod(sign, 12)); }
-
-std::vector<SystemDashaPeriod> FromSignPeriods(const std::vector<SignDashaPeriod>& periods) {
-    std::vector<SystemDashaPeriod> out(periods.size());
-    for (size_t k = 0; k < periods.size(); ++k) {
-        const SignDashaPeriod& p = periods[k];
-        SystemDashaPeriod& q = out[k];
-        q.start = p.start;
-        q.end = p.end;
-        q.level = static_cast<int8_t>(p.level < 1 ? 1 : p.level > kMaxDashaLevel ? kMaxDashaLevel : p.level);
-        for (size_t i = 0; i < q.lords.size(); ++i) q.lords[i] = SignCode(p.signs[i]);
     }
     return out;
 }
@@ -309,8 +299,8 @@ const char* DashaSystemKindName(DashaSystemKind kind) {
 std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
                                                   double untilDay) {
     levels = std::clamp(levels, 1, kMaxDashaLevel);
-    if (system == DashaSystem::kChara) return FromSignPeriods(CharaDashaPeriods(chart, levels, untilDay));
-    if (system == DashaSystem::kNarayana) return FromSignPeriods(NarayanaDashaPeriods(chart, levels, untilDay));
+    if (system == DashaSystem::kChara) return CharaSystemPeriods(chart, levels, untilDay);
+    if (system == DashaSystem::kNarayana) return NarayanaSystemPeriods(chart, levels, untilDay);
     const NakshatraSystem* s = NakshatraSystemOf(system);
     if (s == nullptr) return {};
     return NakshatraPeriods(*s, chart, levels, untilDay);

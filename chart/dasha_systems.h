@@ -78,6 +78,11 @@ struct SystemDashaPeriod {
 std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
                                                   double untilDay);
 
+// Chara and Narayana dasha's periods as SystemDashaPeriods would list them,
+// built in this form straight from their rules (chart/sign_dashas.cpp).
+std::vector<SystemDashaPeriod> CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
+std::vector<SystemDashaPeriod> NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
+
 // The same from the birth until 100 years of 365.25 days after it.
 std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels);
 

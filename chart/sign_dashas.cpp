@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/dasha.h"
+#include "chart/dasha_systems.h"
 #include "chart/sign_dasha_rules.h"
 #include "engine/chart_engine.h"
 
@@ -69,9 +70,11 @@ using SubOrders = std::array<std::array<int, 12>, 12>;
 
 // Appends the period and, down to `levels`, its twelve equal children, each
 // boundary computed once and shared by the child that ends and the next.
-void AppendPeriod(std::vector<SignDashaPeriod>& out, const SubOrders& sub, int levels, int level,
+// `make` fills the caller's period, in place, from (level, signs, start, end).
+template <class Period, class Make>
+void AppendPeriod(std::vector<Period>& out, const Make& make, const SubOrders& sub, int levels, int level,
                   std::array<int, 5> signs, double start, double end) {
-    out.push_back(SignDashaPeriod{level, signs, start, end});
+    make(out.emplace_back(), level, signs, start, end);
     if (level >= levels) return;
     const int parent = signs[static_cast<size_t>(level - 1)];
     const double span = end - start;
@@ -79,7 +82,7 @@ void AppendPeriod(std::vector<SignDashaPeriod>& out, const SubOrders& sub, int l
     for (int i = 0; i < 12; ++i) {
         const double childEnd = i == 11 ? end : start + span * (i + 1) / 12.0;
         signs[static_cast<size_t>(level)] = sub[static_cast<size_t>(parent)][static_cast<size_t>(i)];
-        AppendPeriod(out, sub, levels, level + 1, signs, childStart, childEnd);
+        AppendPeriod(out, make, sub, levels, level + 1, signs, childStart, childEnd);
         childStart = childEnd;
     }
 }
@@ -88,8 +91,9 @@ void AppendPeriod(std::vector<SignDashaPeriod>& out, const SubOrders& sub, int l
 // birth: the first cycle with each sign's years, the second with twelve minus
 // them, then the two cycles again until `untilDay`.  A sign of no years in a
 // cycle has no period there.
-std::vector<SignDashaPeriod> SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order,
-                                              const SubOrders& sub, int levels, double untilDay) {
+template <class Period, class Make>
+std::vector<Period> SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order, const SubOrders& sub,
+                                     int levels, double untilDay, const Make& make) {
     levels = std::clamp(levels, 1, kMaxLevels);
     std::array<int, 12> firstYears{};
     for (size_t i = 0; i < 12; ++i) firstYears[i] = SignDashaYears(chart, order[i]);
@@ -126,12 +130,12 @@ std::vector<SignDashaPeriod> SignDashaPeriods(const ChartRecord& chart, const st
 
     size_t perMaha = 0;  // periods of all levels under one mahadasha, itself included
     for (int level = 1, count = 1; level <= levels; ++level, count *= 12) perMaha += static_cast<size_t>(count);
-    std::vector<SignDashaPeriod> out;
+    std::vector<Period> out;
     out.reserve(mahas.size() * perMaha);
     for (const Maha& maha : mahas) {
         std::array<int, 5> signs{};
         signs[0] = maha.sign;
-        AppendPeriod(out, sub, levels, 1, signs, maha.start, maha.end);
+        AppendPeriod(out, make, sub, levels, 1, signs, maha.start, maha.end);
     }
     return out;
 }
@@ -265,25 +269,71 @@ std::array<int, 12> CharaSubOrder(int sign, int direction) {
 
 }  // namespace vantaro::jaimini
 
+namespace vantaro::jaimini {
+namespace {
+
+// The mahadasha order and the sub-period orders of Chara dasha.
+void CharaOrders(const ChartRecord& chart, std::array<int, 12>& order, SubOrders& sub) {
+    const int asc = BodySign(chart, 0);
+    const int dir = CharaDirection(asc);
+    for (int i = 0; i < 12; ++i) {
+        order[static_cast<size_t>(i)] = Wrap(asc + dir * i);
+        sub[static_cast<size_t>(i)] = CharaSubOrder(i, dir);
+    }
+}
+
+// The mahadasha order and the sub-period orders of Narayana dasha.
+void NarayanaOrders(const ChartRecord& chart, std::array<int, 12>& order, SubOrders& sub) {
+    for (int i = 0; i < 12; ++i) sub[static_cast<size_t>(i)] = NarayanaSubOrder(chart, i);
+    order = NarayanaOrder(chart, NarayanaSeed(chart));
+}
+
+void MakeSignPeriod(SignDashaPeriod& p, int level, const std::array<int, 5>& signs, double start, double end) {
+    p = SignDashaPeriod{level, signs, start, end};
+}
+
+// The common period of every dasha system, filled where it stands in the
+// list: the long lists of five levels are not copied from one form into the
+// other (and the signs' bytes are not read back as one word just after
+// being written one by one, which stalls the processor).
+void MakeSystemPeriod(SystemDashaPeriod& p, int level, const std::array<int, 5>& signs, double start, double end) {
+    p.start = start;
+    p.end = end;
+    p.level = static_cast<int8_t>(level);
+    for (size_t i = 0; i < p.lords.size(); ++i) p.lords[i] = static_cast<int8_t>(signs[i]);
+}
+
+}  // namespace
+}  // namespace vantaro::jaimini
+
 namespace vantaro {
 
 std::vector<SignDashaPeriod> CharaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
-    const int asc = jaimini::BodySign(chart, 0);
-    const int dir = jaimini::CharaDirection(asc);
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
-    for (int i = 0; i < 12; ++i) {
-        order[static_cast<size_t>(i)] = jaimini::Wrap(asc + dir * i);
-        sub[static_cast<size_t>(i)] = jaimini::CharaSubOrder(i, dir);
-    }
-    return jaimini::SignDashaPeriods(chart, order, sub, levels, untilDay);
+    jaimini::CharaOrders(chart, order, sub);
+    return jaimini::SignDashaPeriods<SignDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSignPeriod);
 }
 
 std::vector<SignDashaPeriod> NarayanaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
+    std::array<int, 12> order{};
     jaimini::SubOrders sub{};
-    for (int i = 0; i < 12; ++i) sub[static_cast<size_t>(i)] = jaimini::NarayanaSubOrder(chart, i);
-    return jaimini::SignDashaPeriods(chart, jaimini::NarayanaOrder(chart, jaimini::NarayanaSeed(chart)), sub, levels,
-                                     untilDay);
+    jaimini::NarayanaOrders(chart, order, sub);
+    return jaimini::SignDashaPeriods<SignDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSignPeriod);
+}
+
+std::vector<SystemDashaPeriod> CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
+    std::array<int, 12> order{};
+    jaimini::SubOrders sub{};
+    jaimini::CharaOrders(chart, order, sub);
+    return jaimini::SignDashaPeriods<SystemDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSystemPeriod);
+}
+
+std::vector<SystemDashaPeriod> NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
+    std::array<int, 12> order{};
+    jaimini::SubOrders sub{};
+    jaimini::NarayanaOrders(chart, order, sub);
+    return jaimini::SignDashaPeriods<SystemDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSystemPeriod);
 }
 
 }  // namespace vantaro
