@@ -4,6 +4,7 @@
 
 #include "analysis/systems_approach.h"
 #include "chart/names.h"
+#include "chart/planet_relations.h"
 
 namespace vantaro {
 namespace {
@@ -77,18 +78,6 @@ constexpr const char* kNadis[3] = {"Adi", "Madhya", "Antya"};
 constexpr const char* kVarnas[5] = {"", "Shudra", "Vaishya", "Kshatriya", "Brahmin"};
 constexpr const char* kVashyas[5] = {"Chatushpada", "Manava", "Jalachara", "Vanachara", "Keeta"};
 
-// Natural relations, rows the planet that looks (Sun..Saturn), columns the
-// planet looked at: 1 friend, 0 neutral, -1 enemy.
-constexpr int kNatural[7][7] = {
-    // Su Mo Ma Me Ju Ve Sa
-    {0, 1, 1, 0, 1, -1, -1},   // Sun
-    {1, 0, 0, 1, 0, 0, 0},     // Moon
-    {1, 1, 0, -1, 1, 0, 0},    // Mars
-    {1, -1, 0, 0, 0, 1, 0},    // Mercury
-    {1, 1, 1, -1, 0, -1, 0},   // Jupiter
-    {-1, -1, 0, 1, 0, 0, 1},   // Venus
-    {-1, -1, -1, 1, 0, 1, 0},  // Saturn
-};
 
 constexpr const char* kKootaNames[kKootaCount] = {"Varna", "Vashya",  "Tara",    "Yoni",
                                                   "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
@@ -180,7 +169,6 @@ int YoniAnimal(int nakshatra) { return kYoniOf[nakshatra]; }
 double YoniPoints(int animalA, int animalB) { return kYoniPoints[animalA][animalB]; }
 int GanaOf(int nakshatra) { return kGanaOf[nakshatra]; }
 int NadiOf(int nakshatra) { return kNadiOf[nakshatra]; }
-int NaturalRelation(int from, int to) { return kNatural[from - 1][to - 1]; }
 
 double MaitriPoints(int lordA, int lordB) {
     if (lordA == lordB) return 5.0;

@@ -76,9 +76,6 @@ int YoniAnimal(int nakshatra);                // 0 Horse .. 13 Lion
 double YoniPoints(int animalA, int animalB);  // 0..4, symmetric
 int GanaOf(int nakshatra);                    // 0 Deva, 1 Manushya, 2 Rakshasa
 int NadiOf(int nakshatra);                    // 0 Adi, 1 Madhya, 2 Antya
-// Natural relation of planet `to` as seen by planet `from` (bodies 1..7):
-// 1 friend, 0 neutral, -1 enemy.
-int NaturalRelation(int from, int to);
 // Graha Maitri points of the lords (bodies 1..7) of the two Moon signs.
 double MaitriPoints(int lordA, int lordB);
 

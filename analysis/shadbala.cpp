@@ -5,6 +5,7 @@
 
 #include "chart/divisional.h"
 #include "chart/engine_for.h"
+#include "chart/planet_relations.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
 
@@ -53,18 +54,6 @@ constexpr Moolatrikona kMoolatrikona[7] = {
     {10, 0.0, 20.0},  // Saturn: Aquarius 0-20
 };
 
-// Natural relationship of planet (row) towards planet (column): +1 friend,
-// 0 neutral, -1 enemy (Brihat Parashara Hora Shastra, ch. 3).
-constexpr int kNatural[7][7] = {
-    //  Su  Mo  Ma  Me  Ju  Ve  Sa
-    {0, 1, 1, 0, 1, -1, -1},   // Sun
-    {1, 0, 0, 1, 0, 0, 0},     // Moon
-    {1, 1, 0, -1, 1, 0, 0},    // Mars
-    {1, -1, 0, 0, 0, 1, 0},    // Mercury
-    {1, 1, 1, -1, 0, -1, 0},   // Jupiter
-    {-1, -1, 0, 1, 0, 0, 1},   // Venus
-    {-1, -1, -1, 1, 0, 1, 0},  // Saturn
-};
 
 // Saptavargaja virupas by compound relationship -2..+2 (great enemy .. great
 // friend), as Raman gives them: halving from 30 for own sign downwards.
@@ -109,7 +98,7 @@ int Compound(int body, int other, const ChartRecord& chart) {
     const int to = SignOfSeconds(chart.positionSeconds[other]);
     const int house = (to - from + 12) % 12 + 1;
     const bool temporalFriend = house == 2 || house == 3 || house == 4 || house >= 10;
-    return kNatural[Ix(body)][Ix(other)] + (temporalFriend ? 1 : -1);
+    return NaturalRelation(body, other) + (temporalFriend ? 1 : -1);
 }
 
 double Saptavargaja(int body, const ChartRecord& chart) {

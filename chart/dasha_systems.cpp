@@ -4,6 +4,7 @@
 
 #include "chart/dasha.h"
 #include "chart/divisional.h"
+#include "chart/names.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -472,6 +473,16 @@ DashaApplicability DashaSystemApplicability(DashaSystem system, const ChartRecor
     }
     }
     return Result(true, "");
+}
+
+std::string DashaLordsAbbrev(DashaSystem system, const SystemDashaPeriod& period, int language) {
+    const bool signs = DashaSystemOf(system).kind == DashaSystemKind::kSign;
+    std::string text;
+    for (int l = 0; l < period.level; ++l) {
+        const int lord = period.lords[static_cast<size_t>(l)];
+        text += (l == 0 ? "" : "/") + (signs ? SignAbbrev2(lord, language) : BodyAbbrev2(lord, language));
+    }
+    return text;
 }
 
 }  // namespace vantaro

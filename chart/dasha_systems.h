@@ -104,6 +104,9 @@ std::string DashaPeriodName(DashaSystem system, int lord);
 // The lords of a period (levels 1..level) as names, and as the periods' own names.
 std::vector<std::string> DashaPeriodLordNames(DashaSystem system, const SystemDashaPeriod& period);
 std::vector<std::string> DashaPeriodOwnNames(DashaSystem system, const SystemDashaPeriod& period);
+// The lords of a period in two-letter abbreviations joined by "/" as the
+// lists and forms print them: "Ma/Ra" for planets, "Ar/Le" for signs.
+std::string DashaLordsAbbrev(DashaSystem system, const SystemDashaPeriod& period, int language);
 
 // Whether the classical condition of a system holds for a chart, with a short
 // reason; the condition is only shown, every system can always be listed.

@@ -14,22 +14,6 @@ namespace vantaro {
 
 using blocks::BlockPage;
 
-namespace {
-
-// The lords of a period as the pane writes them: "Ma/Ra" for planets,
-// "Ar/Le" for signs.
-std::string LordsText(DashaSystem system, const SystemDashaPeriod& period, int language) {
-    const bool signs = DashaSystemOf(system).kind == DashaSystemKind::kSign;
-    std::string text;
-    for (int l = 0; l < period.level; ++l) {
-        const int lord = period.lords[static_cast<size_t>(l)];
-        text += (l == 0 ? "" : "/") + (signs ? SignAbbrev2(lord, language) : BodyAbbrev2(lord, language));
-    }
-    return text;
-}
-
-}  // namespace
-
 DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight,
                                         int level, int x, int y) {
     const auto system = static_cast<DashaSystem>(std::clamp(doc.dashaSystem, 0, kDashaSystemCount - 1));
@@ -66,7 +50,7 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
             if (level == 2 && !page.Printer() && newMaha) rowY += h;
             if (newAntar) rowY += h;
         }
-        blocks::PlainText(page, doc, x, rowY, LordsText(system, period, doc.chart.language) + "  ");
+        blocks::PlainText(page, doc, x, rowY, DashaLordsAbbrev(system, period, doc.chart.language) + "  ");
         blocks::PlainText(page, doc, dateX, rowY, DocumentDate(doc, CivilDateOfDateValue(period.start - kDateValueEpoch)));
         if (static_cast<int>(i) == list.currentRow) result.presentRow = rowY;
         rowY += h;

@@ -24,16 +24,6 @@ constexpr int kLowest = 15000;
 // Where the dates stand in a row, from the row's left.
 constexpr int kDateOffset = 1100;
 
-std::string LordsText(DashaSystem system, const SystemDashaPeriod& period, int language) {
-    const bool signs = DashaSystemOf(system).kind == DashaSystemKind::kSign;
-    std::string text;
-    for (int l = 0; l < period.level; ++l) {
-        const int lord = period.lords[static_cast<size_t>(l)];
-        text += (l == 0 ? "" : "/") + (signs ? SignAbbrev2(lord, language) : BodyAbbrev2(lord, language));
-    }
-    return text;
-}
-
 // Rows flowing down the page in columns; a row below the lowest line starts
 // the next column, and rows past the last column are left out.
 class Flow {
@@ -117,10 +107,10 @@ void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int
     }
     if (presentAntar != nullptr) {
         flow.Row("Present period", "");
-        flow.Row(LordsText(system, *presentAntar, language), date(presentAntar->start));
+        flow.Row(DashaLordsAbbrev(system, *presentAntar, language), date(presentAntar->start));
         for (const SystemDashaPeriod& p : periods) {
             if (p.level != 3 || p.start < presentAntar->start || p.end > presentAntar->end) continue;
-            flow.Row((p.start <= now && now < p.end ? "> " : "  ") + LordsText(system, p, language), date(p.start));
+            flow.Row((p.start <= now && now < p.end ? "> " : "  ") + DashaLordsAbbrev(system, p, language), date(p.start));
         }
         flow.Blank();
     }
@@ -130,9 +120,9 @@ void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int
         if (p.level == 3 || p.end <= chart.dayNumber || flow.Full()) continue;
         if (p.level == 1) {
             flow.Blank();
-            flow.Row(LordsText(system, p, language), date(p.start));
+            flow.Row(DashaLordsAbbrev(system, p, language), date(p.start));
         } else {
-            flow.Row("  " + LordsText(system, p, language), date(p.start));
+            flow.Row("  " + DashaLordsAbbrev(system, p, language), date(p.start));
         }
     }
 }
