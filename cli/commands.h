@@ -40,5 +40,6 @@ void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterEphemerisCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

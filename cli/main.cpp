@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterReportCommand(app, commands);
     vantaro::cli::RegisterEphemerisCommands(app, commands);
     vantaro::cli::RegisterMuhurtaCommand(app, commands);
+    vantaro::cli::RegisterAyanamshasCommand(app, commands);
     vantaro::cli::RegisterPlacesCommand(app, commands);
 
     if (const auto status = vantaro::cli::ParseCommandLine(app, argc, argv, "vantaro-cli")) return *status;

@@ -18,6 +18,11 @@ constexpr double kDaysPerCentury = 36525.0;
 
 // The library's moment for an engine's settings; false when it failed.
 bool PreciseMomentOf(const ChartEngine& engine, double T, PreciseMoment& m) {
+    const double jd = kJ2000DayNumber + T * kDaysPerCentury;
+    if (!engine.choice.OfKind()) {
+        return PreciseMomentAt(jd, engine.choice.sweMode, engine.choice.epochDegrees, engine.meanNode, m,
+                               engine.choice.epochJulianDay);
+    }
     const int mode = PreciseSiderealMode(engine.kind, engine.customAyanamsha);
     return PreciseMomentAt(kJ2000DayNumber + T * kDaysPerCentury, mode,
                            engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0,

@@ -36,8 +36,6 @@ void OpenLibraryLocked() {
 }
 
 constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED;
-constexpr double kJ2000 = 2451545.0;
-
 // The library's body of each of our bodies 1..7.
 constexpr int kSweBody[8] = {0, SE_SUN, SE_MOON, SE_MARS, SE_MERCURY, SE_JUPITER, SE_VENUS, SE_SATURN};
 
@@ -73,7 +71,7 @@ std::optional<std::string> PreciseEphemerisProblem() {
 }
 
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out) {
+                     PreciseMoment& out, double userEpoch) {
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
     char serr[AS_MAXCH] = {};
@@ -95,7 +93,7 @@ bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegre
 
     out.ayanamsha = 0.0;
     if (siderealMode != kNoSiderealMode) {
-        if (siderealMode == kUserSiderealMode) swe_set_sid_mode(SE_SIDM_USER, kJ2000, userValueDegrees);
+        if (siderealMode == kUserSiderealMode) swe_set_sid_mode(SE_SIDM_USER, userEpoch, userValueDegrees);
         else swe_set_sid_mode(siderealMode, 0.0, 0.0);
         double daya = 0.0;
         if (swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &daya, serr) < 0) return false;
@@ -111,7 +109,7 @@ std::optional<std::string> PreciseEphemerisProblem() {
                        "which this build was made without");
 }
 
-bool PreciseMomentAt(double, int, double, bool, PreciseMoment&) { return false; }
+bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }
 
 #endif
 

@@ -40,11 +40,12 @@ struct PreciseMoment {
 // The bodies, the ayanamsha, the sidereal time and the obliquity at a
 // Julian day (UT).
 //   siderealMode        the library's mode number, kNoSiderealMode or kUserSiderealMode
-//   userValueDegrees    kUserSiderealMode: the ayanamsha at J2000.0 (TT), degrees
+//   userValueDegrees    kUserSiderealMode: the ayanamsha at the epoch, degrees
 //   meanNode            true: Rahu is the mean node; false: the true node
+//   userEpoch           kUserSiderealMode: the epoch, Julian day (TT); J2000.0 unless given
 // Returns false when the library could not use its data files for the
 // moment (the values are then not to be used).
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out);
+                     PreciseMoment& out, double userEpoch = 2451545.0);
 
 }  // namespace vantaro
