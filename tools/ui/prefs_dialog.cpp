@@ -76,7 +76,7 @@ Dms DmsOf(double degrees) {
 }
 
 // The calendar date of the civil day (0h UT to 24h UT) a Julian day falls in.
-CivilDate DateOfJulianDay(double julianDay) { return CalendarDate(std::floor(julianDay - kDateValueEpoch)); }
+CivilDate DateOfJulianDay(double julianDay) { return CalendarDate(std::floor(julianDay + 0.5)); }
 
 EntryField* DmsField(const QString& name, const char* objectName, int digits, int high, QWidget* parent) {
     auto* field = new EntryField(name, digits, 0, high, parent);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
 #include "tests/support/typing.h"
 #include "tests/support/scripted_prompter.h"
@@ -258,7 +259,7 @@ private slots:
         testing::TypeKeys(QStringLiteral("36"));
         again.accept();
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(again.values().userAyanamshaEpoch, 2433646.5);  // 1950 Dec 31, 0h
+        QCOMPARE(again.values().userAyanamshaEpoch, DayNumber(12, 31, 1950));  // its 0h
         QCOMPARE(again.values().userAyanamshaDegrees, 22.46);
     }
 
@@ -315,6 +316,16 @@ private slots:
         CPrefsDlg dialog(PreferencesValues{}, prompter);
         dialog.show();
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog.png"));
+        // The precise ephemeris with the user-defined ayanamsha's fields in use.
+        PreferencesValues user;
+        user.ephemeris = 1;
+        user.ayanamshaName = "user";
+        user.userAyanamshaEpoch = 2415020.0;
+        user.userAyanamshaDegrees = 22.46;
+        CPrefsDlg precise(user, prompter);
+        precise.show();
+        QVERIFY(precise.width() <= 1024 && precise.height() <= 768);
+        QVERIFY(precise.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog_user.png"));
     }
 };
 
