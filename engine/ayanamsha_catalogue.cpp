@@ -155,7 +155,7 @@ std::string AyanamshaLabel(int kind, const PreciseAyanamsha& choice, int ephemer
         if (const AyanamshaEntry* entry = AyanamshaOfChoice(choice)) {
             if (choice.sweMode != kUserSiderealMode) return entry->label;
             char text[96];
-            std::snprintf(text, sizeof text, "User %.6f deg at JD %.2f", choice.epochDegrees,
+            std::snprintf(text, sizeof text, "User %.4f at JD %.1f", choice.epochDegrees,
                           choice.epochJulianDay);
             return text;
         }

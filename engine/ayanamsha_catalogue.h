@@ -69,7 +69,7 @@ PreciseAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay = k
 // The label of the ayanamsha a chart is cast with, as headings name it: the
 // choice's label with the precise ephemeris; otherwise the kind's name as
 // reports have always printed it (AyanamshaName).  A user-defined ayanamsha
-// carries its value and epoch: "User 23.5000 deg at JD 2451545.0".
+// carries its value in degrees and its epoch: "User 23.5000 at JD 2451545.0".
 std::string AyanamshaLabel(int kind, const PreciseAyanamsha& choice, int ephemeris);
 
 // The epoch of a user-defined ayanamsha as typed: a Julian day ("2451545.0")

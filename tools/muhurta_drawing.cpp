@@ -47,45 +47,22 @@ void DrawHeading(DrawingSurface& surface, const std::string& heading) {
     surface.Text(kHeadingLeft, kHeadingTop, text);
 }
 
-// A chart of the precise ephemeris names it and its ayanamsha in the lords'
-// column below the lords, in the smallest heading font, the label broken
-// between words to the column's width; a classic chart's page reads as it
-// always did.
-constexpr int kColumnLeft = 372;
-constexpr int kColumnWidth = kMuhurtaPageWidth - 2 - kColumnLeft;
-constexpr int kSettingsTop = 148;
-constexpr int kSettingsStep = 14;
-constexpr int kSettingsBottom = kMuhurtaPageHeight - 4;
+// A chart of the precise ephemeris names it and its ayanamsha on one line
+// under the chart box, in the smallest heading font, cut short with "..."
+// when even that is too wide; a classic chart's page reads as it always did.
+constexpr int kSettingsTop = 343;
 
 void DrawSettings(DrawingSurface& surface, const ChartRecord& chart) {
     if (chart.ephemeris != kPreciseEphemeris) return;
     surface.SetFont(FontSpec{"Tahoma", kSmallestHeadingFont, kNormalWeight});
-    std::vector<std::string> words{"Precise", "Ephemeris;"};
-    std::string label = AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris) + " Ayanamsha";
-    for (size_t at = 0; at < label.size();) {
-        const size_t space = label.find(' ', at);
-        const size_t end = space == std::string::npos ? label.size() : space;
-        if (end > at) words.push_back(label.substr(at, end - at));
-        at = end + 1;
+    const std::string label = AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris);
+    std::string text = "Precise Ephemeris   " + label + " Ayanamsha";
+    if (surface.MeasureText(text).width > kHeadingWidth) text = "Precise Ephemeris   " + label;
+    while (text.size() > 3 && surface.MeasureText(text).width > kHeadingWidth) {
+        text.resize(text.size() - 4);
+        text += "...";
     }
-    int y = kSettingsTop;
-    std::string line;
-    auto flush = [&] {
-        if (line.empty() || y + kSettingsStep > kSettingsBottom) return;
-        surface.Text(kColumnLeft, y, line);
-        y += kSettingsStep;
-        line.clear();
-    };
-    for (const std::string& word : words) {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && surface.MeasureText(longer).width > kColumnWidth) {
-            flush();
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    flush();
+    surface.Text(kHeadingLeft, kSettingsTop, text);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(AyanamshaCatalogueTest, LabelsOfTheHeadings) {
     EXPECT_STREQ(AyanamshaCatalogueName(kLahiri, chitra, kPreciseEphemeris), "true-chitra");
     EXPECT_EQ(AyanamshaLabel(kKrishnamurti, PreciseAyanamsha{}, kPreciseEphemeris), "K.P.");
     const PreciseAyanamsha user = ChoiceOf(*FindAyanamsha("user"), 2415020.0, 22.46);
-    EXPECT_EQ(AyanamshaLabel(kLahiri, user, kPreciseEphemeris), "User 22.460000 deg at JD 2415020.00");
+    EXPECT_EQ(AyanamshaLabel(kLahiri, user, kPreciseEphemeris), "User 22.4600 at JD 2415020.0");
     EXPECT_STREQ(AyanamshaCatalogueName(kLahiri, user, kPreciseEphemeris), "user");
 }
 
