@@ -53,7 +53,7 @@ namespace c = command;
 
 constexpr int kViewCommands[] = {c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences,
                                  c::kSaNatal,   c::kSaTransit,    c::kTripleTransitPage, c::kIyerAnalysis,
-                                 c::kLargeChart};
+                                 c::kLargeChart, c::kStrengthPage};
 
 bool IsChartFile(const QUrl& url) {
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".vto"), Qt::CaseInsensitive);
@@ -169,7 +169,7 @@ void CMainFrame::BuildActions() {
         for (int id : ids) g->addAction(actions_[id]);
     };
     group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart});
+           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage});
     group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
     group({c::kNorth, c::kSouth, c::kEast, c::kWest});
     auto* divisions = new QActionGroup(this);
@@ -233,7 +233,7 @@ void CMainFrame::BuildMenus() {
     add(chart->addMenu(QStringLiteral("&Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
     add(chart, {c::kTransitInfluences});
     add(chart->addMenu(QStringLiteral("&SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(chart, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, 0});
+    add(chart, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, 0});
     QMenu* divisional = chart->addMenu(QStringLiteral("Divisi&onal Charts"));
     for (int kind = 0; kind < 23; ++kind) {
         if (kind == 20) divisional->addSeparator();
@@ -242,7 +242,7 @@ void CMainFrame::BuildMenus() {
     add(chart->addMenu(QStringLiteral("Das&has")), {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport, 0,
+    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport, 0,
                 c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0, c::kCopyWholeWindow, c::kSaveWholeWindow});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -254,7 +254,8 @@ void CMainFrame::BuildMenus() {
     add(viewMenu155_->addMenu(QStringLiteral("Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
     add(viewMenu155_, {c::kTransitInfluences});
     add(viewMenu155_->addMenu(QStringLiteral("SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, 0, c::kViewCopy, c::kViewSaveBitmap});
+    add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, 0, c::kViewCopy,
+                       c::kViewSaveBitmap});
     paneMenu182_ = new QMenu(this);
     for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
@@ -460,6 +461,8 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
             {c::kIyerAnalysis, QStringLiteral("iyer")},
             {c::kLargeChart, QStringLiteral("large-chart")},
         };
+        // The strength page has a help page of its own.
+        if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html#page");
         return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
     }
     if (topic == QStringLiteral("chart-pane.html")) {

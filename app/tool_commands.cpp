@@ -10,6 +10,7 @@
 #include "tools/graphical_ephemeris.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
+#include "tools/ui/match_dialog.h"
 #include "tools/ui/muhurta_dialog.h"
 #include "tools/ui/prefs_dialog.h"
 #include "tools/ui/transit_dialog.h"
@@ -85,6 +86,14 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
         const ReportDocument report = doc.MakeReportDocument();
         CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
                           ChangeLocation(prompter, doc), window);
+        dialog.exec();
+    });
+
+    // The current chart is the groom's; the second chart comes from a file
+    // or from the chart data dialog, cast with the same settings.
+    frame.SetHandler(c::kCompatibility, [window, &doc, &prompter, &printDialogs] {
+        CMatchDlg dialog(doc.Chart(), doc.Now(), prompter, printDialogs,
+                         [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window);
         dialog.exec();
     });
 }

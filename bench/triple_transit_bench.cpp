@@ -4,6 +4,7 @@
 //                as the scan did before its day sampler; the reference
 //   SampledDay   one day through the scan's day sampler, scored the same way
 //   Year         the whole Year x Minute scan, one worker per core, wall time
+//   PreciseSampledDay, PreciseYear   the same with the precise ephemeris
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +14,15 @@
 #include "casting/transit_samples.h"
 #include "casting/triple_transit.h"
 #include "chart/engine_for.h"
+#include "engine/swiss_ephemeris.h"
 
 namespace {
 
 using namespace vantaro;
 
-ChartRecord DelhiChart() {
+ChartRecord DelhiChart(int32_t ephemeris = kClassicEphemeris) {
     ChartRecord chart;
+    chart.ephemeris = ephemeris;
     chart.year = 1947;
     chart.month = 8;
     chart.day = 15;
@@ -106,5 +109,45 @@ void BM_TripleTransitYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpanYear * 1440);
 }
 BENCHMARK(BM_TripleTransitYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same with the precise ephemeris, where the library is found: a day
+// through the sampler and the whole year.
+void BM_TripleTransitPreciseSampledDay(benchmark::State& state) {
+    if (PreciseEphemerisProblem()) {
+        state.SkipWithError("no precise ephemeris");
+        return;
+    }
+    ChartRecord chart = DelhiChart(kPreciseEphemeris);
+    const ChartEngine engine = EngineFor(chart);
+    TransitDaySampler sampler(chart, engine, kIntervalMinute);
+    ChartRecord scratch = chart;
+    int day = 0;
+    for (auto _ : state) {
+        const std::vector<BodyArray>& samples = sampler.Day(AddDays(kStart, day++ % kSpanYear));
+        const int total =
+            ScoreDay(scratch, 1440, [&](int j) -> const BodyArray& { return samples[static_cast<size_t>(j)]; });
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * 1440);
+}
+BENCHMARK(BM_TripleTransitPreciseSampledDay)->Unit(benchmark::kMillisecond);
+
+void BM_TripleTransitPreciseYear(benchmark::State& state) {
+    if (PreciseEphemerisProblem()) {
+        state.SkipWithError("no precise ephemeris");
+        return;
+    }
+    const ChartRecord chart = DelhiChart(kPreciseEphemeris);
+    TripleTransitRequest request;
+    request.start = kStart;
+    request.spanDays = kSpanYear;
+    request.samplesPerDay = kIntervalMinute;
+    for (auto _ : state) {
+        const TripleTransitResult result = RunTripleTransitScan(chart, request);
+        benchmark::DoNotOptimize(result.dayFaces.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSpanYear * 1440);
+}
+BENCHMARK(BM_TripleTransitPreciseYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

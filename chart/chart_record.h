@@ -53,7 +53,7 @@ struct ChartSettings {
     int32_t ephemeris = 0;        // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
     // The precise ephemeris' ayanamsha when it is none of the kinds (a mode
     // of the library, the user-defined one); the kind decides otherwise.
-    PreciseAyanamsha preciseAyanamsha;
+    CatalogueAyanamsha preciseAyanamsha;
 };
 
 // The default location: where prasna charts and transit charts are cast.

@@ -40,6 +40,8 @@ void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterReportCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterEphemerisCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterMatchCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterStrengthsCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

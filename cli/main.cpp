@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterReportCommand(app, commands);
     vantaro::cli::RegisterEphemerisCommands(app, commands);
     vantaro::cli::RegisterMuhurtaCommand(app, commands);
+    vantaro::cli::RegisterMatchCommand(app, commands);
+    vantaro::cli::RegisterStrengthsCommand(app, commands);
     vantaro::cli::RegisterAyanamshasCommand(app, commands);
     vantaro::cli::RegisterPlacesCommand(app, commands);
 

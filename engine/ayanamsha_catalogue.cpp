@@ -129,7 +129,7 @@ const AyanamshaEntry* AyanamshaOfKind(int kind) {
     return kind >= 1 && kind <= 7 ? &kKinds[kind - 1] : nullptr;
 }
 
-const AyanamshaEntry* AyanamshaOfChoice(const PreciseAyanamsha& choice) {
+const AyanamshaEntry* AyanamshaOfChoice(const CatalogueAyanamsha& choice) {
     if (choice.sweMode == kUserSiderealMode) return &kUser;
     for (const AyanamshaEntry& entry : kLibraryModes) {
         if (entry.sweMode == choice.sweMode) return &entry;
@@ -137,8 +137,8 @@ const AyanamshaEntry* AyanamshaOfChoice(const PreciseAyanamsha& choice) {
     return nullptr;
 }
 
-PreciseAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay, double epochDegrees) {
-    PreciseAyanamsha choice;
+CatalogueAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay, double epochDegrees) {
+    CatalogueAyanamsha choice;
     if (!entry.PreciseOnly()) return choice;
     if (entry.sweMode >= 0) {
         choice.sweMode = entry.sweMode;
@@ -150,7 +150,7 @@ PreciseAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay, do
     return choice;
 }
 
-std::string AyanamshaLabel(int kind, const PreciseAyanamsha& choice, int ephemeris) {
+std::string AyanamshaLabel(int kind, const CatalogueAyanamsha& choice, int ephemeris) {
     if (ephemeris == kPreciseEphemeris) {
         if (const AyanamshaEntry* entry = AyanamshaOfChoice(choice)) {
             if (choice.sweMode != kUserSiderealMode) return entry->label;
@@ -212,7 +212,7 @@ std::optional<double> ParseAyanamshaValue(std::string_view text) {
     return negative ? -degrees : degrees;
 }
 
-const char* AyanamshaCatalogueName(int kind, const PreciseAyanamsha& choice, int ephemeris) {
+const char* AyanamshaCatalogueName(int kind, const CatalogueAyanamsha& choice, int ephemeris) {
     if (ephemeris == kPreciseEphemeris) {
         if (const AyanamshaEntry* entry = AyanamshaOfChoice(choice)) return entry->name;
     }

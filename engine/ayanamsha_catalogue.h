@@ -15,7 +15,7 @@
 
 namespace vantaro {
 
-// PreciseAyanamsha::sweMode when the chart's ayanamsha is its kind 1..7.
+// CatalogueAyanamsha::sweMode when the chart's ayanamsha is its kind 1..7.
 inline constexpr int32_t kAyanamshaOfKind = -2;
 
 // The epoch of a user-defined ayanamsha when none is given: J2000.0.
@@ -24,7 +24,7 @@ inline constexpr double kUserAyanamshaDefaultEpoch = 2451545.0;
 // The ayanamsha of a chart beyond its kind: a mode of the library, or the
 // user-defined one.  It counts with the precise ephemeris only; the classic
 // ephemeris always casts with the kind.
-struct PreciseAyanamsha {
+struct CatalogueAyanamsha {
     // kAyanamshaOfKind: the kind decides; 0..46: the library's predefined
     // sidereal mode of that number; kUserSiderealMode: the user-defined one.
     int32_t sweMode = kAyanamshaOfKind;
@@ -32,7 +32,7 @@ struct PreciseAyanamsha {
     double epochDegrees = 0.0;  // user-defined: the ayanamsha at the epoch, degrees, positive
 
     bool OfKind() const { return sweMode == kAyanamshaOfKind; }
-    friend bool operator==(const PreciseAyanamsha&, const PreciseAyanamsha&) = default;
+    friend bool operator==(const CatalogueAyanamsha&, const CatalogueAyanamsha&) = default;
 };
 
 struct AyanamshaEntry {
@@ -59,18 +59,18 @@ const AyanamshaEntry* AyanamshaOfKind(int kind);
 
 // The entry of a choice beyond the kind: the library's mode or the
 // user-defined one; nullptr for kAyanamshaOfKind or an unknown mode.
-const AyanamshaEntry* AyanamshaOfChoice(const PreciseAyanamsha& choice);
+const AyanamshaEntry* AyanamshaOfChoice(const CatalogueAyanamsha& choice);
 
 // The choice an entry names (epoch and value of a user-defined one as given);
 // kAyanamshaOfKind for the seven kinds.
-PreciseAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay = kUserAyanamshaDefaultEpoch,
+CatalogueAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay = kUserAyanamshaDefaultEpoch,
                          double epochDegrees = 0.0);
 
 // The label of the ayanamsha a chart is cast with, as headings name it: the
 // choice's label with the precise ephemeris; otherwise the kind's name as
 // reports have always printed it (AyanamshaName).  A user-defined ayanamsha
 // carries its value in degrees and its epoch: "User 23.5000 at JD 2451545.0".
-std::string AyanamshaLabel(int kind, const PreciseAyanamsha& choice, int ephemeris);
+std::string AyanamshaLabel(int kind, const CatalogueAyanamsha& choice, int ephemeris);
 
 // The epoch of a user-defined ayanamsha as typed: a Julian day ("2451545.0")
 // or a date "YYYY-MM-DD", years 1..9999, whose 0h UT is taken as the
@@ -85,6 +85,6 @@ std::optional<double> ParseAyanamshaEpoch(std::string_view text);
 std::optional<double> ParseAyanamshaValue(std::string_view text);
 
 // The catalogue name of the ayanamsha a chart is cast with (the same rule).
-const char* AyanamshaCatalogueName(int kind, const PreciseAyanamsha& choice, int ephemeris);
+const char* AyanamshaCatalogueName(int kind, const CatalogueAyanamsha& choice, int ephemeris);
 
 }  // namespace vantaro

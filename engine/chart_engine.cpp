@@ -16,26 +16,53 @@ int32_t TruncToInt(double x) { return static_cast<int32_t>(x); }
 constexpr double kJ2000DayNumber = 2451545.0;
 constexpr double kDaysPerCentury = 36525.0;
 
+// The library's Julian day (UT) of T centuries from J2000.0.
+double PreciseDay(double T) { return kJ2000DayNumber + T * kDaysPerCentury; }
+
+// The library's sidereal mode of an engine's settings: the choice beyond the
+// kind when there is one, else the kind's mode; with the user-defined
+// mode's value (degrees) and epoch (Julian day, TT).
+struct PreciseMode {
+    int mode;
+    double userValue;
+    double userEpoch;
+};
+PreciseMode PreciseModeOf(const ChartEngine& engine) {
+    if (!engine.choice.OfKind()) {
+        return {engine.choice.sweMode, engine.choice.epochDegrees, engine.choice.epochJulianDay};
+    }
+    return {PreciseSiderealMode(engine.kind, engine.customAyanamsha),
+            engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0, kJ2000DayNumber};
+}
+
 // The library's moment for an engine's settings; false when it failed.
 bool PreciseMomentOf(const ChartEngine& engine, double T, PreciseMoment& m) {
-    const double jd = kJ2000DayNumber + T * kDaysPerCentury;
-    if (!engine.choice.OfKind()) {
-        return PreciseMomentAt(jd, engine.choice.sweMode, engine.choice.epochDegrees, engine.meanNode, m,
-                               engine.choice.epochJulianDay);
-    }
-    const int mode = PreciseSiderealMode(engine.kind, engine.customAyanamsha);
-    return PreciseMomentAt(kJ2000DayNumber + T * kDaysPerCentury, mode,
-                           engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0,
-                           engine.meanNode, m);
+    const PreciseMode p = PreciseModeOf(engine);
+    return PreciseMomentAt(PreciseDay(T), p.mode, p.userValue, engine.meanNode, m, p.userEpoch);
 }
 }  // namespace
+
+bool ChartEngine::PreciseBody(double T, int body, double& tropical) const {
+    if (body == kKetu) {
+        double rahu = 0.0;
+        if (!PreciseBodyAt(PreciseDay(T), kRahu, meanNode, rahu)) return false;
+        tropical = std::fmod(rahu + 180.0, 360.0);
+        return true;
+    }
+    return PreciseBodyAt(PreciseDay(T), body, meanNode, tropical);
+}
+
+bool ChartEngine::PreciseAyanamsha(double T, double& degrees) const {
+    const PreciseMode p = PreciseModeOf(*this);
+    return PreciseAyanamshaAt(PreciseDay(T), p.mode, p.userValue, degrees, p.userEpoch);
+}
 
 const char* EphemerisName(int kind) { return kind == kPreciseEphemeris ? "precise" : "classic"; }
 
 double ChartEngine::AyanamshaAt(double T) const {
     if (ephemeris != kPreciseEphemeris) return -AyanamshaDegrees(T, kind, customAyanamsha);
-    PreciseMoment m;
-    return PreciseMomentOf(*this, T, m) ? m.ayanamsha : 0.0;
+    double degrees = 0.0;
+    return PreciseAyanamsha(T, degrees) ? degrees : 0.0;
 }
 
 void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude,

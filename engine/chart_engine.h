@@ -57,7 +57,7 @@ struct ChartEngine {
     //                     (a mode of the library or the user-defined one);
     //                     the classic ephemeris casts with the kind
     ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag,
-                int32_t ephemerisKind = kClassicEphemeris, PreciseAyanamsha preciseAyanamsha = {})
+                int32_t ephemerisKind = kClassicEphemeris, CatalogueAyanamsha preciseAyanamsha = {})
         : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag),
           ephemeris(ephemerisKind), choice(preciseAyanamsha) {}
 
@@ -65,7 +65,7 @@ struct ChartEngine {
     int32_t customAyanamsha = 0;  // kind 7's value, arc-seconds at J2000.0
     bool meanNode = false;        // true: Rahu is the mean node; false: the true node
     int32_t ephemeris = kClassicEphemeris;  // kClassicEphemeris or kPreciseEphemeris
-    PreciseAyanamsha choice;       // precise ephemeris only: the ayanamsha when it is not the kind's
+    CatalogueAyanamsha choice;       // precise ephemeris only: the ayanamsha when it is not the kind's
     // Precise ephemeris only: set when the library could not compute a moment
     // from its data files (the positions of that call are then zero).
     bool preciseFailed = false;
@@ -99,6 +99,15 @@ struct ChartEngine {
     // The ayanamsha in force at T Julian centuries from J2000.0 (UT), degrees,
     // positive (a sidereal longitude is the tropical one less it).
     double AyanamshaAt(double T) const;
+
+    // Precise ephemeris: what ComputePositions takes from the library for
+    // one body at T Julian centuries from J2000.0 (UT), bit for bit, for
+    // callers that need a few bodies at many moments.  PreciseBody gives
+    // the apparent tropical longitude of body 1..9 in degrees (Ketu opposite
+    // Rahu as ComputePositions puts it); PreciseAyanamsha the ayanamsha in
+    // degrees, positive.  False when the library could not compute the moment.
+    bool PreciseBody(double T, int body, double& tropical) const;
+    bool PreciseAyanamsha(double T, double& degrees) const;
 
     // Sidereal Midheaven of the last ComputePositions, degrees.
     double SiderealMC() const { return siderealMC; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #ifdef VANTARO_HAVE_SWE
 #include <swephexp.h>
@@ -19,17 +20,19 @@ const char* PreciseEphemerisFolder() { return VANTARO_SWE_FOLDER; }
 #ifdef VANTARO_HAVE_SWE
 namespace {
 
-// Guards every call into the library, whose folder and sidereal mode are
-// process-wide.
+// Guards every call into the library.  Debian builds it with its state per
+// thread; a build with process-wide state needs the lock, and the settings
+// below are made so that either kind of build gets what it needs.
 std::mutex& LibraryMutex() {
     static std::mutex m;
     return m;
 }
 
-// The library's data folder is set on first use, under the mutex.  The
+// The library's data folder is set on each thread's first use, under the
+// mutex (a library with state per thread needs it on every thread).  The
 // library lets the environment variable SE_EPHE_PATH take its place.
 void OpenLibraryLocked() {
-    static bool opened = false;
+    thread_local bool opened = false;
     if (opened) return;
     swe_set_ephe_path(VANTARO_SWE_FOLDER);
     opened = true;
@@ -48,6 +51,53 @@ std::string FolderInUse() {
 // True when a body's computation used the data files (the library falls
 // back to a coarser theory when they are missing or do not cover the day).
 bool FromFiles(int32 returned) { return returned >= 0 && (returned & SEFLG_SWIEPH) != 0; }
+
+// The sidereal mode, set only when it differs from the mode in force: the
+// last one this thread set (a library with state per thread) and the last
+// one any thread set (a library with one state) must both be the one asked for.
+void SetSiderealModeLocked(int siderealMode, double userValueDegrees, double userEpoch) {
+    struct Setting {
+        bool made = false;
+        int mode = 0;
+        double value = 0.0;
+        double epoch = 0.0;
+        bool Is(int m, double v, double e) const { return made && mode == m && value == v && epoch == e; }
+    };
+    thread_local Setting mine;
+    static Setting anyone;
+    const int mode = siderealMode == kUserSiderealMode ? SE_SIDM_USER : siderealMode;
+    const double value = siderealMode == kUserSiderealMode ? userValueDegrees : 0.0;
+    const double epoch = siderealMode == kUserSiderealMode ? userEpoch : 0.0;
+    if (mine.Is(mode, value, epoch) && anyone.Is(mode, value, epoch)) return;
+    if (mode == SE_SIDM_USER) swe_set_sid_mode(SE_SIDM_USER, epoch, value);
+    else swe_set_sid_mode(mode, 0.0, 0.0);
+    mine = Setting{true, mode, value, epoch};
+    anyone = mine;
+}
+
+// One of the bodies 1..8 of PreciseMoment: longitude and speed.
+bool BodyLocked(double julianDayUt, int body, bool meanNode, double& longitude, double& speed) {
+    char serr[AS_MAXCH] = {};
+    double x[6];
+    if (body == 8) {
+        if (swe_calc_ut(julianDayUt, meanNode ? SE_MEAN_NODE : SE_TRUE_NODE, kFlags, x, serr) < 0) return false;
+    } else if (!FromFiles(swe_calc_ut(julianDayUt, kSweBody[body], kFlags, x, serr))) {
+        return false;
+    }
+    longitude = x[0];
+    speed = x[3];
+    return true;
+}
+
+// PreciseMoment::ayanamsha; 0 for no sidereal mode.
+bool AyanamshaLocked(double julianDayUt, int siderealMode, double userValueDegrees, double userEpoch,
+                     double& ayanamsha) {
+    ayanamsha = 0.0;
+    if (siderealMode == kNoSiderealMode) return true;
+    SetSiderealModeLocked(siderealMode, userValueDegrees, userEpoch);
+    char serr[AS_MAXCH] = {};
+    return swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsha, serr) >= 0;
+}
 
 }  // namespace
 
@@ -74,32 +124,33 @@ bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegre
                      PreciseMoment& out, double userEpoch) {
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
+    for (int i = 1; i <= 8; ++i) {
+        if (!BodyLocked(julianDayUt, i, meanNode, out.longitude[i], out.speed[i])) return false;
+    }
+    out.longitude[9] = std::fmod(out.longitude[8] + 180.0, 360.0);
+    out.speed[9] = out.speed[8];
+
     char serr[AS_MAXCH] = {};
     double x[6];
-    for (int i = 1; i <= 7; ++i) {
-        if (!FromFiles(swe_calc_ut(julianDayUt, kSweBody[i], kFlags, x, serr))) return false;
-        out.longitude[i] = x[0];
-        out.speed[i] = x[3];
-    }
-    if (swe_calc_ut(julianDayUt, meanNode ? SE_MEAN_NODE : SE_TRUE_NODE, kFlags, x, serr) < 0) return false;
-    out.longitude[8] = x[0];
-    out.speed[8] = x[3];
-    out.longitude[9] = std::fmod(x[0] + 180.0, 360.0);
-    out.speed[9] = x[3];
-
     if (swe_calc_ut(julianDayUt, SE_ECL_NUT, kFlags, x, serr) < 0) return false;
     out.trueObliquity = x[0];
     out.siderealTime = std::fmod(swe_sidtime(julianDayUt) * 15.0, 360.0);
+    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, userEpoch, out.ayanamsha);
+}
 
-    out.ayanamsha = 0.0;
-    if (siderealMode != kNoSiderealMode) {
-        if (siderealMode == kUserSiderealMode) swe_set_sid_mode(SE_SIDM_USER, userEpoch, userValueDegrees);
-        else swe_set_sid_mode(siderealMode, 0.0, 0.0);
-        double daya = 0.0;
-        if (swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &daya, serr) < 0) return false;
-        out.ayanamsha = daya;
-    }
-    return true;
+bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitude) {
+    if (body < 1 || body > 8) return false;
+    std::lock_guard<std::mutex> lock(LibraryMutex());
+    OpenLibraryLocked();
+    double speed = 0.0;
+    return BodyLocked(julianDayUt, body, meanNode, longitude, speed);
+}
+
+bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha,
+                        double userEpoch) {
+    std::lock_guard<std::mutex> lock(LibraryMutex());
+    OpenLibraryLocked();
+    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, userEpoch, ayanamsha);
 }
 
 #else
@@ -110,6 +161,8 @@ std::optional<std::string> PreciseEphemerisProblem() {
 }
 
 bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }
+bool PreciseBodyAt(double, int, bool, double&) { return false; }
+bool PreciseAyanamshaAt(double, int, double, double&, double) { return false; }
 
 #endif
 

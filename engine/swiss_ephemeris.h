@@ -48,4 +48,15 @@ struct PreciseMoment {
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
                      PreciseMoment& out, double userEpoch = 2451545.0);
 
+// One body of PreciseMomentAt alone, bit for bit the value it gives, for
+// callers that need a few bodies at many moments.
+//   body       1..8 (Sun .. Saturn, Rahu), as PreciseMoment::longitude
+//   longitude  out: apparent geocentric ecliptic longitude of date, degrees
+// Returns false as PreciseMomentAt does.
+bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitude);
+
+// The ayanamsha of PreciseMomentAt alone (PreciseMoment::ayanamsha), degrees.
+bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha,
+                        double userEpoch = 2451545.0);
+
 }  // namespace vantaro

@@ -86,9 +86,9 @@ PreferencesValues WithSaDefaults(PreferencesValues values) {
     return values;
 }
 
-PreciseAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees) {
+CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees) {
     const AyanamshaEntry* entry = name.empty() ? nullptr : FindAyanamsha(name);
-    if (entry == nullptr || !entry->PreciseOnly()) return PreciseAyanamsha{};
+    if (entry == nullptr || !entry->PreciseOnly()) return CatalogueAyanamsha{};
     return ChoiceOf(*entry, userEpoch, userDegrees);
 }
 

@@ -78,7 +78,7 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text);
 // The precise ayanamsha a catalogue name stands for: the library's mode, or
 // the user-defined one with its epoch and value; the kind's (OfKind) for an
 // empty or unknown name or one of the seven kinds.
-PreciseAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees);
+CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees);
 
 // A stored decimal number ("User Ayan Epoch", "User Ayan Value") as written
 // by DecimalSettingText; nothing for any other text.

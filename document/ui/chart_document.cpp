@@ -144,7 +144,7 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.preciseAyanamsha =
         settings_.ephemeris == kPreciseEphemeris
             ? PreciseAyanamshaOf(settings_.ayanamshaName, settings_.userAyanamshaEpoch, settings_.userAyanamshaDegrees)
-            : PreciseAyanamsha{};
+            : CatalogueAyanamsha{};
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -292,6 +292,26 @@ bool CVNTDoc::RunChartData(bool newChart) {
         emit titleChanged(Title());
     }
     SetModified(true);
+    return true;
+}
+
+bool CVNTDoc::EditOtherChartData(BirthData& birth) {
+    if (chartDataEditor_ == nullptr) return false;
+    ChartDataRequest request;
+    request.newChart = true;
+    request.hourMode24 = display_.hourMode24;
+    request.atlasFile = settings_.atlasFile;
+    request.useAcsAtlas = settings_.useAcsAtlas;
+    request.appPath = settings_.appPath;
+    request.defaults = chart_;
+    request.birth = BirthAtDefaultLocation(settings_, Now());
+    request.birth.name = kUntitled;
+    const bool confirmed = chartDataEditor_->EditChartData(request);
+    display_.hourMode24 = request.hourMode24;
+    if (!confirmed) return false;
+    birth = request.birth;
+    if (birth.name.empty()) birth.name = kUntitled;
+    birth.notes.clear();
     return true;
 }
 

@@ -82,6 +82,10 @@ public:
     bool Save();
     bool SaveAs();
     bool EditChartData();                       // the chart data dialog for the current chart
+    // The chart data dialog for a second chart of a tool (compatibility):
+    // it opens with a new chart's values; on confirmation `birth` holds the
+    // typed data.  The document's chart is left as it is.
+    bool EditOtherChartData(BirthData& birth);
     // An imported chart replaces the current one (after the save prompt):
     // recomputed, untitled on disk (its name is the title), modified.
     bool ImportChart(const BirthData& birth);

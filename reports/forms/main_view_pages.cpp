@@ -7,6 +7,7 @@
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/roman_houses.h"
+#include "reports/forms/strength_page.h"
 
 namespace vantaro {
 
@@ -178,6 +179,7 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
         case kNatalOverTransitView: NatalOverTransitPage(surface, doc); break;
         case kTripleTransitView: TripleTransitPage(surface, doc); break;
         case kIyerView: IyerPage(surface, doc); break;
+        case kStrengthView: DrawStrengthPage(surface, doc); break;
         default: ChartPage(surface, doc); break;
     }
 }

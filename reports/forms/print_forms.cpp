@@ -11,6 +11,7 @@
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/roman_houses.h"
+#include "reports/forms/strength_page.h"
 
 namespace vantaro {
 
@@ -463,6 +464,7 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
         case kTripleTransitForm: TripleTransitForm(surface, doc, notes); break;
         case kIyerForm: IyerForm(surface, doc, notes); break;
         case kNotesOnlyForm: NotesForm(surface, doc); break;
+        case kStrengthForm: DrawStrengthForm(surface, doc); break;
         default:
             if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
             break;

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "tests/casting/random_scan_chart.h"
 #include "analysis/transit_influences.h"
 #include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
+#include "engine/swiss_ephemeris.h"
 
 namespace vantaro {
 namespace {
@@ -142,6 +145,28 @@ TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation
         TripleTransitRequest request;
         request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1700, 2300)};
         request.spanDays = 3;
+        request.samplesPerDay = kIntervalMinute;
+        request.threads = 2;
+        const TripleTransitResult result = RunTripleTransitScan(chart, request);
+        ASSERT_TRUE(result.complete);
+        EXPECT_EQ(result.dayFaces, ReferenceScan(chart, request.start, request.spanDays, kIntervalMinute))
+            << "chart " << c << " from " << request.start.year << "-" << request.start.month << "-"
+            << request.start.day;
+    }
+}
+
+// The same with the precise ephemeris: the scan's sampled library values
+// score as casting every minute with the whole moment does.
+TEST(TripleTransitTest, PreciseMinuteScansEqualTheFullComputation) {
+    if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
+    std::mt19937 random(2028);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int c = 0; c < 3; ++c) {
+        ChartRecord chart = testing::RandomScanChart(random);
+        chart.ephemeris = kPreciseEphemeris;
+        TripleTransitRequest request;
+        request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1650, 2350)};
+        request.spanDays = 2;
         request.samplesPerDay = kIntervalMinute;
         request.threads = 2;
         const TripleTransitResult result = RunTripleTransitScan(chart, request);

@@ -5,10 +5,17 @@
 #include "tests/support/run_program.h"
 #include <nlohmann/json.hpp>
 
+#include "analysis/transit_influences.h"
+#include "casting/compute_chart.h"
+#include "casting/transit_chart.h"
+#include "casting/triple_transit.h"
+#include "engine/swiss_ephemeris.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -275,6 +282,46 @@ TEST(CliRunTest, PreciseEphemerisChart) {
     EXPECT_EQ(RunCli(std::string(kBirth) + " --ephemeris classic --json").out, classic.out);
     EXPECT_NE(RunCli(std::string(kBirth) + " --ephemeris precise").out.find("precise ephemeris"), std::string::npos);
     EXPECT_EQ(RunCli(std::string(kBirth) + " --ephemeris exact").status, 2);
+}
+
+// The command's precise scan by the minute takes the scan's sampled path;
+// its week of ratings equals every minute of it cast with the whole moment.
+TEST(CliRunTest, PreciseTripleTransitByTheMinuteEqualsEveryMinuteCast) {
+    using namespace vantaro;
+    if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
+    const RunResult r = RunCli(
+        "triple-transit --date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
+        "--default-lon 77E13 --default-lat 28N40 --default-utc-offset +05:30 --start 2026-03-10 --span week "
+        "--interval minute --json --ephemeris precise");
+    ASSERT_EQ(r.status, 0);
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+
+    ChartRecord chart;
+    chart.year = 1947;
+    chart.month = 8;
+    chart.day = 15;
+    chart.zoneOffset = -330;
+    chart.longitude = -(77 * 60 + 13);
+    chart.latitude = 28 * 60 + 40;
+    chart.defaultLongitude = chart.longitude;
+    chart.defaultLatitude = chart.latitude;
+    chart.defaultZoneOffset = -330;
+    chart.ephemeris = kPreciseEphemeris;
+    PresentMoment now;
+    now.valid = true;
+    now.year = 2026;
+    ComputeChart(chart, now);
+    std::vector<int> faces;
+    for (int i = 0; i < 7; ++i) {
+        const CivilDate d = AddDays(CivilDate{3, 10, 2026}, i);
+        int total = 0;
+        for (int m = 0; m < 1440; ++m) {
+            ComputeTransitChart(chart, d.month, d.day, d.year, m * 60);
+            total += scoreMoment(chart);
+        }
+        faces.push_back(DayFace(total, 1440));
+    }
+    EXPECT_EQ(j["dayFaces"].get<std::vector<int>>(), faces);
 }
 
 // Every command that casts a chart or scans time takes --ephemeris, and

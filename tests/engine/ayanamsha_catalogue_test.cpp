@@ -87,13 +87,13 @@ TEST(AyanamshaCatalogueTest, TheNamesTheCommandLineHasAlwaysTaken) {
 
 TEST(AyanamshaCatalogueTest, LabelsOfTheHeadings) {
     // The classic ephemeris always names the kind, as reports have printed it.
-    const PreciseAyanamsha chitra = ChoiceOf(*FindAyanamsha("true-chitra"));
+    const CatalogueAyanamsha chitra = ChoiceOf(*FindAyanamsha("true-chitra"));
     EXPECT_EQ(AyanamshaLabel(kLahiri, chitra, kClassicEphemeris), "Lahiri");
     EXPECT_STREQ(AyanamshaCatalogueName(kLahiri, chitra, kClassicEphemeris), "lahiri");
     EXPECT_EQ(AyanamshaLabel(kLahiri, chitra, kPreciseEphemeris), "True Citra");
     EXPECT_STREQ(AyanamshaCatalogueName(kLahiri, chitra, kPreciseEphemeris), "true-chitra");
-    EXPECT_EQ(AyanamshaLabel(kKrishnamurti, PreciseAyanamsha{}, kPreciseEphemeris), "K.P.");
-    const PreciseAyanamsha user = ChoiceOf(*FindAyanamsha("user"), 2415020.0, 22.46);
+    EXPECT_EQ(AyanamshaLabel(kKrishnamurti, CatalogueAyanamsha{}, kPreciseEphemeris), "K.P.");
+    const CatalogueAyanamsha user = ChoiceOf(*FindAyanamsha("user"), 2415020.0, 22.46);
     EXPECT_EQ(AyanamshaLabel(kLahiri, user, kPreciseEphemeris), "User 22.4600 at JD 2415020.0");
     EXPECT_STREQ(AyanamshaCatalogueName(kLahiri, user, kPreciseEphemeris), "user");
 }
@@ -195,7 +195,7 @@ TEST_F(PreciseAyanamshaTest, EveryNameGivesTheLibrarysValueOfItsMode) {
 
 TEST_F(PreciseAyanamshaTest, UserDefinedCarriedByThePrecessionFromItsEpoch) {
     // 22 27' 36" at 1900 Jan 0.5 (JD 2415020.0): the library's user mode.
-    const PreciseAyanamsha user = ChoiceOf(*FindAyanamsha("user"), 2415020.0, 22.46);
+    const CatalogueAyanamsha user = ChoiceOf(*FindAyanamsha("user"), 2415020.0, 22.46);
     const ChartEngine engine(kLahiri, 0, false, kPreciseEphemeris, user);
     EXPECT_NEAR(engine.AyanamshaAt(CenturiesOf(kAt1650)), 18.970453406, kToleranceDegrees);
     EXPECT_NEAR(engine.AyanamshaAt(CenturiesOf(kAt2024)), 24.194128224, kToleranceDegrees);

@@ -41,6 +41,7 @@
 #include "display/ui/qpainter_surface.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
+#include "reports/forms/match_form.h"
 #include "reports/forms/print_forms.h"
 #include "tilvara/cli/render_view.h"
 #include "tilvara/small_chart.h"
@@ -457,6 +458,26 @@ void MuhurtaPictures(const Sample& s, PictureChecker& check) {
     }
 }
 
+// The printed compatibility form: the sample's chart as the groom's, with a
+// bride born three years and five months later at the same place, and the
+// other way round.
+void MatchFormPictures(const Sample& s, PictureChecker& check) {
+    ChartRecord other = s.chart;
+    other.name = "Second " + s.chart.name;
+    other.year = s.chart.year + 3;
+    other.month = (s.chart.month + 4) % 12 + 1;
+    other.day = std::min(s.chart.day, 28);
+    ComputeChart(other, s.now);
+    const auto form = [&](const ChartRecord& groom, const ChartRecord& bride) {
+        return MatchFormData{groom.name, bride.name, "Lahiri ayanamsha, classic ephemeris", ComputeMatch(groom, bride)};
+    };
+    for (const auto& [data, name] : {std::pair{form(s.chart, other), "groom first"},
+                                     std::pair{form(other, s.chart), "bride first"}}) {
+        check.Check(s, name, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
+                    [&](DrawingSurface& surface) { DrawMatchForm(surface, data); });
+    }
+}
+
 // One view mode of the smaller program, in both its styles, on the screen and on paper.
 DrawKind SmallViewKind(int mode) {
     return [=](const Sample& s, PictureChecker& check) {
@@ -500,7 +521,7 @@ std::vector<PictureKind> AllKinds() {
     for (int pane = 0; pane < kChartKindCount; ++pane) {
         kinds.push_back({"Pane" + std::to_string(pane), SheetKind(cli::Sheet::kPane, kChartView, pane, 0, false)});
     }
-    for (int form = kMainChartForm; form <= kNotesOnlyForm; ++form) {
+    for (int form = kMainChartForm; form <= kLastForm; ++form) {
         kinds.push_back({"Form" + std::to_string(form), SheetKind(cli::Sheet::kForm, kChartView, -1, form, true)});
     }
     kinds.push_back({"CalendarScreen", SheetKind(cli::Sheet::kCalendar, kChartView, -1, 0, false)});
@@ -511,6 +532,7 @@ std::vector<PictureKind> AllKinds() {
     kinds.push_back({"GraphicalEphemerisPrintVertical", GraphicalEphemerisKind(GeLayout::kPrintVertical)});
     kinds.push_back({"EphemerisPrint", EphemerisPrintPictures});
     kinds.push_back({"Muhurta", MuhurtaPictures});
+    kinds.push_back({"MatchForm", MatchFormPictures});
     constexpr std::array<const char*, 7> kModes = {"Chart", "MahaBhukti", "Divisional", "Ephemeris",
                                                    "Analysis", "Pratyantar", "Transits"};
     for (int mode = 1; mode <= 7; ++mode) {

@@ -155,7 +155,7 @@ private slots:
         QTest::addColumn<int>("command");
         namespace c = vantaro::command;
         for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
-                            c::kGraphicalEphemeris, c::kMuhurta, c::kChangeTransits, c::kTripleTransitReport,
+                            c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport,
                             c::kExportText, c::kBatchConvert, c::kPrint}) {
             QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
         }
@@ -214,7 +214,7 @@ private slots:
         namespace c = vantaro::command;
         for (int page : {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal,
                          c::kSaTransit, c::kTransitInfluences, 262, c::kTripleTransitPage,
-                         c::kIyerAnalysis, c::kLargeChart}) {
+                         c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage}) {
             w.doc.SelectView(page);
             const QString topic = w.frame.HelpTopic(w.frame.MainView());
             const QString wrong = Unresolved(HelpFolder("vantaro"), topic);

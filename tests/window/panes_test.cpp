@@ -278,6 +278,10 @@ private slots:
 
     void everyPageAndKindPaints() {
         Window w;
+        // The Chart menu's Strength command shows the strength page.
+        w.frame.Trigger(command::kStrengthPage);
+        QCOMPARE(w.doc.Display().currentView, int(command::kStrengthPage));
+        QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
         for (int view : kMainViewPages) {
             w.doc.SelectView(view);
             QVERIFY2(InkPixels(w.frame.MainView()->Picture()) > 500, qPrintable(QString::number(view)));

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("ephemeris") << c::kEphemeris;
         QTest::newRow("graphical ephemeris") << c::kGraphicalEphemeris;
         QTest::newRow("muhurta") << c::kMuhurta;
+        QTest::newRow("compatibility") << c::kCompatibility;
         QTest::newRow("change transits") << c::kChangeTransits;
         QTest::newRow("triple transit") << c::kTripleTransitReport;
         QTest::newRow("batch convert") << c::kBatchConvert;
