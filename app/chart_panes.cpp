@@ -172,7 +172,15 @@ void CDashaView::Layout() {
     // Where the present period's row lies: the list drawn once off screen.
     RecordingSurface measure;
     const ReportDocument report = doc_.MakeReportDocument();
-    currentRowY_ = drawDashaList(measure, report, LineHeight(), display.dashaLevel, 4, 2);
+    const DashaListResult rows = drawSystemDashaListRows(measure, report, LineHeight(), display.dashaLevel, 4, 2);
+    currentRowY_ = rows.presentRow;
+    if (display.dashaSystem != 0) {
+        // Another system's list is as long as its rows.
+        extentHeight_ = rows.bottom + 2;
+        scrolling_ = true;
+        verticalScrollBar()->setRange(0, std::max(0, extentHeight_ - page.height()));
+        scrolling_ = false;
+    }
 }
 
 void CDashaView::Update() {
@@ -212,7 +220,7 @@ void CDashaView::paintEvent(QPaintEvent*) {
         const int h = LineHeight();
         surface.SetFont(FontSpec{"Tahoma", h, kNormalWeight});
         surface.SetBackgroundMode(BackgroundMode::kTransparent);
-        drawDashaList(surface, report, h, doc_.Display().dashaLevel, 4, 2);
+        drawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, 4, 2);
     }
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::Highlight));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/dasha_systems.h"
+
 namespace vantaro {
 namespace {
 
@@ -93,6 +95,11 @@ std::vector<CommandInfo> BuildTable() {
         t.push_back({c::kDivisionalFirst + kind, kDivisions[kind],
                      QStringLiteral("Show the %1 chart in the lower right pane").arg(QLatin1String(kDivisions[kind])),
                      {}, {}, true});
+    }
+    for (const DashaSystemInfo& info : DashaSystems()) {
+        const QString label = QString::fromLatin1(info.label);
+        t.push_back({c::kDashaSystemFirst + static_cast<int>(info.system), label,
+                     QStringLiteral("List the periods of the %1 dasha in the dasha pane").arg(label), {}, {}, true});
     }
     return t;
 }

@@ -59,6 +59,7 @@ inline constexpr int kBhuktiSequence = 191;  // the fourth dasha list
 inline constexpr int kContemporary = 192;
 inline constexpr int kDivisionalFirst = 200;  // 200..222
 inline constexpr int kTransitPane = 224;
+inline constexpr int kDashaSystemFirst = 300;  // 300..312: the dasha systems in listing order
 inline constexpr int kNorth = 133;  // chart style 1; 2..4 follow
 inline constexpr int kSouth = 134;
 inline constexpr int kEast = 135;

@@ -29,6 +29,7 @@
 #include "app/chart_notes.h"
 #include "app/chart_panes.h"
 #include "app/commands.h"
+#include "chart/dasha_systems.h"
 #include "base/ui/help_window.h"
 #include "base/ui/licence_note.h"
 #include "document/chart_files.h"
@@ -158,6 +159,9 @@ void CMainFrame::BuildActions() {
         Handle(command, [this, command] { doc_.SelectDashaLevel(command); });
     }
     Handle(c::kContemporary, [this] { doc_.ToggleContemporaryDashas(); });
+    for (int system = 0; system < kDashaSystemCount; ++system) {
+        Handle(c::kDashaSystemFirst + system, [this, system] { doc_.SelectDashaSystem(system); });
+    }
     for (int style = 1; style <= 4; ++style) {
         Handle(c::kNorth + style - 1, [this, style] { doc_.SelectChartStyle(style); });
     }
@@ -172,6 +176,8 @@ void CMainFrame::BuildActions() {
            c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage});
     group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
     group({c::kNorth, c::kSouth, c::kEast, c::kWest});
+    auto* systems = new QActionGroup(this);
+    for (int system = 0; system < kDashaSystemCount; ++system) systems->addAction(actions_[c::kDashaSystemFirst + system]);
     auto* divisions = new QActionGroup(this);
     for (int kind = 0; kind < 23; ++kind) {
         QAction* a = actions_[c::kDivisionalFirst + kind];
@@ -200,6 +206,13 @@ void CMainFrame::BuildMenus() {
             } else {
                 menu->addAction(actions_[id]);
             }
+        }
+    };
+    // The dasha systems, the sign-based ones after a separator.
+    auto AddDashaSystems = [this](QMenu* menu) {
+        for (const DashaSystemInfo& info : DashaSystems()) {
+            if (info.system == DashaSystem::kChara) menu->addSeparator();
+            menu->addAction(actions_[c::kDashaSystemFirst + static_cast<int>(info.system)]);
         }
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -239,7 +252,9 @@ void CMainFrame::BuildMenus() {
         if (kind == 20) divisional->addSeparator();
         divisional->addAction(actions_[c::kDivisionalFirst + kind]);
     }
-    add(chart->addMenu(QStringLiteral("Das&has")), {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
+    QMenu* dashas = chart->addMenu(QStringLiteral("Das&has"));
+    add(dashas, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
+    AddDashaSystems(dashas->addMenu(QStringLiteral("Dasha &System")));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport, 0,
@@ -261,6 +276,8 @@ void CMainFrame::BuildMenus() {
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
     dashaMenu187_ = new QMenu(this);
     add(dashaMenu187_, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary, c::kDashaCopy, c::kDashaSaveBitmap});
+    dashaMenu187_->addSeparator();
+    AddDashaSystems(dashaMenu187_->addMenu(QStringLiteral("Dasha &System")));
     view_->SetContextMenu(viewMenu155_);
     small_->SetContextMenu(paneMenu182_);
     dasha_->SetContextMenu(dashaMenu187_);
@@ -333,6 +350,9 @@ void CMainFrame::UpdateChecks() {
     for (int level = 1; level <= 4; ++level) actions_[c::kDashaLevel1 + level - 1]->setChecked(level == d.dashaLevel);
     for (int style = 1; style <= 4; ++style) actions_[c::kNorth + style - 1]->setChecked(style == d.chartStyle);
     actions_[c::kContemporary]->setChecked(d.contemporaryDashas);
+    for (int system = 0; system < kDashaSystemCount; ++system) {
+        actions_[c::kDashaSystemFirst + system]->setChecked(system == d.dashaSystem);
+    }
     actions_[c::kColorCharts]->setChecked(d.colorCharts);
 }
 

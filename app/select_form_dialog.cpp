@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "chart/dasha_systems.h"
+#include "reports/forms/dasha_system_form.h"
 #include "reports/forms/print_forms.h"
 
 namespace vantaro {
@@ -31,6 +33,19 @@ CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(p
     left->addWidget(AddButton("Stren&gth", kStrengthForm));
     left->addStretch(1);
     layout->addLayout(left);
+
+    // One page for each dasha system.
+    auto* middle = new QVBoxLayout;
+    auto* systems = new QGroupBox(QStringLiteral("Dasha Systems"), this);
+    auto* systemList = new QVBoxLayout(systems);
+    for (const DashaSystemInfo& info : DashaSystems()) {
+        QPushButton* button = AddButton(info.label, kFirstDashaSystemForm + static_cast<int>(info.system));
+        button->setParent(systems);
+        systemList->addWidget(button);
+    }
+    middle->addWidget(systems);
+    middle->addStretch(1);
+    layout->addLayout(middle);
 
     auto* right = new QVBoxLayout;
     auto* group = new QGroupBox(QStringLiteral("Pratyantar"), this);

@@ -1,8 +1,12 @@
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "casting/compute_chart.h"
+#include "chart/dasha.h"
+#include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "cli/birth_options.h"
@@ -18,7 +22,106 @@ struct DashasCommand {
     bool contemporary = false;
     std::string dateFormat = "locale";
     bool json = false;
+    std::string system;       // empty: the classic Vimshottari list
+    int levels = 2;           // with a system: levels 1..levels
+    bool listSystems = false;
 };
+
+// A Julian day (UT) as "YYYY-MM-DDTHH:MM:SSZ", to the nearest second.
+std::string UtcStamp(double day) {
+    const auto seconds = static_cast<int64_t>(std::llround((day - 2440587.5) * 86400.0));
+    const ClockReading c = ClockReadingOf(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "/") + part;
+    return text;
+}
+
+// Dasha years as "12y 3m 4d" (months of a twelfth of a year, days of the
+// dasha year's 1/360 or 1/365.25).
+std::string YearsText(double years, double yearDays) {
+    const double whole = std::floor(years);
+    const double months = std::floor((years - whole) * 12.0);
+    const double days = std::floor((years - whole - months / 12.0) * yearDays);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0fy %.0fm %.0fd", whole, months, days);
+    return text;
+}
+
+int ListSystems(const ChartRecord& chart, bool json) {
+    if (json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const DashaSystemInfo& info : DashaSystems()) {
+            const DashaApplicability a = DashaSystemApplicability(info.system, chart);
+            rows.push_back({{"name", info.name},
+                            {"label", info.label},
+                            {"kind", DashaSystemKindName(info.kind)},
+                            {"applicable", a.applicable},
+                            {"reason", a.reason}});
+        }
+        std::cout << rows.dump(2) << "\n";
+        return 0;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "%-18s %-18s %-10s %-11s %s", "Name", "System", "Kind", "Applicable", "Reason");
+    std::cout << line << "\n";
+    for (const DashaSystemInfo& info : DashaSystems()) {
+        const DashaApplicability a = DashaSystemApplicability(info.system, chart);
+        std::snprintf(line, sizeof line, "%-18s %-18s %-10s %-11s ", info.name, info.label,
+                      DashaSystemKindName(info.kind), a.applicable ? "yes" : "no");
+        std::cout << line << a.reason << "\n";
+    }
+    return 0;
+}
+
+int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, bool json) {
+    const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, levels);
+    const DashaSystemInfo& info = DashaSystemOf(system);
+    if (json) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const SystemDashaPeriod& p : periods) {
+            rows.push_back({{"system", info.name},
+                            {"level", p.level},
+                            {"lords", DashaPeriodLordNames(system, p)},
+                            {"names", DashaPeriodOwnNames(system, p)},
+                            {"start", UtcStamp(p.start)},
+                            {"end", UtcStamp(p.end)}});
+        }
+        std::cout << rows.dump(2) << "\n";
+        return 0;
+    }
+    const double yearDays = DashaYearDays(chart.dashaYear);
+    const DashaApplicability a = DashaSystemApplicability(system, chart);
+    std::cout << info.label << " dasha (" << (a.applicable ? "applicable" : "not applicable") << ": " << a.reason
+              << ")\n";
+    if (!periods.empty()) {
+        const DashaBalance balance = DashaBalanceAtBirth(system, chart);
+        std::cout << "Balance at birth: " << DashaPeriodName(system, balance.lord) << " "
+                  << YearsText(balance.years, yearDays) << "\n";
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "%-44s %-20s %-20s %s", "Period", "Start (UT)", "End (UT)", "Age");
+    std::cout << "\n" << line << "\n";
+    for (const SystemDashaPeriod& p : periods) {
+        const std::string label = std::string(static_cast<size_t>(2 * (p.level - 1)), ' ') +
+                                  Joined(DashaPeriodOwnNames(system, p));
+        std::string start = UtcStamp(p.start), end = UtcStamp(p.end);
+        start[10] = ' ';
+        end[10] = ' ';
+        start.pop_back();
+        end.pop_back();
+        std::snprintf(line, sizeof line, "%-44s %-20s %-20s %6.2f", label.c_str(), start.c_str(), end.c_str(),
+                      (p.start - chart.dayNumber) / 365.25);
+        std::cout << line << "\n";
+    }
+    return 0;
+}
 
 // The lords of a row as the dasha list names them: "Ju", "Ju/Sa", "Ju/Sa/Me".
 std::string RowLords(const DashaPeriod& p, int language) {
@@ -59,6 +162,15 @@ int RunDashas(const DashasCommand& command) {
     }
     const DateFormatter format = MakeDateFormatter(command.dateFormat);
     ComputeChart(chart, now);
+    if (command.listSystems) return ListSystems(chart, command.json);
+    if (!command.system.empty()) {
+        const std::optional<DashaSystem> system = DashaSystemNamed(command.system);
+        if (!system) {
+            std::cerr << "vantaro-cli dashas: --system: unknown system " << command.system << "\n";
+            return 2;
+        }
+        return ListSystemPeriods(chart, *system, command.levels, command.json);
+    }
     const DashaList list = DashaPeriods(chart, command.level, command.contemporary, PresentDateValue(now));
     if (command.json) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
@@ -91,6 +203,15 @@ void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_option("--date-format", command->dateFormat, "locale|iso")
         ->check(CLI::IsMember({"locale", "iso"}));
     sub->add_flag("--json", command->json, "Print the rows as JSON: lords, start and end dates, the running period");
+    std::vector<std::string> names;
+    for (const DashaSystemInfo& info : DashaSystems()) names.emplace_back(info.name);
+    sub->add_option("--system", command->system,
+                    "List the periods of a dasha system from the first mahadasha to 100 years after the birth")
+        ->check(CLI::IsMember(names));
+    sub->add_option("--levels", command->levels, "With --system: the levels 1 (mahadashas) .. 5 (pranas) listed")
+        ->check(CLI::Range(1, 5));
+    sub->add_flag("--list-systems", command->listSystems,
+                  "List the dasha systems, each with whether its classical condition holds for the chart");
     commands.Add(sub, [command] { return RunDashas(*command); });
 }
 

@@ -24,6 +24,7 @@
 #include "display/ui/picture_writer.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
+#include "reports/forms/dasha_system_form.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"
 
@@ -157,8 +158,9 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
     if (c.divisional < 0 || c.divisional >= kChartKindCount) {
         return "--divisional: expected a chart kind 0..22, got " + std::to_string(c.divisional);
     }
-    if (c.form && (*c.form < kMainChartForm || *c.form > kLastForm)) {
-        return "--form: expected a form code 100..119, got " + std::to_string(*c.form);
+    const bool systemForm = c.form && *c.form >= kFirstDashaSystemForm && *c.form <= kLastDashaSystemForm;
+    if (c.form && !systemForm && (*c.form < kMainChartForm || *c.form > kLastForm)) {
+        return "--form: expected a form code 100..119 or 130..142, got " + std::to_string(*c.form);
     }
     if (c.dateFormat != "locale" && c.dateFormat != "iso") {
         return "--date-format: expected locale or iso, got \"" + c.dateFormat + "\"";
@@ -336,7 +338,9 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
                     "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
                     "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength");
     sub->add_option("--pane", command->pane, "The lower-right pane showing chart kind 0..22 with its titles");
-    sub->add_option("--form", command->form, "A printed form 100..119, one page in twips");
+    sub->add_option("--form", command->form,
+                    "A printed form 100..119, or 130..142 the page of a dasha system (130 + its place in "
+                    "dashas --list-systems), one page in twips");
     sub->add_flag("--all-forms", command->allForms, "Every form 100..119, one page each, into one PDF");
     sub->add_flag("--calendar", command->calendar,
                   "The triple transit calendar of a scan (--printer-page: the printed report)");

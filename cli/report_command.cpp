@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "casting/compute_chart.h"
+#include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
@@ -25,6 +26,7 @@ struct ReportCommand {
     std::string dateFormat = "locale";
     bool chartInfo = false;  // accepted; the block is always written
     bool dashas = false;
+    std::vector<std::string> dashaSystems;
     bool saInfo = false;
     bool iyerInfo = false;
     bool contemporary = false;
@@ -80,6 +82,11 @@ int RunReport(const ReportCommand& command) {
 
     options.flags = kReportChartInfo;
     if (command.dashas) options.flags |= kReportDashas;
+    for (const std::string& name : command.dashaSystems) {
+        if (const std::optional<DashaSystem> system = DashaSystemNamed(name)) {
+            options.dashaSystems.push_back(static_cast<int>(*system));
+        }
+    }
     if (command.saInfo) options.flags |= kReportSaInfo;
     if (command.iyerInfo) options.flags |= kReportIyerInfo;
     // The notes block holds --notes, --notes-file or a chart file's notes.
@@ -124,6 +131,11 @@ void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
                     "none|hora|decante|...|shashtyamsha|ashtakavarga|shripati or 0..21 (default navamsha)");
     sub->add_flag("--chart-info", command->chartInfo, "Chart information (always written)");
     sub->add_flag("--dashas", command->dashas, "Vimshottari dasha/bhukti list");
+    std::vector<std::string> systemNames;
+    for (const DashaSystemInfo& info : DashaSystems()) systemNames.emplace_back(info.name);
+    sub->add_option("--dasha-system", command->dashaSystems,
+                    "Add the antardashas of a dasha system (as dashas --system names it); may be repeated")
+        ->check(CLI::IsMember(systemNames));
     sub->add_flag("--sa-info", command->saInfo, "Systems Approach analysis");
     sub->add_flag("--iyer-info", command->iyerInfo, "Iyer house table; the second chart becomes Shripati");
     sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");

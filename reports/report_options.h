@@ -5,6 +5,7 @@
 // the boxes that were ticked.
 
 #include <string>
+#include <vector>
 
 namespace vantaro {
 
@@ -30,6 +31,7 @@ struct TextReportOptions {
     std::string fileName = kUntitledReportName;  // path of the text file
     int secondChart = kSecondChartNavamsha;      // 0..21, an entry of the "Second Chart" list
     int flags = kReportChartInfo;                // sum of the kReport* flags
+    std::vector<int> dashaSystems;               // a section for each of these dasha systems (0..12), after the dashas
 };
 
 // The text of entry 0..21 of the "Second Chart" list ("None", "Hora", ...,

@@ -9,6 +9,7 @@
 
 #include "analysis/systems_approach.h"
 #include "chart/dasha.h"
+#include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "chart/panchanga.h"
@@ -393,6 +394,26 @@ void WriteDashas(ReportWriter& w, const TextReportDocument& document, const Text
     }
 }
 
+// The antardashas of another dasha system from the birth for 100 years, each
+// with its start, after the system's name, its condition and the balance.
+void WriteSystemDashas(ReportWriter& w, const TextReportDocument& document, const TextReportContext& context,
+                       int systemCode) {
+    if (systemCode < 0 || systemCode >= kDashaSystemCount) return;
+    const auto system = static_cast<DashaSystem>(systemCode);
+    const ChartRecord& chart = document.chart;
+    const std::string title = std::string(DashaSystemOf(system).label) + " Dasha/Antardashas";
+    w.Write("\n" + title + "\n" + std::string(title.size(), '=') + "\n");
+    const DashaApplicability applicable = DashaSystemApplicability(system, chart);
+    w.Write(std::string(applicable.applicable ? "Applicable: " : "Not applicable: ") + applicable.reason + "\n");
+    const bool signs = DashaSystemOf(system).kind == DashaSystemKind::kSign;
+    const auto abbrev = [&](int lord) { return signs ? SignAbbrev2(lord, chart.language) : BodyAbbrev2(lord, chart.language); };
+    for (const SystemDashaPeriod& period : SystemDashaRows(system, chart, 2, chart.dayNumber).periods) {
+        const CivilDate date = CivilDateOfDateValue(period.start - kDateValueEpoch);
+        const std::string dateText = context.formatDate ? context.formatDate(date) : IsoDateText(date);
+        w.Write(abbrev(period.lords[0]) + "/" + abbrev(period.lords[1]) + " " + dateText + "\n");
+    }
+}
+
 // The notes as typed, broken at the first blank after 65 characters.  A
 // carriage return before a line feed is dropped, so that notes with either
 // kind of line end come out with the report's line end.
@@ -500,6 +521,7 @@ TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& opt
     }
     if (iyer) WriteIyer(w, chart);
     if ((flags & kReportDashas) != 0) WriteDashas(w, document, context);
+    for (const int system : options.dashaSystems) WriteSystemDashas(w, document, context, system);
     if ((flags & kReportNotes) != 0) WriteNotes(w, chart.notes);
 
     if (w.ok()) out.flush();

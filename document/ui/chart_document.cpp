@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "casting/compute_chart.h"
+#include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
@@ -186,6 +187,7 @@ ReportDocument CVNTDoc::MakeReportDocument() const {
     doc.dashaLevel = display_.dashaLevel;
     doc.contemporaryDashas = display_.contemporaryDashas;
     doc.bhuktiSequence = display_.bhuktiSequence;
+    doc.dashaSystem = display_.dashaSystem;
     doc.todayDateValue = PresentDateValue(Now());
     doc.formatDate = LocaleDateText;
     doc.formatDateTime = LocaleDateTimeText;
@@ -591,6 +593,12 @@ void CVNTDoc::SelectDashaLevel(int command) {
     const int level = command - 187;
     if (level == display_.dashaLevel) return;
     display_.dashaLevel = level;
+    emit displayChanged(DisplayChange::kDasha);
+}
+
+void CVNTDoc::SelectDashaSystem(int system) {
+    if (system < 0 || system >= kDashaSystemCount || system == display_.dashaSystem) return;
+    display_.dashaSystem = system;
     emit displayChanged(DisplayChange::kDasha);
 }
 

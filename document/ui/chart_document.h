@@ -31,6 +31,7 @@ struct DisplayState {
     int chartStyle = kNorthStyle;  // 1..4
     bool colorCharts = false;
     bool contemporaryDashas = false;
+    int dashaSystem = 0;           // DashaSystem of the dasha pane, 0 Vimshottari
     bool hourMode24 = true;
     CurState saved;                // "CurState" as last read or saved
 };
@@ -130,6 +131,7 @@ public:
     void SelectDivisional(int kind);         // 0..22
     void SelectDashaLevel(int command);      // 188..191
     void ToggleContemporaryDashas();
+    void SelectDashaSystem(int system);      // a DashaSystem 0..12
     void ToggleColorCharts();
     void SelectChartStyle(int style);        // 1..4
     void SaveWindowsState();

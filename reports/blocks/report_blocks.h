@@ -97,6 +97,14 @@ int drawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHe
 DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                   int x, int y);
 
+// The dasha pane's list for the document's dashaSystem: the classic list
+// above for Vimshottari; for any other system a title row with the system's
+// name, then the periods of `level` (1..3; the bhukti sequence, 4, lists the
+// second level) from the one that contains the birth to 100 years after it,
+// with their start dates, the mahadashas set apart as in the classic list.
+DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight,
+                                        int level, int x, int y);
+
 // The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
 // `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.
 int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,

@@ -48,6 +48,7 @@ struct ReportDocument {
     int dashaLevel = 2;               // 1..4, the depth of the dasha pane's list
     bool contemporaryDashas = false;  // dasha lists centred on the present
     bool bhuktiSequence = false;      // the dasha/bhukti form lists bhukti sequences
+    int dashaSystem = 0;              // DashaSystem of the dasha pane's list, 0 Vimshottari
     double todayDateValue = 0.0;      // the present moment as a calendar date value, days
     int viewWidth = kMainViewWidth;   // logical width of the main view (the influence average)
     ReportDateText formatDate;        // empty: "YYYY-MM-DD"

@@ -1,4 +1,5 @@
 #include "reports/forms/print_forms.h"
+#include "reports/forms/dasha_system_form.h"
 
 #include <algorithm>
 #include <functional>
@@ -467,6 +468,9 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
         case kStrengthForm: DrawStrengthForm(surface, doc); break;
         default:
             if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
+            if (form >= kFirstDashaSystemForm && form <= kLastDashaSystemForm) {
+                drawDashaSystemForm(surface, doc, form - kFirstDashaSystemForm);
+            }
             break;
     }
 }

@@ -133,6 +133,86 @@ TEST(CliRunTest, DashasAsJson) {
     EXPECT_EQ(deep[0]["start"], "1947-08-10");
 }
 
+// The other dasha systems: the list of systems, each system's rows in time
+// order with shared boundaries, and the text table.  The Moon of this chart
+// is in Pushya (the classic list opens with Saturn's mahadasha): Pushya is
+// star 8, (8 + 3) mod 8 = 3 gives Dhanya (Jupiter) in the Yogini dasha;
+// Pushya is the Sun's in the Shodashottari and lies in the Sun's Ardra..Ashlesha
+// in the Ashtottari.
+TEST(CliRunTest, DashaSystems) {
+    const std::string args = std::string(kBirth).substr(6);
+    const RunResult list = RunCli("dashas --list-systems --json " + args);
+    ASSERT_EQ(list.status, 0);
+    const nlohmann::json systems = nlohmann::json::parse(list.out);
+    ASSERT_EQ(systems.size(), 13u);
+    EXPECT_EQ(systems[0]["name"], "vimshottari");
+    EXPECT_EQ(systems[1]["label"], "Yogini");
+    EXPECT_EQ(systems[12]["name"], "narayana");
+    EXPECT_EQ(systems[12]["kind"], "sign");
+    EXPECT_EQ(systems[2]["kind"], "nakshatra");
+    for (const auto& s : systems) {
+        for (const char* key : {"name", "label", "kind", "applicable", "reason"}) EXPECT_TRUE(s.contains(key)) << key;
+        EXPECT_TRUE(s["applicable"].is_boolean());
+    }
+    EXPECT_NE(RunCli("dashas --list-systems " + args).out.find("shattrimsha-sama"), std::string::npos);
+
+    struct Case {
+        const char* system;
+        const char* firstLord;
+        const char* firstName;
+    };
+    for (const Case& c : {Case{"yogini", "Jupiter", "Dhanya"}, Case{"shodashottari", "Sun", "Sun"},
+                          Case{"ashtottari", "Sun", "Sun"}, Case{"vimshottari", "Saturn", "Saturn"}}) {
+        SCOPED_TRACE(c.system);
+        const RunResult r = RunCli(std::string("dashas --json --system ") + c.system + " " + args);
+        ASSERT_EQ(r.status, 0);
+        const nlohmann::json rows = nlohmann::json::parse(r.out);
+        ASSERT_GT(rows.size(), 10u);
+        EXPECT_EQ(rows[0]["system"], c.system);
+        EXPECT_EQ(rows[0]["level"], 1);
+        EXPECT_EQ(rows[0]["lords"], nlohmann::json::array({c.firstLord}));
+        EXPECT_EQ(rows[0]["names"], nlohmann::json::array({c.firstName}));
+        // The default is two levels; a mahadasha's first antardasha is its own lord's.
+        EXPECT_EQ(rows[1]["level"], 2);
+        EXPECT_EQ(rows[1]["lords"], nlohmann::json::array({c.firstLord, c.firstLord}));
+        std::string previousEnd[3];
+        int deepest = 0;
+        for (const auto& row : rows) {
+            const int level = row["level"].get<int>();
+            deepest = std::max(deepest, level);
+            const std::string start = row["start"].get<std::string>();
+            ASSERT_EQ(start.size(), 20u) << start;
+            EXPECT_EQ(start[10], 'T');
+            EXPECT_EQ(start.back(), 'Z');
+            EXPECT_EQ(row["lords"].size(), static_cast<size_t>(level));
+            if (!previousEnd[level].empty()) {
+                EXPECT_EQ(start, previousEnd[level]);
+            }
+            previousEnd[level] = row["end"].get<std::string>();
+        }
+        EXPECT_EQ(deepest, 2);
+        // At least 100 years past the 1947 birth.
+        EXPECT_GE(previousEnd[1], "2047-08-15");
+    }
+    // The classic list's Saturn mahadasha began on 14 September 1946.
+    const nlohmann::json vimshottari =
+        nlohmann::json::parse(RunCli("dashas --json --system vimshottari --levels 1 " + args).out);
+    EXPECT_EQ(vimshottari[0]["start"].get<std::string>().substr(0, 10), "1946-09-14");
+
+    const nlohmann::json five = nlohmann::json::parse(RunCli("dashas --json --system yogini --levels 5 " + args).out);
+    EXPECT_EQ(five[4]["level"], 5);
+    EXPECT_EQ(five[4]["names"], nlohmann::json::array({"Dhanya", "Dhanya", "Dhanya", "Dhanya", "Dhanya"}));
+
+    const RunResult text = RunCli("dashas --system yogini --levels 1 " + args);
+    ASSERT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("Yogini dasha"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Balance at birth: Dhanya"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Bhramari"), std::string::npos) << text.out;
+
+    EXPECT_EQ(RunCli("dashas --system yogini --levels 6 " + args).status, 2);
+    EXPECT_EQ(RunCli("dashas --system kalachakra " + args).status, 2);
+}
+
 // A birth chart typed without --name is "Untitled" wherever its name goes;
 // the prasna chart (no birth date) keeps its own name.
 TEST(CliRunTest, UnnamedBirthChartIsUntitled) {

@@ -37,6 +37,18 @@ TEST(ReportCliTest, StdoutHasPlainLineEndsAndTheChosenBlocks) {
     EXPECT_EQ(r.out.substr(r.out.size() - 6), "A note");
 }
 
+TEST(ReportCliTest, SectionsOfOtherDashaSystems) {
+    const RunResult r = RunCli(kBirth + "--dashas --dasha-system shodashottari --dasha-system yogini --date-format iso");
+    ASSERT_EQ(r.status, 0);
+    const size_t shodashottari = r.out.find("\nShodashottari Dasha/Antardashas\n");
+    const size_t yogini = r.out.find("\nYogini Dasha/Antardashas\n");
+    ASSERT_NE(shodashottari, std::string::npos);
+    ASSERT_NE(yogini, std::string::npos);
+    EXPECT_LT(r.out.find("Vimshottari Dasha/Buktis"), shodashottari);
+    EXPECT_LT(shodashottari, yogini);
+    EXPECT_EQ(RunCli(kBirth + "--dasha-system kalachakra").status, 2);
+}
+
 TEST(ReportCliTest, IyerInfoMakesTheSecondChartShripati) {
     const RunResult r = RunCli(kBirth + "--second-chart 8 --iyer-info --style east");
     ASSERT_EQ(r.status, 0);

@@ -11,6 +11,7 @@
 
 #include "analysis/systems_approach.h"
 #include "casting/compute_chart.h"
+#include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "document/text_report_file.h"
@@ -241,6 +242,31 @@ TEST(TextReportTest, IyerInfoReplacesTheSecondChartByShripatiAndAddsTheTable) {
     EXPECT_EQ(lines[2], std::string(42, '='));
     EXPECT_EQ(lines[3].substr(0, 6), " 1    ");
     EXPECT_EQ(lines[14].substr(0, 6), "12    ");
+}
+
+// The sections of other dasha systems: none unless asked for, then after
+// the Vimshottari list in the order asked, each with its condition and the
+// antardashas from the birth.
+TEST(TextReportTest, DashaSystemSectionsOnlyWhenAsked) {
+    const ChartRecord chart = Cast(kChartA);
+    TextReportOptions options = Options(kSecondChartNone, kReportDashas);
+    const std::string plain = Report(chart, options, kNorthFrame);
+    EXPECT_EQ(plain.find("Dasha/Antardashas"), std::string::npos);
+    options.dashaSystems = {1, 2};
+    const std::string text = Report(chart, options, kNorthFrame);
+    EXPECT_EQ(text.substr(0, plain.size()), plain);
+    const size_t yogini = text.find("\nYogini Dasha/Antardashas\n" + std::string(24, '=') + "\n");
+    const size_t ashtottari = text.find("\nAshtottari Dasha/Antardashas\n");
+    ASSERT_NE(yogini, std::string::npos);
+    ASSERT_NE(ashtottari, std::string::npos);
+    EXPECT_LT(yogini, ashtottari);
+    const std::vector<std::string> lines = Lines(text.substr(yogini + 1, ashtottari - yogini));
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_TRUE(lines[2].rfind("Applicable: ", 0) == 0 || lines[2].rfind("Not applicable: ", 0) == 0) << lines[2];
+    const SystemDashaList list = SystemDashaRows(DashaSystem::kYogini, chart, 2, chart.dayNumber);
+    const SystemDashaPeriod& first = list.periods.front();
+    EXPECT_EQ(lines[3], BodyAbbrev2(first.lords[0], kEnglish) + "/" + BodyAbbrev2(first.lords[1], kEnglish) + " " +
+                            IsoDateText(CivilDateOfDateValue(first.start - 2415018.5)));
 }
 
 // A record with only the fields the header reads.

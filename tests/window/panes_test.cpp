@@ -13,6 +13,7 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "chart/dasha_systems.h"
 #include "document/chart_files.h"
 #include "display/pane_layout.h"
 #include "reports/forms/main_view_pages.h"
@@ -120,6 +121,41 @@ private slots:
         w.frame.Trigger(command::kContemporary);
         QVERIFY(dasha->CurrentRowY() > 0);
         QVERIFY(atPresent());
+    }
+
+    // The system chooser of the dasha list: every system lists its periods,
+    // opens at the present one and scrolls; back on Vimshottari the classic
+    // list is there exactly as before.
+    void dashaSystemChooser() {
+        Window w;
+        CDashaView* dasha = w.frame.DashaView();
+        const int classicExtent = dasha->ExtentHeight();
+        const int classicRow = dasha->CurrentRowY();
+        const QImage classic = dasha->Picture();
+        QVERIFY(w.frame.Action(command::kDashaSystemFirst)->isChecked());
+        for (int system = 1; system < kDashaSystemCount; ++system) {
+            w.frame.Trigger(command::kDashaSystemFirst + system);
+            QVERIFY(w.frame.Action(command::kDashaSystemFirst + system)->isChecked());
+            QVERIFY(!w.frame.Action(command::kDashaSystemFirst)->isChecked());
+            QCOMPARE(w.doc.Display().dashaSystem, system);
+            QVERIFY2(dasha->CurrentRowY() > 0, qPrintable(QString::number(system)));
+            QVERIFY(dasha->ExtentHeight() > dasha->CurrentRowY());
+            QCOMPARE(dasha->verticalScrollBar()->value(),
+                     std::min(dasha->CurrentRowY(), dasha->verticalScrollBar()->maximum()));
+            QVERIFY(InkPixels(dasha->Picture()) > 0);
+        }
+        // The same levels: one level is shorter than two, three longer.
+        const int twoLevels = dasha->ExtentHeight();
+        w.frame.Trigger(command::kDashaLevel1);
+        QVERIFY(dasha->ExtentHeight() < twoLevels);
+        w.frame.Trigger(command::kDashaLevel3);
+        QVERIFY(dasha->ExtentHeight() > twoLevels);
+        QVERIFY(dasha->CurrentRowY() > 0);
+        w.frame.Trigger(command::kDashaLevel2);
+        w.frame.Trigger(command::kDashaSystemFirst);
+        QCOMPARE(dasha->ExtentHeight(), classicExtent);
+        QCOMPARE(dasha->CurrentRowY(), classicRow);
+        QCOMPARE(dasha->Picture(), classic);
     }
 
     // The rows follow the pane: the classic rows in a small window, rows as

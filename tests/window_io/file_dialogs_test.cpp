@@ -398,8 +398,11 @@ private slots:
         CSelFrmDlg dialog(PrintFormChoice{113, true});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Form"));
         const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 20);  // nineteen forms and Cancel
-        for (int form = 100; form <= 118; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
+        QCOMPARE(buttons.size(), 34);  // twenty forms, the thirteen dasha system pages and Cancel
+        for (int form = 100; form <= 119; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
+        for (int form = 130; form <= 142; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
+        QCOMPARE(dialog.FormButton(131)->text(), QStringLiteral("Yogini"));
+        QCOMPARE(dialog.FormButton(142)->text(), QStringLiteral("Narayana"));
         QVERIFY(dialog.FormButton(113)->isDefault());
         QVERIFY(dialog.IncludeNotes()->isChecked());
         QCOMPARE(dialog.FormButton(105)->text(), QStringLiteral("Sun"));
@@ -408,6 +411,11 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Choice().form, 105);
         QVERIFY(!dialog.Choice().includeNotes);
+
+        CSelFrmDlg systems(PrintFormChoice{131, false});
+        QVERIFY(systems.FormButton(131)->isDefault());
+        QTest::mouseClick(systems.FormButton(132), Qt::LeftButton);
+        QCOMPARE(systems.Choice().form, 132);
     }
 
     void imageFileNames_data() {

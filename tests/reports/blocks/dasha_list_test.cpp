@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "chart/dasha.h"
+#include "chart/dasha_systems.h"
 #include "chart/names.h"
 #include "reports/blocks/report_blocks.h"
+#include "reports/forms/dasha_system_form.h"
+#include "reports/forms/print_forms.h"
 #include "reports/text_report.h"
 #include "tests/reports/blocks/block_fixtures.h"
 
@@ -249,6 +252,72 @@ TEST(DashaListTest, ColourFlagDrawsEachLordInItsBodysColour) {
     EXPECT_EQ(texts[1].x1, 16);
     EXPECT_EQ(texts[2].x1, 40);
     EXPECT_EQ(texts[3].color, kBlack);  // the date
+}
+
+// The pane's list of another system: for Vimshottari the classic list
+// itself; for Yogini a title row, then the antardashas from the one of the
+// birth with their starts, a blank row before each new mahadasha on screen,
+// the present row the one that contains today.
+TEST(DashaListTest, OtherSystemsListTheirOwnPeriods) {
+    const ChartRecord chart = Cast(testing::kDelhi1985);
+    ReportDocument doc = Document(chart);
+    RecordingSurface classic, chosen;
+    const DashaListResult a = drawDashaListRows(classic, doc, kH, kBhuktiLevel, 10, 0);
+    const DashaListResult b = drawSystemDashaListRows(chosen, doc, kH, kBhuktiLevel, 10, 0);
+    EXPECT_EQ(a.presentRow, b.presentRow);
+    EXPECT_EQ(a.bottom, b.bottom);
+    EXPECT_EQ(classic.Texts().size(), chosen.Texts().size());
+
+    doc.dashaSystem = static_cast<int>(DashaSystem::kYogini);
+    RecordingSurface yogini;
+    const DashaListResult y = drawSystemDashaListRows(yogini, doc, kH, kBhuktiLevel, 10, 0);
+    ASSERT_NE(yogini.FindText("Yogini Dasha"), nullptr);
+    const double today = doc.todayDateValue + kDateValueEpoch;
+    const SystemDashaList list = SystemDashaRows(DashaSystem::kYogini, chart, 2, today);
+    ASSERT_GE(list.currentRow, 0);
+    const std::vector<Row> rows = DrawnRows(yogini, 10, 48);
+    // The title, then one row per antardasha.
+    ASSERT_EQ(rows.size(), list.periods.size() + 1);
+    const auto lords = [](const SystemDashaPeriod& p) {
+        return BodyAbbrev2(p.lords[0], kEnglish) + "/" + BodyAbbrev2(p.lords[1], kEnglish) + "  ";
+    };
+    EXPECT_EQ(rows[1].y, kH);
+    EXPECT_EQ(rows[1].lords, lords(list.periods.front()));
+    EXPECT_EQ(rows[1].start, IsoDateText(CivilDateOfDateValue(list.periods.front().start - kDateValueEpoch)));
+    EXPECT_LE(list.periods.front().start, chart.dayNumber);
+    int mahadashas = 1;
+    for (size_t i = 1; i < list.periods.size(); ++i) mahadashas += list.periods[i].lords[0] != list.periods[i - 1].lords[0];
+    EXPECT_EQ(rows.back().y, (static_cast<int>(list.periods.size()) + mahadashas - 1) * kH);
+    const Row* now = RowAt(rows, y.presentRow);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->lords, lords(list.periods[static_cast<size_t>(list.currentRow)]));
+}
+
+// The printed page of a system: its name, its condition, the present period
+// to the third level (the running one marked), then the mahadashas from the
+// birth, all inside the page.
+TEST(DashaListTest, DashaSystemPage) {
+    const ChartRecord chart = Cast(testing::kDelhi1985);
+    const ReportDocument doc = Document(chart);
+    for (const DashaSystemInfo& info : DashaSystems()) {
+        SCOPED_TRACE(info.name);
+        RecordingSurface page(true);
+        drawPrintForm(page, doc, kFirstDashaSystemForm + static_cast<int>(info.system), false);
+        EXPECT_NE(page.FindText(std::string(info.label) + " Dasha periods"), nullptr);
+        EXPECT_NE(page.FindText("Present period"), nullptr);
+        int marked = 0;
+        for (const Primitive& p : page.Texts()) {
+            marked += p.text.rfind("> ", 0) == 0 ? 1 : 0;
+            EXPECT_GE(p.x1, 0);
+            EXPECT_LT(p.x1, kPrintPageWidth - 1400) << p.text;
+            EXPECT_LT(-p.y1, kPrintPageHeight - 720) << p.text;
+        }
+        EXPECT_EQ(marked, 1);
+    }
+    // A code outside the systems draws nothing.
+    RecordingSurface none(true);
+    drawDashaSystemForm(none, doc, kDashaSystemCount);
+    EXPECT_TRUE(none.Texts().empty());
 }
 
 }  // namespace

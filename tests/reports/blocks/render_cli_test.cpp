@@ -93,6 +93,17 @@ TEST(RenderCliTest, AFormWithItsNotes) {
     EXPECT_NE(svg.find("Triple Transit"), std::string::npos);
 }
 
+// The page of a dasha system: form 130 + the system's place in the list.
+TEST(RenderCliTest, ADashaSystemPage) {
+    const auto path = Temp("vantaro_render_yogini.svg");
+    const RunResult r = RunCli(kBirth + "--form 131 -o " + path.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = ReadFile(path);
+    EXPECT_NE(svg.find("Yogini Dasha periods"), std::string::npos);
+    EXPECT_NE(svg.find("Present period"), std::string::npos);
+    EXPECT_EQ(RunCli(kBirth + "--form 143 -o /tmp/x.png").status, 2);
+}
+
 TEST(RenderCliTest, AllFormsMakeOnePdfPageEach) {
     const auto path = Temp("vantaro_render_forms.pdf");
     std::filesystem::remove(path);

@@ -1,0 +1,127 @@
+#pragma once
+
+// The dasha systems beside the classic Vimshottari list: the nakshatra family
+// (Vimshottari, Yogini, Ashtottari and the conditional systems of the
+// classical texts), driven by one table of lords, years and starting stars,
+// and the sign-based Chara and Narayana dashas of the Jaimini school.
+//
+// Every system yields the same kind of period: its level (1 mahadasha ..
+// 5 prana), the lords of levels 1..level and its start and end as Julian days
+// (UT).  Periods of one level tile time: the end of one is the start of the
+// next, the same double, and the children of a period start at its start and
+// end at its end.  Each boundary is computed once, from the parent's start and
+// end and the whole years before it, so no rounding gap opens anywhere.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/chart_record.h"
+
+namespace vantaro {
+
+enum class DashaSystem : int {
+    kVimshottari,
+    kYogini,
+    kAshtottari,
+    kShodashottari,
+    kDwadashottari,
+    kPanchottari,
+    kShatabdika,
+    kChaturashitiSama,
+    kDwisaptatiSama,
+    kShashtihayani,
+    kShattrimshaSama,
+    kChara,
+    kNarayana,
+};
+inline constexpr int kDashaSystemCount = 13;
+
+// Where a system's lords come from.
+enum class DashaSystemKind : int {
+    kNakshatra,  // planets, from the Moon's nakshatra; lords are bodies 1..9
+    kSign,       // signs, from the Jaimini rules; lords are signs 0..11
+};
+
+struct DashaSystemInfo {
+    DashaSystem system;
+    const char* name;   // command-line name: "vimshottari" .. "narayana"
+    const char* label;  // shown name: "Vimshottari" .. "Narayana"
+    DashaSystemKind kind;
+};
+
+// The thirteen systems in the order the chooser and the listing show them.
+const std::array<DashaSystemInfo, kDashaSystemCount>& DashaSystems();
+const DashaSystemInfo& DashaSystemOf(DashaSystem system);
+// The system of a command-line name, nothing for an unknown name.
+std::optional<DashaSystem> DashaSystemNamed(std::string_view name);
+// "nakshatra" or "sign".
+const char* DashaSystemKindName(DashaSystemKind kind);
+
+inline constexpr int kMaxDashaLevel = 5;
+
+// One period of any system at one level.
+struct SystemDashaPeriod {
+    double start = 0.0;             // Julian day (UT)
+    double end = 0.0;               // Julian day (UT); the next period's start
+    int8_t level = 1;               // 1 = mahadasha .. 5 = prana
+    std::array<int8_t, 5> lords{};  // lords of levels 1..level: bodies 1..9 or signs 0..11
+};
+
+// Every period of levels 1..levels (clamped to 1..5) from the first
+// mahadasha (the one running at birth, which began before it) until at least
+// untilDay (Julian day, UT), the cycle repeating as often as needed; in time
+// order, a parent before its first child.  The dasha year is the chart's.
+std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
+                                                  double untilDay);
+
+// The same from the birth until 100 years of 365.25 days after it.
+std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels);
+
+// The periods of exactly one level as a list shows them: from the one that
+// contains the birth to the end of the listing (100 years after the birth),
+// with the row that contains `nowDay` (Julian day) marked.
+struct SystemDashaList {
+    std::vector<SystemDashaPeriod> periods;
+    int currentRow = -1;  // index into periods, -1 when the moment is not listed
+};
+SystemDashaList SystemDashaRows(DashaSystem system, const ChartRecord& chart, int level, double nowDay);
+
+// Name of a lord: "Sun" .. "Ketu" (body 1..9) for the nakshatra family,
+// "Aries" .. "Pisces" (sign 0..11) for the sign family.
+std::string DashaLordName(DashaSystem system, int lord);
+// The period's own name of a lord where the system has one ("Mangala" for the
+// Moon in the Yogini dasha), else the lord's name.
+std::string DashaPeriodName(DashaSystem system, int lord);
+// The lords of a period (levels 1..level) as names, and as the periods' own names.
+std::vector<std::string> DashaPeriodLordNames(DashaSystem system, const SystemDashaPeriod& period);
+std::vector<std::string> DashaPeriodOwnNames(DashaSystem system, const SystemDashaPeriod& period);
+
+// Whether the classical condition of a system holds for a chart, with a short
+// reason; the condition is only shown, every system can always be listed.
+struct DashaApplicability {
+    bool applicable = true;
+    std::string reason;
+};
+DashaApplicability DashaSystemApplicability(DashaSystem system, const ChartRecord& chart);
+
+// The mahadasha running at birth and its unelapsed part in dasha years.
+struct DashaBalance {
+    int lord = 0;          // body 1..9 or sign 0..11
+    double years = 0.0;    // dasha years left at birth
+};
+DashaBalance DashaBalanceAtBirth(DashaSystem system, const ChartRecord& chart);
+
+// The number of a nakshatra system's lords and their total years (the
+// cycle), 0 for a sign-based system.
+int DashaSystemLordCount(DashaSystem system);
+int DashaSystemTotalYears(DashaSystem system);
+// Years of the lord at place i (0-based) of a nakshatra system's order, and
+// that lord (body 1..9).
+int DashaSystemYears(DashaSystem system, int place);
+int DashaSystemLord(DashaSystem system, int place);
+
+}  // namespace vantaro

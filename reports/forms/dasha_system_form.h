@@ -1,0 +1,20 @@
+#pragma once
+
+// The printed page of one dasha system: the heading block, the system's name
+// with its classical condition, the present period down to the third level,
+// then the mahadashas from the birth with their antardashas and dates, in
+// columns down the page.
+
+#include "display/surface/drawing_surface.h"
+#include "reports/blocks/report_document.h"
+
+namespace vantaro {
+
+// Form codes of the dasha system pages: 130 + the system 0..12.
+inline constexpr int kFirstDashaSystemForm = 130;
+inline constexpr int kLastDashaSystemForm = 142;
+
+// Draws the page of system `system` (0..12; any other draws nothing).
+void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int system);
+
+}  // namespace vantaro
