@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/birth_data.h"
+#include "engine/ayanamsha_catalogue.h"
 
 namespace vantaro {
 
@@ -50,6 +51,9 @@ struct ChartSettings {
     bool iyerDivisionals = false; // D11 and D16 by Iyer's rules
     int32_t dashaYear = kDashaYear36525;  // kDashaYear360 or kDashaYear36525
     int32_t ephemeris = 0;        // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
+    // The precise ephemeris' ayanamsha when it is none of the kinds (a mode
+    // of the library, the user-defined one); the kind decides otherwise.
+    CatalogueAyanamsha preciseAyanamsha;
 };
 
 // The default location: where prasna charts and transit charts are cast.

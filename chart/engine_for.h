@@ -1,7 +1,8 @@
 #pragma once
 
 // The one place where an engine is prepared from a chart's settings: the
-// ayanamsha kind, its custom value, the node kind and the ephemeris are copied into the
+// ayanamsha kind, its custom value, the node kind, the ephemeris and the
+// precise ephemeris' choice of ayanamsha beyond the kind are copied into the
 // engine, which then reads nothing else.
 
 #include "chart/chart_record.h"
@@ -10,7 +11,8 @@
 namespace vantaro {
 
 inline ChartEngine EngineFor(const ChartSettings& settings) {
-    return ChartEngine(settings.ayanamsha, settings.ayanamshaOffset, settings.meanNode, settings.ephemeris);
+    return ChartEngine(settings.ayanamsha, settings.ayanamshaOffset, settings.meanNode, settings.ephemeris,
+                       settings.preciseAyanamsha);
 }
 
 }  // namespace vantaro

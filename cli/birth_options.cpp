@@ -9,6 +9,7 @@
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
 #include "base/file_access.h"
+#include "engine/ayanamsha_catalogue.h"
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
 #include "settings/settings_table.h"
@@ -48,16 +49,9 @@ std::string RangeText(const SettingRow& row) { return std::to_string(row.low) + 
 
 const std::string& AyanamshaForms() {
     static const std::string forms =
-        "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or " + RangeText(setting::kAyanamsha);
+        "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or " + RangeText(setting::kAyanamsha) +
+        "; with --ephemeris precise also every name `ayanamshas` lists (true-chitra, lahiri-icrc, ..., user)";
     return forms;
-}
-
-int AyanamshaKindOf(const std::string& text) {
-    static const char* kNames[7] = {"lahiri", "fagan-bradley", "kp", "raman", "yukteswar", "tropical", "custom"};
-    for (int i = 0; i < 7; ++i) {
-        if (text == kNames[i] || text == std::to_string(i + 1)) return i + 1;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -108,6 +102,12 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     app.add_option("--ayanamsha", o.ayanamsha, AyanamshaForms());
     app.add_option("--ayanamsha-offset", o.ayanamshaOffset,
                    "Custom ayanamsha, arc-seconds " + RangeText(setting::kAyanOffset));
+    app.add_option("--ayanamsha-epoch", o.ayanamshaEpoch,
+                   "User-defined ayanamsha (--ayanamsha user): its epoch, a Julian day (TT) or YYYY-MM-DD; "
+                   "default 2451545.0 (J2000.0)");
+    app.add_option("--ayanamsha-value", o.ayanamshaValue,
+                   "User-defined ayanamsha (--ayanamsha user): its value at the epoch, decimal degrees or "
+                   "D:MM:SS.s, carried forward by the precession");
     app.add_option("--node", o.node, "true|mean");
     app.add_option("--year-days", o.yearDays, "Dasha year length: 365.25|360");
     app.add_option("--node7th", o.node7th, "Nodes cast a 7th-house aspect: on|off");
@@ -177,8 +177,8 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         return OptionError{"--lat: '" + o.lat + "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
     }
 
-    chart.ayanamsha = AyanamshaKindOf(o.ayanamsha);
-    if (chart.ayanamsha == 0) {
+    const AyanamshaEntry* ayanamsha = FindAyanamsha(o.ayanamsha);
+    if (ayanamsha == nullptr) {
         return OptionError{"--ayanamsha: '" + o.ayanamsha +
                            "' is unknown; expected " + AyanamshaForms()};
     }
@@ -201,6 +201,38 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         return OptionError{"--ephemeris: expected classic or precise"};
     }
     chart.ephemeris = o.ephemeris == "precise" ? kPreciseEphemeris : kClassicEphemeris;
+    // An ayanamsha of the precise ephemeris alone is refused with the classic
+    // one, never replaced by another.
+    if (ayanamsha->PreciseOnly() && chart.ephemeris != kPreciseEphemeris) {
+        return OptionError{"--ayanamsha: '" + o.ayanamsha + "' (" + ayanamsha->label +
+                           ") needs the precise ephemeris; add --ephemeris precise"};
+    }
+    const bool user = ayanamsha->PreciseOnly() && ayanamsha->sweMode < 0;
+    if (!user && (!o.ayanamshaEpoch.empty() || !o.ayanamshaValue.empty())) {
+        return OptionError{"--ayanamsha-epoch and --ayanamsha-value: only with --ayanamsha user"};
+    }
+    double epoch = kUserAyanamshaDefaultEpoch;
+    double value = 0.0;
+    if (!o.ayanamshaEpoch.empty()) {
+        const std::optional<double> typed = ParseAyanamshaEpoch(o.ayanamshaEpoch);
+        if (!typed) {
+            return OptionError{"--ayanamsha-epoch: '" + o.ayanamshaEpoch +
+                               "' is not an epoch; expected a Julian day (2451545.0) or YYYY-MM-DD"};
+        }
+        epoch = *typed;
+    }
+    if (!o.ayanamshaValue.empty()) {
+        const std::optional<double> typed = ParseAyanamshaValue(o.ayanamshaValue);
+        if (!typed) {
+            return OptionError{"--ayanamsha-value: '" + o.ayanamshaValue +
+                               "' is not an ayanamsha; expected decimal degrees (23.85) or D:MM:SS (23:51:10.5)"};
+        }
+        value = *typed;
+    }
+    // A chart of the precise ephemeris' own ayanamsha keeps the default
+    // kind, Lahiri, in its record, as the settings do.
+    chart.ayanamsha = ayanamsha->PreciseOnly() ? kLahiri : ayanamsha->kind;
+    chart.preciseAyanamsha = ChoiceOf(*ayanamsha, epoch, value);
     // The precise ephemeris never gives way to the classic one: without its
     // data files the command fails before it computes anything.
     if (chart.ephemeris == kPreciseEphemeris) {

@@ -36,8 +36,10 @@ struct ChartOptions {
     std::string zoneName;
     std::string lon;
     std::string lat;
-    std::string ayanamsha = "lahiri";
+    std::string ayanamsha = "lahiri";  // a catalogue name, "kp" or a kind's digit 1..7
     int ayanamshaOffset = 0;
+    std::string ayanamshaEpoch;        // --ayanamsha user: Julian day or YYYY-MM-DD
+    std::string ayanamshaValue;        // --ayanamsha user: degrees at the epoch
     std::string node = "true";
     std::string yearDays = "365.25";
     std::string node7th = "on";

@@ -69,13 +69,12 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["parivrittiHora"] = c.parivrittiHora;
     j["iyerDivisionals"] = c.iyerDivisionals;
     j["dashaYearDays"] = DashaYearDays(c.dashaYear);
-    // The ephemeris and the ayanamsha in force at the birth moment, degrees.
-    // A classic chart's output stays as it always was (tools compare it byte
-    // for byte), so the two fields come with the precise ephemeris.
-    if (c.ephemeris == kPreciseEphemeris) {
-        j["ephemeris"] = EphemerisName(c.ephemeris);
-        j["ayanamshaDegrees"] = EngineFor(c).AyanamshaAt(c.centuries);
-    }
+    // The ephemeris, the catalogue name of the ayanamsha and its value in
+    // force at the birth moment, degrees.
+    j["ephemeris"] = EphemerisName(c.ephemeris);
+    j["ayanamshaName"] = AyanamshaCatalogueName(c.ayanamsha, c.preciseAyanamsha, c.ephemeris);
+    const double ayanamshaDegrees = EngineFor(c).AyanamshaAt(c.centuries);
+    j["ayanamshaDegrees"] = ayanamshaDegrees == 0.0 ? 0.0 : ayanamshaDegrees;  // no "-0.0" for tropical charts
     // Default location.
     j["defaultPlace"] = c.defaultPlace;
     j["defaultZoneName"] = c.defaultZoneName;

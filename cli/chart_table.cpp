@@ -31,7 +31,8 @@ void PrintChartTable(std::ostream& out, const ChartRecord& c) {
                   c.name.empty() ? "Untitled" : c.name.c_str(), c.year, c.month, c.day, c.hour,
                   c.minute, c.second, c.zoneOffset, c.place.c_str());
     out << line;
-    std::snprintf(line, sizeof line, "Ayanamsha %s %s   Julian day %.6f%s\n\n", AyanamshaName(c.ayanamsha),
+    std::snprintf(line, sizeof line, "Ayanamsha %s %s   Julian day %.6f%s\n\n",
+                  AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(),
                   FormatMotion(-c.speeds[0]).c_str() + 1, c.dayNumber,
                   c.ephemeris == kPreciseEphemeris ? "   precise ephemeris" : "");
     out << line;

@@ -42,5 +42,6 @@ void RegisterEphemerisCommands(CLI::App& app, CommandRegistry& commands);
 void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterMatchCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterStrengthsCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

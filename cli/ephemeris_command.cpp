@@ -95,7 +95,7 @@ int RunEphemeris(const EphemerisCommand& command) {
         return 0;
     }
     for (const std::string& line : EphemerisLines(rows, chart.language, ToolTimeText(0, 0, 0, command.dateFormat),
-                                                  chart.defaultZoneName, dateText)) {
+                                                  chart.defaultZoneName, dateText, EphemerisSettingsText(chart))) {
         std::cout << line << "\n";
     }
     return 0;

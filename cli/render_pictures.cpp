@@ -191,7 +191,7 @@ std::vector<std::string> EphemerisPrintLines(const ChartRecord& chart, const Civ
                                              const std::string& dateFormat) {
     const std::vector<EphemerisRow> rows = ComputeEphemeris(first, step, chart, chart);
     return EphemerisLines(rows, chart.language, ToolTimeText(0, 0, 0, dateFormat), chart.defaultZoneName,
-                          ToolDateFormatter(dateFormat));
+                          ToolDateFormatter(dateFormat), EphemerisSettingsText(chart));
 }
 
 }  // namespace vantaro::cli

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ayanamsha_catalogue.h"
+#include "settings/prefs_values.h"
+
 namespace vantaro {
 namespace {
 
@@ -82,6 +85,17 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (auto flag = Checked(s, k::kPdHora)) v.parivrittiHora = *flag != 0;
     if (auto flag = Checked(s, k::kIyerEka)) v.iyerDivisionals = *flag != 0;
     if (auto kind = Checked(s, k::kEphemeris)) v.ephemeris = *kind;
+    if (auto name = s.String(k::kAyanamshaName)) {
+        if (const AyanamshaEntry* entry = FindAyanamsha(*name); entry != nullptr && entry->PreciseOnly()) {
+            v.ayanamshaName = entry->name;
+        }
+    }
+    if (auto text = s.String(k::kUserAyanEpoch)) {
+        if (auto epoch = DecimalSetting(*text)) v.userAyanamshaEpoch = *epoch;
+    }
+    if (auto text = s.String(k::kUserAyanValue)) {
+        if (auto degrees = DecimalSetting(*text)) v.userAyanamshaDegrees = *degrees;
+    }
 
     const SettingRow* colorRows[] = {&k::kWeak, &k::kStrong, &k::kMalefic, &k::kCombust};
     for (int status = 1; status <= 4; ++status) {

@@ -52,6 +52,11 @@ struct VantaroSettings {
     bool parivrittiHora = setting::kPdHora.defaultValue != 0;     // "PD Hora"
     bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;   // "Iyer Eka"
     int ephemeris = setting::kEphemeris.defaultValue;             // 0 classic, 1 precise
+    // "Ayanamsha Name": a catalogue name of the precise ephemeris alone
+    // ("true-chitra", "user"); empty: the kind.
+    std::string ayanamshaName;
+    double userAyanamshaEpoch = kUserAyanamshaDefaultEpoch;  // "User Ayan Epoch", Julian day (TT)
+    double userAyanamshaDegrees = 0.0;                      // "User Ayan Value", degrees at the epoch
     AnalysisColors colors = DefaultAnalysisColors();  // [1] weak, [2] strong, [3] malefic, [4] combust
     CurState curState;
 };
@@ -74,7 +79,9 @@ struct StoredSettings {
 // location or zone no chart can have), as does a block shorter than its
 // row's size; in "CurState" a view without a page, a chart kind outside
 // 0..22 or a dasha level outside 1..4 each count as absent alone.  Any "Day
-// Year" other than 1 is a 365.25-day year.
+// Year" other than 1 is a 365.25-day year.  An "Ayanamsha Name" that is not
+// an ayanamsha of the precise ephemeris alone counts as absent, as does a
+// user-defined epoch or value that is no decimal number.
 VantaroSettings SettingsFromStore(const StoredSettings& stored);
 
 // The three values of "CurState"; nullopt when shorter than 12 bytes.  The

@@ -19,15 +19,26 @@ constexpr double kDaysPerCentury = 36525.0;
 // The library's Julian day (UT) of T centuries from J2000.0.
 double PreciseDay(double T) { return kJ2000DayNumber + T * kDaysPerCentury; }
 
-// The library's user-defined ayanamsha for an engine's settings, degrees.
-double PreciseUserValue(const ChartEngine& engine) {
-    return engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0;
+// The library's sidereal mode of an engine's settings: the choice beyond the
+// kind when there is one, else the kind's mode; with the user-defined
+// mode's value (degrees) and epoch (Julian day, TT).
+struct PreciseMode {
+    int mode;
+    double userValue;
+    double userEpoch;
+};
+PreciseMode PreciseModeOf(const ChartEngine& engine) {
+    if (!engine.choice.OfKind()) {
+        return {engine.choice.sweMode, engine.choice.epochDegrees, engine.choice.epochJulianDay};
+    }
+    return {PreciseSiderealMode(engine.kind, engine.customAyanamsha),
+            engine.kind == kCustomAyanamsha ? engine.customAyanamsha / 3600.0 : 0.0, kJ2000DayNumber};
 }
 
 // The library's moment for an engine's settings; false when it failed.
 bool PreciseMomentOf(const ChartEngine& engine, double T, PreciseMoment& m) {
-    const int mode = PreciseSiderealMode(engine.kind, engine.customAyanamsha);
-    return PreciseMomentAt(PreciseDay(T), mode, PreciseUserValue(engine), engine.meanNode, m);
+    const PreciseMode p = PreciseModeOf(engine);
+    return PreciseMomentAt(PreciseDay(T), p.mode, p.userValue, engine.meanNode, m, p.userEpoch);
 }
 }  // namespace
 
@@ -42,8 +53,8 @@ bool ChartEngine::PreciseBody(double T, int body, double& tropical) const {
 }
 
 bool ChartEngine::PreciseAyanamsha(double T, double& degrees) const {
-    return PreciseAyanamshaAt(PreciseDay(T), PreciseSiderealMode(kind, customAyanamsha), PreciseUserValue(*this),
-                              degrees);
+    const PreciseMode p = PreciseModeOf(*this);
+    return PreciseAyanamshaAt(PreciseDay(T), p.mode, p.userValue, degrees, p.userEpoch);
 }
 
 const char* EphemerisName(int kind) { return kind == kPreciseEphemeris ? "precise" : "classic"; }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/ayanamsha.h"
+#include "engine/ayanamsha_catalogue.h"
 #include "engine/calendar.h"
 #include "engine/moon.h"
 #include "engine/nutation.h"
@@ -52,15 +53,19 @@ struct ChartEngine {
     //   customArcSeconds  the custom ayanamsha (kind 7), arc-seconds at J2000.0
     //   meanNodeFlag      true: Rahu is the mean node; false: the true node
     //   ephemerisKind     kClassicEphemeris or kPreciseEphemeris
+    //   preciseAyanamsha   the precise ephemeris' ayanamsha beyond the kind
+    //                     (a mode of the library or the user-defined one);
+    //                     the classic ephemeris casts with the kind
     ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag,
-                int32_t ephemerisKind = kClassicEphemeris)
+                int32_t ephemerisKind = kClassicEphemeris, CatalogueAyanamsha preciseAyanamsha = {})
         : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag),
-          ephemeris(ephemerisKind) {}
+          ephemeris(ephemerisKind), choice(preciseAyanamsha) {}
 
     int32_t kind = kLahiri;       // ayanamsha kind 1..7
     int32_t customAyanamsha = 0;  // kind 7's value, arc-seconds at J2000.0
     bool meanNode = false;        // true: Rahu is the mean node; false: the true node
     int32_t ephemeris = kClassicEphemeris;  // kClassicEphemeris or kPreciseEphemeris
+    CatalogueAyanamsha choice;       // precise ephemeris only: the ayanamsha when it is not the kind's
     // Precise ephemeris only: set when the library could not compute a moment
     // from its data files (the positions of that call are then zero).
     bool preciseFailed = false;

@@ -39,8 +39,6 @@ void OpenLibraryLocked() {
 }
 
 constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED;
-constexpr double kJ2000 = 2451545.0;
-
 // The library's body of each of our bodies 1..7.
 constexpr int kSweBody[8] = {0, SE_SUN, SE_MOON, SE_MARS, SE_MERCURY, SE_JUPITER, SE_VENUS, SE_SATURN};
 
@@ -57,21 +55,23 @@ bool FromFiles(int32 returned) { return returned >= 0 && (returned & SEFLG_SWIEP
 // The sidereal mode, set only when it differs from the mode in force: the
 // last one this thread set (a library with state per thread) and the last
 // one any thread set (a library with one state) must both be the one asked for.
-void SetSiderealModeLocked(int siderealMode, double userValueDegrees) {
+void SetSiderealModeLocked(int siderealMode, double userValueDegrees, double userEpoch) {
     struct Setting {
         bool made = false;
         int mode = 0;
         double value = 0.0;
-        bool Is(int m, double v) const { return made && mode == m && value == v; }
+        double epoch = 0.0;
+        bool Is(int m, double v, double e) const { return made && mode == m && value == v && epoch == e; }
     };
     thread_local Setting mine;
     static Setting anyone;
     const int mode = siderealMode == kUserSiderealMode ? SE_SIDM_USER : siderealMode;
     const double value = siderealMode == kUserSiderealMode ? userValueDegrees : 0.0;
-    if (mine.Is(mode, value) && anyone.Is(mode, value)) return;
-    if (mode == SE_SIDM_USER) swe_set_sid_mode(SE_SIDM_USER, kJ2000, value);
+    const double epoch = siderealMode == kUserSiderealMode ? userEpoch : 0.0;
+    if (mine.Is(mode, value, epoch) && anyone.Is(mode, value, epoch)) return;
+    if (mode == SE_SIDM_USER) swe_set_sid_mode(SE_SIDM_USER, epoch, value);
     else swe_set_sid_mode(mode, 0.0, 0.0);
-    mine = Setting{true, mode, value};
+    mine = Setting{true, mode, value, epoch};
     anyone = mine;
 }
 
@@ -90,10 +90,11 @@ bool BodyLocked(double julianDayUt, int body, bool meanNode, double& longitude, 
 }
 
 // PreciseMoment::ayanamsha; 0 for no sidereal mode.
-bool AyanamshaLocked(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha) {
+bool AyanamshaLocked(double julianDayUt, int siderealMode, double userValueDegrees, double userEpoch,
+                     double& ayanamsha) {
     ayanamsha = 0.0;
     if (siderealMode == kNoSiderealMode) return true;
-    SetSiderealModeLocked(siderealMode, userValueDegrees);
+    SetSiderealModeLocked(siderealMode, userValueDegrees, userEpoch);
     char serr[AS_MAXCH] = {};
     return swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsha, serr) >= 0;
 }
@@ -120,7 +121,7 @@ std::optional<std::string> PreciseEphemerisProblem() {
 }
 
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out) {
+                     PreciseMoment& out, double userEpoch) {
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
     for (int i = 1; i <= 8; ++i) {
@@ -134,7 +135,7 @@ bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegre
     if (swe_calc_ut(julianDayUt, SE_ECL_NUT, kFlags, x, serr) < 0) return false;
     out.trueObliquity = x[0];
     out.siderealTime = std::fmod(swe_sidtime(julianDayUt) * 15.0, 360.0);
-    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, out.ayanamsha);
+    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, userEpoch, out.ayanamsha);
 }
 
 bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitude) {
@@ -145,10 +146,11 @@ bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitud
     return BodyLocked(julianDayUt, body, meanNode, longitude, speed);
 }
 
-bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha) {
+bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha,
+                        double userEpoch) {
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
-    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, ayanamsha);
+    return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, userEpoch, ayanamsha);
 }
 
 #else
@@ -158,9 +160,9 @@ std::optional<std::string> PreciseEphemerisProblem() {
                        "which this build was made without");
 }
 
-bool PreciseMomentAt(double, int, double, bool, PreciseMoment&) { return false; }
+bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }
 bool PreciseBodyAt(double, int, bool, double&) { return false; }
-bool PreciseAyanamshaAt(double, int, double, double&) { return false; }
+bool PreciseAyanamshaAt(double, int, double, double&, double) { return false; }
 
 #endif
 

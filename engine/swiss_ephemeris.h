@@ -40,12 +40,13 @@ struct PreciseMoment {
 // The bodies, the ayanamsha, the sidereal time and the obliquity at a
 // Julian day (UT).
 //   siderealMode        the library's mode number, kNoSiderealMode or kUserSiderealMode
-//   userValueDegrees    kUserSiderealMode: the ayanamsha at J2000.0 (TT), degrees
+//   userValueDegrees    kUserSiderealMode: the ayanamsha at the epoch, degrees
 //   meanNode            true: Rahu is the mean node; false: the true node
+//   userEpoch           kUserSiderealMode: the epoch, Julian day (TT); J2000.0 unless given
 // Returns false when the library could not use its data files for the
 // moment (the values are then not to be used).
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out);
+                     PreciseMoment& out, double userEpoch = 2451545.0);
 
 // One body of PreciseMomentAt alone, bit for bit the value it gives, for
 // callers that need a few bodies at many moments.
@@ -55,6 +56,7 @@ bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegre
 bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitude);
 
 // The ayanamsha of PreciseMomentAt alone (PreciseMoment::ayanamsha), degrees.
-bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha);
+bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha,
+                        double userEpoch = 2451545.0);
 
 }  // namespace vantaro

@@ -95,7 +95,8 @@ std::string CurrentLordLabel(const ChartRecord& chart, int lord) {
 void WriteChartInfo(ReportWriter& w, const ChartRecord& chart) {
     const int language = chart.language;
     const long long v = Abs(chart.speeds[0] / 60);  // the ayanamsha, arc-minutes
-    w.Write(Format("%s Ayanamsha: %lld:%02lld Current Period: %s/%s/%s\n", AyanamshaName(chart.ayanamsha),
+    w.Write(Format("%s Ayanamsha: %lld:%02lld Current Period: %s/%s/%s\n",
+                   AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris).c_str(),
                    v / 60, v % 60, CurrentLordLabel(chart, chart.currentMahaLord).c_str(),
                    CurrentLordLabel(chart, chart.currentAntarLord).c_str(),
                    CurrentLordLabel(chart, chart.currentPratyantarLord).c_str()) +

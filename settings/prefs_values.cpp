@@ -1,5 +1,7 @@
 #include "settings/prefs_values.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace vantaro {
@@ -9,7 +11,8 @@ bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
            a.dashaYear == b.dashaYear && a.language == b.language && a.parivrittiHora == b.parivrittiHora &&
            a.iyerDivisionals == b.iyerDivisionals && a.node7thAspect == b.node7thAspect &&
            a.strongColor == b.strongColor && a.weakColor == b.weakColor && a.maleficColor == b.maleficColor &&
-           a.combustColor == b.combustColor && a.ephemeris == b.ephemeris;
+           a.combustColor == b.combustColor && a.ephemeris == b.ephemeris && a.ayanamshaName == b.ayanamshaName &&
+           a.userAyanamshaEpoch == b.userAyanamshaEpoch && a.userAyanamshaDegrees == b.userAyanamshaDegrees;
 }
 
 int AyanamshaChoice(int storedKind) {
@@ -79,7 +82,28 @@ PreferencesValues WithSaDefaults(PreferencesValues values) {
     values.parivrittiHora = defaults.parivrittiHora;
     values.iyerDivisionals = defaults.iyerDivisionals;
     values.node7thAspect = defaults.node7thAspect;
+    values.ayanamshaName.clear();
     return values;
+}
+
+CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees) {
+    const AyanamshaEntry* entry = name.empty() ? nullptr : FindAyanamsha(name);
+    if (entry == nullptr || !entry->PreciseOnly()) return CatalogueAyanamsha{};
+    return ChoiceOf(*entry, userEpoch, userDegrees);
+}
+
+std::optional<double> DecimalSetting(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string DecimalSettingText(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.9f", value);
+    return text;
 }
 
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values) {
@@ -97,6 +121,9 @@ std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& val
         {k::kMalefic, ColorBlock(values.maleficColor)},
         {k::kCombust, ColorBlock(values.combustColor)},
         {k::kEphemeris, int32_t{values.ephemeris}},
+        {k::kAyanamshaName, values.ayanamshaName},
+        {k::kUserAyanEpoch, DecimalSettingText(values.userAyanamshaEpoch)},
+        {k::kUserAyanValue, DecimalSettingText(values.userAyanamshaDegrees)},
     };
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chart/chart_record.h"
+#include "engine/ayanamsha_catalogue.h"
 #include "display/surface/drawing_surface.h"
 #include "settings/setting_codes.h"
 #include "settings/settings_table.h"
@@ -40,6 +41,11 @@ struct PreferencesValues {
     bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // the Iyer variant of the divisional charts
     bool node7thAspect = setting::kNode7th.defaultValue != 0;    // the nodes cast a 7th-house aspect
     int ephemeris = setting::kEphemeris.defaultValue;            // 0 classic, 1 precise
+    // The precise ephemeris' ayanamsha beyond the kind, by its catalogue
+    // name ("true-chitra", "user"); empty: the kind.
+    std::string ayanamshaName;
+    double userAyanamshaEpoch = kUserAyanamshaDefaultEpoch;  // the user-defined one's epoch, Julian day (TT)
+    double userAyanamshaDegrees = 0.0;                      // its value at the epoch, degrees
     Rgb strongColor = DefaultAnalysisColors()[2];
     Rgb weakColor = DefaultAnalysisColors()[1];
     Rgb maleficColor = DefaultAnalysisColors()[3];
@@ -69,14 +75,26 @@ std::string CustomAyanamshaText(int arcSeconds);
 // "Illegal Custom Value".
 std::optional<int> ParseCustomAyanamsha(std::string_view text);
 
+// The precise ayanamsha a catalogue name stands for: the library's mode, or
+// the user-defined one with its epoch and value; the kind's (OfKind) for an
+// empty or unknown name or one of the seven kinds.
+CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees);
+
+// A stored decimal number ("User Ayan Epoch", "User Ayan Value") as written
+// by DecimalSettingText; nothing for any other text.
+std::optional<double> DecimalSetting(std::string_view text);
+std::string DecimalSettingText(double value);
+
 // What "SA Defaults" sets: Lahiri with offset 0, the true node, 365.25-day
-// years, no Parivritti hora, no Iyer divisionals, the nodes' 7th aspect;
-// the language, the colours and the ephemeris stay.
+// years, no Parivritti hora, no Iyer divisionals, the nodes' 7th aspect
+// (and no ayanamsha of the precise ephemeris beyond Lahiri); the language,
+// the colours, the ephemeris and the user-defined ayanamsha's epoch and
+// value stay.
 PreferencesValues WithSaDefaults(PreferencesValues values);
 
-// One settings value: an integer, or a 4-byte colour block (red, green,
-// blue, 0).
-using SettingValue = std::variant<int32_t, std::vector<uint8_t>>;
+// One settings value: an integer, a 4-byte colour block (red, green,
+// blue, 0), or a text.
+using SettingValue = std::variant<int32_t, std::vector<uint8_t>, std::string>;
 
 struct SettingWrite {
     std::string key;
@@ -86,7 +104,7 @@ struct SettingWrite {
 // The settings written when the preferences are confirmed, in the order
 // they are written: "Ayanamsha", "Ayan Offset", "Node", "PD Hora",
 // "Iyer Eka", "Lang", "Day Year", "Strong", "Weak", "Malefic", "Combust",
-// "Ephemeris".
+// "Ephemeris", "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value".
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values);
 
 }  // namespace vantaro

@@ -66,11 +66,17 @@ inline constexpr SettingRow kCurState{"CurState", SettingKind::kBlock, 0, 0, 0, 
 inline constexpr SettingRow kGeColors{"GEColors", SettingKind::kBlock, 0, 0, 0, 40, "the graphical ephemeris' ten colours"};
 // Absent in older settings files: they read as the classic ephemeris.
 inline constexpr SettingRow kEphemeris{"Ephemeris", SettingKind::kInteger, 0, 0, 1, 0, "ephemeris: 0 classic, 1 precise (ChartSettings::ephemeris)"};
+// The precise ephemeris' ayanamsha beyond the seven kinds, by its catalogue
+// name ("true-chitra", "user"); absent, empty or unknown: the kind of
+// "Ayanamsha".  The user-defined one's epoch and value as decimal text.
+inline constexpr SettingRow kAyanamshaName{"Ayanamsha Name", SettingKind::kString, 0, 0, 0, 0, "the precise ephemeris' ayanamsha by name; empty: the kind (ChartSettings::preciseAyanamsha)"};
+inline constexpr SettingRow kUserAyanEpoch{"User Ayan Epoch", SettingKind::kString, 0, 0, 0, 0, "user-defined ayanamsha: epoch, Julian day (TT)"};
+inline constexpr SettingRow kUserAyanValue{"User Ayan Value", SettingKind::kString, 0, 0, 0, 0, "user-defined ayanamsha: degrees at the epoch"};
 // clang-format on
 }  // namespace setting
 
 // Every row, in the order of the settings' description.
-inline constexpr std::array<SettingRow, 28> kSettingsTable = {
+inline constexpr std::array<SettingRow, 31> kSettingsTable = {
     setting::kAppPath,    setting::kColorCharts, setting::kChartStyle,      setting::kContDasha,
     setting::kDayYear,    setting::kAyanamsha,   setting::kAyanOffset,      setting::kNode,
     setting::kLang,       setting::kNode7th,     setting::kHourMode,        setting::kPrasnaLoc,
@@ -78,6 +84,7 @@ inline constexpr std::array<SettingRow, 28> kSettingsTable = {
     setting::kAtlasFile,  setting::kAcsPath,     setting::kAcsAtlas,        setting::kPdHora,
     setting::kIyerEka,    setting::kStrong,      setting::kWeak,            setting::kMalefic,
     setting::kCombust,    setting::kCurState,    setting::kGeColors,        setting::kEphemeris,
+    setting::kAyanamshaName, setting::kUserAyanEpoch, setting::kUserAyanValue,
 };
 
 // The row of a key; nullptr for a key the table does not hold.
@@ -113,6 +120,9 @@ inline constexpr const char* kCombust = setting::kCombust.key;
 inline constexpr const char* kCurState = setting::kCurState.key;
 inline constexpr const char* kGeColors = setting::kGeColors.key;
 inline constexpr const char* kEphemeris = setting::kEphemeris.key;
+inline constexpr const char* kAyanamshaName = setting::kAyanamshaName.key;
+inline constexpr const char* kUserAyanEpoch = setting::kUserAyanEpoch.key;
+inline constexpr const char* kUserAyanValue = setting::kUserAyanValue.key;
 }  // namespace settings_key
 
 inline constexpr const char* kDefaultAtlasFile = "Atlas.vta";

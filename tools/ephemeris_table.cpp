@@ -93,12 +93,18 @@ std::string EphemerisRowText(const EphemerisRow& row, int language, const std::s
 
 std::vector<std::string> EphemerisLines(const std::vector<EphemerisRow>& rows, int language,
                                         const std::string& midnightText, const std::string& zoneName,
-                                        const EphemerisDateText& dateText) {
+                                        const EphemerisDateText& dateText, const std::string& settingsText) {
     std::vector<std::string> lines;
-    lines.push_back("Ephemeris for: " + midnightText + "  " + zoneName);
+    lines.push_back("Ephemeris for: " + midnightText + "  " + zoneName + settingsText);
     lines.push_back(language == kEnglish ? kEnglishColumns : kSanskritColumns);
     for (const EphemerisRow& row : rows) lines.push_back(EphemerisRowText(row, language, dateText(row.date)));
     return lines;
+}
+
+std::string EphemerisSettingsText(const ChartSettings& settings) {
+    if (settings.ephemeris != kPreciseEphemeris) return {};
+    return "  Precise Ephemeris  " +
+           AyanamshaLabel(settings.ayanamsha, settings.preciseAyanamsha, settings.ephemeris) + " Ayanamsha";
 }
 
 std::string EphemerisText(const std::vector<std::string>& lines) {

@@ -54,11 +54,18 @@ using EphemerisDateText = std::function<std::string(const CivilDate& date)>;
 // and one space after each body.
 std::string EphemerisRowText(const EphemerisRow& row, int language, const std::string& dateText);
 
-// The heading line "Ephemeris for: <midnight>  <zone name>" and the column
-// line of the language, then one line per row; no line ends.
+// The heading line "Ephemeris for: <midnight>  <zone name>" (then
+// `settingsText`) and the column line of the language, then one line per
+// row; no line ends.
 std::vector<std::string> EphemerisLines(const std::vector<EphemerisRow>& rows, int language,
                                         const std::string& midnightText, const std::string& zoneName,
-                                        const EphemerisDateText& dateText);
+                                        const EphemerisDateText& dateText, const std::string& settingsText = {});
+
+// What the heading adds for the settings: with the precise ephemeris
+// "  Precise Ephemeris  <label> Ayanamsha", so that the pages of two
+// ayanamshas can be told apart; nothing with the classic one, whose pages
+// read as they always did.
+std::string EphemerisSettingsText(const ChartSettings& settings);
 
 // The lines joined, each ended by "\r\n": the text of the list.
 std::string EphemerisText(const std::vector<std::string>& lines);

@@ -94,6 +94,7 @@ GeTracks ComputeGeTracks(const CivilDate& start, const GeTrackSpec& sampling, co
     tracks.ayanamshaOffset = settings.ayanamshaOffset;
     tracks.meanNode = settings.meanNode;
     tracks.ephemeris = settings.ephemeris;
+    tracks.preciseAyanamsha = settings.preciseAyanamsha;
 
     ChartEngine engine = EngineFor(settings);
 
@@ -117,6 +118,7 @@ bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSp
            tracks.sampling.steps == sampling.steps && tracks.sampling.stepDays == sampling.stepDays &&
            tracks.ayanamsha == settings.ayanamsha && tracks.ayanamshaOffset == settings.ayanamshaOffset &&
            tracks.meanNode == settings.meanNode && tracks.ephemeris == settings.ephemeris &&
+           tracks.preciseAyanamsha == settings.preciseAyanamsha &&
            !tracks.arcMinutes.empty();
 }
 

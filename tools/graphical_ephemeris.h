@@ -101,6 +101,7 @@ struct GeTracks {
     int32_t ayanamshaOffset = 0;
     bool meanNode = false;
     int32_t ephemeris = 0;  // 0 classic, 1 precise
+    CatalogueAyanamsha preciseAyanamsha;  // the precise ephemeris' ayanamsha beyond the kind
     std::vector<BodyArray> arcMinutes;  // per step: [1..9] arc-minutes 0..21599, [0] = 0
 };
 

@@ -1,8 +1,11 @@
 #include "tools/muhurta_drawing.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "display/chart_drawers.h"
+#include "engine/chart_engine.h"
 
 namespace vantaro {
 namespace {
@@ -44,6 +47,24 @@ void DrawHeading(DrawingSurface& surface, const std::string& heading) {
     surface.Text(kHeadingLeft, kHeadingTop, text);
 }
 
+// A chart of the precise ephemeris names it and its ayanamsha on one line
+// under the chart box, in the smallest heading font, cut short with "..."
+// when even that is too wide; a classic chart's page reads as it always did.
+constexpr int kSettingsTop = 343;
+
+void DrawSettings(DrawingSurface& surface, const ChartRecord& chart) {
+    if (chart.ephemeris != kPreciseEphemeris) return;
+    surface.SetFont(FontSpec{"Tahoma", kSmallestHeadingFont, kNormalWeight});
+    const std::string label = AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris);
+    std::string text = "Precise Ephemeris   " + label + " Ayanamsha";
+    if (surface.MeasureText(text).width > kHeadingWidth) text = "Precise Ephemeris   " + label;
+    while (text.size() > 3 && surface.MeasureText(text).width > kHeadingWidth) {
+        text.resize(text.size() - 4);
+        text += "...";
+    }
+    surface.Text(kHeadingLeft, kSettingsTop, text);
+}
+
 }  // namespace
 
 void DrawMuhurta(DrawingSurface& surface, const MuhurtaChart& muhurta, int chartStyle, const ChartDisplay& display,
@@ -64,6 +85,7 @@ void DrawMuhurta(DrawingSurface& surface, const MuhurtaChart& muhurta, int chart
     surface.SetFont(FontSpec{"Tahoma", kFontHeight, kNormalWeight});
     surface.Text(372, 104, "Dasha/Bhukti:");
     surface.Text(372, 120, MuhurtaLordsText(muhurta, muhurta.chart.language));
+    DrawSettings(surface, muhurta.chart);
 
     surface.SetBackgroundMode(oldBackground);
     surface.SetTextColor(oldColor);

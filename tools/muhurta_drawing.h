@@ -24,7 +24,9 @@ inline constexpr int kMuhurtaPageHeight = 360;
 // 11) when it is too long for the page's width, and when even that is too
 // wide cut short with "..." before its last 13 characters (the longitude
 // and latitude); "Dasha/Bhukti:" at (372, 104) and the three
-// lords at (372, 120).  Puts the surface's font, text colour and background
+// lords at (372, 120); for a chart of the precise ephemeris, at (20, 343)
+// in the font of 11, "Precise Ephemeris   <label> Ayanamsha" (cut short
+// with "..." when too wide for the page).  Puts the surface's font, text colour and background
 // mode back.
 void DrawMuhurta(DrawingSurface& surface, const MuhurtaChart& muhurta, int chartStyle, const ChartDisplay& display,
                  const std::string& heading);

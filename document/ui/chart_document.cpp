@@ -116,6 +116,17 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
             settings_.ephemeris = kClassicEphemeris;
         }
     }
+    // A stored ayanamsha of the precise ephemeris alone while the classic
+    // one is in force: said once, and the charts use the kind (the stored
+    // name stays for when the precise ephemeris is chosen again).
+    if (!settings_.ayanamshaName.empty() && settings_.ephemeris != kPreciseEphemeris) {
+        const AyanamshaEntry* entry = FindAyanamsha(settings_.ayanamshaName);
+        const QString notice =
+            QStringLiteral("The ayanamsha %1 needs the precise ephemeris; the charts use %2")
+                .arg(QString::fromUtf8(entry != nullptr ? entry->label : settings_.ayanamshaName.c_str()),
+                     QString::fromUtf8(AyanamshaName(settings_.ayanamsha)));
+        ephemerisNotice_ = ephemerisNotice_.isEmpty() ? notice : ephemerisNotice_ + QStringLiteral(".\n") + notice;
+    }
     ApplyChartSettings();
     recentFiles_ = store_.RecentFiles();
 }
@@ -130,6 +141,11 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.iyerDivisionals = settings_.iyerDivisionals;
     chart_.dashaYear = settings_.dashaYear;
     chart_.ephemeris = settings_.ephemeris;
+    // The classic ephemeris casts with the kind alone.
+    chart_.preciseAyanamsha =
+        settings_.ephemeris == kPreciseEphemeris
+            ? PreciseAyanamshaOf(settings_.ayanamshaName, settings_.userAyanamshaEpoch, settings_.userAyanamshaDegrees)
+            : CatalogueAyanamsha{};
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -435,6 +451,9 @@ PreferencesValues CVNTDoc::Preferences() const {
     v.iyerDivisionals = settings_.iyerDivisionals;
     v.node7thAspect = settings_.node7thAspect;
     v.ephemeris = settings_.ephemeris;
+    v.ayanamshaName = settings_.ayanamshaName;
+    v.userAyanamshaEpoch = settings_.userAyanamshaEpoch;
+    v.userAyanamshaDegrees = settings_.userAyanamshaDegrees;
     v.weakColor = settings_.colors[1];
     v.strongColor = settings_.colors[2];
     v.maleficColor = settings_.colors[3];
@@ -452,6 +471,9 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     settings_.iyerDivisionals = v.iyerDivisionals;
     settings_.node7thAspect = v.node7thAspect;
     settings_.ephemeris = v.ephemeris;
+    settings_.ayanamshaName = v.ayanamshaName;
+    settings_.userAyanamshaEpoch = v.userAyanamshaEpoch;
+    settings_.userAyanamshaDegrees = v.userAyanamshaDegrees;
     settings_.colors[1] = v.weakColor;
     settings_.colors[2] = v.strongColor;
     settings_.colors[3] = v.maleficColor;
@@ -459,6 +481,8 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     for (const SettingWrite& write : PreferencesSettingsWrites(v)) {
         if (const auto* number = std::get_if<int32_t>(&write.value)) {
             store_.WriteInt(write.key.c_str(), *number);
+        } else if (const auto* text = std::get_if<std::string>(&write.value)) {
+            store_.WriteString(write.key.c_str(), *text);
         } else {
             store_.WriteBlock(write.key.c_str(), std::get<std::vector<uint8_t>>(write.value));
         }

@@ -180,8 +180,12 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     line(y + 3 * h, where);
 
     const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
-    std::string settings = Format("%s Ayanamsha: %d:%02d  ", AyanamshaName(c.ayanamsha), ayanamsha / 60,
-                                  ayanamsha % 60);
+    // The ayanamsha by the name it was cast with: the kind's name with the
+    // classic ephemeris (as it always read), the catalogue's label with the
+    // precise one.
+    std::string settings = Format("%s Ayanamsha: %d:%02d  ",
+                                  AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(),
+                                  ayanamsha / 60, ayanamsha % 60);
     settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
     settings += "   ";
     settings += c.meanNode ? "Mean Node" : "True Node";

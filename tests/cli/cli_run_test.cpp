@@ -341,8 +341,12 @@ TEST(CliRunTest, PreciseEphemerisChart) {
     ASSERT_EQ(precise.status, 0);
     const nlohmann::json c = nlohmann::json::parse(classic.out);
     const nlohmann::json p = nlohmann::json::parse(precise.out);
-    EXPECT_FALSE(c.contains("ephemeris"));
+    EXPECT_EQ(c["ephemeris"], "classic");
+    EXPECT_EQ(c["ayanamshaName"], "lahiri");
+    // The classic Lahiri formula at the same moment.
+    EXPECT_NEAR(c["ayanamshaDegrees"].get<double>(), 23.125552, 0.00002);
     EXPECT_EQ(p["ephemeris"], "precise");
+    EXPECT_EQ(p["ayanamshaName"], "lahiri");
     // Lahiri on 14 August 1947, 18:30 UT: the library's value, nutation
     // included, 23.12182 degrees (23 07' 18.6").
     EXPECT_NEAR(p["ayanamshaDegrees"].get<double>(), 23.12182, 0.00002);
@@ -442,4 +446,73 @@ TEST(CliRunTest, PreciseEphemerisWithoutItsFilesFails) {
               std::string::npos)
         << r.out;
     EXPECT_EQ(r.out.find("Nakshatra"), std::string::npos);
+}
+
+// The catalogue of ayanamshas: listed with the names --ayanamsha takes; the
+// library's ones give its value with the precise ephemeris and are refused
+// with the classic one, never replaced by another.
+TEST(CliRunTest, AyanamshaCatalogue) {
+    const RunResult list = RunCli("ayanamshas --json");
+    ASSERT_EQ(list.status, 0);
+    const nlohmann::json all = nlohmann::json::parse(list.out);
+    ASSERT_TRUE(all.is_array());
+    ASSERT_GT(all.size(), 48u);
+    EXPECT_EQ(all[0]["name"], "lahiri");
+    EXPECT_EQ(all[0]["modes"], nlohmann::json::array({"classic", "precise"}));
+    EXPECT_EQ(all[0]["sweMode"], 1);
+    EXPECT_FALSE(all[5].contains("sweMode")) << all[5];  // tropical
+    EXPECT_EQ(all.back()["name"], "user");
+    EXPECT_EQ(all.back()["modes"], nlohmann::json::array({"precise"}));
+    bool chitra = false;
+    for (const auto& entry : all) {
+        for (const char* key : {"name", "label", "modes"}) EXPECT_TRUE(entry.contains(key)) << entry;
+        if (entry["name"] == "true-chitra") {
+            chitra = true;
+            EXPECT_EQ(entry["sweMode"], 27);
+            EXPECT_EQ(entry["modes"], nlohmann::json::array({"precise"}));
+        }
+    }
+    EXPECT_TRUE(chitra);
+    EXPECT_NE(RunCli("ayanamshas").out.find("true-pushya"), std::string::npos);
+
+    struct Row {
+        const char* options;
+        int status;
+        const char* name;  // "ayanamshaName" of the chart
+        double degrees;    // "ayanamshaDegrees", the library's value at 1947-08-14 18:30 UT
+    };
+    const Row rows[] = {
+        {"--ephemeris precise --ayanamsha true-chitra", 0, "true-chitra", 23.104013},
+        {"--ephemeris precise --ayanamsha kp", 0, "krishnamurti", 23.024969},
+        {"--ephemeris precise --ayanamsha krishnamurti", 0, "krishnamurti", 23.024969},
+        {"--ephemeris precise --ayanamsha user --ayanamsha-epoch 1900-01-01 --ayanamsha-value 22:27:36", 0, "user",
+         23.121291},
+        {"--ephemeris precise --ayanamsha user --ayanamsha-epoch 2415020.5 --ayanamsha-value 22.46", 0, "user",
+         23.121291},
+        {"--ayanamsha true-chitra", 2, "", 0},
+        {"--ephemeris classic --ayanamsha user", 2, "", 0},
+        {"--ephemeris precise --ayanamsha lahiri --ayanamsha-value 23", 2, "", 0},
+        {"--ephemeris precise --ayanamsha user --ayanamsha-epoch yesterday", 2, "", 0},
+        {"--ephemeris precise --ayanamsha user --ayanamsha-value 23:75", 2, "", 0},
+        {"--ephemeris precise --ayanamsha no-such", 2, "", 0},
+    };
+    for (const Row& row : rows) {
+        const RunResult r = RunCli(std::string(kBirth) + " --json " + row.options);
+        EXPECT_EQ(r.status, row.status) << row.options;
+        if (row.status != 0) {
+            EXPECT_TRUE(r.out.empty()) << row.options;
+            continue;
+        }
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["ayanamshaName"], row.name) << row.options;
+        EXPECT_NEAR(j["ayanamshaDegrees"].get<double>(), row.degrees, 0.0001) << row.options;
+    }
+    // The refusal names what is missing.
+    const RunResult refused = vantaro::testing::RunProgram(
+        std::string("(") + VANTARO_CLI_PATH, std::string(kBirth) + " --ayanamsha true-pushya 2>&1)");
+    EXPECT_NE(refused.out.find("needs the precise ephemeris"), std::string::npos) << refused.out;
+    // The printed table names the ayanamsha by its label.
+    EXPECT_NE(RunCli(std::string(kBirth) + " --ephemeris precise --ayanamsha lahiri-icrc").out.find(
+                  "Ayanamsha Lahiri ICRC"),
+              std::string::npos);
 }

@@ -94,9 +94,14 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
     v.iyerDivisionals = false;
     v.weakColor = Rgb{10, 20, 30};
     v.ephemeris = 1;
+    v.ayanamshaName = "user";
+    v.userAyanamshaEpoch = 2415020.0;
+    v.userAyanamshaDegrees = 22.46;
     const std::vector<SettingWrite> writes = PreferencesSettingsWrites(v);
-    const char* keys[] = {"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang",
-                          "Day Year",  "Strong",      "Weak", "Malefic", "Combust", "Ephemeris"};
+    const char* keys[] = {"Ayanamsha", "Ayan Offset", "Node",      "PD Hora",        "Iyer Eka",
+                          "Lang",      "Day Year",    "Strong",    "Weak",           "Malefic",
+                          "Combust",   "Ephemeris",   "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value"};
+    const char* texts[] = {"user", "2415020.000000000", "22.460000000"};
     const int32_t integers[] = {7, 85860, 1, 1, 0, 2, 1};
     ASSERT_EQ(writes.size(), std::size(keys));
     for (size_t i = 0; i < writes.size(); ++i) {
@@ -105,6 +110,8 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), integers[i]) << keys[i];
         } else if (i == 11) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), 1) << keys[i];
+        } else if (i >= 12) {
+            EXPECT_EQ(std::get<std::string>(writes[i].value), texts[i - 12]) << keys[i];
         } else {
             EXPECT_TRUE((std::holds_alternative<std::vector<uint8_t>>(writes[i].value))) << keys[i];
         }

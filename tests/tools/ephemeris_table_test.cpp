@@ -101,6 +101,16 @@ TEST(EphemerisLinesTest, HeadingColumnsAndOneLinePerRow) {
     EXPECT_EQ(EphemerisLines(rows, 2, "00:00", "UT", iso)[1],
               "Date          Surya    Chandra  Mangal    Bhudhi    Guru      Shukra    Shani     Rahu");
     EXPECT_EQ(EphemerisText({"a", "b"}), "a\r\nb\r\n");
+
+    // The precise ephemeris' pages name it and the ayanamsha; classic pages
+    // read as they always did.
+    ChartSettings precise;
+    precise.ephemeris = kPreciseEphemeris;
+    EXPECT_EQ(EphemerisSettingsText(ChartSettings{}), "");
+    EXPECT_EQ(EphemerisSettingsText(precise), "  Precise Ephemeris  Lahiri Ayanamsha");
+    precise.preciseAyanamsha = ChoiceOf(*FindAyanamsha("true-chitra"));
+    EXPECT_EQ(EphemerisLines(rows, 1, "00:00", "UT", iso, EphemerisSettingsText(precise))[0],
+              "Ephemeris for: 00:00  UT  Precise Ephemeris  True Citra Ayanamsha");
 }
 
 // Each row is the chart of local midnight at the place: a zone 5:30 east of

@@ -11,6 +11,7 @@
 #include "chart/dasha.h"
 #include "document/vto_file.h"
 #include "display/surface/recording_surface.h"
+#include "engine/chart_engine.h"
 #include "tools/muhurta.h"
 #include "tools/muhurta_drawing.h"
 
@@ -223,6 +224,35 @@ TEST(MuhurtaSaveTest, WritesTheMomentPositionsAndMotionsAndReportsFailure) {
     EXPECT_TRUE(read.value.birth.notes.empty());
     EXPECT_FALSE(SaveMuhurtaChart((dir / "missing" / "x.vto").string(), "x", m).ok());
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vantaro
+
+namespace vantaro {
+namespace {
+
+// A moment of the precise ephemeris names it and its ayanamsha under the
+// chart, within the page; a classic one's page is as it was.
+TEST(MuhurtaDrawingTest, PreciseEphemerisAndItsAyanamshaUnderTheChart) {
+    ChartSettings precise;
+    precise.ephemeris = kPreciseEphemeris;
+    precise.preciseAyanamsha = ChoiceOf(*FindAyanamsha("krishnamurti-vp291"));
+    const MuhurtaChart m = ComputeMuhurta({1947, 8, 15, 0, 0, 0}, Delhi(), precise);
+    RecordingSurface surface;
+    DrawMuhurta(surface, m, 1, ChartDisplay{}, "HEADING");
+    const Primitive* named =
+        surface.FindText("Precise Ephemeris   Krishnamurti-Senthilathiban (VP291) Ayanamsha");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->font.height, 11);
+    EXPECT_GE(named->y1, 340);  // below the chart box
+    EXPECT_LE(named->y1 + 11, kMuhurtaPageHeight);
+    EXPECT_LE(named->x1 + named->width, kMuhurtaPageWidth - 2);
+
+    const MuhurtaChart classic = ComputeMuhurta({1947, 8, 15, 0, 0, 0}, Delhi(), ChartSettings{});
+    RecordingSurface plain;
+    DrawMuhurta(plain, classic, 1, ChartDisplay{}, "HEADING");
+    for (const Primitive& p : plain.Texts()) EXPECT_EQ(p.text.find("Ephemeris"), std::string::npos) << p.text;
 }
 
 }  // namespace

@@ -40,6 +40,67 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(store.Read().ephemeris, int(kPreciseEphemeris));
     }
+
+    // An ayanamsha of the precise ephemeris alone stored with the classic
+    // ephemeris in force (chosen, or fallen back to for want of files): said
+    // once, the charts cast with the stored kind, the stored name kept.
+    void preciseOnlyAyanamshaWithTheClassicEphemerisUsesTheKind_data() {
+        QTest::addColumn<bool>("storedPrecise");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("classic chosen") << false << QStringLiteral("The ayanamsha True Citra needs the precise "
+                                                                   "ephemeris; the charts use Raman");
+        QTest::newRow("precise without its files")
+            << true << QStringLiteral("the charts of this run use the classic ephemeris.\nThe ayanamsha True Citra");
+    }
+    void preciseOnlyAyanamshaWithTheClassicEphemerisUsesTheKind() {
+        QFETCH(bool, storedPrecise);
+        QFETCH(QString, said);
+        testing::SettingsFolder folder;
+        {
+            SettingsStore store(folder.ConfigFile());
+            store.WriteInt(settings_key::kAyanamsha, kRaman);
+            store.WriteString(settings_key::kAyanamshaName, "true-chitra");
+            if (storedPrecise) store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
+            store.Sync();
+        }
+        SettingsStore store(folder.ConfigFile());
+        testing::ScriptedPrompter prompter;
+        CVNTDoc doc(store, prompter, testing::FixedNow());
+        doc.SaySettingsNotice();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.messages.first().contains(said), qPrintable(prompter.messages.first()));
+        QCOMPARE(doc.Chart().ayanamsha, int(kRaman));
+        QVERIFY(doc.Chart().preciseAyanamsha.OfKind());
+        QCOMPARE(doc.Chart().ephemeris, int(kClassicEphemeris));
+        QCOMPARE(doc.Preferences().ayanamshaName, std::string("true-chitra"));
+        QCOMPARE(store.Read().ayanamshaName, std::string("true-chitra"));
+    }
+
+    // What the store reads for the catalogue's keys: an unknown name or one
+    // of the seven counts as absent, as does an epoch that is no number.
+    void storedCatalogueKeys() {
+        testing::SettingsFolder folder;
+        {
+            SettingsStore store(folder.ConfigFile());
+            store.WriteString(settings_key::kAyanamshaName, "lahiri");
+            store.WriteString(settings_key::kUserAyanEpoch, "J2000");
+            store.WriteString(settings_key::kUserAyanValue, "22.460000000");
+            store.Sync();
+        }
+        VantaroSettings s = SettingsStore(folder.ConfigFile()).Read();
+        QCOMPARE(s.ayanamshaName, std::string());
+        QCOMPARE(s.userAyanamshaEpoch, kUserAyanamshaDefaultEpoch);
+        QCOMPARE(s.userAyanamshaDegrees, 22.46);
+        {
+            SettingsStore store(folder.ConfigFile());
+            store.WriteString(settings_key::kAyanamshaName, "user");
+            store.WriteString(settings_key::kUserAyanEpoch, "2415020.000000000");
+            store.Sync();
+        }
+        s = SettingsStore(folder.ConfigFile()).Read();
+        QCOMPARE(s.ayanamshaName, std::string("user"));
+        QCOMPARE(s.userAyanamshaEpoch, 2415020.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(PreciseSettingsTest)

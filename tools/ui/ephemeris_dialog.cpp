@@ -90,7 +90,7 @@ void CEphemDlg::go() {
     const auto step = static_cast<EphemerisStep>(step_->currentIndex());
     const std::vector<EphemerisRow> rows = ComputeEphemeris(start, step, location_, settings_);
     lines_ = EphemerisLines(rows, settings_.language, ToolTimeText(0, 0, 0), location_.defaultZoneName,
-                            [](const CivilDate& d) { return ToolDateText(d); });
+                            [](const CivilDate& d) { return ToolDateText(d); }, EphemerisSettingsText(settings_));
     QString text;
     for (const std::string& line : lines_) text += QString::fromStdString(line) + QLatin1Char('\n');
     list_->setPlainText(text);

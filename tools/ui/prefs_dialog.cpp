@@ -7,14 +7,21 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "base/ui/prompt_text.h"
+#include "engine/ayanamsha_catalogue.h"
+#include "engine/calendar.h"
 #include "engine/chart_engine.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "engine/swiss_ephemeris.h"
 
 namespace vantaro {
@@ -54,6 +61,29 @@ protected:
 private:
     QColor color_;
 };
+
+// The user-defined ayanamsha's value in whole degrees, minutes and
+// seconds (rounded to the second) and back.
+struct Dms {
+    int degrees;
+    int minutes;
+    int seconds;
+};
+Dms DmsOf(double degrees) {
+    long total = std::lround(std::fabs(degrees) * 3600.0);
+    total %= 360L * 3600L;
+    return Dms{static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60), static_cast<int>(total % 60)};
+}
+
+// The calendar date of the civil day (0h UT to 24h UT) a Julian day falls in.
+CivilDate DateOfJulianDay(double julianDay) { return CalendarDate(std::floor(julianDay + 0.5)); }
+
+EntryField* DmsField(const QString& name, const char* objectName, int digits, int high, QWidget* parent) {
+    auto* field = new EntryField(name, digits, 0, high, parent);
+    field->setObjectName(QLatin1String(objectName));
+    if (digits == 2) field->setPad(2);
+    return field;
+}
 
 QRadioButton* Radio(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
@@ -104,6 +134,55 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     custom_->setFixedWidth(custom_->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 8);
     ayanamshaLayout->addWidget(custom_, 6, 1);
 
+    // Every ayanamsha in one list: the seven above first, then the Swiss
+    // Ephemeris library's by label and the user-defined one, which the
+    // precise ephemeris alone computes.
+    ayanamshaList_ = new QComboBox(ayanamshaBox);
+    ayanamshaList_->setObjectName(QStringLiteral("ayanamshaList"));
+    ayanamshaList_->setAccessibleName(tr("Ayanamsha list"));
+    ayanamshaList_->setMaxVisibleItems(16);
+    for (const AyanamshaEntry& entry : AyanamshaCatalogue()) {
+        ayanamshaList_->addItem(QString::fromUtf8(entry.label), QString::fromLatin1(entry.name));
+    }
+    ayanamshaLayout->addWidget(ayanamshaList_, 7, 0, 1, 2);
+    ayanamshaNote_ = new QLabel(tr("Ayanamshas after the first seven need the precise ephemeris."), ayanamshaBox);
+    ayanamshaNote_->setObjectName(QStringLiteral("ayanamshaNote"));
+    ayanamshaNote_->setWordWrap(true);
+    ayanamshaLayout->addWidget(ayanamshaNote_, 8, 0, 1, 2);
+
+    // The user-defined ayanamsha: its value at an epoch, carried forward by
+    // the library's precession.
+    userBox_ = new QWidget(ayanamshaBox);
+    userBox_->setObjectName(QStringLiteral("userAyanamsha"));
+    auto* userLayout = new QGridLayout(userBox_);
+    userLayout->setContentsMargins(0, 0, 0, 0);
+    userEpoch_ = new CDateFields(userBox_);
+    userEpoch_->setObjectName(QStringLiteral("userEpoch"));
+    userEpoch_->yearField()->setAccessibleName(tr("Epoch year"));
+    userEpoch_->monthField()->setAccessibleName(tr("Epoch month"));
+    userEpoch_->dayField()->setAccessibleName(tr("Epoch day"));
+    userDegrees_ = DmsField(tr("Ayanamsha degrees"), "userDegrees", 3, 359, userBox_);
+    userMinutes_ = DmsField(tr("Ayanamsha minutes"), "userMinutes", 2, 59, userBox_);
+    userSeconds_ = DmsField(tr("Ayanamsha seconds"), "userSeconds", 2, 59, userBox_);
+    auto* value = new QHBoxLayout;
+    value->addWidget(userDegrees_);
+    value->addWidget(new QLabel(QStringLiteral("\u00b0"), userBox_));
+    value->addWidget(userMinutes_);
+    value->addWidget(new QLabel(QStringLiteral("'"), userBox_));
+    value->addWidget(userSeconds_);
+    value->addWidget(new QLabel(QStringLiteral("\""), userBox_));
+    value->addStretch();
+    userLayout->addWidget(new QLabel(tr("Epoch (0h UT):"), userBox_), 0, 0);
+    userLayout->addWidget(userEpoch_, 0, 1);
+    userLayout->addWidget(new QLabel(tr("Value at epoch:"), userBox_), 1, 0);
+    userLayout->addLayout(value, 1, 1);
+    ayanamshaLayout->addWidget(userBox_, 9, 0, 1, 2);
+
+    connect(ayanamshaList_, &QComboBox::currentIndexChanged, this, &CPrefsDlg::ListChosen);
+    connect(ayanamshaGroup_, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
+        if (checked) KindChecked(kind);
+    });
+
     meanNode_ = Radio(tr("Mean Node"), "meanNode", this);
     trueNode_ = Radio(tr("True Node"), "trueNode", this);
     year360_ = Radio(tr("360 Day Year"), "year360", this);
@@ -126,6 +205,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     ephemeris_->setToolTip(tr("Classic: the program's own series.  Precise: the Swiss Ephemeris library "
                               "and the data files of the Debian package swe-standard-data."));
     ephemerisLayout->addWidget(ephemeris_);
+    connect(ephemeris_, &QComboBox::currentIndexChanged, this, &CPrefsDlg::FollowChoice);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(ephemerisBox);
@@ -169,11 +249,58 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     layout->addLayout(right);
 
     ShowValues();
+    ShowUserAyanamsha();
     custom_->setText(QString::fromStdString(CustomAyanamshaText(values_.ayanamshaOffset)));
+}
+
+void CPrefsDlg::ListChosen(int index) {
+    const AyanamshaEntry* entry = FindAyanamsha(ayanamshaList_->itemData(index).toString().toStdString());
+    if (entry != nullptr && !entry->PreciseOnly()) {
+        ayanamshaGroup_->button(entry->kind)->setChecked(true);
+    } else {
+        // None of the seven: no button stays checked.
+        ayanamshaGroup_->setExclusive(false);
+        for (QAbstractButton* button : ayanamshaGroup_->buttons()) button->setChecked(false);
+        ayanamshaGroup_->setExclusive(true);
+    }
+    FollowChoice();
+}
+
+void CPrefsDlg::KindChecked(int kind) {
+    ayanamshaList_->setCurrentIndex(kind - 1);
+    FollowChoice();
+}
+
+void CPrefsDlg::FollowChoice() {
+    const bool precise = ephemeris_->currentIndex() == 1;
+    auto* model = qobject_cast<QStandardItemModel*>(ayanamshaList_->model());
+    const auto catalogue = AyanamshaCatalogue();
+    for (int i = 0; i < ayanamshaList_->count() && model != nullptr; ++i) {
+        if (QStandardItem* item = model->item(i)) {
+            item->setEnabled(precise || !catalogue[static_cast<size_t>(i)].PreciseOnly());
+        }
+    }
+    ayanamshaNote_->setVisible(!precise);
+    const std::string name = ayanamshaList_->currentData().toString().toStdString();
+    userBox_->setEnabled(name == "user");
+}
+
+void CPrefsDlg::ShowUserAyanamsha() {
+    userEpoch_->setDate(DateOfJulianDay(values_.userAyanamshaEpoch));
+    const Dms value = DmsOf(values_.userAyanamshaDegrees);
+    userDegrees_->setNumber(value.degrees);
+    userMinutes_->setNumber(value.minutes);
+    userSeconds_->setNumber(value.seconds);
 }
 
 void CPrefsDlg::ShowValues() {
     ayanamshaGroup_->button(AyanamshaChoice(values_.ayanamsha))->setChecked(true);
+    // A stored ayanamsha of the precise ephemeris alone is the list's choice.
+    const int listed = ayanamshaList_->findData(QString::fromStdString(values_.ayanamshaName));
+    if (const AyanamshaEntry* entry = FindAyanamsha(values_.ayanamshaName);
+        listed >= 0 && entry != nullptr && entry->PreciseOnly()) {
+        ayanamshaList_->setCurrentIndex(listed);
+    }
     (values_.meanNode ? meanNode_ : trueNode_)->setChecked(true);
     (values_.dashaYear == kDashaYear360 ? year360_ : year36525_)->setChecked(true);
     (values_.language == kLanguageEnglish ? english_ : sanskrit_)->setChecked(true);
@@ -181,6 +308,7 @@ void CPrefsDlg::ShowValues() {
     iyerDivisionals_->setChecked(values_.iyerDivisionals);
     node7thAspect_->setChecked(values_.node7thAspect);
     ephemeris_->setCurrentIndex(values_.ephemeris == kPreciseEphemeris ? 1 : 0);
+    FollowChoice();
     ShowSwatches();
 }
 
@@ -229,7 +357,43 @@ void CPrefsDlg::accept() {
             return;
         }
     }
+    // An ayanamsha of the precise ephemeris alone is refused with the
+    // classic one, never replaced by another.
+    const AyanamshaEntry* listed = FindAyanamsha(ayanamshaList_->currentData().toString().toStdString());
+    const bool preciseOnly = listed != nullptr && listed->PreciseOnly();
+    if (preciseOnly && ephemeris != kPreciseEphemeris) {
+        Warn(prompter_, tr("The ayanamsha %1 needs the precise ephemeris.").arg(QString::fromUtf8(listed->label)),
+             windowTitle());
+        ayanamshaList_->setFocus();
+        return;
+    }
+    double userEpoch = values_.userAyanamshaEpoch;
+    double userDegrees = values_.userAyanamshaDegrees;
+    if (preciseOnly && listed->sweMode < 0) {
+        userEpoch_->commit();
+        if (EntryField* refused = FirstRefused({userEpoch_->yearField(), userEpoch_->dayField(), userDegrees_,
+                                                userMinutes_, userSeconds_})) {
+            Warn(prompter_, refused->refusal(), windowTitle());
+            refused->focusForCorrection();
+            return;
+        }
+        // What was shown and is unchanged keeps its exact stored value (an
+        // epoch at noon, a fraction of a second).
+        const CivilDate date = userEpoch_->date();
+        const CivilDate shown = DateOfJulianDay(userEpoch);
+        if (date.year != shown.year || date.month != shown.month || date.day != shown.day) {
+            userEpoch = DayNumber(date.month, date.day, date.year);
+        }
+        const Dms typed{userDegrees_->numberOr(0), userMinutes_->numberOr(0), userSeconds_->numberOr(0)};
+        const Dms was = DmsOf(userDegrees);
+        if (typed.degrees != was.degrees || typed.minutes != was.minutes || typed.seconds != was.seconds) {
+            userDegrees = typed.degrees + typed.minutes / 60.0 + typed.seconds / 3600.0;
+        }
+    }
     values_.ephemeris = ephemeris;
+    values_.ayanamshaName = preciseOnly ? listed->name : "";
+    values_.userAyanamshaEpoch = userEpoch;
+    values_.userAyanamshaDegrees = userDegrees;
     values_.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
     values_.ayanamshaOffset = *offset;
     values_.meanNode = meanNode_->isChecked();

@@ -15,11 +15,15 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace vantaro {
+
+class CDateFields;
+class EntryField;
 
 class CPrefsDlg : public QDialog {
     Q_OBJECT
@@ -32,10 +36,19 @@ public:
     PreferencesValues values() const { return result() == QDialog::Accepted ? values_ : given_; }
 
     // OK: refuses a custom value outside 0:00..29:59 with "Illegal Custom
-    // Value" and stays open; otherwise takes every field and closes.
+    // Value", an ayanamsha of the precise ephemeris alone with the classic
+    // one, and an empty or out-of-range field of the user-defined ayanamsha,
+    // and stays open; otherwise takes every field and closes.
     void accept() override;
 
 private:
+    // The list and the seven buttons show the same choice.
+    void ListChosen(int index);
+    void KindChecked(int kind);
+    // Precise-only entries usable with the precise ephemeris alone, the
+    // user-defined fields with the user-defined entry alone.
+    void FollowChoice();
+    void ShowUserAyanamsha();
     void ShowValues();
     void ShowSwatches();
     void ChooseColor(int which);
@@ -56,6 +69,13 @@ private:
     QCheckBox* iyerDivisionals_;
     QCheckBox* node7thAspect_;
     QComboBox* ephemeris_;
+    QComboBox* ayanamshaList_;     // the whole catalogue, the seven kinds first
+    QLabel* ayanamshaNote_;        // says why a precise-only entry cannot be chosen
+    QWidget* userBox_;             // the user-defined ayanamsha's fields
+    CDateFields* userEpoch_;       // its epoch, 0h UT of a date
+    EntryField* userDegrees_;      // its value at the epoch
+    EntryField* userMinutes_;
+    EntryField* userSeconds_;
     std::array<QWidget*, 4> swatches_{};
 };
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "engine/calendar.h"
+#include "entry/ui/entry_field.h"
 #include "tests/support/typing.h"
 #include "tests/support/scripted_prompter.h"
 #include "tools/ui/prefs_dialog.h"
@@ -130,7 +132,8 @@ private slots:
         QStringList keys;
         for (const SettingWrite& write : PreferencesSettingsWrites(v)) keys << QString::fromStdString(write.key);
         QCOMPARE(keys, (QStringList{"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang", "Day Year",
-                                    "Strong", "Weak", "Malefic", "Combust", "Ephemeris"}));
+                                    "Strong", "Weak", "Malefic", "Combust", "Ephemeris", "Ayanamsha Name",
+                                    "User Ayan Epoch", "User Ayan Value"}));
     }
 
     // The ephemeris choice, chosen from the keyboard on the field that has
@@ -159,6 +162,105 @@ private slots:
         testing::PressKey(Qt::Key_Up);
         again.accept();
         QCOMPARE(again.values().ephemeris, 0);
+    }
+
+    // The list of every ayanamsha: the seven first, following the buttons;
+    // the library's ones usable with the precise ephemeris alone.
+    void ayanamshaListFollowsTheButtonsAndTheEphemeris() {
+        ScriptedPrompter prompter;
+        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        auto* list = Child<QComboBox>(dialog, "ayanamshaList");
+        QCOMPARE(list->accessibleName(), QStringLiteral("Ayanamsha list"));
+        QCOMPARE(list->currentText(), QStringLiteral("Lahiri"));
+        QCOMPARE(list->itemText(6), QStringLiteral("Custom"));
+        QCOMPARE(list->itemText(list->count() - 1), QStringLiteral("User-defined"));
+        Child<QRadioButton>(dialog, "ayanamsha4")->click();
+        QCOMPARE(list->currentText(), QStringLiteral("Raman"));
+        QVERIFY(Child<QWidget>(dialog, "ayanamshaNote")->isVisible());
+        QVERIFY(!Child<QWidget>(dialog, "userAyanamsha")->isEnabled());
+
+        // Chosen from the keyboard: the precise ephemeris, then True Citra.
+        Child<QComboBox>(dialog, "ephemeris")->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Down);
+        QVERIFY(!Child<QWidget>(dialog, "ayanamshaNote")->isVisible());
+        list->setFocus(Qt::TabFocusReason);
+        testing::TypeKeys(QStringLiteral("True C"));
+        QCOMPARE(list->currentText(), QStringLiteral("True Citra"));
+        QVERIFY(!Child<QRadioButton>(dialog, "ayanamsha4")->isChecked());
+        dialog.accept();
+        QVERIFY(prompter.messages.isEmpty());
+        const PreferencesValues v = dialog.values();
+        QCOMPARE(v.ayanamshaName, std::string("true-chitra"));
+        QCOMPARE(v.ayanamsha, 1);  // the kind of the classic ephemeris
+        QCOMPARE(v.ephemeris, 1);
+
+        // Shown again for the stored name; back to the classic ephemeris it is
+        // refused, never replaced.
+        CPrefsDlg again(v, prompter);
+        QVERIFY(testing::ShowForTyping(again));
+        QCOMPARE(Child<QComboBox>(again, "ayanamshaList")->currentText(), QStringLiteral("True Citra"));
+        Child<QComboBox>(again, "ephemeris")->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Up);
+        again.accept();
+        QCOMPARE(prompter.messages, QStringList{"The ayanamsha True Citra needs the precise ephemeris."});
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        // A button of the seven is a choice with either ephemeris.
+        Child<QRadioButton>(again, "ayanamsha2")->click();
+        QCOMPARE(Child<QComboBox>(again, "ayanamshaList")->currentText(), QStringLiteral("Fagan-Bradley"));
+        again.accept();
+        QCOMPARE(again.values().ayanamshaName, std::string());
+        QCOMPARE(again.values().ayanamsha, 2);
+    }
+
+    // The user-defined ayanamsha: its value typed key by key into the fields
+    // that take the focus in turn; the epoch shown and left alone keeps its
+    // exact stored Julian day.
+    void userDefinedAyanamshaTypedKeyByKey() {
+        PreferencesValues given;
+        given.ephemeris = 1;
+        given.ayanamshaName = "user";
+        given.userAyanamshaEpoch = 2415020.0;  // 1899 Dec 31, 12h
+        given.userAyanamshaDegrees = 22.46;
+        ScriptedPrompter prompter;
+        CPrefsDlg dialog(given, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
+        QVERIFY(Child<QWidget>(dialog, "userAyanamsha")->isEnabled());
+        auto* degrees = Child<EntryField>(dialog, "userDegrees");
+        QCOMPARE(degrees->accessibleName(), QStringLiteral("Ayanamsha degrees"));
+        QCOMPARE(degrees->number(), std::optional<int>(22));
+        QCOMPARE(Child<EntryField>(dialog, "userMinutes")->number(), std::optional<int>(27));
+        QCOMPARE(Child<EntryField>(dialog, "userSeconds")->number(), std::optional<int>(36));
+        QCOMPARE(Child<EntryField>(dialog, "year")->number(), std::optional<int>(1899));
+        QCOMPARE(Child<EntryField>(dialog, "day")->number(), std::optional<int>(31));
+
+        // 023, 10, 05: each full field hands the focus to the next.
+        testing::ClearField(degrees);
+        testing::TypeKeys(QStringLiteral("0231005"));
+        QCOMPARE(Child<EntryField>(dialog, "userMinutes")->number(), std::optional<int>(10));
+        QCOMPARE(Child<EntryField>(dialog, "userSeconds")->number(), std::optional<int>(5));
+        dialog.accept();
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(dialog.values().ayanamshaName, std::string("user"));
+        QCOMPARE(dialog.values().userAyanamshaEpoch, 2415020.0);
+        QCOMPARE(dialog.values().userAyanamshaDegrees, 23.0 + 10.0 / 60.0 + 5.0 / 3600.0);
+
+        // A new epoch date is its 0h; an emptied field is refused by its name.
+        CPrefsDlg again(given, prompter);
+        QVERIFY(testing::ShowForTyping(again));
+        testing::ClearField(Child<EntryField>(again, "year"));
+        testing::TypeKeys(QStringLiteral("1950"));
+        testing::ClearField(Child<EntryField>(again, "userSeconds"));
+        again.accept();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.messages[0].contains(QStringLiteral("Ayanamsha seconds")), qPrintable(prompter.messages[0]));
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        testing::TypeKeys(QStringLiteral("36"));
+        again.accept();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(again.values().userAyanamshaEpoch, DayNumber(12, 31, 1950));  // its 0h
+        QCOMPARE(again.values().userAyanamshaDegrees, 22.46);
     }
 
     void cancelledColourChooserAndCancelledDialogChangeNothing() {
@@ -214,6 +316,16 @@ private slots:
         CPrefsDlg dialog(PreferencesValues{}, prompter);
         dialog.show();
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog.png"));
+        // The precise ephemeris with the user-defined ayanamsha's fields in use.
+        PreferencesValues user;
+        user.ephemeris = 1;
+        user.ayanamshaName = "user";
+        user.userAyanamshaEpoch = 2415020.0;
+        user.userAyanamshaDegrees = 22.46;
+        CPrefsDlg precise(user, prompter);
+        precise.show();
+        QVERIFY(precise.width() <= 1024 && precise.height() <= 768);
+        QVERIFY(precise.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog_user.png"));
     }
 };
 
