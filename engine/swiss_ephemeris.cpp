@@ -28,14 +28,38 @@ std::mutex& LibraryMutex() {
     return m;
 }
 
-// The library's data folder is set on each thread's first use, under the
-// mutex (a library with state per thread needs it on every thread).  The
-// library lets the environment variable SE_EPHE_PATH take its place.
+// How many times a thread's end has closed the library: a library with one
+// state for the whole process loses its folder and mode with it, so every
+// thread sets them again after a close.
+int g_closes = 0;
+
+// The library as one thread uses it.  Its data folder is set on the thread's
+// first use, under the mutex (a library with state per thread needs it on
+// every thread); the library lets the environment variable SE_EPHE_PATH take
+// its place.  When the thread ends, the library is closed for it: a library
+// with state per thread keeps open data files and buffers for each thread
+// that used it, which a long session of scans on worker threads would
+// otherwise pile up.
+struct ThreadLibrary {
+    bool opened = false;
+    int closesSeen = 0;
+    ThreadLibrary() = default;
+    ThreadLibrary(const ThreadLibrary&) = delete;
+    ThreadLibrary& operator=(const ThreadLibrary&) = delete;
+    ~ThreadLibrary() {
+        if (!opened) return;
+        std::lock_guard<std::mutex> lock(LibraryMutex());
+        swe_close();
+        ++g_closes;
+    }
+};
+
 void OpenLibraryLocked() {
-    thread_local bool opened = false;
-    if (opened) return;
+    thread_local ThreadLibrary library;
+    if (library.opened && library.closesSeen == g_closes) return;
     swe_set_ephe_path(VANTARO_SWE_FOLDER);
-    opened = true;
+    library.opened = true;
+    library.closesSeen = g_closes;
 }
 
 constexpr int32 kFlags = SEFLG_SWIEPH | SEFLG_SPEED;
@@ -64,7 +88,14 @@ void SetSiderealModeLocked(int siderealMode, double userValueDegrees, double use
         bool Is(int m, double v, double e) const { return made && mode == m && value == v && epoch == e; }
     };
     thread_local Setting mine;
+    thread_local int closesSeen = 0;
     static Setting anyone;
+    // A close since this thread last set the mode may have reset it.
+    if (closesSeen != g_closes) {
+        mine = Setting{};
+        anyone = Setting{};
+        closesSeen = g_closes;
+    }
     const int mode = siderealMode == kUserSiderealMode ? SE_SIDM_USER : siderealMode;
     const double value = siderealMode == kUserSiderealMode ? userValueDegrees : 0.0;
     const double epoch = siderealMode == kUserSiderealMode ? userEpoch : 0.0;
