@@ -80,8 +80,9 @@ void BM_TripleTransitPlainDay(benchmark::State& state) {
 }
 BENCHMARK(BM_TripleTransitPlainDay)->Unit(benchmark::kMillisecond);
 
-void BM_TripleTransitSampledDay(benchmark::State& state) {
-    const ChartRecord chart = DelhiChart();
+// A day of minutes through the sampler, scored as the scan scores it.
+void SampledDays(benchmark::State& state, int32_t ephemeris) {
+    const ChartRecord chart = DelhiChart(ephemeris);
     const ChartEngine engine = EngineFor(chart);
     TransitDaySampler sampler(chart, engine, kIntervalMinute);
     ChartRecord scratch = chart;
@@ -94,10 +95,10 @@ void BM_TripleTransitSampledDay(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 1440);
 }
-BENCHMARK(BM_TripleTransitSampledDay)->Unit(benchmark::kMillisecond);
 
-void BM_TripleTransitYear(benchmark::State& state) {
-    const ChartRecord chart = DelhiChart();
+// The whole Year x Minute scan.
+void YearScans(benchmark::State& state, int32_t ephemeris) {
+    const ChartRecord chart = DelhiChart(ephemeris);
     TripleTransitRequest request;
     request.start = kStart;
     request.spanDays = kSpanYear;
@@ -108,45 +109,29 @@ void BM_TripleTransitYear(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSpanYear * 1440);
 }
+
+// False, with the benchmark marked skipped, when the precise ephemeris'
+// files are not found.
+bool PreciseFound(benchmark::State& state) {
+    if (!PreciseEphemerisProblem()) return true;
+    state.SkipWithError("no precise ephemeris");
+    return false;
+}
+
+void BM_TripleTransitSampledDay(benchmark::State& state) { SampledDays(state, kClassicEphemeris); }
+BENCHMARK(BM_TripleTransitSampledDay)->Unit(benchmark::kMillisecond);
+
+void BM_TripleTransitYear(benchmark::State& state) { YearScans(state, kClassicEphemeris); }
 BENCHMARK(BM_TripleTransitYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The same with the precise ephemeris, where the library is found: a day
-// through the sampler and the whole year.
+// The same with the precise ephemeris, where the library is found.
 void BM_TripleTransitPreciseSampledDay(benchmark::State& state) {
-    if (PreciseEphemerisProblem()) {
-        state.SkipWithError("no precise ephemeris");
-        return;
-    }
-    ChartRecord chart = DelhiChart(kPreciseEphemeris);
-    const ChartEngine engine = EngineFor(chart);
-    TransitDaySampler sampler(chart, engine, kIntervalMinute);
-    ChartRecord scratch = chart;
-    int day = 0;
-    for (auto _ : state) {
-        const std::vector<BodyArray>& samples = sampler.Day(AddDays(kStart, day++ % kSpanYear));
-        const int total =
-            ScoreDay(scratch, 1440, [&](int j) -> const BodyArray& { return samples[static_cast<size_t>(j)]; });
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetItemsProcessed(state.iterations() * 1440);
+    if (PreciseFound(state)) SampledDays(state, kPreciseEphemeris);
 }
 BENCHMARK(BM_TripleTransitPreciseSampledDay)->Unit(benchmark::kMillisecond);
 
 void BM_TripleTransitPreciseYear(benchmark::State& state) {
-    if (PreciseEphemerisProblem()) {
-        state.SkipWithError("no precise ephemeris");
-        return;
-    }
-    const ChartRecord chart = DelhiChart(kPreciseEphemeris);
-    TripleTransitRequest request;
-    request.start = kStart;
-    request.spanDays = kSpanYear;
-    request.samplesPerDay = kIntervalMinute;
-    for (auto _ : state) {
-        const TripleTransitResult result = RunTripleTransitScan(chart, request);
-        benchmark::DoNotOptimize(result.dayFaces.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kSpanYear * 1440);
+    if (PreciseFound(state)) YearScans(state, kPreciseEphemeris);
 }
 BENCHMARK(BM_TripleTransitPreciseYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

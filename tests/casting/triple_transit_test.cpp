@@ -136,15 +136,19 @@ TEST(TripleTransitTest, ParallelScanEqualsTheSequentialOneAndTheFullComputation)
 // Charts of random births, places, ayanamshas and nodes, scanned by the
 // minute over days of random years, score as the full computation of every
 // sample does.
-TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation) {
-    std::mt19937 random(2027);
+// Scans `charts` random charts with `ephemeris` by the minute over `spanDays`
+// days from a random date of `firstYear`..`lastYear`, each against the
+// full computation of every sample.
+void ExpectMinuteScansEqualTheFullComputation(uint32_t seed, int charts, int32_t ephemeris, int spanDays,
+                                              int firstYear, int lastYear) {
+    std::mt19937 random(seed);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int c = 0; c < 4; ++c) {
-        const ChartRecord chart = testing::RandomScanChart(random);
-
+    for (int c = 0; c < charts; ++c) {
+        ChartRecord chart = testing::RandomScanChart(random);
+        chart.ephemeris = ephemeris;
         TripleTransitRequest request;
-        request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1700, 2300)};
-        request.spanDays = 3;
+        request.start = CivilDate{pick(1, 12), pick(1, 28), pick(firstYear, lastYear)};
+        request.spanDays = spanDays;
         request.samplesPerDay = kIntervalMinute;
         request.threads = 2;
         const TripleTransitResult result = RunTripleTransitScan(chart, request);
@@ -155,26 +159,15 @@ TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation
     }
 }
 
+TEST(TripleTransitTest, MinuteScansOfRandomChartsAndYearsEqualTheFullComputation) {
+    ExpectMinuteScansEqualTheFullComputation(2027, 4, kClassicEphemeris, 3, 1700, 2300);
+}
+
 // The same with the precise ephemeris: the scan's sampled library values
 // score as casting every minute with the whole moment does.
 TEST(TripleTransitTest, PreciseMinuteScansEqualTheFullComputation) {
     if (const std::optional<std::string> problem = PreciseEphemerisProblem()) GTEST_SKIP() << *problem;
-    std::mt19937 random(2028);
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int c = 0; c < 3; ++c) {
-        ChartRecord chart = testing::RandomScanChart(random);
-        chart.ephemeris = kPreciseEphemeris;
-        TripleTransitRequest request;
-        request.start = CivilDate{pick(1, 12), pick(1, 28), pick(1650, 2350)};
-        request.spanDays = 2;
-        request.samplesPerDay = kIntervalMinute;
-        request.threads = 2;
-        const TripleTransitResult result = RunTripleTransitScan(chart, request);
-        ASSERT_TRUE(result.complete);
-        EXPECT_EQ(result.dayFaces, ReferenceScan(chart, request.start, request.spanDays, kIntervalMinute))
-            << "chart " << c << " from " << request.start.year << "-" << request.start.month << "-"
-            << request.start.day;
-    }
+    ExpectMinuteScansEqualTheFullComputation(2028, 3, kPreciseEphemeris, 2, 1650, 2350);
 }
 
 TEST(TripleTransitTest, ProgressIsReportedOnTheCallingThreadUpToTheSpan) {
