@@ -7,7 +7,7 @@
 namespace vantaro {
 namespace {
 
-constexpr int32_t kOrbArcMin = 300;     // 5 degrees, open at both ends
+constexpr int32_t kOrbArcMin = 300;  // 5 degrees, open at both ends
 constexpr int32_t kSignArcMin = 1800;
 
 // Bit h set: the body casts an aspect at h x 30 degrees (h = 0..12, the
@@ -32,8 +32,7 @@ unsigned AspectHouses(int body, bool node7thAspect) {
 
 }  // namespace
 
-void AspectCalculator::computeAspectMatrix(const BodyArray& to, const BodyArray& from,
-                                           AspectMatrix& out) const {
+void AspectCalculator::computeAspectMatrix(const BodyArray& to, const BodyArray& from, AspectMatrix& out) const {
     const bool sameChart = &to == &from;
     for (int i = 0; i < kBodyCount; ++i) {
         const unsigned houses = AspectHouses(i, node7thAspect);
@@ -82,9 +81,7 @@ void AspectCalculator::computeHouseAspects(const BodyArray& positions, int32_t a
             continue;
         }
         const int16_t f = static_cast<int16_t>(g / 60);
-        auto put = [&](int houseOffset, int angle) {
-            row[(k + houseOffset) % 12] = static_cast<int16_t>(f + angle);
-        };
+        auto put = [&](int houseOffset, int angle) { row[(k + houseOffset) % 12] = static_cast<int16_t>(f + angle); };
         put(0, 0);
         if (!node || node7thAspect) put(6, 180);
         if (d == kMars) {

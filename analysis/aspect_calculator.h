@@ -35,8 +35,7 @@ public:
     // lying at ascendantArcMin + 1800*k.  Each cell is -1 or the aspect angle
     // (0, 60, 90, 120, 180, 210, 240, 270 degrees) plus the orb in whole
     // degrees 0..4, so that the orb is the cell mod 5.
-    void computeHouseAspects(const BodyArray& positions, int32_t ascendantArcMin,
-                             HouseAspectTable& out) const;
+    void computeHouseAspects(const BodyArray& positions, int32_t ascendantArcMin, HouseAspectTable& out) const;
 };
 
 }  // namespace vantaro

@@ -12,23 +12,19 @@ void ComputeNatalAspects(ChartRecord& chart) {
 }
 
 void AnalyseNatalChart(ChartRecord& chart) {
-    SystemsApproach().analyse(chart.positions, chart.saStatus, chart.aspectMatrix, chart.houseAspects,
-                              chart.saRecord, chart.houseAfflictions);
+    SystemsApproach().analyse(chart.positions, chart.saStatus, chart.aspectMatrix, chart.houseAspects, chart.saRecord,
+                              chart.houseAfflictions);
 }
 
 void AnalyseTransitChart(ChartRecord& chart) {
     const AspectCalculator calculator(chart.node7thAspect);
-    calculator.computeHouseAspects(chart.transitPositions, chart.transitPositions[0],
-                                   chart.transitHouseAspects);
-    calculator.computeAspectMatrix(chart.transitPositions, chart.transitPositions,
-                                   chart.transitAspectMatrix);
-    calculator.computeHouseAspects(chart.transitPositions, chart.positions[0],
-                                   chart.transitToNatalHouseAspects);
+    calculator.computeHouseAspects(chart.transitPositions, chart.transitPositions[0], chart.transitHouseAspects);
+    calculator.computeAspectMatrix(chart.transitPositions, chart.transitPositions, chart.transitAspectMatrix);
+    calculator.computeHouseAspects(chart.transitPositions, chart.positions[0], chart.transitToNatalHouseAspects);
     calculator.computeAspectMatrix(chart.positions, chart.transitPositions, chart.transitToNatalAspects);
     calculator.computeAspectMatrix(chart.transitPositions, chart.positions, chart.natalToTransitAspects);
     SystemsApproach().analyse(chart.transitPositions, chart.transitSaStatus, chart.transitAspectMatrix,
-                              chart.transitHouseAspects, chart.transitSaRecord,
-                              chart.transitHouseAfflictions);
+                              chart.transitHouseAspects, chart.transitSaRecord, chart.transitHouseAfflictions);
 }
 
 }  // namespace vantaro

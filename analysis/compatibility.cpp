@@ -27,23 +27,19 @@ constexpr int kJalachara = 2;
 constexpr int kVanachara = 3;
 constexpr int kKeeta = 4;
 // Class of each sign; Sagittarius and Capricorn change class at 15 degrees.
-constexpr int kVashyaOfSign[12] = {kChatushpada, kChatushpada, kManava,    kJalachara, kVanachara, kManava,
-                                   kManava,      kKeeta,       kManava,    kChatushpada, kManava,  kJalachara};
+constexpr int kVashyaOfSign[12] = {kChatushpada, kChatushpada, kManava, kJalachara,   kVanachara, kManava,
+                                   kManava,      kKeeta,       kManava, kChatushpada, kManava,    kJalachara};
 // Points of two classes, symmetric, in the order above.
 constexpr double kVashyaPoints[5][5] = {
-    {2.0, 1.0, 1.0, 0.5, 1.0},
-    {1.0, 2.0, 0.5, 0.0, 1.0},
-    {1.0, 0.5, 2.0, 1.0, 1.0},
-    {0.5, 0.0, 1.0, 2.0, 0.0},
-    {1.0, 1.0, 1.0, 0.0, 2.0},
+    {2.0, 1.0, 1.0, 0.5, 1.0}, {1.0, 2.0, 0.5, 0.0, 1.0}, {1.0, 0.5, 2.0, 1.0, 1.0},
+    {0.5, 0.0, 1.0, 2.0, 0.0}, {1.0, 1.0, 1.0, 0.0, 2.0},
 };
 
 // Yoni animals, in the order of the table below.
-constexpr const char* kAnimals[14] = {"Horse", "Elephant", "Sheep",  "Serpent", "Dog",    "Cat",      "Rat",
-                                      "Cow",   "Buffalo",  "Tiger",  "Deer",    "Monkey", "Mongoose", "Lion"};
+constexpr const char* kAnimals[14] = {"Horse", "Elephant", "Sheep", "Serpent", "Dog",    "Cat",      "Rat",
+                                      "Cow",   "Buffalo",  "Tiger", "Deer",    "Monkey", "Mongoose", "Lion"};
 // Animal of each nakshatra, Ashwini..Revati.
-constexpr int kYoniOf[27] = {0, 1, 2, 3, 3, 4,  5, 2, 5,  6,  6,  7, 8, 9,
-                             8, 9, 10, 10, 4, 11, 12, 11, 13, 0, 13, 7, 1};
+constexpr int kYoniOf[27] = {0, 1, 2, 3, 3, 4, 5, 2, 5, 6, 6, 7, 8, 9, 8, 9, 10, 10, 4, 11, 12, 11, 13, 0, 13, 7, 1};
 // The usual yoni table: 4 the same animal, 0 the sworn enemies.
 constexpr int kYoniPoints[14][14] = {
     // Hor Ele She Ser Dog Cat Rat Cow Buf Tig Dee Mon Mgs Lio
@@ -64,23 +60,21 @@ constexpr int kYoniPoints[14][14] = {
 };
 
 // Gana of each nakshatra: 0 Deva, 1 Manushya, 2 Rakshasa.
-constexpr int kGanaOf[27] = {0, 1, 2, 1, 0, 1, 0, 0, 2, 2, 1, 1, 0, 2,
-                             0, 2, 0, 2, 2, 1, 1, 0, 2, 2, 1, 1, 0};
+constexpr int kGanaOf[27] = {0, 1, 2, 1, 0, 1, 0, 0, 2, 2, 1, 1, 0, 2, 0, 2, 0, 2, 2, 1, 1, 0, 2, 2, 1, 1, 0};
 // Points by the groom's gana (rows) and the bride's (columns).
 constexpr double kGanaPoints[3][3] = {{6.0, 5.0, 1.0}, {6.0, 6.0, 0.0}, {0.0, 0.0, 6.0}};
 constexpr const char* kGanas[3] = {"Deva", "Manushya", "Rakshasa"};
 
 // Nadi of each nakshatra: 0 Adi, 1 Madhya, 2 Antya.
-constexpr int kNadiOf[27] = {0, 1, 2, 2, 1, 0, 0, 1, 2, 2, 1, 0, 0, 1,
-                             2, 2, 1, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2};
+constexpr int kNadiOf[27] = {0, 1, 2, 2, 1, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2, 2, 1, 0, 0, 1, 2};
 constexpr const char* kNadis[3] = {"Adi", "Madhya", "Antya"};
 
 constexpr const char* kVarnas[5] = {"", "Shudra", "Vaishya", "Kshatriya", "Brahmin"};
 constexpr const char* kVashyas[5] = {"Chatushpada", "Manava", "Jalachara", "Vanachara", "Keeta"};
 
 
-constexpr const char* kKootaNames[kKootaCount] = {"Varna", "Vashya",  "Tara",    "Yoni",
-                                                  "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
+constexpr const char* kKootaNames[kKootaCount] = {"Varna",        "Vashya", "Tara",    "Yoni",
+                                                  "Graha Maitri", "Gana",   "Bhakoot", "Nadi"};
 
 // Count of sign `to` from sign `from`, inclusive: 1..12.
 int SignCount(int from, int to) { return (to - from + 12) % 12 + 1; }
@@ -159,8 +153,8 @@ int VarnaRank(int sign) { return kVarnaRank[sign]; }
 
 int VashyaClass(int arcMinutes) {
     const int sign = arcMinutes / 1800;
-    const bool secondHalf = arcMinutes % 1800 >= 900;  // 15 degrees and beyond
-    if (sign == 8) return secondHalf ? kChatushpada : kManava;    // Sagittarius
+    const bool secondHalf = arcMinutes % 1800 >= 900;              // 15 degrees and beyond
+    if (sign == 8) return secondHalf ? kChatushpada : kManava;     // Sagittarius
     if (sign == 9) return secondHalf ? kJalachara : kChatushpada;  // Capricorn
     return kVashyaOfSign[sign];
 }
@@ -175,12 +169,12 @@ double MaitriPoints(int lordA, int lordB) {
     const int ab = NaturalRelation(lordA, lordB);
     const int ba = NaturalRelation(lordB, lordA);
     const int sum = ab + ba;
-    if (sum == 2) return 5.0;             // friends both ways
-    if (sum == 1) return 4.0;             // a friend and a neutral
-    if (ab == 0 && ba == 0) return 3.0;   // neutral both ways
-    if (sum == 0) return 1.0;             // a friend and an enemy
-    if (sum == -1) return 0.5;            // a neutral and an enemy
-    return 0.0;                           // enemies both ways
+    if (sum == 2) return 5.0;            // friends both ways
+    if (sum == 1) return 4.0;            // a friend and a neutral
+    if (ab == 0 && ba == 0) return 3.0;  // neutral both ways
+    if (sum == 0) return 1.0;            // a friend and an enemy
+    if (sum == -1) return 0.5;           // a neutral and an enemy
+    return 0.0;                          // enemies both ways
 }
 
 const char* YoniAnimalName(int animal) { return kAnimals[animal]; }
@@ -223,8 +217,7 @@ Ashtakoota ComputeAshtakoota(const MatchMoon& groom, const MatchMoon& bride) {
     const int countSign = SignCount(bride.sign, groom.sign);
     const bool dosha = countSign == 2 || countSign == 12 || countSign == 5 || countSign == 9 || countSign == 6 ||
                        countSign == 8;
-    set(kBhakoot, dosha ? 0.0 : 7.0, std::to_string(countSign),
-        std::to_string(SignCount(groom.sign, bride.sign)));
+    set(kBhakoot, dosha ? 0.0 : 7.0, std::to_string(countSign), std::to_string(SignCount(groom.sign, bride.sign)));
 
     const int nadiG = NadiOf(groom.nakshatra);
     const int nadiB = NadiOf(bride.nakshatra);
@@ -282,8 +275,8 @@ namespace {
 
 void AddManglikNotes(const char* who, const ManglikFinding& f, std::vector<std::string>& notes) {
     const std::string head = std::string(who) + ": ";
-    notes.push_back(head + "Mars in house " + std::to_string(f.marsHouse) + " from the ascendant: " +
-                    (f.manglik ? "Manglik." : "not Manglik."));
+    notes.push_back(head + "Mars in house " + std::to_string(f.marsHouse) +
+                    " from the ascendant: " + (f.manglik ? "Manglik." : "not Manglik."));
     if (IsManglikHouse(f.marsHouseFromMoon)) {
         notes.push_back(head + "Mars in house " + std::to_string(f.marsHouseFromMoon) +
                         " from the Moon, a Manglik house when counted from the Moon.");

@@ -62,8 +62,7 @@ public:
     // (10 rows x planets 1..9) and the house affliction masks (bit p-1 of
     // house k set when planet p afflicts the MEP of house k).  Keeps no state.
     void analyse(const BodyArray& positions, BodyArray& status, const AspectMatrix& aspects,
-                 const HouseAspectTable& houseAspects, SaRecord& record,
-                 HouseAfflictionMasks& masks) const;
+                 const HouseAspectTable& houseAspects, SaRecord& record, HouseAfflictionMasks& masks) const;
 
     // Rahu and Ketu always; planets 1..7 when their mooltrikona sign falls in
     // the 6th, 8th or 12th house from the ascendant.

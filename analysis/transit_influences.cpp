@@ -19,8 +19,8 @@ bool InOwnMooltrikona(int32_t arcMin, int planet) {
     return planet <= kSaturn && arcMin / kSignArcMin == MooltrikonaSign(planet);
 }
 
-void Add(TransitInfluenceTable& table, InfluenceRow& row, InfluenceTarget target, int index,
-         int labelStatus, int percent, int face) {
+void Add(TransitInfluenceTable& table, InfluenceRow& row, InfluenceTarget target, int index, int labelStatus,
+         int percent, int face) {
     row.entries[row.entryCount++] = InfluenceEntry{target, index, labelStatus, percent, face};
     if (face != kFaceNone) {
         table.faceSum += face;
@@ -109,14 +109,10 @@ void NatalOverTransit(const ChartRecord& chart, TransitInfluenceTable& table) {
 int faceFor(int s, int r, bool strict) {
     switch (s) {
         case kStatusWeak:
-        case kStatusCombust:
-            return (r == kStatusMalefic && strict) ? kFaceDispleased : kFaceNeutral;
-        case kStatusStrong:
-            return kFacePleased;
-        case kStatusMalefic:
-            return r == kStatusStrong ? kFaceNeutral : kFaceDispleased;
-        default:
-            return kFaceNone;
+        case kStatusCombust: return (r == kStatusMalefic && strict) ? kFaceDispleased : kFaceNeutral;
+        case kStatusStrong: return kFacePleased;
+        case kStatusMalefic: return r == kStatusStrong ? kFaceNeutral : kFaceDispleased;
+        default: return kFaceNone;
     }
 }
 

@@ -23,9 +23,9 @@ inline constexpr int kFaceDispleased = 3;
 inline constexpr char kFaceGlyphs[] = " JKL";
 
 // The sections of the table, in drawing order.
-inline constexpr int kTransitOverNatal = 0;   // transit planets over natal planets and MEPs
-inline constexpr int kTransitOverTransit = 1; // transit planets over transit planets
-inline constexpr int kNatalOverTransit = 2;   // natal planets over transit planets
+inline constexpr int kTransitOverNatal = 0;    // transit planets over natal planets and MEPs
+inline constexpr int kTransitOverTransit = 1;  // transit planets over transit planets
+inline constexpr int kNatalOverTransit = 2;    // natal planets over transit planets
 inline constexpr int kInfluenceSectionCount = 3;
 inline constexpr const char* kInfluenceSectionTitles[kInfluenceSectionCount] = {
     "Transits Influences over Natal Planets and MEPs:",
@@ -42,10 +42,10 @@ enum class InfluenceTarget {
 
 struct InfluenceEntry {
     InfluenceTarget target = InfluenceTarget::kNatalPlanet;
-    int index = 0;        // body 1..9, or house 1..12 for a MEP
-    int labelStatus = 0;  // SA status colouring the label; 0 (plain) for a MEP
-    int percent = 0;      // closeness to the exact aspect, 100 exact .. 0 at 5 degrees
-    int face = kFaceNone; // face code drawn after the percent, kFaceNone for none
+    int index = 0;         // body 1..9, or house 1..12 for a MEP
+    int labelStatus = 0;   // SA status colouring the label; 0 (plain) for a MEP
+    int percent = 0;       // closeness to the exact aspect, 100 exact .. 0 at 5 degrees
+    int face = kFaceNone;  // face code drawn after the percent, kFaceNone for none
 };
 
 // The most entries a row can have: nine natal planets and twelve MEPs.

@@ -1,14 +1,14 @@
 #include "app/atlas_commands.h"
 
+#include "app/commands.h"
+#include "app/main_frame.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/program_data.h"
+#include "atlas/tz/present_moment.h"
 #include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/place_lookup.h"
-#include "atlas/tz/present_moment.h"
-#include "app/commands.h"
-#include "app/main_frame.h"
 #include "document/ui/chart_document.h"
 
 namespace vantaro {
@@ -72,7 +72,8 @@ void TakeChartDataValues(const ChartDataValues& v, ChartDataRequest& request) {
 
 bool AtlasChartDataEditor::EditChartData(ChartDataRequest& request) {
     ChartDataValues values = ChartDataValuesOf(request);
-    const bool confirmed = vantaro::EditChartData(parent_, values, ContextOf(doc_.Settings(), request.atlasFile), prompter_);
+    const bool confirmed = vantaro::EditChartData(parent_, values, ContextOf(doc_.Settings(), request.atlasFile),
+                                                  prompter_);
     request.hourMode24 = values.hourMode24;
     if (confirmed) TakeChartDataValues(values, request);
     return confirmed;
@@ -82,8 +83,8 @@ namespace {
 
 // Opens the Default Location dialog on `location` and its zone id, and takes
 // back what the user confirmed.
-bool EditLocationValues(QWidget* parent, Prompter& prompter, const VantaroSettings& settings,
-                        DefaultLocation& location, std::string& zoneId) {
+bool EditLocationValues(QWidget* parent, Prompter& prompter, const VantaroSettings& settings, DefaultLocation& location,
+                        std::string& zoneId) {
     DefaultLocationValues values;
     values.location.place = location.defaultPlace;
     SetLongitude(values.location, location.defaultLongitude);

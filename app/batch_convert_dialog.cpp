@@ -71,8 +71,8 @@ BatchConvertDialog::BatchConvertDialog(const BatchFolders& folders, Prompter& pr
 BatchFolders BatchConvertDialog::Folders() const { return BatchFolders{source_->text(), target_->text()}; }
 
 void BatchConvertDialog::BrowseFolder(QLineEdit* edit, const QString& title) {
-    const QString folder =
-        QString::fromStdString(prompts_.ChooseFolder(title.toStdString(), edit->text().toStdString()));
+    const QString folder = QString::fromStdString(
+        prompts_.ChooseFolder(title.toStdString(), edit->text().toStdString()));
     if (!folder.isEmpty()) edit->setText(folder);
 }
 

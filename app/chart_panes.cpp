@@ -9,12 +9,12 @@
 #include <QWheelEvent>
 
 #include "display/pane_layout.h"
+#include "display/surface/recording_surface.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "document/ui/chart_document.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/main_view_pages.h"
-#include "display/surface/recording_surface.h"
 
 namespace vantaro {
 namespace {
@@ -22,8 +22,8 @@ namespace {
 // One scale for both axes, from the top-left corner, the page ending
 // `inset` pixels inside the right and bottom edges.
 SurfaceMapping TopLeftMapping(int pageWidth, int pageHeight, int width, int height, int inset) {
-    SurfaceMapping mapping =
-        FitPage(LogicalPage{pageWidth, pageHeight, false}, std::max(1, width - inset), std::max(1, height - inset));
+    SurfaceMapping mapping = FitPage(LogicalPage{pageWidth, pageHeight, false}, std::max(1, width - inset),
+                                     std::max(1, height - inset));
     mapping.originX = 0;
     mapping.originY = 0;
     mapping.hairline = 1.0;
@@ -55,8 +55,8 @@ void PagePane::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     {
-        PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height(), inset_), pageWidth_, pageHeight_,
-                     [&](DrawingSurface& surface) { PaintPage(surface); });
+        PaintLaidOut(painter, TopLeftMapping(pageWidth_, pageHeight_, width(), height(), inset_), pageWidth_,
+                     pageHeight_, [&](DrawingSurface& surface) { PaintPage(surface); });
     }
     PaintFocusFrame(*this, painter);
 }
@@ -95,8 +95,7 @@ void CVNTView::OnDisplayChanged(DisplayChange change) {
 // ---- CSmallView --------------------------------------------------------------------------------------
 
 // The chart's frame lies on the page's right and bottom edges.
-CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent)
-    : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
+CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
     setProperty("helpTopic", QStringLiteral("chart-pane.html"));
     setObjectName(QStringLiteral("CSmallView"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);

@@ -83,7 +83,7 @@ public:
     explicit CDashaView(CVNTDoc& doc, QWidget* parent = nullptr);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
-    int LineHeight() const;                     // the row and font height, pixels
+    int LineHeight() const;  // the row and font height, pixels
     int ExtentHeight() const { return extentHeight_; }
     int CurrentRowY() const { return currentRowY_; }
     QImage Picture();

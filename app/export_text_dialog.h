@@ -24,8 +24,7 @@ public:
     // Opens with `initial` (DefaultTextReportOptions of the chart) and the
     // focus in the file name field.
     // A relative file name belongs in `folder` (empty: the home folder).
-    CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts,
-             QWidget* parent = nullptr);
+    CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts, QWidget* parent = nullptr);
 
     // The options as confirmed: the first line of the file name field
     // ("Untitled.txt" when empty), the second chart, the ticked boxes.

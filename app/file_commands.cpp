@@ -13,12 +13,12 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
+#include "app/window_image.h"
+#include "base/file_access.h"
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/print_page.h"
-#include "app/window_image.h"
 #include "document/csv_export.h"
-#include "base/file_access.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
 #include "document/ui/chart_document.h"
@@ -73,7 +73,11 @@ struct CommandState {
 class FileCommands {
 public:
     FileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services)
-        : frame_(frame), doc_(doc), prompter_(prompter), services_(services), state_(std::make_shared<CommandState>()) {}
+        : frame_(frame),
+          doc_(doc),
+          prompter_(prompter),
+          services_(services),
+          state_(std::make_shared<CommandState>()) {}
 
     void ImportTilvara();
     void ImportQuick();
@@ -144,8 +148,9 @@ void FileCommands::ExportText() {
     if (!services_.EditTextExportOptions(options, state_->exportFolder, browsed)) return;
     const QString path = ResolveExportPath(QString::fromStdString(options.fileName), state_->exportFolder);
     if (!browsed && QFileInfo::exists(path) &&
-        !AskYesNo(prompter_, QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                .arg(QDir::toNativeSeparators(path)))) {
+        !AskYesNo(
+            prompter_,
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)))) {
         return;
     }
     // The report is made in memory and replaces the file only when whole.
@@ -163,8 +168,9 @@ void FileCommands::ExportText() {
     const WriteOutcome outcome = WriteFileAtomically(
         LocalPath(path), std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     if (outcome.error != FileError::kNone) {
-        Warn(prompter_, QString::fromStdString(CannotSaveMessage(
-            "text file", QDir::toNativeSeparators(path).toStdString(), FileErrorProblem(outcome.error, outcome.detail))));
+        Warn(prompter_,
+             QString::fromStdString(CannotSaveMessage("text file", QDir::toNativeSeparators(path).toStdString(),
+                                                      FileErrorProblem(outcome.error, outcome.detail))));
         return;
     }
     state_->Exported(path);
@@ -221,9 +227,9 @@ void FileCommands::Print(bool chooseForm) {
                                : LinkRule::kFollow;
     if (!PrintFormPage(printer, report, state_->form, links)) {
         Warn(prompter_, printer.outputFileName().isEmpty()
-                                  ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
-                                  : QStringLiteral("The file \"%1\" could not be written.")
-                                        .arg(QDir::toNativeSeparators(printer.outputFileName())));
+                            ? QStringLiteral("The printer \"%1\" could not be started.").arg(printer.printerName())
+                            : QStringLiteral("The file \"%1\" could not be written.")
+                                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
     }
 }
 
@@ -251,12 +257,13 @@ bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintForm
     const int dpi = printer.resolution();
     // A PDF file is written whole, through the atomic writer.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        return WritePdfPages(LocalPath(printer.outputFileName()), printer.pageLayout(), dpi, printer.docName(),
-                             [&](QPainter& painter, QPdfWriter&) {
-                                 DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
-                                 return true;
-                             },
-                             links)
+        return WritePdfPages(
+                   LocalPath(printer.outputFileName()), printer.pageLayout(), dpi, printer.docName(),
+                   [&](QPainter& painter, QPdfWriter&) {
+                       DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+                       return true;
+                   },
+                   links)
             .empty();
     }
     QPainter painter;

@@ -17,19 +17,19 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "atlas/tz/present_moment.h"
 #include "app/atlas_commands.h"
 #include "app/file_commands.h"
 #include "app/main_frame.h"
 #include "app/program_window.h"
 #include "app/qt_file_services.h"
 #include "app/tool_commands.h"
+#include "atlas/tz/present_moment.h"
 #include "base/ui/qt_prompter.h"
 #include "base/ui/startup_options.h"
+#include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 #include "entry/iso_date_time.h"
 #include "entry/ui/locale_date_text.h"
-#include "document/ui/settings_store.h"
-#include "document/ui/chart_document.h"
 
 namespace {
 

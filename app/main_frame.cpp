@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSvgRenderer>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -19,23 +18,24 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "base/ui/prompt_text.h"
-#include "display/pane_layout.h"
 #include "app/chart_notes.h"
 #include "app/chart_panes.h"
 #include "app/commands.h"
-#include "chart/dasha_systems.h"
 #include "base/ui/help_window.h"
 #include "base/ui/licence_note.h"
-#include "document/chart_files.h"
-#include "document/ui/settings_store.h"
-#include "document/ui/chart_document.h"
+#include "base/ui/prompt_text.h"
 #include "base/ui/screen_fit.h"
+#include "chart/dasha_systems.h"
+#include "display/pane_layout.h"
+#include "document/chart_files.h"
+#include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 
 #ifndef VANTARO_BUILD_NUMBER
 #define VANTARO_BUILD_NUMBER 0
@@ -52,8 +52,8 @@ namespace {
 
 namespace c = command;
 
-constexpr int kViewCommands[] = {c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences,
-                                 c::kSaNatal,   c::kSaTransit,    c::kTripleTransitPage, c::kIyerAnalysis,
+constexpr int kViewCommands[] = {c::kChartView,  c::kNatalToNatal, c::kTransitToTransit,  c::kTransitInfluences,
+                                 c::kSaNatal,    c::kSaTransit,    c::kTripleTransitPage, c::kIyerAnalysis,
                                  c::kLargeChart, c::kStrengthPage};
 
 bool IsChartFile(const QUrl& url) {
@@ -177,7 +177,8 @@ void CMainFrame::BuildActions() {
     group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
     group({c::kNorth, c::kSouth, c::kEast, c::kWest});
     auto* systems = new QActionGroup(this);
-    for (int system = 0; system < kDashaSystemCount; ++system) systems->addAction(actions_[c::kDashaSystemFirst + system]);
+    for (int system = 0; system < kDashaSystemCount; ++system)
+        systems->addAction(actions_[c::kDashaSystemFirst + system]);
     auto* divisions = new QActionGroup(this);
     for (int kind = 0; kind < 23; ++kind) {
         QAction* a = actions_[c::kDivisionalFirst + kind];
@@ -227,7 +228,8 @@ void CMainFrame::BuildMenus() {
         recent->setVisible(false);
         recent->setData(c::kRecentFirst + i);
         recent->setStatusTip(QStringLiteral("Open this chart file"));
-        connect(recent, &QAction::triggered, this, [this, recent] { doc_.OpenFile(recent->property("path").toString()); });
+        connect(recent, &QAction::triggered, this,
+                [this, recent] { doc_.OpenFile(recent->property("path").toString()); });
         recentActions_.append(recent);
         file->addAction(recent);
     }
@@ -257,8 +259,9 @@ void CMainFrame::BuildMenus() {
     AddDashaSystems(dashas->addMenu(QStringLiteral("Dasha &System")));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport, 0,
-                c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0, c::kCopyWholeWindow, c::kSaveWholeWindow});
+    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits,
+                c::kTripleTransitReport, 0, c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0,
+                c::kCopyWholeWindow, c::kSaveWholeWindow});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, {c::kHelpTopics, 0, c::kAbout});
@@ -275,7 +278,8 @@ void CMainFrame::BuildMenus() {
     for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
     dashaMenu187_ = new QMenu(this);
-    add(dashaMenu187_, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary, c::kDashaCopy, c::kDashaSaveBitmap});
+    add(dashaMenu187_, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary,
+                        c::kDashaCopy, c::kDashaSaveBitmap});
     dashaMenu187_->addSeparator();
     AddDashaSystems(dashaMenu187_->addMenu(QStringLiteral("Dasha &System")));
     view_->SetContextMenu(viewMenu155_);

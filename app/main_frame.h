@@ -8,9 +8,9 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <QString>
 #include <QMap>
 #include <QSet>
+#include <QString>
 #include <functional>
 
 class QSplitter;

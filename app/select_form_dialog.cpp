@@ -50,7 +50,8 @@ CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(p
     auto* right = new QVBoxLayout;
     auto* group = new QGroupBox(QStringLiteral("Pratyantar"), this);
     auto* grid = new QGridLayout(group);
-    static const char* const kPlanets[] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
+    static const char* const kPlanets[] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
+                                           "Rahu", "Jupiter", "Saturn", "Mercury"};
     for (int lord = 0; lord < 9; ++lord) {
         QPushButton* button = AddButton(kPlanets[lord], kFirstPratyantarForm + lord);
         button->setParent(group);
@@ -59,7 +60,8 @@ CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(p
     right->addWidget(group);
     includeNotes_ = new QCheckBox(QStringLiteral("Incl&ude Notes"), this);
     includeNotes_->setChecked(last.includeNotes);
-    includeNotes_->setToolTip(QStringLiteral("Adds the chart notes to the Transits, SA, Triple Transit and Iyer forms"));
+    includeNotes_->setToolTip(
+        QStringLiteral("Adds the chart notes to the Transits, SA, Triple Transit and Iyer forms"));
     right->addWidget(includeNotes_);
     right->addStretch(1);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);

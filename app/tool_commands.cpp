@@ -4,9 +4,9 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "document/settings_values.h"
-#include "entry/ui/locale_date_text.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
+#include "entry/ui/locale_date_text.h"
 #include "tools/graphical_ephemeris.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
@@ -43,7 +43,8 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
     frame.SetHandler(c::kChangeTransits, [window, &doc, &prompter] {
         const PresentMoment at = doc.TransitMoment().valid ? doc.TransitMoment() : doc.Now();
         const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
-        CTransitDlg dialog(moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, prompter, window);
+        CTransitDlg dialog(
+            moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, prompter, window);
         const bool confirmed = dialog.exec() == QDialog::Accepted;
         doc.SetHourMode24(dialog.hourMode24());
         if (confirmed) doc.ChangeTransits(dialog.moment().date, dialog.moment().secondsOfDay);
@@ -92,8 +93,9 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
     // The current chart is the groom's; the second chart comes from a file
     // or from the chart data dialog, cast with the same settings.
     frame.SetHandler(c::kCompatibility, [window, &doc, &prompter, &printDialogs] {
-        CMatchDlg dialog(doc.Chart(), doc.Now(), prompter, printDialogs,
-                         [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window);
+        CMatchDlg dialog(
+            doc.Chart(), doc.Now(), prompter, printDialogs,
+            [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window);
         dialog.exec();
     });
 }

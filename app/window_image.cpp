@@ -78,8 +78,7 @@ QString WriteGif(const QImage& image, QIODevice& device) {
     GifFileType* gif = EGifOpen(&device, GifOutput, &error);
     if (gif == nullptr) return QString::fromLatin1(GifErrorString(error));
     ColorMapObject* map = GifMakeMapObject(mapSize, colors.data());
-    bool ok = map != nullptr &&
-              EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+    bool ok = map != nullptr && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     QVector<GifPixelType> line(indexed.width());
     for (int y = 0; ok && y < indexed.height(); ++y) {
@@ -126,7 +125,8 @@ QString SaveImageFile(const QImage& image, const QString& path) {
     if (!problem.isEmpty()) return SaveFailure(QFileDevice::WriteError, problem);
     const WriteOutcome outcome = WriteFileAtomically(
         QFile::encodeName(path).toStdString(),
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                 static_cast<size_t>(bytes.size())));
     if (outcome.error != FileError::kNone) {
         const int code = outcome.error == FileError::kCannotOpen ? QFileDevice::OpenError : QFileDevice::WriteError;
         return SaveFailure(code, QString::fromStdString(FileErrorProblem(outcome.error, outcome.detail)));
@@ -153,8 +153,9 @@ bool WindowImage::SaveWithChooser(Prompter& prompts, const QString& folder) cons
     // A name that gained its extension here may name a file the chooser did
     // not ask about.
     if (path != chosen && QFileInfo::exists(path) &&
-        !AskYesNo(prompts, QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                              .arg(QDir::toNativeSeparators(path)))) {
+        !AskYesNo(
+            prompts,
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)))) {
         return false;
     }
     const QString failure = SaveImageFile(image_, path);

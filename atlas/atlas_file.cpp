@@ -231,8 +231,7 @@ AtlasSearch SearchAtlasLines(const std::vector<std::string>& lines, const std::s
             return search;
         }
         std::string name = NameOfLine(line);
-        if (folded.empty() || FoldPlaceText(name).starts_with(folded) ||
-            FoldGermanUmlauts(name).starts_with(folded)) {
+        if (folded.empty() || FoldPlaceText(name).starts_with(folded) || FoldGermanUmlauts(name).starts_with(folded)) {
             search.entries.push_back({std::move(name), line});
         }
     }
@@ -255,16 +254,14 @@ AtlasRead ReadAtlas(const std::string& folder, const std::string& atlasFile) {
     } else if (file.error != FileError::kNone) {
         read.message = AtlasMessage::kErrorReading;
     } else {
-        read.lines = AtlasLines(std::string_view(reinterpret_cast<const char*>(file.bytes.data()),
-                                                 file.bytes.size()));
+        read.lines = AtlasLines(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     }
     return read;
 }
 
 }  // namespace
 
-AtlasSearch SearchAtlas(const std::string& folder, const std::string& atlasFile,
-                        const std::string& prefix) {
+AtlasSearch SearchAtlas(const std::string& folder, const std::string& atlasFile, const std::string& prefix) {
     AtlasSearch search;
     if (atlasFile.empty() || EndsWith(atlasFile, ".db")) {
         search.message = AtlasMessage::kPleaseSelectAtlas;
@@ -294,8 +291,7 @@ AtlasLookup PlaceOfEntry(const AtlasEntry& entry, const std::string& atlasFile) 
     return lookup;
 }
 
-AtlasLookup LookUpPlace(const std::string& folder, const std::string& atlasFile,
-                        const std::string& name) {
+AtlasLookup LookUpPlace(const std::string& folder, const std::string& atlasFile, const std::string& name) {
     const std::string file = EndsWith(atlasFile, ".vta") ? atlasFile : "atlas.vta";
     AtlasRead read = ReadAtlas(folder, file);
     AtlasLookup lookup;
@@ -353,9 +349,8 @@ AtlasMessage AppendPersonalPlace(const std::string& folder, const PersonalPlace&
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     const std::string line = FormatPersonalLine(place);
-    const WriteOutcome outcome = AppendAsNewLine(
-        AtlasPath(folder, kPersonalAtlasName),
-        std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+    const WriteOutcome outcome = AppendAsNewLine(AtlasPath(folder, kPersonalAtlasName),
+                                                 std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
     return outcome.error == FileError::kNone ? AtlasMessage::kNone : AtlasMessage::kErrorWriting;
 }
 

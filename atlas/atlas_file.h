@@ -88,8 +88,7 @@ std::string AtlasPath(const std::string& folder, const std::string& atlasFile);
 // The places of `atlasFile` in `folder` whose names begin with `prefix`,
 // ignoring case (every place for an empty prefix).  A file name ending in
 // ".db" counts as no file at all.
-AtlasSearch SearchAtlas(const std::string& folder, const std::string& atlasFile,
-                        const std::string& prefix);
+AtlasSearch SearchAtlas(const std::string& folder, const std::string& atlasFile, const std::string& prefix);
 
 // The search over lines already read (the core of SearchAtlas).
 AtlasSearch SearchAtlasLines(const std::vector<std::string>& lines, const std::string& prefix);
@@ -105,24 +104,23 @@ AtlasLookup PlaceOfEntry(const AtlasEntry& entry, const std::string& atlasFile);
 
 // The first place of the file whose name equals `name`, ignoring case.
 // Nothing (and no message) when no line has that name.
-AtlasLookup LookUpPlace(const std::string& folder, const std::string& atlasFile,
-                        const std::string& name);
+AtlasLookup LookUpPlace(const std::string& folder, const std::string& atlasFile, const std::string& name);
 
 // The atlas files ("*.vta") of a folder, by file name.
 std::vector<std::string> ListAtlasFiles(const std::string& folder);
 
 // The place being edited, as the personal atlas stores it.
 struct PersonalPlace {
-    std::string place;        // UTF-8; double quotes are written as single quotes
+    std::string place;  // UTF-8; double quotes are written as single quotes
     int longitudeDegrees = 0;
     int longitudeMinutes = 0;
     bool east = false;
     int latitudeDegrees = 0;
     int latitudeMinutes = 0;
     bool south = false;
-    int zone = 0;             // signed minutes, west positive
-    std::string zoneName;     // cut to three characters
-    std::string zoneId;       // written as the tenth field when not empty
+    int zone = 0;          // signed minutes, west positive
+    std::string zoneName;  // cut to three characters
+    std::string zoneId;    // written as the tenth field when not empty
 };
 
 inline constexpr const char* kPersonalAtlasName = "Personal.vta";

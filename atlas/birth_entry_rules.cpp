@@ -57,8 +57,8 @@ std::optional<FieldProblem> Range(const char* field, const char* label, int valu
 
 std::optional<FieldProblem> Length(const char* field, const char* label, const std::string& text, int limit) {
     if (CharacterCount(text) <= limit) return std::nullopt;
-    return FieldProblem{field, std::string(label) + " is too long: please enter no more than " +
-                                   std::to_string(limit) + " characters."};
+    return FieldProblem{field, std::string(label) + " is too long: please enter no more than " + std::to_string(limit) +
+                                   " characters."};
 }
 
 }  // namespace

@@ -89,9 +89,12 @@ std::string FoldGermanUmlauts(std::string_view utf8) {
     bool umlaut = false;
     std::string out = Fold(utf8, [&umlaut](char32_t cp) -> const char* {
         switch (cp) {
-            case 0xC4: case 0xE4: umlaut = true; return "ae";
-            case 0xD6: case 0xF6: umlaut = true; return "oe";
-            case 0xDC: case 0xFC: umlaut = true; return "ue";
+            case 0xC4:
+            case 0xE4: umlaut = true; return "ae";
+            case 0xD6:
+            case 0xF6: umlaut = true; return "oe";
+            case 0xDC:
+            case 0xFC: umlaut = true; return "ue";
             default: return nullptr;
         }
     });

@@ -113,7 +113,8 @@ std::optional<WorldAtlas> WorldAtlas::FromGzip(std::string_view bytes, std::stri
     if (status == Z_DATA_ERROR) {
         return damaged(message.empty() ? "its compressed data is corrupt" : message);
     }
-    if (status != Z_STREAM_END) return damaged(text.size() >= kMaxPlaceListBytes ? "it is too large" : "cannot decompress");
+    if (status != Z_STREAM_END)
+        return damaged(text.size() >= kMaxPlaceListBytes ? "it is too large" : "cannot decompress");
     if (trailing != 0) return damaged("bytes after the end of the list");
     std::string rowProblem;
     std::optional<WorldAtlas> atlas = FromText(std::move(text), &rowProblem);
@@ -164,8 +165,8 @@ std::optional<WorldAtlas> WorldAtlas::FromText(std::string tsv, std::string* pro
         p.admin1Code = NextField(row);
         int longitudeEast = 0;
         const auto [idEnd, idError] = std::from_chars(id.data(), id.data() + id.size(), p.id);
-        const auto [popEnd, popError] =
-            std::from_chars(population.data(), population.data() + population.size(), p.population);
+        const auto [popEnd, popError] = std::from_chars(population.data(), population.data() + population.size(),
+                                                        p.population);
         if (idError != std::errc() || idEnd != id.data() + id.size() || p.id <= 0 || p.name.empty() ||
             p.name.size() > 1000 || p.zoneId.empty() || p.countryCode.size() != 2 ||
             !DegreesToArcSeconds(lat, 90, p.latitude) || !DegreesToArcSeconds(lon, 180, longitudeEast) ||
@@ -243,12 +244,12 @@ struct CountryName {
     const char* code;
 };
 constexpr CountryName kOtherCountryNames[] = {
-    {"ceylon", "LK"},        {"burma", "MM"},          {"persia", "IR"},       {"siam", "TH"},
-    {"holland", "NL"},       {"zaire", "CD"},          {"rhodesia", "ZW"},     {"east pakistan", "BD"},
-    {"formosa", "TW"},       {"west germany", "DE"},   {"east germany", "DE"}, {"bohemia", "CZ"},
-    {"dahomey", "BJ"},       {"upper volta", "BF"},    {"gold coast", "GH"},   {"kampuchea", "KH"},
-    {"turkey", "TR"},        {"usa", "US"},            {"america", "US"},      {"united states of america", "US"},
-    {"uk", "GB"},            {"great britain", "GB"},  {"britain", "GB"},
+    {"ceylon", "LK"},  {"burma", "MM"},         {"persia", "IR"},       {"siam", "TH"},
+    {"holland", "NL"}, {"zaire", "CD"},         {"rhodesia", "ZW"},     {"east pakistan", "BD"},
+    {"formosa", "TW"}, {"west germany", "DE"},  {"east germany", "DE"}, {"bohemia", "CZ"},
+    {"dahomey", "BJ"}, {"upper volta", "BF"},   {"gold coast", "GH"},   {"kampuchea", "KH"},
+    {"turkey", "TR"},  {"usa", "US"},           {"america", "US"},      {"united states of america", "US"},
+    {"uk", "GB"},      {"great britain", "GB"}, {"britain", "GB"},
 };
 
 bool IsDigits(std::string_view s) {

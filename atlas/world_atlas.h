@@ -95,11 +95,11 @@ private:
 
     std::shared_ptr<const std::string> text_;  // the list's text, which the places point into
     std::vector<WorldPlace> places_;
-    std::string folded_;                        // every folded key, one after the other
+    std::string folded_;  // every folded key, one after the other
     std::vector<Key> keys_;
     std::vector<uint32_t> firstKey_;  // keys of place i: firstKey_[i] .. firstKey_[i + 1]
-    std::vector<Key> region_;          // folded admin1 of place i
-    std::vector<Key> country_;         // folded country name of place i
+    std::vector<Key> region_;         // folded admin1 of place i
+    std::vector<Key> country_;        // folded country name of place i
 };
 
 // The alternate name number `n` of a place.
@@ -136,9 +136,9 @@ ChartPlace ChartPlaceOf(const WorldPlace& place, const ZoneResolution& zone, int
 struct OutsideAtlasPlace {
     std::string city;
     std::string region;
-    int longitude = 0;   // arc-seconds, west positive
-    int latitude = 0;    // arc-seconds, north positive
-    int zone = 0;        // units of 4 seconds, west positive
+    int longitude = 0;  // arc-seconds, west positive
+    int latitude = 0;   // arc-seconds, north positive
+    int zone = 0;       // units of 4 seconds, west positive
     int zoneKind = 0;
     std::string zoneAbbreviation;
 };

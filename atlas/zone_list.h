@@ -67,8 +67,8 @@ struct ZoneControls {
     int index = kFreeZoneEntry;
     std::string offsetText;
     bool editable = true;
-    std::string ownName;        // the own entry's name ("CEST"), when index is kOwnZoneEntry
-    std::string ownEntryText;   // its list text, "CEST -02:00"
+    std::string ownName;       // the own entry's name ("CEST"), when index is kOwnZoneEntry
+    std::string ownEntryText;  // its list text, "CEST -02:00"
 };
 ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes, bool listNamesOnly = false);
 

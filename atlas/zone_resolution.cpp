@@ -39,9 +39,7 @@ int64_t WallSeconds(int year, int month, int day, int hour, int minute, int seco
     return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-int RoundToMinutes(int seconds) {
-    return seconds >= 0 ? (seconds + 30) / 60 : -((-seconds + 30) / 60);
-}
+int RoundToMinutes(int seconds) { return seconds >= 0 ? (seconds + 30) / 60 : -((-seconds + 30) / 60); }
 
 int LocalMeanTimeSeconds(int longitudeArcSecondsWest) {
     // 15 arc-seconds of longitude are one second of time; east is ahead.
@@ -51,8 +49,7 @@ int LocalMeanTimeSeconds(int longitudeArcSecondsWest) {
 }
 
 ZoneResolution ResolveWallTime(int64_t wall, const std::vector<OffsetSpan>& spans, bool hasFirstChange,
-                               int64_t firstChangeUtc, int longitudeArcSecondsWest,
-                               Occurrence occurrence) {
+                               int64_t firstChangeUtc, int longitudeArcSecondsWest, Occurrence occurrence) {
     ZoneResolution r;
     if (spans.empty()) return r;
     r.found = true;
@@ -121,10 +118,9 @@ std::string ResolutionSummary(const ZoneResolution& r) {
 std::string ResolutionWarning(const ZoneResolution& r, const std::string& clockText) {
     if (r.warning == ZoneWarning::kRepeatedHour) {
         const bool first = r.occurrence == Occurrence::kFirst;
-        return "The clock time " + clockText + " occurred twice here: clocks were turned back.\n" +
-               "Taken: the " + (first ? "first" : "second") + " occurrence, UTC" + OffsetText(r.zone) +
-               ".\nThe " + (first ? "second" : "first") + " occurrence would be UTC" +
-               OffsetText(r.otherZone) + ".";
+        return "The clock time " + clockText + " occurred twice here: clocks were turned back.\n" + "Taken: the " +
+               (first ? "first" : "second") + " occurrence, UTC" + OffsetText(r.zone) + ".\nThe " +
+               (first ? "second" : "first") + " occurrence would be UTC" + OffsetText(r.otherZone) + ".";
     }
     if (r.warning == ZoneWarning::kSkippedHour) {
         return "The clock time " + clockText + " did not occur here: clocks were turned forward.\n" +

@@ -30,18 +30,18 @@ enum class ZoneWarning {
 };
 
 struct ZoneResolution {
-    bool found = false;           // false: the zone id is unknown
+    bool found = false;  // false: the zone id is unknown
     std::string zoneId;
-    int offsetSeconds = 0;        // east positive, as used (the place's own for local mean time)
-    int zone = 0;                 // signed minutes, west positive, rounded to the whole minute
-    int dstMinutes = 0;           // daylight saving in force; negative saving counts as none
-    std::string abbreviation;     // "IST", "EWT", "LMT", or the database's "+0545"
-    bool localMeanTime = false;   // before the zone's first change: the birth place's own mean time
+    int offsetSeconds = 0;       // east positive, as used (the place's own for local mean time)
+    int zone = 0;                // signed minutes, west positive, rounded to the whole minute
+    int dstMinutes = 0;          // daylight saving in force; negative saving counts as none
+    std::string abbreviation;    // "IST", "EWT", "LMT", or the database's "+0545"
+    bool localMeanTime = false;  // before the zone's first change: the birth place's own mean time
     ZoneWarning warning = ZoneWarning::kNone;
     Occurrence occurrence = Occurrence::kFirst;
-    int otherZone = 0;            // repeated hour: the other occurrence; skipped hour: the zone after the change
+    int otherZone = 0;                  // repeated hour: the other occurrence; skipped hour: the zone after the change
     bool principalCityHistory = false;  // before 1970: the history is that of the zone's principal city
-    std::string databaseVersion;  // "2025b"
+    std::string databaseVersion;        // "2025b"
 };
 
 // Seconds since 1970-01-01 00:00 of a civil date and clock time read as if
@@ -60,9 +60,8 @@ int LocalMeanTimeSeconds(int longitudeArcSecondsWest);
 // zone's first transition (before it the database gives the local mean time
 // of its principal city, replaced by the place's own); `hasFirstChange` is
 // false for a zone without any.
-ZoneResolution ResolveWallTime(int64_t wallSeconds, const std::vector<OffsetSpan>& spans,
-                               bool hasFirstChange, int64_t firstChangeUtc,
-                               int longitudeArcSecondsWest, Occurrence occurrence);
+ZoneResolution ResolveWallTime(int64_t wallSeconds, const std::vector<OffsetSpan>& spans, bool hasFirstChange,
+                               int64_t firstChangeUtc, int longitudeArcSecondsWest, Occurrence occurrence);
 
 // How the zone was found, in one line for the user and for the command
 // line's standard error: "Asia/Kolkata: IST UTC+05:30 (no daylight

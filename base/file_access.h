@@ -96,8 +96,7 @@ struct AtomicWrite {
 // else behind.  An existing target keeps its permission bits.  A target that
 // exists but is not a regular file (a device, a pipe) or is a folder is
 // refused; a symbolic link is handled by `how.links`.
-WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                                 const AtomicWrite& how = {});
+WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, const AtomicWrite& how = {});
 WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, Durability durability);
 
 // Flushes everything written to the file system that holds `folder`.

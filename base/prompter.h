@@ -35,10 +35,10 @@ struct Question {
 
 // A file chooser's setup.
 struct FileChoice {
-    std::string title;          // empty: "Open" or "Save As"
-    std::string filters;        // name filters such as "VTO Files (*.vto)", separated by ";;"
-    std::string defaultSuffix;  // added to a typed name without extension
-    std::string preset;         // the folder, or the path or file name, the chooser opens with
+    std::string title;             // empty: "Open" or "Save As"
+    std::string filters;           // name filters such as "VTO Files (*.vto)", separated by ";;"
+    std::string defaultSuffix;     // added to a typed name without extension
+    std::string preset;            // the folder, or the path or file name, the chooser opens with
     bool confirmOverwrite = true;  // save choosers: ask before replacing a file
 };
 

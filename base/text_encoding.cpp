@@ -113,8 +113,8 @@ std::string Utf16LeToUtf8ViaCp1252(std::span<const uint8_t> bytes) {
     for (size_t i = 0; i < units; ++i) {
         const char32_t u = static_cast<char32_t>(bytes[2 * i]) | (static_cast<char32_t>(bytes[2 * i + 1]) << 8);
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            const char32_t next =
-                static_cast<char32_t>(bytes[2 * i + 2]) | (static_cast<char32_t>(bytes[2 * i + 3]) << 8);
+            const char32_t next = static_cast<char32_t>(bytes[2 * i + 2]) |
+                                  (static_cast<char32_t>(bytes[2 * i + 3]) << 8);
             if (next >= 0xDC00 && next <= 0xDFFF) ++i;  // a pair: one character outside the code page
             out.push_back('?');
             continue;

@@ -28,8 +28,8 @@ BENCHMARK(BM_LoadPlaceList)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Every prefix of a few typed texts, one search (200 rows, as the dialog
 // lists them) per keystroke.  The time is per keystroke.
 void BM_SearchPerKeystroke(benchmark::State& state) {
-    const std::vector<std::string> typed = {"Springfield, Illinois", "Bombay", "Sao Paulo", "Muenchen",
-                                            "Paris, US", "Xq"};
+    const std::vector<std::string> typed = {
+        "Springfield, Illinois", "Bombay", "Sao Paulo", "Muenchen", "Paris, US", "Xq"};
     std::vector<std::string> keystrokes;
     for (const std::string& text : typed) {
         for (size_t n = 1; n <= text.size(); ++n) keystrokes.push_back(text.substr(0, n));

@@ -15,9 +15,7 @@ using namespace vantaro;
 
 constexpr int kMoments = 997;
 
-double MomentT(int i, int64_t set) {
-    return set == 0 ? -2.0 + 4.0 * i / kMoments : i * kCenturiesPerDay;
-}
+double MomentT(int i, int64_t set) { return set == 0 ? -2.0 + 4.0 * i / kMoments : i * kCenturiesPerDay; }
 
 void BM_ApparentBodies(benchmark::State& state) {
     ChartEngine engine;

@@ -48,10 +48,8 @@ struct Place {
     int32_t northArcMinutes;
 };
 constexpr Place kPlaces[] = {
-    {"New Delhi", -(77 * 60 + 13), 28 * 60 + 40},
-    {"London", 7, 51 * 60 + 30},
-    {"New York", 74 * 60, 40 * 60 + 43},
-    {"Sydney", -(151 * 60 + 13), -(33 * 60 + 52)},
+    {"New Delhi", -(77 * 60 + 13), 28 * 60 + 40}, {"London", 7, 51 * 60 + 30},
+    {"New York", 74 * 60, 40 * 60 + 43},          {"Sydney", -(151 * 60 + 13), -(33 * 60 + 52)},
     {"Reykjavik", 21 * 60 + 56, 64 * 60 + 8},
 };
 constexpr int kPlaceCount = static_cast<int>(sizeof kPlaces / sizeof kPlaces[0]);
@@ -59,14 +57,22 @@ constexpr int kPlaceCount = static_cast<int>(sizeof kPlaces / sizeof kPlaces[0])
 // Rows of the tables: the seven bodies, the true and the mean node, the
 // Ascendant at each place.
 enum Row : int {
-    kRowSun, kRowMoon, kRowMars, kRowMercury, kRowJupiter, kRowVenus, kRowSaturn,
-    kRowTrueNode, kRowMeanNode, kRowFirstPlace,
+    kRowSun,
+    kRowMoon,
+    kRowMars,
+    kRowMercury,
+    kRowJupiter,
+    kRowVenus,
+    kRowSaturn,
+    kRowTrueNode,
+    kRowMeanNode,
+    kRowFirstPlace,
 };
 constexpr int kRowCount = kRowFirstPlace + kPlaceCount;
 
 std::string RowName(int row) {
-    static const char* const kNames[] = {"Sun",    "Moon",  "Mars",   "Mercury",  "Jupiter",
-                                         "Venus",  "Saturn", "Rahu, true node", "Rahu, mean node"};
+    static const char* const kNames[] = {
+        "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu, true node", "Rahu, mean node"};
     if (row < kRowFirstPlace) return kNames[row];
     return std::string("Ascendant, ") + kPlaces[row - kRowFirstPlace].name;
 }
@@ -110,13 +116,11 @@ Summary Summarise(std::vector<double> v) {
 
 // The engine's sidereal longitudes of a moment before rounding, degrees:
 // [0] the Ascendant at the place, [1..8] the bodies and Rahu.
-void EngineLongitudes(ChartEngine& engine, double dayNumber, int32_t utSeconds, const Place& place,
-                      double out[9]) {
+void EngineLongitudes(ChartEngine& engine, double dayNumber, int32_t utSeconds, const Place& place, double out[9]) {
     int32_t positions[10];
     double tropical[10];
     const double T = CenturiesOf(dayNumber);
-    engine.ComputePositions(T, utSeconds, place.westArcMinutes, place.northArcMinutes, positions, nullptr,
-                            tropical);
+    engine.ComputePositions(T, utSeconds, place.westArcMinutes, place.northArcMinutes, positions, nullptr, tropical);
     const double ayanamsha = engine.AyanamshaAt(T);
     for (int i = 0; i <= 8; ++i) out[i] = tropical[i] - ayanamsha;
 }
@@ -136,8 +140,7 @@ bool Reference(double jd, int body, double& longitude) {
 double ReferenceAscendant(double jd, const Place& place) {
     double cusps[13];
     double ascmc[10];
-    swe_houses_ex(jd, SEFLG_SIDEREAL, place.northArcMinutes / 60.0, -place.westArcMinutes / 60.0, 'P', cusps,
-                  ascmc);
+    swe_houses_ex(jd, SEFLG_SIDEREAL, place.northArcMinutes / 60.0, -place.westArcMinutes / 60.0, 'P', cusps, ascmc);
     return ascmc[0];
 }
 
@@ -206,7 +209,8 @@ bool Compare(double dayNumber, int32_t utSeconds, Errors& errors) {
 double DashaDays(double arcSeconds, double years) { return arcSeconds / 48000.0 * years * 365.25; }
 
 void PrintTable(const Errors& errors) {
-    std::printf("| Body | classic median | classic 95%% | classic worst | precise median | precise 95%% | precise worst |\n");
+    std::printf(
+        "| Body | classic median | classic 95%% | classic worst | precise median | precise 95%% | precise worst |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (int row = 0; row < kRowCount; ++row) {
         const Summary c = Summarise(errors.all[0][row]);
@@ -244,7 +248,9 @@ void PrintCenturies(const Errors& errors, int ephemeris) {
 }
 
 void PrintDashas(const Errors& errors) {
-    std::printf("| Moon's error | classic arc-seconds | days (20-year period) | days (7-year period) | precise arc-seconds | days (20-year period) |\n");
+    std::printf(
+        "| Moon's error | classic arc-seconds | days (20-year period) | days (7-year period) | precise arc-seconds | "
+        "days (20-year period) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     const Summary c = Summarise(errors.all[0][kRowMoon]);
     const Summary p = Summarise(errors.all[1][kRowMoon]);
@@ -300,9 +306,10 @@ int main(int argc, char** argv) {
 
     char version[AS_MAXCH] = {};
     swe_version(version);
-    std::printf("Moments: %d (%d every %g days from 1600 January 1, as many at random), Swiss Ephemeris %s, "
-                "files %s\n\n",
-                moments, regular, everyDays, version, path);
+    std::printf(
+        "Moments: %d (%d every %g days from 1600 January 1, as many at random), Swiss Ephemeris %s, "
+        "files %s\n\n",
+        moments, regular, everyDays, version, path);
     std::printf("## Error per body, arc-seconds (both ephemerides, 1600–2400)\n\n");
     PrintTable(errors);
     std::printf("\n## Classic engine: its conventions taken out, arc-seconds\n\n");

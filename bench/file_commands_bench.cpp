@@ -2,6 +2,7 @@
 // printer resolution (1200 dots to the inch, as a PDF printer draws it), and
 // the batch conversion of a folder of 1,000 Tilvara chart files.
 
+#include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "casting/compute_chart.h"
 #include "display/ui/print_page.h"
@@ -90,8 +90,7 @@ void BM_ConvertTlvFolder(benchmark::State& state) {
     for (auto _ : state) {
         const QString target = QDir(dir.path()).filePath(QStringLiteral("vto%1").arg(run++));
         QDir().mkpath(target);
-        const TlvBatchResult result =
-            ConvertTlvFolder(source.toStdString(), target.toStdString(), nullptr, nullptr);
+        const TlvBatchResult result = ConvertTlvFolder(source.toStdString(), target.toStdString(), nullptr, nullptr);
         if (result.converted != 1000) state.SkipWithError("not every file was converted");
     }
 }

@@ -89,8 +89,8 @@ void SampledDays(benchmark::State& state, int32_t ephemeris) {
     int day = 0;
     for (auto _ : state) {
         const std::vector<BodyArray>& samples = sampler.Day(AddDays(kStart, day++ % kSpanYear));
-        const int total =
-            ScoreDay(scratch, 1440, [&](int j) -> const BodyArray& { return samples[static_cast<size_t>(j)]; });
+        const int total = ScoreDay(scratch, 1440,
+                                   [&](int j) -> const BodyArray& { return samples[static_cast<size_t>(j)]; });
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * 1440);

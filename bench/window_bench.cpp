@@ -1,10 +1,10 @@
 // Painting the main window's pages and the lower-right pane into an image of
 // their size on a 1920 x 1080 screen: the cost of one repaint.
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "casting/compute_chart.h"
 #include "display/ui/picture_writer.h"
@@ -49,8 +49,17 @@ void BM_PaintMainViewPage(benchmark::State& state) {
         DrawMainViewPage(surface, doc);
     }
 }
-BENCHMARK(BM_PaintMainViewPage)->Arg(156)->Arg(259)->Arg(260)->Arg(261)->Arg(255)->Arg(256)->Arg(160)->Arg(161)
-    ->Arg(273)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintMainViewPage)
+    ->Arg(156)
+    ->Arg(259)
+    ->Arg(260)
+    ->Arg(261)
+    ->Arg(255)
+    ->Arg(256)
+    ->Arg(160)
+    ->Arg(161)
+    ->Arg(273)
+    ->Unit(benchmark::kMillisecond);
 
 // The lower-right pane: about 550 x 550.
 void BM_PaintPane(benchmark::State& state) {

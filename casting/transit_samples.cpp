@@ -169,7 +169,7 @@ void TransitDaySampler::CubicStretch(int from, int to) {
     // differently on either side): a stretch whose ends lie apart by more than
     // any body moves in the stretch, or with a sample within an arc-minute of the
     // wrap, has every sample evaluated.
-    constexpr double kNearZero = 1.0;  // arc-minutes
+    constexpr double kNearZero = 1.0;          // arc-minutes
     constexpr double kMostInAStretch = 240.0;  // arc-minutes, twice the most the Moon moves in two hours
     const int firstBody = precise_ ? kSun : kMoon;
     const int lastBody = precise_ ? kKetu : kMoon;

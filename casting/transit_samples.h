@@ -76,14 +76,14 @@ private:
     bool precise_ = false;  // the engine's ephemeris is the precise one
     bool failed_ = false;   // precise: the library failed on a moment of the day
     int step_ = 1;
-    int count_ = 0;      // samples a day
-    int blockSize_ = 1;  // samples a stretch starts with: as many as fit in an hour
+    int count_ = 0;         // samples a day
+    int blockSize_ = 1;     // samples a stretch starts with: as many as fit in an hour
     int cubicStretch_ = 1;  // samples of the cubic's stretch, as many as fit in two hours
     CivilDate date_{};
     std::vector<MomentBodies> moments_;  // per sample and the day's end, made on first need
     std::vector<char> haveMoment_;
-    std::vector<char> wholeMoment_;      // every body the cubic takes evaluated at the sample
-    std::vector<double> ayanamsha_;      // degrees, per sample and the day's end
+    std::vector<char> wholeMoment_;        // every body the cubic takes evaluated at the sample
+    std::vector<double> ayanamsha_;        // degrees, per sample and the day's end
     std::vector<double> arc_[kBodyCount];  // arc-minutes before truncation, per sample
     std::vector<BodyArray> positions_;     // per sample and the day's end
     std::vector<BodyArray> day_;           // the samples handed out

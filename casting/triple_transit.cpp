@@ -15,9 +15,7 @@
 namespace vantaro {
 namespace {
 
-bool Cancelled(const std::atomic<bool>* cancel) {
-    return cancel != nullptr && cancel->load(std::memory_order_relaxed);
-}
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 
 // Face of one day: the sum of the scores of its samples, divided by the
 // samples a day.  A moment's score depends only on the transit positions
@@ -78,8 +76,7 @@ CivilDate AddDays(CivilDate date, int days) {
 }
 
 TripleTransitResult RunTripleTransitScan(const ChartRecord& chart, const TripleTransitRequest& request,
-                                         const TripleTransitProgress& progress,
-                                         const std::atomic<bool>* cancel) {
+                                         const TripleTransitProgress& progress, const std::atomic<bool>* cancel) {
     const int span = std::clamp(request.spanDays, 1, kSpanYear);
     const int samplesPerDay = std::clamp(request.samplesPerDay, 1, kIntervalMinute);
 
@@ -97,8 +94,7 @@ TripleTransitResult RunTripleTransitScan(const ChartRecord& chart, const TripleT
             const int i = state.nextDay.fetch_add(1);
             if (i >= span) break;
             int face = 0;
-            const bool finished =
-                ScanDay(scratch, sampler, AddDays(request.start, i), samplesPerDay, cancel, face);
+            const bool finished = ScanDay(scratch, sampler, AddDays(request.start, i), samplesPerDay, cancel, face);
             std::lock_guard<std::mutex> lock(state.mutex);
             if (!finished) {
                 state.stopped = true;

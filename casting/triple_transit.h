@@ -25,14 +25,14 @@ inline constexpr int kIntervalHourly = 24;
 inline constexpr int kIntervalMinute = 1440;
 
 struct TripleTransitRequest {
-    CivilDate start;                    // first day, local date at the default location
-    int spanDays = kSpanYear;           // 1..366
-    int samplesPerDay = kIntervalDaily; // 1..1440; samples at local minutes 0, 1440/n, 2*1440/n, ...
-    int threads = 0;                    // workers; 0 for one per core
+    CivilDate start;                     // first day, local date at the default location
+    int spanDays = kSpanYear;            // 1..366
+    int samplesPerDay = kIntervalDaily;  // 1..1440; samples at local minutes 0, 1440/n, 2*1440/n, ...
+    int threads = 0;                     // workers; 0 for one per core
 };
 
 struct TripleTransitResult {
-    bool complete = false;   // false when the scan was cancelled; dayFaces is then empty
+    bool complete = false;      // false when the scan was cancelled; dayFaces is then empty
     std::vector<int> dayFaces;  // per day from the start: face code 0..3, the sum of the
                                 // samples' scores divided (truncating) by samplesPerDay
 };

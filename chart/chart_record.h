@@ -13,8 +13,8 @@
 
 namespace vantaro {
 
-using BodyArray = std::array<int32_t, 10>;       // one value per body 0..9
-using SignArray = std::array<int32_t, 12>;       // one value per sign or house 0..11
+using BodyArray = std::array<int32_t, 10>;  // one value per body 0..9
+using SignArray = std::array<int32_t, 12>;  // one value per sign or house 0..11
 // Row = aspecting body 0..9, column = aspected body 0..9: -1 none, -2 the
 // diagonal, 0..4 a conjunction's orb in degrees, else the forward separation
 // in whole degrees.
@@ -42,15 +42,15 @@ inline constexpr int kDashaYear36525 = 2;
 // Settings the chart computation reads (mirrored from the user settings).
 // Every computation takes them from here as plain values.
 struct ChartSettings {
-    int32_t ayanamsha = 1;        // kind 1..7
-    int32_t ayanamshaOffset = 0;  // custom ayanamsha, arc-seconds at J2000.0
-    bool meanNode = false;        // true: mean node; false: true node
-    bool node7thAspect = true;    // the nodes cast a 7th-house aspect
-    int32_t language = 1;         // 1 English, other: Sanskrit names
-    bool parivrittiHora = false;  // D2 by the Parivritti scheme
-    bool iyerDivisionals = false; // D11 and D16 by Iyer's rules
+    int32_t ayanamsha = 1;                // kind 1..7
+    int32_t ayanamshaOffset = 0;          // custom ayanamsha, arc-seconds at J2000.0
+    bool meanNode = false;                // true: mean node; false: true node
+    bool node7thAspect = true;            // the nodes cast a 7th-house aspect
+    int32_t language = 1;                 // 1 English, other: Sanskrit names
+    bool parivrittiHora = false;          // D2 by the Parivritti scheme
+    bool iyerDivisionals = false;         // D11 and D16 by Iyer's rules
     int32_t dashaYear = kDashaYear36525;  // kDashaYear360 or kDashaYear36525
-    int32_t ephemeris = 0;        // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
+    int32_t ephemeris = 0;                // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
     // The precise ephemeris' ayanamsha when it is none of the kinds (a mode
     // of the library, the user-defined one); the kind decides otherwise.
     CatalogueAyanamsha preciseAyanamsha;
@@ -80,8 +80,8 @@ struct PresentMoment {
 
 struct TransitChart {
     std::string transitMomentText;
-    BodyArray transitPositions{};       // arc-minutes; [0] the natal Ascendant
-    BodyArray transitSpeeds{};          // [0] negated ayanamsha, [1..9] arc-seconds per day
+    BodyArray transitPositions{};  // arc-minutes; [0] the natal Ascendant
+    BodyArray transitSpeeds{};     // [0] negated ayanamsha, [1..9] arc-seconds per day
     BodyArray transitSortedBodies{};
     SignArray transitHouseOccupancy{};  // counted from the natal Ascendant sign
     AspectMatrix transitAspectMatrix{};
@@ -96,10 +96,10 @@ struct TransitChart {
 
 struct ChartRecord : BirthData, ChartSettings, DefaultLocation, TransitChart {
     // Computed, in the order the computation fills them.
-    int32_t utSeconds = 0;      // zoneOffset*60 + timeOfDay: seconds of UT from 0h UT of the typed date
-    int32_t internetBeats = 0;  // internet time of the birth moment, 0..999
-    double dayNumber = 0.0;     // Julian day (UT) of the birth moment
-    double centuries = 0.0;     // Julian centuries from J2000.0
+    int32_t utSeconds = 0;        // zoneOffset*60 + timeOfDay: seconds of UT from 0h UT of the typed date
+    int32_t internetBeats = 0;    // internet time of the birth moment, 0..999
+    double dayNumber = 0.0;       // Julian day (UT) of the birth moment
+    double centuries = 0.0;       // Julian centuries from J2000.0
     BodyArray positionSeconds{};  // sidereal longitudes, arc-seconds 0..1295999
     BodyArray speeds{};           // [0] negated ayanamsha, arc-seconds; [1..9] arc-seconds per day
     BodyArray positions{};        // arc-minutes 0..21599
@@ -110,23 +110,23 @@ struct ChartRecord : BirthData, ChartSettings, DefaultLocation, TransitChart {
     // Rows 0..18: sign 0..11 of each body (entries 0..9) in each division;
     // row 19: Ashtakavarga bindus per sign; row 20: Shripati bhava of each body.
     std::array<SignArray, kChartRowCount> chartRows{};
-    std::array<int32_t, 24> bhavaPoints{};            // Shripati house points
+    std::array<int32_t, 24> bhavaPoints{};               // Shripati house points
     std::array<uint16_t, kDashaTableSize> dashaTable{};  // day offsets of the sub-sub-periods
-    double dashaStart = 0.0;      // day number at which the birth mahadasha began
-    int32_t firstDashaLord = 0;   // dasha lord 0..8 of the birth mahadasha
-    double dashaStartDate = 0.0;  // dashaStart - 2415018.5 (days since 30 December 1899)
+    double dashaStart = 0.0;                             // day number at which the birth mahadasha began
+    int32_t firstDashaLord = 0;                          // dasha lord 0..8 of the birth mahadasha
+    double dashaStartDate = 0.0;                         // dashaStart - 2415018.5 (days since 30 December 1899)
     int32_t currentPeriod = 0;
     int32_t currentMahaLord = 0;
     int32_t currentAntarLord = 0;
     int32_t currentPratyantarLord = 0;
-    int32_t birthPeriod = 0;      // 1 + index of the sub-sub-period of the birth
+    int32_t birthPeriod = 0;  // 1 + index of the sub-sub-period of the birth
     BodyArray saStatus{};
     SaRecord saRecord{};
     HouseAfflictionMasks houseAfflictions{};
     int32_t yogaPoint = 0;
     int32_t avayogiPoint = 0;
     int32_t tithi = 0;
-    int32_t sunrise = 0;          // local clock minute of sunrise, or -1 / -2
+    int32_t sunrise = 0;  // local clock minute of sunrise, or -1 / -2
 
     // Diagnostics of the last computation (not part of the chart files).
     std::array<double, 10> tropicalLongitudes{};  // [0] tropical Ascendant, [1..9] apparent bodies, degrees

@@ -36,8 +36,8 @@ int DashaYears(int lord) { return kYears[Mod(lord, 9)]; }
 int DashaCycleStart(int lord) { return kCycleStart[Mod(lord, 9)]; }
 int LordOfCycleYear(int year) { return kCycleYearLords[Mod(year, 120)]; }
 
-int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays,
-                    std::array<uint16_t, kDashaTableSize>& table, double& start) {
+int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
+                    double& start) {
     const int n = moonSeconds / kNakshatraSeconds;
     const int32_t r = moonSeconds % kNakshatraSeconds;
     const int L = Mod(n, 9);
@@ -80,8 +80,8 @@ int BirthPeriod(double day, double start, const std::array<uint16_t, kDashaTable
     return FirstStartAfter(day, start, table);
 }
 
-RunningPeriod PeriodAt(double now, double start, int firstLord,
-                       const std::array<uint16_t, kDashaTableSize>& table, double cycleDays) {
+RunningPeriod PeriodAt(double now, double start, int firstLord, const std::array<uint16_t, kDashaTableSize>& table,
+                       double cycleDays) {
     if (cycleDays > 0.0 && std::isfinite(now) && std::isfinite(start)) {
         while (now - start < 0.0) now += cycleDays;
         while (now - start > cycleDays) now -= cycleDays;

@@ -38,8 +38,8 @@ inline double DashaCycleDays(double yearDays) { return 120.0 * yearDays; }
 //                 (rounded; the periods accumulate in double precision)
 //   start         out: day number at which the birth mahadasha began
 // Returns the dasha lord 0..8 of the birth mahadasha.
-int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays,
-                    std::array<uint16_t, kDashaTableSize>& table, double& start);
+int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
+                    double& start);
 
 // 1 + index of the sub-sub-period that contains day number `day`: the
 // smallest i with day < start + table[i], 729 when there is none.  The table
@@ -48,8 +48,8 @@ int BirthPeriod(double day, double start, const std::array<uint16_t, kDashaTable
 
 // The Vimshottari period running at a moment.
 struct RunningPeriod {
-    int32_t period = 0;           // index 0..728 of the sub-sub-period
-    int32_t mahaLord = 0;         // dasha lords 0..8
+    int32_t period = 0;    // index 0..728 of the sub-sub-period
+    int32_t mahaLord = 0;  // dasha lords 0..8
     int32_t antarLord = 0;
     int32_t pratyantarLord = 0;
 };
@@ -57,8 +57,8 @@ struct RunningPeriod {
 // The period running at day number `now`: the moment is first folded into
 // the birth cycle (whole cycles of `cycleDays` added or taken away), so lives
 // longer than 120 years repeat the cycle.
-RunningPeriod PeriodAt(double now, double start, int firstLord,
-                       const std::array<uint16_t, kDashaTableSize>& table, double cycleDays);
+RunningPeriod PeriodAt(double now, double start, int firstLord, const std::array<uint16_t, kDashaTableSize>& table,
+                       double cycleDays);
 
 // The local clock of the present moment taken as a day number (no time-zone
 // correction), seconds included.

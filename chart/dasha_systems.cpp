@@ -52,9 +52,9 @@ enum class StarRule {
 
 struct NakshatraSystem {
     DashaSystem system;
-    int count;                         // lords in the order
-    std::array<int8_t, 9> lords;       // bodies 1..9 in the order of the periods
-    std::array<int8_t, 9> years;       // years of each lord's mahadasha
+    int count;                    // lords in the order
+    std::array<int8_t, 9> lords;  // bodies 1..9 in the order of the periods
+    std::array<int8_t, 9> years;  // years of each lord's mahadasha
     StarRule rule;
     int seed;                          // nakshatra 0..26 (kStarNumber: the added number)
     int direction;                     // +1 counting zodiacally, -1 backwards
@@ -64,8 +64,8 @@ struct NakshatraSystem {
 };
 
 // Bodies, in the order of the chart engine.
-constexpr int8_t Su = kSun, Mo = kMoon, Ma = kMars, Me = kMercury, Ju = kJupiter, Ve = kVenus, Sa = kSaturn,
-                 Ra = kRahu, Ke = kKetu;
+constexpr int8_t Su = kSun, Mo = kMoon, Ma = kMars, Me = kMercury, Ju = kJupiter, Ve = kVenus, Sa = kSaturn, Ra = kRahu,
+                 Ke = kKetu;
 
 // The nakshatra family.  Every antardasha (and every deeper level) starts
 // from its parent's lord and follows the order, each taking parent x years /
@@ -74,13 +74,28 @@ constexpr int8_t Su = kSun, Mo = kMoon, Ma = kMars, Me = kMercury, Ju = kJupiter
 const std::array<NakshatraSystem, 11> kNakshatraSystems = {{
     // Vimshottari, 120 years: Ashwini is Ketu's and the nine lords follow star by
     // star (Parashara); the same periods as the classic dasha list.
-    {DashaSystem::kVimshottari, 9, {Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me}, {7, 20, 6, 10, 7, 18, 16, 19, 17},
-     StarRule::kCountFromSeed, 0, 1, {}, false, {}},
+    {DashaSystem::kVimshottari,
+     9,
+     {Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me},
+     {7, 20, 6, 10, 7, 18, 16, 19, 17},
+     StarRule::kCountFromSeed,
+     0,
+     1,
+     {},
+     false,
+     {}},
     // Yogini, 36 years: first yogini (n + 3) mod 8 of star n = 1..27, 0 counting
     // as 8; Mangala/Moon 1, Pingala/Sun 2, Dhanya/Jupiter 3, Bhramari/Mars 4,
     // Bhadrika/Mercury 5, Ulka/Saturn 6, Siddha/Venus 7, Sankata/Rahu 8.
-    {DashaSystem::kYogini, 8, {Mo, Su, Ju, Ma, Me, Sa, Ve, Ra}, {1, 2, 3, 4, 5, 6, 7, 8},
-     StarRule::kStarNumber, 3, 1, {}, false,
+    {DashaSystem::kYogini,
+     8,
+     {Mo, Su, Ju, Ma, Me, Sa, Ve, Ra},
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     StarRule::kStarNumber,
+     3,
+     1,
+     {},
+     false,
      {"Mangala", "Pingala", "Dhanya", "Bhramari", "Bhadrika", "Ulka", "Siddha", "Sankata"}},
     // Ashtottari, 108 years, 27 stars without Abhijit: from Ardra, Sun 6 owns
     // Ardra..Ashlesha (4), Moon 15 Magha..U.Phalguni (3), Mars 8 Hasta..Vishakha
@@ -88,47 +103,119 @@ const std::array<NakshatraSystem, 11> kNakshatraSystems = {{
     // Jupiter 19 Dhanishta..P.Bhadrapada (3), Rahu 12 U.Bhadrapada..Bharani (4),
     // Venus 21 Krittika..Mrigashira (3).  The balance is the unelapsed part of
     // the lord's whole group, measured from the group's first star.
-    {DashaSystem::kAshtottari, 8, {Su, Mo, Ma, Me, Sa, Ju, Ra, Ve}, {6, 15, 8, 17, 10, 19, 12, 21},
-     StarRule::kGroups, 5, 1, {4, 3, 4, 3, 3, 3, 4, 3}, true, {}},
+    {DashaSystem::kAshtottari,
+     8,
+     {Su, Mo, Ma, Me, Sa, Ju, Ra, Ve},
+     {6, 15, 8, 17, 10, 19, 12, 21},
+     StarRule::kGroups,
+     5,
+     1,
+     {4, 3, 4, 3, 3, 3, 4, 3},
+     true,
+     {}},
     // Shodashottari, 116 years: Pushya is the Sun's, the stars counted from it
     // one per lord: Sun 11, Mars 12, Jupiter 13, Saturn 14, Ketu 15, Moon 16,
     // Mercury 17, Venus 18.
-    {DashaSystem::kShodashottari, 8, {Su, Ma, Ju, Sa, Ke, Mo, Me, Ve}, {11, 12, 13, 14, 15, 16, 17, 18},
-     StarRule::kCountFromSeed, 7, 1, {}, false, {}},
+    {DashaSystem::kShodashottari,
+     8,
+     {Su, Ma, Ju, Sa, Ke, Mo, Me, Ve},
+     {11, 12, 13, 14, 15, 16, 17, 18},
+     StarRule::kCountFromSeed,
+     7,
+     1,
+     {},
+     false,
+     {}},
     // Dwadashottari, 112 years: Revati is the Sun's and the stars are counted
     // backwards from it, one per lord: Sun 7, Jupiter 9, Ketu 11, Mercury 13,
     // Rahu 15, Mars 17, Saturn 19, Moon 21 (as PyJHora lists them).
-    {DashaSystem::kDwadashottari, 8, {Su, Ju, Ke, Me, Ra, Ma, Sa, Mo}, {7, 9, 11, 13, 15, 17, 19, 21},
-     StarRule::kCountFromSeed, 26, -1, {}, false, {}},
+    {DashaSystem::kDwadashottari,
+     8,
+     {Su, Ju, Ke, Me, Ra, Ma, Sa, Mo},
+     {7, 9, 11, 13, 15, 17, 19, 21},
+     StarRule::kCountFromSeed,
+     26,
+     -1,
+     {},
+     false,
+     {}},
     // Panchottari, 105 years: Anuradha is the Sun's, counted forwards: Sun 12,
     // Mercury 13, Saturn 14, Mars 15, Venus 16, Moon 17, Jupiter 18 (PyJHora).
-    {DashaSystem::kPanchottari, 7, {Su, Me, Sa, Ma, Ve, Mo, Ju}, {12, 13, 14, 15, 16, 17, 18},
-     StarRule::kCountFromSeed, 16, 1, {}, false, {}},
+    {DashaSystem::kPanchottari,
+     7,
+     {Su, Me, Sa, Ma, Ve, Mo, Ju},
+     {12, 13, 14, 15, 16, 17, 18},
+     StarRule::kCountFromSeed,
+     16,
+     1,
+     {},
+     false,
+     {}},
     // Shatabdika, 100 years: Revati is the Sun's, counted forwards: Sun 5,
     // Moon 5, Venus 10, Mercury 10, Jupiter 20, Mars 20, Saturn 30 (PyJHora).
-    {DashaSystem::kShatabdika, 7, {Su, Mo, Ve, Me, Ju, Ma, Sa}, {5, 5, 10, 10, 20, 20, 30},
-     StarRule::kCountFromSeed, 26, 1, {}, false, {}},
+    {DashaSystem::kShatabdika,
+     7,
+     {Su, Mo, Ve, Me, Ju, Ma, Sa},
+     {5, 5, 10, 10, 20, 20, 30},
+     StarRule::kCountFromSeed,
+     26,
+     1,
+     {},
+     false,
+     {}},
     // Chaturashiti Sama, 84 years: Swati is the Sun's, counted forwards: Sun,
     // Moon, Mars, Mercury, Jupiter, Venus, Saturn, 12 years each (PyJHora).
-    {DashaSystem::kChaturashitiSama, 7, {Su, Mo, Ma, Me, Ju, Ve, Sa}, {12, 12, 12, 12, 12, 12, 12},
-     StarRule::kCountFromSeed, 14, 1, {}, false, {}},
+    {DashaSystem::kChaturashitiSama,
+     7,
+     {Su, Mo, Ma, Me, Ju, Ve, Sa},
+     {12, 12, 12, 12, 12, 12, 12},
+     StarRule::kCountFromSeed,
+     14,
+     1,
+     {},
+     false,
+     {}},
     // Dwisaptati Sama, 72 years: Mula is the Sun's, counted forwards: Sun,
     // Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu, 9 years each (PyJHora).
-    {DashaSystem::kDwisaptatiSama, 8, {Su, Mo, Ma, Me, Ju, Ve, Sa, Ra}, {9, 9, 9, 9, 9, 9, 9, 9},
-     StarRule::kCountFromSeed, 18, 1, {}, false, {}},
+    {DashaSystem::kDwisaptatiSama,
+     8,
+     {Su, Mo, Ma, Me, Ju, Ve, Sa, Ra},
+     {9, 9, 9, 9, 9, 9, 9, 9},
+     StarRule::kCountFromSeed,
+     18,
+     1,
+     {},
+     false,
+     {}},
     // Shashtihayani, 60 years: groups of stars from Ashwini, alternately three
     // and four: Jupiter 10 Ashwini..Krittika, Sun 10 Rohini..Punarvasu, Mars 10
     // Pushya..Magha, Moon 6 P.Phalguni..Chitra, Mercury 6 Swati..Anuradha, Venus 6
     // Jyeshtha..U.Ashadha, Saturn 6 Shravana..Shatabhisha, Rahu 6
     // P.Bhadrapada..Revati (its fourth place is Abhijit, never a birth star).
     // The balance runs over the Moon's own star (PyJHora).
-    {DashaSystem::kShashtihayani, 8, {Ju, Su, Ma, Mo, Me, Ve, Sa, Ra}, {10, 10, 10, 6, 6, 6, 6, 6},
-     StarRule::kGroups, 0, 1, {3, 4, 3, 4, 3, 4, 3, 3}, false, {}},
+    {DashaSystem::kShashtihayani,
+     8,
+     {Ju, Su, Ma, Mo, Me, Ve, Sa, Ra},
+     {10, 10, 10, 6, 6, 6, 6, 6},
+     StarRule::kGroups,
+     0,
+     1,
+     {3, 4, 3, 4, 3, 4, 3, 3},
+     false,
+     {}},
     // Shattrimsha Sama, 36 years: Shravana is the Moon's, counted forwards:
     // Moon 1, Sun 2, Jupiter 3, Mars 4, Mercury 5, Saturn 6, Venus 7, Rahu 8
     // (PyJHora).
-    {DashaSystem::kShattrimshaSama, 8, {Mo, Su, Ju, Ma, Me, Sa, Ve, Ra}, {1, 2, 3, 4, 5, 6, 7, 8},
-     StarRule::kCountFromSeed, 21, 1, {}, false, {}},
+    {DashaSystem::kShattrimshaSama,
+     8,
+     {Mo, Su, Ju, Ma, Me, Sa, Ve, Ra},
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     StarRule::kCountFromSeed,
+     21,
+     1,
+     {},
+     false,
+     {}},
 }};
 
 const NakshatraSystem* NakshatraSystemOf(DashaSystem system) {
@@ -158,29 +245,27 @@ BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
     BirthStart start;
     start.elapsed = inStar;
     switch (s.rule) {
-    case StarRule::kCountFromSeed:
-        start.place = Mod((k - s.seed) * s.direction, kNakshatraCount) % s.count;
-        break;
-    case StarRule::kStarNumber: {
-        // Number 1..count, a remainder of 0 counting as the last.
-        const int number = Mod(k + 1 + s.seed, s.count);
-        start.place = (number == 0 ? s.count : number) - 1;
-        break;
-    }
-    case StarRule::kGroups: {
-        const int d = Mod(k - s.seed, kNakshatraCount);
-        int before = 0;
-        for (int i = 0; i < s.count; ++i) {
-            const int size = s.groupSizes[static_cast<size_t>(i)];
-            if (d < before + size || i == s.count - 1) {
-                start.place = i;
-                if (s.balanceOverGroup) start.elapsed = (d - before + inStar) / size;
-                break;
-            }
-            before += size;
+        case StarRule::kCountFromSeed: start.place = Mod((k - s.seed) * s.direction, kNakshatraCount) % s.count; break;
+        case StarRule::kStarNumber: {
+            // Number 1..count, a remainder of 0 counting as the last.
+            const int number = Mod(k + 1 + s.seed, s.count);
+            start.place = (number == 0 ? s.count : number) - 1;
+            break;
         }
-        break;
-    }
+        case StarRule::kGroups: {
+            const int d = Mod(k - s.seed, kNakshatraCount);
+            int before = 0;
+            for (int i = 0; i < s.count; ++i) {
+                const int size = s.groupSizes[static_cast<size_t>(i)];
+                if (d < before + size || i == s.count - 1) {
+                    start.place = i;
+                    if (s.balanceOverGroup) start.elapsed = (d - before + inStar) / size;
+                    break;
+                }
+                before += size;
+            }
+            break;
+        }
     }
     return start;
 }
@@ -191,8 +276,8 @@ BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
 // The lords travel down as whole ints and are written into the listed period
 // byte by byte where it stands: bytes just written and read back as one word
 // would stall the processor on every one of the million periods.
-void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, std::array<int, 5> lords,
-                  int place, double start, double end, std::vector<SystemDashaPeriod>& out) {
+void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, std::array<int, 5> lords, int place,
+                  double start, double end, std::vector<SystemDashaPeriod>& out) {
     lords[static_cast<size_t>(level - 1)] = s.lords[static_cast<size_t>(place)];
     SystemDashaPeriod& period = out.emplace_back();
     period.start = start;
@@ -232,8 +317,7 @@ std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const 
     // At least one mahadasha; at most kMaxMahadashas, whatever untilDay says.
     std::vector<double> bounds{first};
     long years = 0;
-    for (int place = birth.place;
-         (bounds.back() < untilDay || bounds.size() < 2) && bounds.size() <= kMaxMahadashas;
+    for (int place = birth.place; (bounds.back() < untilDay || bounds.size() < 2) && bounds.size() <= kMaxMahadashas;
          place = (place + 1) % s.count) {
         years += s.years[static_cast<size_t>(place)];
         bounds.push_back(first + static_cast<double>(years) * yearDays);
@@ -252,16 +336,16 @@ const char* const kBodyNames[10] = {"Ascendant", "Sun",   "Moon",   "Mars", "Mer
 const char* const kSignNames[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 // Lord (body) of each sign.
-constexpr int kSignLordBody[12] = {kMars,    kVenus,  kMercury, kMoon,   kSun,    kMercury,
-                                   kVenus,   kMars,   kJupiter, kSaturn, kSaturn, kJupiter};
+constexpr int kSignLordBody[12] = {kMars,  kVenus, kMercury, kMoon,   kSun,    kMercury,
+                                   kVenus, kMars,  kJupiter, kSaturn, kSaturn, kJupiter};
 
 int SignOf(int32_t seconds) { return Mod(seconds, kCircleArcSeconds) / kSignSeconds; }
 std::string Ordinal(int n) {
     const char* suffix = (n % 100 >= 11 && n % 100 <= 13) ? "th"
-                         : n % 10 == 1                   ? "st"
-                         : n % 10 == 2                   ? "nd"
-                         : n % 10 == 3                   ? "rd"
-                                                         : "th";
+                         : n % 10 == 1                    ? "st"
+                         : n % 10 == 2                    ? "nd"
+                         : n % 10 == 3                    ? "rd"
+                                                          : "th";
     return std::to_string(n) + suffix;
 }
 // House 1..12 of a sign counted from another.
@@ -293,9 +377,7 @@ std::optional<DashaSystem> DashaSystemNamed(std::string_view name) {
     return std::nullopt;
 }
 
-const char* DashaSystemKindName(DashaSystemKind kind) {
-    return kind == DashaSystemKind::kSign ? "sign" : "nakshatra";
-}
+const char* DashaSystemKindName(DashaSystemKind kind) { return kind == DashaSystemKind::kSign ? "sign" : "nakshatra"; }
 
 std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
                                                   double untilDay) {
@@ -345,7 +427,8 @@ std::vector<std::string> DashaPeriodLordNames(DashaSystem system, const SystemDa
 
 std::vector<std::string> DashaPeriodOwnNames(DashaSystem system, const SystemDashaPeriod& period) {
     std::vector<std::string> names;
-    for (int l = 0; l < period.level; ++l) names.push_back(DashaPeriodName(system, period.lords[static_cast<size_t>(l)]));
+    for (int l = 0; l < period.level; ++l)
+        names.push_back(DashaPeriodName(system, period.lords[static_cast<size_t>(l)]));
     return names;
 }
 
@@ -395,82 +478,83 @@ DashaApplicability DashaSystemApplicability(DashaSystem system, const ChartRecor
     const auto name = [](int body) { return std::string(kBodyNames[body]); };
     const DivisionalFlags flags = DivisionalFlagsOf(chart);
     switch (system) {
-    case DashaSystem::kVimshottari:
-    case DashaSystem::kYogini:
-        return Result(true, "applies to every chart");
-    case DashaSystem::kChara:
-    case DashaSystem::kNarayana:
-        return Result(true, "applies to every chart (Jaimini)");
-    case DashaSystem::kAshtottari: {
-        // Rahu not in the lagna, and in a kendra or trikona from the lagna lord.
-        const int lord = kSignLordBody[lagna];
-        const int rahu = signOfBody(kRahu);
-        const int house = HouseFrom(rahu, signOfBody(lord));
-        if (rahu == lagna) return Result(false, "Rahu is in the lagna");
-        const bool kendraOrTrikona = house == 1 || house == 4 || house == 7 || house == 10 || house == 5 || house == 9;
-        return Result(kendraOrTrikona, "Rahu is in the " + Ordinal(house) + " from the lagna lord " + name(lord) +
-                                           (kendraOrTrikona ? " (a kendra or trikona)" : " (no kendra or trikona)"));
-    }
-    case DashaSystem::kShodashottari: {
-        // The lagna in the Sun's hora in the bright fortnight, or in the Moon's
-        // hora in the dark one.
-        const bool shukla = chart.tithi < 15;
-        const bool sunHora = LagnaInSunHora(chart);
-        return Result(shukla == sunHora, std::string("lagna in the ") + (sunHora ? "Sun's" : "Moon's") + " hora, " +
-                                             (shukla ? "Shukla" : "Krishna") + " paksha");
-    }
-    case DashaSystem::kDwadashottari: {
-        // The navamsha lagna in a sign of Venus.
-        const int navamsha = DivisionalSign(chart.positionSeconds[kAscendant], 9, flags);
-        const bool venus = navamsha == 1 || navamsha == 6;
-        return Result(venus, std::string("navamsha lagna in ") + kSignNames[Mod(navamsha, 12)] +
-                                 (venus ? " (a sign of Venus)" : " (not Taurus or Libra)"));
-    }
-    case DashaSystem::kPanchottari: {
-        // The lagna in the Cancer dwadashamsha.
-        const int d12 = DivisionalSign(chart.positionSeconds[kAscendant], 12, flags);
-        return Result(d12 == 3, std::string("dwadashamsha lagna in ") + kSignNames[Mod(d12, 12)]);
-    }
-    case DashaSystem::kShatabdika: {
-        // A vargottama lagna: the same sign in the rashi and the navamsha.
-        const int navamsha = DivisionalSign(chart.positionSeconds[kAscendant], 9, flags);
-        return Result(navamsha == lagna, navamsha == lagna ? "the lagna is vargottama"
-                                                           : std::string("lagna ") + kSignNames[lagna] +
-                                                                 ", navamsha lagna " + kSignNames[Mod(navamsha, 12)]);
-    }
-    case DashaSystem::kChaturashitiSama: {
-        // The lord of the 10th in the 10th.
-        const int tenth = Mod(lagna + 9, 12);
-        const int lord = kSignLordBody[tenth];
-        const int house = HouseFrom(signOfBody(lord), lagna);
-        return Result(house == 10, "the 10th lord " + name(lord) + " is in the " + Ordinal(house) + " house");
-    }
-    case DashaSystem::kDwisaptatiSama: {
-        // The lagna lord in the 7th, or the 7th lord in the lagna.
-        const int lagnaLord = kSignLordBody[lagna];
-        const int seventhLord = kSignLordBody[Mod(lagna + 6, 12)];
-        const int lagnaLordHouse = HouseFrom(signOfBody(lagnaLord), lagna);
-        const int seventhLordHouse = HouseFrom(signOfBody(seventhLord), lagna);
-        return Result(lagnaLordHouse == 7 || seventhLordHouse == 1,
-                      "the lagna lord " + name(lagnaLord) + " is in the " + Ordinal(lagnaLordHouse) +
-                          ", the 7th lord " + name(seventhLord) + " in the " + Ordinal(seventhLordHouse));
-    }
-    case DashaSystem::kShashtihayani: {
-        // The Sun in the lagna.
-        const int house = HouseFrom(signOfBody(kSun), lagna);
-        return Result(house == 1, "the Sun is in the " + Ordinal(house) + " house");
-    }
-    case DashaSystem::kShattrimshaSama: {
-        // A day birth with the lagna in the Sun's hora, or a night birth with it
-        // in the Moon's.  Day: the Sun above the horizon, in the half of the
-        // zodiac from the descendant to the ascendant.
-        const int32_t fromAsc = Mod(chart.positionSeconds[kSun] - chart.positionSeconds[kAscendant],
-                                    kCircleArcSeconds);
-        const bool day = fromAsc >= kCircleArcSeconds / 2;
-        const bool sunHora = LagnaInSunHora(chart);
-        return Result(day == sunHora, std::string(day ? "day" : "night") + " birth, lagna in the " +
-                                          (sunHora ? "Sun's" : "Moon's") + " hora");
-    }
+        case DashaSystem::kVimshottari:
+        case DashaSystem::kYogini: return Result(true, "applies to every chart");
+        case DashaSystem::kChara:
+        case DashaSystem::kNarayana: return Result(true, "applies to every chart (Jaimini)");
+        case DashaSystem::kAshtottari: {
+            // Rahu not in the lagna, and in a kendra or trikona from the lagna lord.
+            const int lord = kSignLordBody[lagna];
+            const int rahu = signOfBody(kRahu);
+            const int house = HouseFrom(rahu, signOfBody(lord));
+            if (rahu == lagna) return Result(false, "Rahu is in the lagna");
+            const bool kendraOrTrikona = house == 1 || house == 4 || house == 7 || house == 10 || house == 5 ||
+                                         house == 9;
+            return Result(kendraOrTrikona,
+                          "Rahu is in the " + Ordinal(house) + " from the lagna lord " + name(lord) +
+                              (kendraOrTrikona ? " (a kendra or trikona)" : " (no kendra or trikona)"));
+        }
+        case DashaSystem::kShodashottari: {
+            // The lagna in the Sun's hora in the bright fortnight, or in the Moon's
+            // hora in the dark one.
+            const bool shukla = chart.tithi < 15;
+            const bool sunHora = LagnaInSunHora(chart);
+            return Result(shukla == sunHora, std::string("lagna in the ") + (sunHora ? "Sun's" : "Moon's") + " hora, " +
+                                                 (shukla ? "Shukla" : "Krishna") + " paksha");
+        }
+        case DashaSystem::kDwadashottari: {
+            // The navamsha lagna in a sign of Venus.
+            const int navamsha = DivisionalSign(chart.positionSeconds[kAscendant], 9, flags);
+            const bool venus = navamsha == 1 || navamsha == 6;
+            return Result(venus, std::string("navamsha lagna in ") + kSignNames[Mod(navamsha, 12)] +
+                                     (venus ? " (a sign of Venus)" : " (not Taurus or Libra)"));
+        }
+        case DashaSystem::kPanchottari: {
+            // The lagna in the Cancer dwadashamsha.
+            const int d12 = DivisionalSign(chart.positionSeconds[kAscendant], 12, flags);
+            return Result(d12 == 3, std::string("dwadashamsha lagna in ") + kSignNames[Mod(d12, 12)]);
+        }
+        case DashaSystem::kShatabdika: {
+            // A vargottama lagna: the same sign in the rashi and the navamsha.
+            const int navamsha = DivisionalSign(chart.positionSeconds[kAscendant], 9, flags);
+            return Result(navamsha == lagna, navamsha == lagna
+                                                 ? "the lagna is vargottama"
+                                                 : std::string("lagna ") + kSignNames[lagna] + ", navamsha lagna " +
+                                                       kSignNames[Mod(navamsha, 12)]);
+        }
+        case DashaSystem::kChaturashitiSama: {
+            // The lord of the 10th in the 10th.
+            const int tenth = Mod(lagna + 9, 12);
+            const int lord = kSignLordBody[tenth];
+            const int house = HouseFrom(signOfBody(lord), lagna);
+            return Result(house == 10, "the 10th lord " + name(lord) + " is in the " + Ordinal(house) + " house");
+        }
+        case DashaSystem::kDwisaptatiSama: {
+            // The lagna lord in the 7th, or the 7th lord in the lagna.
+            const int lagnaLord = kSignLordBody[lagna];
+            const int seventhLord = kSignLordBody[Mod(lagna + 6, 12)];
+            const int lagnaLordHouse = HouseFrom(signOfBody(lagnaLord), lagna);
+            const int seventhLordHouse = HouseFrom(signOfBody(seventhLord), lagna);
+            return Result(lagnaLordHouse == 7 || seventhLordHouse == 1,
+                          "the lagna lord " + name(lagnaLord) + " is in the " + Ordinal(lagnaLordHouse) +
+                              ", the 7th lord " + name(seventhLord) + " in the " + Ordinal(seventhLordHouse));
+        }
+        case DashaSystem::kShashtihayani: {
+            // The Sun in the lagna.
+            const int house = HouseFrom(signOfBody(kSun), lagna);
+            return Result(house == 1, "the Sun is in the " + Ordinal(house) + " house");
+        }
+        case DashaSystem::kShattrimshaSama: {
+            // A day birth with the lagna in the Sun's hora, or a night birth with it
+            // in the Moon's.  Day: the Sun above the horizon, in the half of the
+            // zodiac from the descendant to the ascendant.
+            const int32_t fromAsc = Mod(chart.positionSeconds[kSun] - chart.positionSeconds[kAscendant],
+                                        kCircleArcSeconds);
+            const bool day = fromAsc >= kCircleArcSeconds / 2;
+            const bool sunHora = LagnaInSunHora(chart);
+            return Result(day == sunHora, std::string(day ? "day" : "night") + " birth, lagna in the " +
+                                              (sunHora ? "Sun's" : "Moon's") + " hora");
+        }
     }
     return Result(true, "");
 }

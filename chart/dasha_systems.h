@@ -118,8 +118,8 @@ DashaApplicability DashaSystemApplicability(DashaSystem system, const ChartRecor
 
 // The mahadasha running at birth and its unelapsed part in dasha years.
 struct DashaBalance {
-    int lord = 0;          // body 1..9 or sign 0..11
-    double years = 0.0;    // dasha years left at birth
+    int lord = 0;        // body 1..9 or sign 0..11
+    double years = 0.0;  // dasha years left at birth
 };
 DashaBalance DashaBalanceAtBirth(DashaSystem system, const ChartRecord& chart);
 

@@ -85,7 +85,7 @@ DashaList DashaPeriods(const ChartRecord& chart, int level, DashaWindow window, 
 
     // The first listed mahadasha and the first sub-sub-period of the birth
     // window (the birth lies in sub-sub-period birthPeriod - 1).
-    long long first = 0;      // sub-sub-periods from the start of the birth cycle
+    long long first = 0;  // sub-sub-periods from the start of the birth cycle
     long long end = kDashaTableSize;
     long long birthFloor = 0;  // birth-based lists leave out what lies before this
     if (window == DashaWindow::kContemporary) {

@@ -53,11 +53,11 @@ struct DashaPeriod {
 };
 
 struct DashaList {
-    int level = 0;       // 1..4 as asked; 0 for a level outside 1..4 (no rows)
-    int firstLord = 0;   // dasha lord of the first listed mahadasha
-    int firstMaha = 0;   // index 0..8 of that mahadasha in its cycle
-    int firstCycle = 0;  // the cycle it belongs to
-    int currentRow = -1; // index into periods of the row marked current, -1 when none is listed
+    int level = 0;        // 1..4 as asked; 0 for a level outside 1..4 (no rows)
+    int firstLord = 0;    // dasha lord of the first listed mahadasha
+    int firstMaha = 0;    // index 0..8 of that mahadasha in its cycle
+    int firstCycle = 0;   // the cycle it belongs to
+    int currentRow = -1;  // index into periods of the row marked current, -1 when none is listed
     std::vector<DashaPeriod> periods;
 };
 

@@ -79,48 +79,28 @@ int Trimsamsha(int32_t m) {
     const int32_t s = m / 1800;       // sign of the body
     const int32_t r = m % 1800;       // arc-minutes within the sign
     switch (division) {
-        case 2:
-            return flags.parivrittiHora ? ParivrittiHoraSign(lambda) : Hora(d);
-        case 3:
-            return Mod12(d / 30 + 4 * ((d % 30) / 10));
-        case 4:
-            return Mod12(s + 3 * (r / 450));
+        case 2: return flags.parivrittiHora ? ParivrittiHoraSign(lambda) : Hora(d);
+        case 3: return Mod12(d / 30 + 4 * ((d % 30) / 10));
+        case 4: return Mod12(s + 3 * (r / 450));
         // Parts of 1800 / N whole arc-minutes counted from Aries; the
         // Saptamsha's 257' drift against the sign boundaries.
-        case 5:
-            return Mod12(m / 360);
-        case 6:
-            return Mod12(m / 300);
-        case 7:
-            return Mod12(m / 257);
-        case 8:
-            return Mod12(m / 225);
-        case 9:
-            return Mod12(m / 200);
-        case 20:
-            return Mod12(m / 90);
-        case 10:
-            return Mod12(s + r / 180 + 8 * (s % 2));
-        case 11:
-            return flags.iyerDivisionals ? IyerEkadasamsha(lambda) : Ekadasamsha(lambda);
-        case 12:
-            return Mod12(m / 60 / 30 + r / 150);
-        case 60:
-            return Mod12(m / 60 / 30 + r / 30);
-        case 16:
-            return flags.iyerDivisionals ? IyerShodasamsha(lambda) : Mod12((lambda % 81000) / 6750);
-        case 24:
-            return Mod12(r / 75 - (s % 2) + 4);
-        case 27:
-            return Mod12((10 * (m % 800)) / 667);
-        case 30:
-            return Trimsamsha(m);
-        case 40:
-            return Mod12((r / 45) % 12 + 6 * (s % 2));
-        case 45:
-            return Mod12((r / 40) % 12 + 4 * (s % 3));
-        default:
-            return -1;
+        case 5: return Mod12(m / 360);
+        case 6: return Mod12(m / 300);
+        case 7: return Mod12(m / 257);
+        case 8: return Mod12(m / 225);
+        case 9: return Mod12(m / 200);
+        case 20: return Mod12(m / 90);
+        case 10: return Mod12(s + r / 180 + 8 * (s % 2));
+        case 11: return flags.iyerDivisionals ? IyerEkadasamsha(lambda) : Ekadasamsha(lambda);
+        case 12: return Mod12(m / 60 / 30 + r / 150);
+        case 60: return Mod12(m / 60 / 30 + r / 30);
+        case 16: return flags.iyerDivisionals ? IyerShodasamsha(lambda) : Mod12((lambda % 81000) / 6750);
+        case 24: return Mod12(r / 75 - (s % 2) + 4);
+        case 27: return Mod12((10 * (m % 800)) / 667);
+        case 30: return Trimsamsha(m);
+        case 40: return Mod12((r / 45) % 12 + 6 * (s % 2));
+        case 45: return Mod12((r / 40) % 12 + 4 * (s % 3));
+        default: return -1;
     }
 }
 
@@ -148,12 +128,9 @@ int DivisionRow(int division) {
     return -1;
 }
 
-int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) {
-    return SignOf(lambda, division, flags);
-}
+int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags) { return SignOf(lambda, division, flags); }
 
-void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10],
-                     DivisionalFlags flags) {
+void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10], DivisionalFlags flags) {
     if (DivisionRow(division) < 0) return;
     for (int i = 0; i < kBodyCount; ++i) out[i] = DivisionalSign(positionSeconds[i], division, flags);
 }

@@ -36,8 +36,7 @@ int DivisionalSign(int32_t lambda, int division, DivisionalFlags flags);
 // Sign of each body 0..9 in the D-`division` chart, from the longitudes in
 // arc-seconds, into out[0..9].  For a division outside the nineteen nothing is
 // written.
-void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10],
-                     DivisionalFlags flags);
+void DivisionalSigns(const BodyArray& positionSeconds, int division, int32_t out[10], DivisionalFlags flags);
 
 // The nineteen rows of `divisionalSigns` from `positionSeconds`, with the
 // flags of the chart's settings.

@@ -31,11 +31,11 @@ double Revolution(double x) {
     return f;
 }
 
-constexpr const char* kTithiNames[14] = {"Pratipada", "Dvitiya",  "Tritiya",   "Chaturthi",  "Panchami",
-                                         "Shashthi ", "Saptami",  "Ashtami",   "Navami",     "Dashami",
+constexpr const char* kTithiNames[14] = {"Pratipada", "Dvitiya",  "Tritiya",    "Chaturthi",  "Panchami",
+                                         "Shashthi ", "Saptami",  "Ashtami",    "Navami",     "Dashami",
                                          "Ekadashi",  "Dvadashi", "Trayodashi", "Chaturdashi"};
-constexpr const char* kDagdha[15] = {"Lib Cap", "Sag Pisces", "Leo Cap", "Tau Aqu", "Gem Vir",
-                                     "Ari Leo", "Can Sag",    "Gem Vir", "Leo Sco", "Leo Sco",
+constexpr const char* kDagdha[15] = {"Lib Cap", "Sag Pisces", "Leo Cap", "Tau Aqu",         "Gem Vir",
+                                     "Ari Leo", "Can Sag",    "Gem Vir", "Leo Sco",         "Leo Sco",
                                      "Sag Pis", "Lib Cap",    "Tau Leo", "Pis Gem Vir Sag", "None"};
 
 }  // namespace

@@ -33,8 +33,7 @@ int RunAyanamshas(bool json) {
         return 0;
     }
     for (const AyanamshaEntry& entry : AyanamshaCatalogue()) {
-        std::printf("%-30s %-36s %s\n", entry.name, entry.label,
-                    entry.PreciseOnly() ? "precise" : "classic, precise");
+        std::printf("%-30s %-36s %s\n", entry.name, entry.label, entry.PreciseOnly() ? "precise" : "classic, precise");
     }
     return 0;
 }

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <regex>
 
+#include "base/file_access.h"
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
-#include "base/file_access.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
@@ -19,8 +19,8 @@ namespace {
 
 // Degrees, a hemisphere letter, arc-minutes ("77E13"); or decimal degrees.
 // `positiveLetter` gives the sign of the decimal form's positive direction.
-bool ParseAngle(const std::string& text, char plusLetter, char minusLetter, int maxDegrees,
-                int& arcMinutes, bool decimalPositiveIsPlus) {
+bool ParseAngle(const std::string& text, char plusLetter, char minusLetter, int maxDegrees, int& arcMinutes,
+                bool decimalPositiveIsPlus) {
     static const std::regex lettered(R"(^(\d{1,3})([A-Za-z])(\d{1,2})$)");
     static const std::regex decimal(R"(^[+-]?(\d{1,3})(\.\d+)?$)");
     std::smatch m;
@@ -138,8 +138,7 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     }
 }
 
-std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart,
-                                             bool birthChart) {
+std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart, bool birthChart) {
     chart.name = o.name.empty() ? kUntitledChartName : o.name;
     chart.place = o.place;
     chart.zoneName = o.zoneName;
@@ -160,7 +159,8 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         return OptionError{"--utc-offset and --zone-west-minutes: give only one of them"};
     }
     if (!o.utcOffset.empty() && !ParseUtcOffset(o.utcOffset, chart.zoneOffset)) {
-        return OptionError{"--utc-offset: '" + o.utcOffset + "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
+        return OptionError{"--utc-offset: '" + o.utcOffset +
+                           "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
     }
     if (o.zoneWestMinutes) {
         if (*o.zoneWestMinutes < -1440 || *o.zoneWestMinutes > 1440) {
@@ -171,16 +171,17 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.zoneHours = chart.zoneOffset / 60;
     chart.zoneMinutes = chart.zoneOffset % 60;
     if (!o.lon.empty() && !ParseLongitude(o.lon, chart.longitude)) {
-        return OptionError{"--lon: '" + o.lon + "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
+        return OptionError{"--lon: '" + o.lon +
+                           "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
     }
     if (!o.lat.empty() && !ParseLatitude(o.lat, chart.latitude)) {
-        return OptionError{"--lat: '" + o.lat + "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
+        return OptionError{"--lat: '" + o.lat +
+                           "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
     }
 
     const AyanamshaEntry* ayanamsha = FindAyanamsha(o.ayanamsha);
     if (ayanamsha == nullptr) {
-        return OptionError{"--ayanamsha: '" + o.ayanamsha +
-                           "' is unknown; expected " + AyanamshaForms()};
+        return OptionError{"--ayanamsha: '" + o.ayanamsha + "' is unknown; expected " + AyanamshaForms()};
     }
     if (!setting::kAyanOffset.InRange(o.ayanamshaOffset)) {
         return OptionError{"--ayanamsha-offset: expected arc-seconds " + RangeText(setting::kAyanOffset)};
@@ -244,17 +245,20 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.defaultPlace = o.defaultPlace;
     chart.defaultZoneName = o.defaultZoneName;
     if (!ParseLongitude(o.defaultLon, chart.defaultLongitude)) {
-        return OptionError{"--default-lon: '" + o.defaultLon + "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
+        return OptionError{"--default-lon: '" + o.defaultLon +
+                           "' is not a longitude; expected 77E13, 122W03 or decimal degrees east positive"};
     }
     if (!ParseLatitude(o.defaultLat, chart.defaultLatitude)) {
-        return OptionError{"--default-lat: '" + o.defaultLat + "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
+        return OptionError{"--default-lat: '" + o.defaultLat +
+                           "' is not a latitude; expected 28N40, 37S54 or decimal degrees north positive"};
     }
     if (!ParseUtcOffset(o.defaultUtcOffset, chart.defaultZoneOffset)) {
-        return OptionError{"--default-utc-offset: '" + o.defaultUtcOffset + "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
+        return OptionError{"--default-utc-offset: '" + o.defaultUtcOffset +
+                           "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
     }
     RunDefaultLocation& run = RunDefault();
-    const bool given = o.defaultGiven || o.defaultLon != "0" || o.defaultLat != "0" ||
-                       o.defaultUtcOffset != "+00:00" || !o.defaultPlace.empty() || !o.defaultZoneName.empty();
+    const bool given = o.defaultGiven || o.defaultLon != "0" || o.defaultLat != "0" || o.defaultUtcOffset != "+00:00" ||
+                       !o.defaultPlace.empty() || !o.defaultZoneName.empty();
     run = RunDefaultLocation{given ? DefaultPlaceSource::kOption : DefaultPlaceSource::kNone, std::string(),
                              chart.defaultZoneOffset};
     if (!given && o.places.defaultPlaceSearch.empty()) ApplySystemZoneDefault(chart, o.now);
@@ -296,8 +300,7 @@ void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& 
 
 }  // namespace
 
-std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
-                                        PresentMoment& now) {
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now) {
     if (auto error = ApplyChartOptions(options, chart, true)) return error;
     if (auto error = ResolvePresentMoment(options, now)) return error;
     if (auto error = ApplyPlaceOptions(options, chart, now)) return error;
@@ -312,8 +315,8 @@ std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord
         // Only a regular file: a pipe or a device is refused, not waited on.
         const FileBytes text = ReadWholeFile(options.notesFile);
         if (text.error != FileError::kNone) {
-            return OptionError{"--notes-file: cannot read '" + options.notesFile + "': " +
-                               FileErrorProblem(text.error, text.detail)};
+            return OptionError{"--notes-file: cannot read '" + options.notesFile +
+                               "': " + FileErrorProblem(text.error, text.detail)};
         }
         chart.notes.assign(text.bytes.begin(), text.bytes.end());
     } else if (options.notes) {

@@ -23,23 +23,23 @@ inline constexpr const char* kUntitledChartName = "Untitled";
 inline constexpr const char* kPrasnaChartName = "Prasna";
 
 struct ChartOptions {
-    std::string file;  // a .vto, .tlv, .qck or .pdb file holding the birth data
-    int index = 0;     // the record of a .qck or .pdb file, 0-based
+    std::string file;                  // a .vto, .tlv, .qck or .pdb file holding the birth data
+    int index = 0;                     // the record of a .qck or .pdb file, 0-based
     std::optional<std::string> notes;  // replace the chart's notes (a file's, or none)
     std::string notesFile;             // a file holding the notes
     std::string name;
     std::string place;
-    std::string date;        // YYYY-MM-DD
-    std::string time;        // HH:MM[:SS]
-    std::string utcOffset;   // +HH:MM, east positive
+    std::string date;       // YYYY-MM-DD
+    std::string time;       // HH:MM[:SS]
+    std::string utcOffset;  // +HH:MM, east positive
     std::optional<int> zoneWestMinutes;
     std::string zoneName;
     std::string lon;
     std::string lat;
     std::string ayanamsha = "lahiri";  // a catalogue name, "kp" or a kind's digit 1..7
     int ayanamshaOffset = 0;
-    std::string ayanamshaEpoch;        // --ayanamsha user: Julian day or YYYY-MM-DD
-    std::string ayanamshaValue;        // --ayanamsha user: degrees at the epoch
+    std::string ayanamshaEpoch;  // --ayanamsha user: Julian day or YYYY-MM-DD
+    std::string ayanamshaValue;  // --ayanamsha user: degrees at the epoch
     std::string node = "true";
     std::string yearDays = "365.25";
     std::string node7th = "on";
@@ -47,14 +47,14 @@ struct ChartOptions {
     bool iyer = false;
     std::string language = "english";
     std::string ephemeris = "classic";  // classic|precise
-    std::string now;  // YYYY-MM-DDTHH:MM:SS, local clock
+    std::string now;                    // YYYY-MM-DDTHH:MM:SS, local clock
     std::string defaultLon = "0";
     std::string defaultLat = "0";
     std::string defaultUtcOffset = "+00:00";
     std::string defaultPlace;
     std::string defaultZoneName;
     bool defaultGiven = false;  // any --default-* option was given
-    PlaceOptions places;  // --birth-place, --occurrence, --default-place-search
+    PlaceOptions places;        // --birth-place, --occurrence, --default-place-search
 };
 
 // Adds the birth-data, chart-file, notes, settings, present-moment and
@@ -79,8 +79,7 @@ struct OptionError {
 // when it names none: 0/0 and UT); RunDefault() records which.  A chart without --name is named
 // "Untitled".  The birth date must exist and lie in 1600..2400 when
 // `birthChart` is true.
-std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart,
-                                             bool birthChart);
+std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart, bool birthChart);
 
 // The present moment for the run: `--now` (a clock time of the default
 // location), or the computer's clock read in UT and shown in the default
@@ -95,13 +94,12 @@ std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, Pre
 // place).  Last the notes: --notes or --notes-file replace the chart's, a
 // file's notes stay otherwise.  The chart is not yet computed.  A file that
 // cannot be read gives exit status 1.
-std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart,
-                                        PresentMoment& now);
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now);
 
 // Parsers, exposed for tests.  Each returns false on a malformed value.  The
 // date and clock forms are those of entry/iso_date_time.h.
-bool ParseUtcOffset(const std::string& text, int& zoneWestMinutes);        // "+05:30" -> -330
-bool ParseLongitude(const std::string& text, int& arcMinutesWest);          // "77E13" -> -4633
-bool ParseLatitude(const std::string& text, int& arcMinutesNorth);          // "28N40" -> 1720
+bool ParseUtcOffset(const std::string& text, int& zoneWestMinutes);  // "+05:30" -> -330
+bool ParseLongitude(const std::string& text, int& arcMinutesWest);   // "77E13" -> -4633
+bool ParseLatitude(const std::string& text, int& arcMinutesNorth);   // "28N40" -> 1720
 
 }  // namespace vantaro::cli

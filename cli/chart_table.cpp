@@ -28,8 +28,8 @@ std::string FormatMotion(int32_t v) {
 void PrintChartTable(std::ostream& out, const ChartRecord& c) {
     char line[160];
     std::snprintf(line, sizeof line, "%s  %04d-%02d-%02d %02d:%02d:%02d  zone %+d min west  %s\n",
-                  c.name.empty() ? "Untitled" : c.name.c_str(), c.year, c.month, c.day, c.hour,
-                  c.minute, c.second, c.zoneOffset, c.place.c_str());
+                  c.name.empty() ? "Untitled" : c.name.c_str(), c.year, c.month, c.day, c.hour, c.minute, c.second,
+                  c.zoneOffset, c.place.c_str());
     out << line;
     std::snprintf(line, sizeof line, "Ayanamsha %s %s   Julian day %.6f%s\n\n",
                   AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(),
@@ -43,8 +43,8 @@ void PrintChartTable(std::ostream& out, const ChartRecord& c) {
         const char* retro = i > 0 && c.speeds[i] < 0 ? "R" : " ";
         std::snprintf(line, sizeof line, "%-8s %-4s %s  %s %s  %s\n",
                       i == 0 ? "Asc" : BodyFullName(i, c.language).c_str(),
-                      SignAbbrev3(c.positions[i] / 1800, c.language).c_str(), FormatInSign(s).c_str(),
-                      motion.c_str(), retro, NakshatraName(c.positions[i] / 800).c_str());
+                      SignAbbrev3(c.positions[i] / 1800, c.language).c_str(), FormatInSign(s).c_str(), motion.c_str(),
+                      retro, NakshatraName(c.positions[i] / 800).c_str());
         out << line;
     }
     out << "\nCurrent Period: " << DashaLordAbbrev2(c.currentMahaLord, c.language) << "/"

@@ -22,8 +22,8 @@ struct DashasCommand {
     bool contemporary = false;
     std::string dateFormat = "locale";
     bool json = false;
-    std::string system;       // empty: the classic Vimshottari list
-    int levels = 2;           // with a system: levels 1..levels
+    std::string system;  // empty: the classic Vimshottari list
+    int levels = 2;      // with a system: levels 1..levels
     bool listSystems = false;
 };
 
@@ -182,8 +182,8 @@ int RunDashas(const DashasCommand& command) {
     for (const DashaPeriod& p : list.periods) {
         if (command.level == kBhuktiSequenceLevel && p.group != group) {
             group = p.group;
-            std::cout << (group == 0 ? "" : "\n") << "Bhukti of "
-                      << DashaLordAbbrev2(p.bhuktiLord, chart.language) << ":\n";
+            std::cout << (group == 0 ? "" : "\n") << "Bhukti of " << DashaLordAbbrev2(p.bhuktiLord, chart.language)
+                      << ":\n";
         }
         std::cout << (p.current ? "> " : "  ") << RowLords(p, chart.language) << "  "
                   << format(CivilDateOfDateValue(p.startDate)) << "\n";
@@ -200,8 +200,7 @@ void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_option("--level", command->level, "1 mahadashas, 2 bhuktis, 3 pratyantardashas, 4 bhukti sequence")
         ->check(CLI::Range(1, 4));
     sub->add_flag("--contemporary", command->contemporary, "The 120 years centred on the present");
-    sub->add_option("--date-format", command->dateFormat, "locale|iso")
-        ->check(CLI::IsMember({"locale", "iso"}));
+    sub->add_option("--date-format", command->dateFormat, "locale|iso")->check(CLI::IsMember({"locale", "iso"}));
     sub->add_flag("--json", command->json, "Print the rows as JSON: lords, start and end dates, the running period");
     std::vector<std::string> names;
     for (const DashaSystemInfo& info : DashaSystems()) names.emplace_back(info.name);

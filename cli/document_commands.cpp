@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "base/text_encoding.h"
 #include "casting/compute_chart.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
@@ -20,7 +21,6 @@
 #include "document/csv_export.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
-#include "base/text_encoding.h"
 #include "document/tlv_file.h"
 
 namespace vantaro::cli {
@@ -95,8 +95,8 @@ int RunSave(const SaveCommand& c) {
     if (!ComputedChart("save", c.options, chart, status)) return status;
     const FileStatus saved = SaveVtoChart(c.output, chart);
     if (!saved.ok()) return FileError("save", saved);
-    WarnOfReplacedCharacters("save", {{"name", chart.name}, {"place", chart.place},
-                                      {"zone name", chart.zoneName}, {"notes", chart.notes}});
+    WarnOfReplacedCharacters(
+        "save", {{"name", chart.name}, {"place", chart.place}, {"zone name", chart.zoneName}, {"notes", chart.notes}});
     return 0;
 }
 
@@ -129,8 +129,8 @@ int RunQuickAppend(const QuickCommand& c) {
     if (!ComputedChart("qck append", c.options, chart, status)) return status;
     const FileStatus appended = AppendQuickRecord(c.file, chart);
     if (!appended.ok()) return FileError("qck append", appended);
-    WarnOfReplacedCharacters("qck append", {{"name", chart.name}, {"place", chart.place},
-                                            {"zone name", chart.zoneName}});
+    WarnOfReplacedCharacters("qck append",
+                             {{"name", chart.name}, {"place", chart.place}, {"zone name", chart.zoneName}});
     return 0;
 }
 
@@ -214,7 +214,8 @@ void RegisterDocumentCommands(CLI::App& app, CommandRegistry& commands) {
     qckListSub->add_option("FILE", *qckList, "QuickChart file (.qck)")->required();
     commands.Add(qckListSub, [qckList] { return PrintList("qck list", ListQuickRecords(*qckList)); });
     auto qckAppend = std::make_shared<QuickCommand>();
-    CLI::App* qckAppendSub = qck->add_subcommand("append", "Append the chart of the birth options or of --file as a record");
+    CLI::App* qckAppendSub = qck->add_subcommand("append",
+                                                 "Append the chart of the birth options or of --file as a record");
     qckAppendSub->add_option("FILE", qckAppend->file, "QuickChart file (.qck)")->required();
     AddChartOptions(*qckAppendSub, qckAppend->options);
     commands.Add(qckAppendSub, [qckAppend] { return RunQuickAppend(*qckAppend); });

@@ -10,9 +10,9 @@
 
 #include "casting/compute_chart.h"
 #include "chart/names.h"
-#include "cli/place_options.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
+#include "cli/place_options.h"
 #include "cli/tool_support.h"
 #include "tools/ephemeris_table.h"
 #include "tools/graphical_ephemeris.h"
@@ -114,11 +114,10 @@ struct GraphicalEphemerisCommand {
 
 int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
     const char* const prefix = "vantaro-cli graphical-ephemeris: ";
-    static const std::map<std::string, GeLayout> kLayouts = {
-        {"screen", GeLayout::kScreenHorizontal},
-        {"screen-vertical", GeLayout::kScreenVertical},
-        {"horizontal", GeLayout::kPrintHorizontal},
-        {"vertical", GeLayout::kPrintVertical}};
+    static const std::map<std::string, GeLayout> kLayouts = {{"screen", GeLayout::kScreenHorizontal},
+                                                             {"screen-vertical", GeLayout::kScreenVertical},
+                                                             {"horizontal", GeLayout::kPrintHorizontal},
+                                                             {"vertical", GeLayout::kPrintVertical}};
     const auto layoutIt = kLayouts.find(command.layout);
     if (layoutIt == kLayouts.end()) {
         std::cerr << prefix << "--layout: expected screen, screen-vertical, horizontal or vertical, got \""
@@ -158,8 +157,11 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
         j["steps"] = tracks.sampling.steps;
         j["stepDays"] = tracks.sampling.stepDays;
         const GePlotArea area = PlotAreaOf(layout);
-        j["plot"] = {{"left", area.left}, {"top", area.top}, {"zodiacExtent", area.zodiacExtent},
-                     {"dayExtent", area.dayExtent}, {"zodiacAcross", area.zodiacAcross}};
+        j["plot"] = {{"left", area.left},
+                     {"top", area.top},
+                     {"zodiacExtent", area.zodiacExtent},
+                     {"dayExtent", area.dayExtent},
+                     {"zodiacAcross", area.zodiacAcross}};
         j["functionalMalefics"] = JsonArray(malefics);
         nlohmann::ordered_json overlay = nlohmann::ordered_json::array();
         for (const GeOverlayLine& line : GeOverlayLines(layout, command.mode, chart.positions)) {
@@ -194,8 +196,8 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
     // Text: the plotted bodies' zodiac coordinates at 0h UT of every day.
     const DateFormatter dateText = ToolDateFormatter(command.dateFormat);
     std::cout << info.printTitle << " beginning: " << dateText(start) << "\n";
-    std::cout << "Zodiac from " << SignAbbrev3(startSign, chart.language) << ", " << command.layout
-              << " layout, " << tracks.sampling.steps << " steps of " << tracks.sampling.stepDays << " day\n";
+    std::cout << "Zodiac from " << SignAbbrev3(startSign, chart.language) << ", " << command.layout << " layout, "
+              << tracks.sampling.steps << " steps of " << tracks.sampling.stepDays << " day\n";
     if (info.maleficsOnly) {
         std::cout << "Functional malefics:";
         for (int p : malefics) std::cout << " " << BodyAbbrev3(p, chart.language);
@@ -235,8 +237,7 @@ void RegisterEphemerisCommands(CLI::App& app, CommandRegistry& commands) {
     CLI::App* ge = app.add_subcommand("graphical-ephemeris", "One year of transit tracks of the graphical ephemeris");
     AddChartOptions(*ge, graphical->options);
     ge->add_option("--start", graphical->start, "First date, YYYY-MM-DD in 1600..2400 (default: today)");
-    ge->add_option("--mode", graphical->mode,
-                   "0 transits only, 1 chart, 2 SA MEPs, 3 SA FM & chart, 4 SA FM & MEPs")
+    ge->add_option("--mode", graphical->mode, "0 transits only, 1 chart, 2 SA MEPs, 3 SA FM & chart, 4 SA FM & MEPs")
         ->capture_default_str();
     ge->add_option("--layout", graphical->layout,
                    "screen | screen-vertical (daily, dialog pixels) | horizontal | vertical (printed, twips)")

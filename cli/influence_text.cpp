@@ -7,10 +7,10 @@ namespace vantaro::cli {
 
 const char* FaceWord(int face) {
     switch (face) {
-    case kFacePleased: return "pleased";
-    case kFaceNeutral: return "neutral";
-    case kFaceDispleased: return "displeased";
-    default: return "";
+        case kFacePleased: return "pleased";
+        case kFaceNeutral: return "neutral";
+        case kFaceDispleased: return "displeased";
+        default: return "";
     }
 }
 

@@ -73,8 +73,9 @@ int RunMatch(const MatchCommand& command) {
 
 void RegisterMatchCommand(CLI::App& app, CommandRegistry& commands) {
     auto command = std::make_shared<MatchCommand>();
-    CLI::App* sub = app.add_subcommand("match", "Compatibility of two charts: the Ashtakoota points and the "
-                                                "Manglik dosha (the first chart the groom's)");
+    CLI::App* sub = app.add_subcommand("match",
+                                       "Compatibility of two charts: the Ashtakoota points and the "
+                                       "Manglik dosha (the first chart the groom's)");
     AddChartOptions(*sub, command->options);
     sub->add_option("--with", command->with, "The second (the bride's) chart file: .vto, .tlv, .qck or .pdb")
         ->required();

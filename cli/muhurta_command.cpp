@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "chart/names.h"
-#include "cli/place_options.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"
 #include "cli/commands.h"
+#include "cli/place_options.h"
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
 #include "tools/muhurta.h"
@@ -78,7 +78,8 @@ int RunMuhurta(const MuhurtaCommand& command) {
         std::cout << TerminalJson(j) << "\n";
     } else {
         std::ostringstream table;
-        table << heading << "\n" << "Dasha/Bhukti: " << lords << "\n\n";
+        table << heading << "\n"
+              << "Dasha/Bhukti: " << lords << "\n\n";
         PrintChartTable(table, ChartForTerminal(muhurta.chart));
         std::cout << TerminalText(table.str());
     }
@@ -91,8 +92,9 @@ void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands) {
     auto command = std::make_shared<MuhurtaCommand>();
     CLI::App* sub = app.add_subcommand("muhurta", "The chart of a chosen moment at the default location");
     AddChartOptions(*sub, command->options);
-    sub->add_option("--at", command->at, "The moment, local clock at the default location, YYYY-MM-DDTHH:MM:SS "
-                                         "(years 1900..2100)")
+    sub->add_option("--at", command->at,
+                    "The moment, local clock at the default location, YYYY-MM-DDTHH:MM:SS "
+                    "(years 1900..2100)")
         ->required();
     sub->add_option("--save", command->save, "Write the moment's chart to this .vto file");
     sub->add_flag("--json", command->json, "The chart record and the period lords as JSON");

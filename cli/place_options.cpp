@@ -10,8 +10,8 @@
 #include "atlas/zone_place.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
-#include "cli/terminal_output.h"
 #include "cli/present_moment.h"
+#include "cli/terminal_output.h"
 
 namespace vantaro::cli {
 namespace {
@@ -44,8 +44,8 @@ std::string Angle(int arcMinutes, char plus, char minus) {
 // `text` is a place text, or with `placeId` set the place's GeoNames id.
 // With `utcNow` the zone is the one in force at that instant, at the place's
 // own clock time; otherwise at the clock time given.
-std::optional<OptionError> Resolve(const char* option, const std::string& text, int64_t placeId, int year,
-                                   int month, int day, int hour, int minute, int second, Occurrence occurrence,
+std::optional<OptionError> Resolve(const char* option, const std::string& text, int64_t placeId, int year, int month,
+                                   int day, int hour, int minute, int second, Occurrence occurrence,
                                    ResolvedPlace& resolved, std::optional<int64_t> utcNow = std::nullopt) {
     std::string problem;
     std::optional<WorldAtlas> loaded = LoadPlaceList(problem);
@@ -85,9 +85,8 @@ std::optional<OptionError> Resolve(const char* option, const std::string& text, 
     resolved.zone = ResolveZone(std::string(resolved.place.zoneId), year, month, day, hour, minute, second,
                                 resolved.place.longitude, occurrence);
     if (!resolved.zone.found) {
-        return OptionError{std::string(option) + ": the time zone " + std::string(resolved.place.zoneId) +
-                           " of " + std::string(resolved.place.name) +
-                           " is not in this system's time-zone database"};
+        return OptionError{std::string(option) + ": the time zone " + std::string(resolved.place.zoneId) + " of " +
+                           std::string(resolved.place.name) + " is not in this system's time-zone database"};
     }
     // The place text, coordinates and zone the chart data dialog takes.
     resolved.chartPlace = ChartPlaceOf(resolved.place, resolved.zone, kPlaceLimit);
@@ -136,9 +135,9 @@ int RunPlacesSearch(const PlacesSearch& search) {
     } else {
         for (const WorldMatch& m : matches) {
             const WorldPlace& p = atlas->place(m.index);
-            std::cout << TerminalLine(MatchText(p, m)) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S') << " "
-                      << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << TerminalLine(p.zoneId) << "\t"
-                      << p.population << "\t" << p.id << "\n";
+            std::cout << TerminalLine(MatchText(p, m)) << "\t" << Angle(ArcSecondsToMinutes(p.latitude), 'N', 'S')
+                      << " " << Angle(ArcSecondsToMinutes(p.longitude), 'W', 'E') << "\t" << TerminalLine(p.zoneId)
+                      << "\t" << p.population << "\t" << p.id << "\n";
         }
     }
     if (matches.empty()) {
@@ -173,8 +172,8 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
     CLI::Option* def = app.add_option(
         "--default-place-search", o.defaultPlaceSearch,
         "Default location from the world atlas, with the zone in force at the present moment");
-    for (const char* typed : {"--default-lon", "--default-lat", "--default-utc-offset", "--default-place",
-                              "--default-zone-name"}) {
+    for (const char* typed :
+         {"--default-lon", "--default-lat", "--default-utc-offset", "--default-place", "--default-zone-name"}) {
         if (CLI::Option* other = app.get_option_no_throw(typed)) def->excludes(other);
     }
 }
@@ -182,8 +181,7 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
 void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
     PresentMoment fixed;
     const bool hasFixed = !nowText.empty() && ParseDateTime(nowText, fixed);
-    const SystemZonePlace found =
-        FindSystemZonePlaceInList(SystemZoneId(), RunUtcClock(), hasFixed ? &fixed : nullptr);
+    const SystemZonePlace found = FindSystemZonePlaceInList(SystemZoneId(), RunUtcClock(), hasFixed ? &fixed : nullptr);
     if (!found.found) return;
     chart.defaultPlace = found.place;
     chart.defaultLongitude = found.longitude;
@@ -249,8 +247,8 @@ std::string ResolutionLine(const char* what, const ResolvedPlace& r) {
     } else {
         line += r.exact ? ", the largest place of that name" : ", the largest place whose name begins so";
     }
-    line += "; " + Angle(r.chartPlace.latitude, 'N', 'S') + " " +
-            Angle(r.chartPlace.longitude, 'W', 'E') + "; " + ResolutionSummary(r.zone);
+    line += "; " + Angle(r.chartPlace.latitude, 'N', 'S') + " " + Angle(r.chartPlace.longitude, 'W', 'E') + "; " +
+            ResolutionSummary(r.zone);
     return line;
 }
 

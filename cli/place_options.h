@@ -10,8 +10,8 @@
 // one place by its id.
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -26,10 +26,10 @@ struct OptionError;
 class CommandRegistry;
 
 struct PlaceOptions {
-    std::string birthPlace;          // place text, "Springfield, Illinois"
-    int64_t placeId = 0;             // GeoNames id of the birth place (0: none)
+    std::string birthPlace;            // place text, "Springfield, Illinois"
+    int64_t placeId = 0;               // GeoNames id of the birth place (0: none)
     std::string occurrence = "first";  // of a repeated hour: first|second
-    std::string defaultPlaceSearch;  // place text for the default location
+    std::string defaultPlaceSearch;    // place text for the default location
 };
 
 // Adds --birth-place, --place-id, --occurrence and --default-place-search
@@ -56,9 +56,9 @@ struct ResolvedPlace {
     std::shared_ptr<const WorldAtlas> atlas;  // holds the texts `place` points into
     WorldPlace place;
     std::string matchedName;
-    bool exact = false;               // the place's name (or an alternate) is the typed name
-    bool byId = false;                // taken by --place-id
-    ChartPlace chartPlace;            // place text, coordinates, zone as the chart takes them
+    bool exact = false;     // the place's name (or an alternate) is the typed name
+    bool byId = false;      // taken by --place-id
+    ChartPlace chartPlace;  // place text, coordinates, zone as the chart takes them
     ZoneResolution zone;
 };
 

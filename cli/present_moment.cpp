@@ -35,8 +35,7 @@ PresentMoment ClockMoment() {
 
 std::string LocaleMomentText(const PresentMoment& moment) {
     if (!moment.valid) return std::string();
-    const QDateTime dt(QDate(moment.year, moment.month, moment.day),
-                       QTime(moment.hour, moment.minute, moment.second));
+    const QDateTime dt(QDate(moment.year, moment.month, moment.day), QTime(moment.hour, moment.minute, moment.second));
     return QLocale::system().toString(dt, QLocale::ShortFormat).toStdString();
 }
 

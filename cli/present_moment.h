@@ -18,8 +18,8 @@ const char* DefaultPlaceSourceName(DefaultPlaceSource source);  // "settings", "
 
 struct RunDefaultLocation {
     DefaultPlaceSource source = DefaultPlaceSource::kNone;
-    std::string zoneId;   // the IANA zone of the default location, when known
-    int zoneOffset = 0;   // its fixed zone, minutes west positive
+    std::string zoneId;  // the IANA zone of the default location, when known
+    int zoneOffset = 0;  // its fixed zone, minutes west positive
 };
 // The run's default location (one chart per run).
 RunDefaultLocation& RunDefault();

@@ -12,8 +12,8 @@
 #include <regex>
 #include <string>
 
-#include "casting/triple_transit.h"
 #include "casting/compute_chart.h"
+#include "casting/triple_transit.h"
 #include "chart/divisional.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
@@ -40,24 +40,24 @@ struct RenderCommand {
     bool large = false;
     bool printerPage = false;
     std::string output;
-    std::string paper;           // letter | a4; empty: the locale's paper
+    std::string paper;  // letter | a4; empty: the locale's paper
 
     // Pages, panes, forms and the triple transit calendar.
-    std::optional<int> page;     // main view page (currentView)
-    std::optional<int> pane;     // lower-right pane kind 0..22
-    std::optional<int> form;     // print form 100..119
-    bool allForms = false;       // every form, one PDF page each
-    bool calendar = false;       // the triple transit calendar of a scan
+    std::optional<int> page;  // main view page (currentView)
+    std::optional<int> pane;  // lower-right pane kind 0..22
+    std::optional<int> form;  // print form 100..119
+    bool allForms = false;    // every form, one PDF page each
+    bool calendar = false;    // the triple transit calendar of a scan
     bool includeNotes = false;
-    int divisional = 8;          // the lower-right chart of the forms and pages
+    int divisional = 8;  // the lower-right chart of the forms and pages
     bool contemporary = false;
     bool bhuktiSequence = false;
     std::string dateFormat = "locale";
-    std::string start;           // first day of the scan, YYYY-MM-DD
+    std::string start;  // first day of the scan, YYYY-MM-DD
     std::string span = "month";
     std::string interval = "daily";
     bool sizeGiven = false;
-    ToolRenderOptions tools;     // the graphical ephemeris and the printed ephemeris
+    ToolRenderOptions tools;  // the graphical ephemeris and the printed ephemeris
 };
 
 struct Request {
@@ -67,26 +67,26 @@ struct Request {
 };
 
 std::optional<std::string> ParseRequest(const RenderCommand& c, Request& r) {
-    static const std::map<std::string, ChartPicture> kPictures = {
-        {"natal", ChartPicture::kNatal},
-        {"signs", ChartPicture::kSigns},
-        {"positions", ChartPicture::kPositions},
-        {"transits", ChartPicture::kTransits},
-        {"ashtakavarga", ChartPicture::kAshtakavarga},
-        {"shripati", ChartPicture::kShripati}};
+    static const std::map<std::string, ChartPicture> kPictures = {{"natal", ChartPicture::kNatal},
+                                                                  {"signs", ChartPicture::kSigns},
+                                                                  {"positions", ChartPicture::kPositions},
+                                                                  {"transits", ChartPicture::kTransits},
+                                                                  {"ashtakavarga", ChartPicture::kAshtakavarga},
+                                                                  {"shripati", ChartPicture::kShripati}};
     static const std::map<std::string, int> kStyles = {
         {"north", kNorthStyle}, {"south", kSouthStyle}, {"east", kEastStyle}, {"west", kWestStyle}};
     if (auto it = kPictures.find(c.what); it != kPictures.end()) {
         r.chart.picture = it->second;
     } else if (c.what.size() > 1 && (c.what[0] == 'd' || c.what[0] == 'D') &&
-               c.what.find_first_not_of("0123456789", 1) == std::string::npos &&
-               c.what.size() <= 3 && DivisionRow(std::stoi(c.what.substr(1))) >= 0) {
+               c.what.find_first_not_of("0123456789", 1) == std::string::npos && c.what.size() <= 3 &&
+               DivisionRow(std::stoi(c.what.substr(1))) >= 0) {
         r.chart.picture = ChartPicture::kDivisional;
         r.chart.divisionRow = DivisionRow(std::stoi(c.what.substr(1)));
     } else {
         return "--what: expected natal, signs, positions, transits, ashtakavarga, shripati or "
                "d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d16, d20, d24, d27, d30, d40, d45, "
-               "d60, got \"" + c.what + "\"";
+               "d60, got \"" +
+               c.what + "\"";
     }
     if (auto it = kStyles.find(c.style); it != kStyles.end()) {
         r.chart.chartStyle = it->second;
@@ -121,8 +121,7 @@ void EnsureGuiApplication() {
     // Without a desktop session Qt complains that it has no runtime folder;
     // the renderer needs none, so that one notice is dropped.
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                         const QString& message) {
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))) return;
         if (previous != nullptr) previous(type, context, message);
     });
@@ -248,9 +247,9 @@ int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
             DrawSheet(surface, sheet, doc, command.form.value_or(kMainChartForm), command.includeNotes,
                       command.printerPage, results);
         };
-        error = onPaper ? WritePaperPicture(command.output, request.widthPx, request.heightPx, paper, layout.page,
-                                            paint)
-                        : WritePicture(command.output, request.widthPx, request.heightPx, layout.page, paint);
+        error = onPaper
+                    ? WritePaperPicture(command.output, request.widthPx, request.heightPx, paper, layout.page, paint)
+                    : WritePicture(command.output, request.widthPx, request.heightPx, layout.page, paint);
     }
     if (!error.empty()) {
         std::cerr << prefix << error << "\n";
@@ -299,8 +298,7 @@ int RunRender(const RenderCommand& command) {
 
     EnsureGuiApplication();
     const std::string error = WritePicture(
-        command.output, request.widthPx, request.heightPx, layout.page,
-        [&](DrawingSurface& surface) {
+        command.output, request.widthPx, request.heightPx, layout.page, [&](DrawingSurface& surface) {
             DrawChartPicture(surface, request.chart, layout, chart, display, display.currentView);
         });
     if (!error.empty()) {
@@ -321,13 +319,15 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
         ->capture_default_str();
     sub->add_option("--style", command->style, "north | south | east | west")->capture_default_str();
     sub->add_flag("--colors", command->colors, "Labels in the analysis colours of their status");
-    CLI::Option* size = sub->add_option("--size", command->size, "Picture size WIDTHxHEIGHT in pixels (pages 1040x780, panes 440x440, "
-                                        "forms 1224x1584, the calendar 1200x580 unless given; a printed page's PDF is a sheet of --paper)")
-        ->capture_default_str();
+    CLI::Option* size =
+        sub->add_option(
+               "--size", command->size,
+               "Picture size WIDTHxHEIGHT in pixels (pages 1040x780, panes 440x440, "
+               "forms 1224x1584, the calendar 1200x580 unless given; a printed page's PDF is a sheet of --paper)")
+            ->capture_default_str();
     sub->add_flag("--large", command->large,
                   "The \"Large Chart\" page: a larger natal chart, enlarged text in the other charts");
-    sub->add_flag("--printer-page", command->printerPage,
-                  "Draw as on the printed page (twips, y axis up)");
+    sub->add_flag("--printer-page", command->printerPage, "Draw as on the printed page (twips, y axis up)");
     sub->add_option("-o,--output", command->output, "Output file: .png, .svg or .pdf");
     sub->add_option("--paper", command->paper,
                     "Paper of a printed page written as PDF (forms, --calendar --printer-page, the printed "
@@ -344,7 +344,8 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_flag("--all-forms", command->allForms, "Every form 100..119, one page each, into one PDF");
     sub->add_flag("--calendar", command->calendar,
                   "The triple transit calendar of a scan (--printer-page: the printed report)");
-    sub->add_flag("--include-notes", command->includeNotes, "The forms 113..117 add the chart notes box (--notes, or a chart file's notes)");
+    sub->add_flag("--include-notes", command->includeNotes,
+                  "The forms 113..117 add the chart notes box (--notes, or a chart file's notes)");
     sub->add_option("--divisional", command->divisional,
                     "The lower-right chart of the forms and the pane, kind 0..22 (default 8, Navamsha)");
     sub->add_flag("--contemporary", command->contemporary, "Dasha lists of the cycle around the present");

@@ -116,8 +116,8 @@ ReportDocument MakeSheetDocument(const ChartRecord& chart, const PresentMoment& 
     if (o.dateFormat == "iso") {
         doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
             char buffer[40];
-            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, hour,
-                          minute, second);
+            std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, hour, minute,
+                          second);
             return std::string(buffer);
         };
     } else {

@@ -70,7 +70,7 @@ struct SheetOptions {
     bool colors = false;
     int currentView = kChartView;  // the main view's page
     int chartStyle = kNorthStyle;
-    int divisionalIndex = 8;       // the lower-right chart kind 0..22
+    int divisionalIndex = 8;  // the lower-right chart kind 0..22
     bool contemporary = false;
     bool bhuktiSequence = false;
     std::string dateFormat = "locale";  // locale | iso

@@ -11,8 +11,8 @@
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
-#include "document/text_report_file.h"
 #include "cli/terminal_output.h"
+#include "document/text_report_file.h"
 #include "reports/text_report.h"
 
 namespace vantaro::cli {
@@ -110,12 +110,9 @@ int RunReport(const ReportCommand& command) {
         status = writeTextReportFile(options, document, context);
     }
     switch (status) {
-    case TextReportStatus::kWritten:
-        return 0;
-    case TextReportStatus::kNotCreated:
-        return Fail("cannot create '" + options.fileName + "'", 1);
-    case TextReportStatus::kWriteFailed:
-        return Fail(kErrorWritingFile, 1);
+        case TextReportStatus::kWritten: return 0;
+        case TextReportStatus::kNotCreated: return Fail("cannot create '" + options.fileName + "'", 1);
+        case TextReportStatus::kWriteFailed: return Fail(kErrorWritingFile, 1);
     }
     return 1;
 }

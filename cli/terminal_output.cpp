@@ -15,7 +15,8 @@ std::string TerminalJson(const nlohmann::ordered_json& json, int indent) {
 
 ChartRecord ChartForTerminal(const ChartRecord& chart) {
     ChartRecord shown = chart;
-    for (std::string* text : {&shown.name, &shown.place, &shown.zoneName, &shown.defaultPlace, &shown.defaultZoneName}) {
+    for (std::string* text :
+         {&shown.name, &shown.place, &shown.zoneName, &shown.defaultPlace, &shown.defaultZoneName}) {
         *text = TerminalLine(*text);
     }
     return shown;

@@ -32,7 +32,8 @@ void AddToolRenderOptions(CLI::App& sub, ToolRenderOptions& tools) {
                  "The graphical ephemeris from --start (--mode, --layout)");
     sub.add_flag("--ephemeris-print", tools.ephemerisPrint, "The printed ephemeris page from --start (--step)");
     sub.add_option("--mode", tools.mode, "Graphical ephemeris mode 0..4");
-    sub.add_option("--layout", tools.layout, "Graphical ephemeris layout: screen | screen-vertical | horizontal | vertical");
+    sub.add_option("--layout", tools.layout,
+                   "Graphical ephemeris layout: screen | screen-vertical | horizontal | vertical");
     sub.add_option("--step", tools.step, "Ephemeris step: daily | weekly | monthly | yearly");
 }
 
@@ -42,11 +43,10 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
         std::cerr << kPrefix << "choose one of --graphical-ephemeris and --ephemeris-print\n";
         return 2;
     }
-    static const std::map<std::string, GeLayout> kLayouts = {
-        {"screen", GeLayout::kScreenHorizontal},
-        {"screen-vertical", GeLayout::kScreenVertical},
-        {"horizontal", GeLayout::kPrintHorizontal},
-        {"vertical", GeLayout::kPrintVertical}};
+    static const std::map<std::string, GeLayout> kLayouts = {{"screen", GeLayout::kScreenHorizontal},
+                                                             {"screen-vertical", GeLayout::kScreenVertical},
+                                                             {"horizontal", GeLayout::kPrintHorizontal},
+                                                             {"vertical", GeLayout::kPrintVertical}};
     const auto layoutIt = kLayouts.find(tools.layout);
     if (layoutIt == kLayouts.end()) {
         std::cerr << kPrefix << "--layout: expected screen, screen-vertical, horizontal or vertical, got \""

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "casting/compute_chart.h"
-#include "chart/names.h"
 #include "casting/transit_chart.h"
+#include "chart/names.h"
 #include "cli/birth_options.h"
 #include "cli/chart_json.h"
 #include "cli/chart_table.h"
@@ -24,7 +24,8 @@ struct TransitCommand {
 };
 
 void PrintTransitTable(std::ostream& out, const ChartRecord& c) {
-    out << "Transits for " << c.transitMomentText << " at " << (c.defaultPlace.empty() ? "the default location" : c.defaultPlace)
+    out << "Transits for " << c.transitMomentText << " at "
+        << (c.defaultPlace.empty() ? "the default location" : c.defaultPlace)
         << ", houses from the natal Ascendant\n\n";
     out << "Body     Sign  Position   Motion/day     Nakshatra\n";
     char line[160];
@@ -70,7 +71,8 @@ int RunTransit(const TransitCommand& command) {
 
 void RegisterTransitCommand(CLI::App& app, CommandRegistry& commands) {
     auto command = std::make_shared<TransitCommand>();
-    CLI::App* sub = app.add_subcommand("transit", "Recast the transit chart for a local moment at the default location");
+    CLI::App* sub = app.add_subcommand("transit",
+                                       "Recast the transit chart for a local moment at the default location");
     AddChartOptions(*sub, command->options);
     sub->add_option("--at", command->at, "Transit moment, local clock at the default location, YYYY-MM-DDTHH:MM:SS")
         ->required();

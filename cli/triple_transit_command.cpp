@@ -9,8 +9,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "casting/triple_transit.h"
 #include "casting/compute_chart.h"
+#include "casting/triple_transit.h"
 #include "chart/names.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"

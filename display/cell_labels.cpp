@@ -47,8 +47,7 @@ public:
         const auto span = cell_.Span(g.top, g.bottom);
         if (span.first > g.left || g.right > span.second) return false;
         const PageRect far = Grown(r, obstacleGap_);
-        return std::none_of(obstacles_.begin(), obstacles_.end(),
-                            [&](const PageRect& o) { return Overlap(far, o); });
+        return std::none_of(obstacles_.begin(), obstacles_.end(), [&](const PageRect& o) { return Overlap(far, o); });
     }
 
     // The left edge of a row `width` wide at `top`, nearest `preferred`.
@@ -215,7 +214,8 @@ PlacedLabels FitCellLabels(DrawingSurface& surface, const FontSpec& font, const 
     }
     // Smaller by steps to about 60% of the height (of the regular height
     // where the style enlarged its text).
-    const int floor = std::max(1, (std::min(font.height, plan.regularHeight > 0 ? plan.regularHeight : font.height) * 60 + 99) / 100);
+    const int floor = std::max(
+        1, (std::min(font.height, plan.regularHeight > 0 ? plan.regularHeight : font.height) * 60 + 99) / 100);
     const int step = std::max(1, font.height / 12);
     for (int height = font.height; height >= floor; height -= step) {
         FontSpec smaller = font;

@@ -57,10 +57,10 @@ struct LabelPlan {
     // Where the style puts each text (top-left corners); kept when every
     // text fits there.  Empty: no such positions.
     std::vector<ChartPoint> preferred;
-    int left = 0;          // the left edge of the rows, when alignLeft
-    int centreX = 0;       // the centre of the rows otherwise
-    int centreY = 0;       // the centre of the block of rows
-    int perRow = 1;        // texts side by side in the style's rows
+    int left = 0;     // the left edge of the rows, when alignLeft
+    int centreX = 0;  // the centre of the rows otherwise
+    int centreY = 0;  // the centre of the block of rows
+    int perRow = 1;   // texts side by side in the style's rows
     bool alignLeft = true;
     // The font height before the "Large Chart" page enlarged it (0: the
     // font's own); the smallest font is about 60% of it.
@@ -68,7 +68,7 @@ struct LabelPlan {
 };
 
 struct PlacedLabels {
-    FontSpec font;                  // the font to draw them with
+    FontSpec font;                    // the font to draw them with
     std::vector<ChartPoint> topLeft;  // one per text
     std::vector<PageRect> boxes;      // the box each text covers
 };

@@ -44,13 +44,11 @@ void ChartDrawer::DrawPositions(DrawingSurface& surface, const ChartBox& box, co
     DrawBodies(surface, box, set, Formats().degree, false, drawing::Enlarges(surface, viewMode));
 }
 
-void ChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box,
-                                           const PositionSet& set) {
+void ChartDrawer::DrawPositionsWithMinutes(DrawingSurface& surface, const ChartBox& box, const PositionSet& set) {
     DrawBodies(surface, box, set, Formats().degreeMinute, true, false);
 }
 
-void ChartDrawer::DrawNatalSigns(DrawingSurface& surface, const ChartBox& box,
-                                 const ChartRecord& chart) {
+void ChartDrawer::DrawNatalSigns(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart) {
     DrawSignList(surface, box, chart, NatalSignList(chart));
 }
 

@@ -26,8 +26,8 @@ namespace vantaro {
 
 // What the drawers read from the document besides the chart record.
 struct ChartDisplay {
-    bool colorCharts = false;     // labels in the analysis colours of their status
-    int currentView = kChartView; // the main view's page; kLargeChartView enlarges sign lists
+    bool colorCharts = false;      // labels in the analysis colours of their status
+    int currentView = kChartView;  // the main view's page; kLargeChartView enlarges sign lists
     AnalysisColors colors = DefaultAnalysisColors();
 };
 
@@ -89,13 +89,13 @@ public:
     // One number per cell, values indexed by sign (Ashtakavarga bindus).
     // The house styles (North, West) number their houses from
     // `ascendantSign`; the sign styles ignore it.
-    virtual void DrawSignValues(DrawingSurface& surface, const ChartBox& box,
-                                const SignArray& values, int ascendantSign) = 0;
+    virtual void DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                                int ascendantSign) = 0;
 
     // The abbreviations of the bodies in their listed signs, no degrees.  A
     // negative entry 0 stands for the natal Ascendant's sign.
-    virtual void DrawSignList(DrawingSurface& surface, const ChartBox& box,
-                              const ChartRecord& chart, const SignList& signs) = 0;
+    virtual void DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                              const SignList& signs) = 0;
 
     // The natal chart: abbreviations with degree and minute, in the analysis
     // colours when the display's colorCharts is set.  Never enlarged.
@@ -133,8 +133,8 @@ protected:
     virtual LabelFormats Formats() const = 0;
 
     // Draws the labels of a position set in the style's cells.
-    virtual void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
-                            const char* format, bool withMinutes, bool enlarge) = 0;
+    virtual void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set, const char* format,
+                            bool withMinutes, bool enlarge) = 0;
 
 private:
     ChartDisplay display_;

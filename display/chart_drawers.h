@@ -13,8 +13,7 @@
 namespace vantaro {
 
 struct ChartDrawers {
-    explicit ChartDrawers(const ChartDisplay& display)
-        : north(display), south(display), east(display), west(display) {}
+    explicit ChartDrawers(const ChartDisplay& display) : north(display), south(display), east(display), west(display) {}
 
     // The drawer of a chart style code 1..4; any other code gives the North
     // drawer, the style of a new document.

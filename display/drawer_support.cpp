@@ -19,8 +19,7 @@ std::string BodyLabel(int body, int speed, int language) {
     return label;
 }
 
-std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const char* format,
-                        bool withMinutes) {
+std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const char* format, bool withMinutes) {
     const int degree = (arcMinutes / 60) % 30;
     const int minute = arcMinutes % 60;
     char buffer[32];
@@ -33,15 +32,9 @@ std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const
 }
 
 PageBox::PageBox(const DrawingSurface& surface, const ChartBox& box)
-    : sy(surface.YAxisUp() ? -1 : 1),
-      left(box.left),
-      top(sy * box.top),
-      W(box.width),
-      H(box.height) {}
+    : sy(surface.YAxisUp() ? -1 : 1), left(box.left), top(sy * box.top), W(box.width), H(box.height) {}
 
-bool Enlarges(const DrawingSurface& surface, int mode) {
-    return !surface.YAxisUp() && mode == kLargeChartView;
-}
+bool Enlarges(const DrawingSurface& surface, int mode) { return !surface.YAxisUp() && mode == kLargeChartView; }
 
 FontSpec HigherFont(const FontSpec& font, int extraHeight) {
     FontSpec higher = font;
@@ -75,9 +68,7 @@ namespace {
 
 bool IsBody(int b) { return b >= 0 && b < 10; }
 
-int BodySign(const PositionSet& set, int body) {
-    return SignOf(set.positions[static_cast<size_t>(body)]);
-}
+int BodySign(const PositionSet& set, int body) { return SignOf(set.positions[static_cast<size_t>(body)]); }
 
 }  // namespace
 
@@ -139,8 +130,8 @@ int RaiseFont(DrawingSurface& surface, const FontScope& fonts, bool enlarge) {
     return fonts.Saved().height + 3;
 }
 
-void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x,
-                   int y, const char* format, bool withMinutes) {
+void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x, int y,
+                   const char* format, bool withMinutes) {
     const size_t b = static_cast<size_t>(body);
     colors.Before(body);
     surface.Text(x, y, DegreeLabel(body, set.positions[b], set.speeds[b], set.language, format, withMinutes));

@@ -28,8 +28,7 @@ std::string BodyLabel(int body, int speed, int language);
 // BodyLabel followed by the degree and minute within the sign of a
 // longitude (arc-minutes) in a printf format taking both ("%d:%02d") or the
 // degree alone ("%d").
-std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const char* format,
-                        bool withMinutes);
+std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const char* format, bool withMinutes);
 
 // The box of a drawing in page terms: the vertical direction of the surface
 // (+1 y down, -1 y up on the printed page), the box top with that sign and
@@ -72,8 +71,7 @@ private:
 // it goes out of scope.
 class TransparentScope {
 public:
-    explicit TransparentScope(DrawingSurface& surface)
-        : surface_(surface), saved_(surface.GetBackgroundMode()) {
+    explicit TransparentScope(DrawingSurface& surface) : surface_(surface), saved_(surface.GetBackgroundMode()) {
         surface_.SetBackgroundMode(BackgroundMode::kTransparent);
     }
     ~TransparentScope() { surface_.SetBackgroundMode(saved_); }
@@ -90,8 +88,7 @@ private:
 // label, and to black after the last one.
 class LabelColors {
 public:
-    LabelColors(DrawingSurface& surface, bool on, const AnalysisColors& colors,
-                const BodyArray& status)
+    LabelColors(DrawingSurface& surface, bool on, const AnalysisColors& colors, const BodyArray& status)
         : surface_(surface), on_(on), colors_(colors), status_(status) {}
     void Before(int body);
     void Finish();
@@ -110,8 +107,8 @@ int RaiseFont(DrawingSurface& surface, const FontScope& fonts, bool enlarge);
 
 // One body label of a position set (abbreviation, retrograde mark, degree
 // and, with withMinutes, minute in `format`) at (x, y), in its colour.
-void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x,
-                   int y, const char* format, bool withMinutes);
+void DrawBodyLabel(DrawingSurface& surface, LabelColors& colors, const PositionSet& set, int body, int x, int y,
+                   const char* format, bool withMinutes);
 
 // The bodies of each house 0..11 for the house styles: the order list is
 // walked cyclically from its first body in the sign of positions[0], each

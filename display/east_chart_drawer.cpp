@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/wheel_labels.h"
 #include "display/drawer_support.h"
+#include "display/wheel_labels.h"
 
 namespace vantaro {
 namespace {
@@ -105,23 +105,29 @@ void EastChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, in
     if (layout == kEastValueLayout) {
         const int s = W / 6;
         const int t = H / 6;
-        const ChartPoint offsets[12] = {
-            {W / 2, t},         {2 * s, t},         {s, 2 * t},         {s, H / 2},
-            {s, H - 2 * t},     {2 * s, H - t},     {W / 2, H - t},     {W - 2 * s, H - t},
-            {W - s, H - 2 * t}, {W - s, H / 2},     {W - s, 2 * t},     {W - 2 * s, t}};
+        const ChartPoint offsets[12] = {{W / 2, t},         {2 * s, t},     {s, 2 * t},     {s, H / 2},
+                                        {s, H - 2 * t},     {2 * s, H - t}, {W / 2, H - t}, {W - 2 * s, H - t},
+                                        {W - s, H - 2 * t}, {W - s, H / 2}, {W - s, 2 * t}, {W - 2 * s, t}};
         for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
     } else {
-        const ChartPoint offsets[12] = {
-            {2 * P, 0},         {P, 0},             {0, Q},             {0, 2 * Q},
-            {0, H - 2 * Q},     {P, H - Q},         {2 * P, H - 2 * Q}, {W - 2 * P, H - Q},
-            {W - P, H - 2 * Q}, {W - 2 * P, 2 * Q}, {W - P, Q},         {W - 2 * P, 0}};
+        const ChartPoint offsets[12] = {{2 * P, 0},
+                                        {P, 0},
+                                        {0, Q},
+                                        {0, 2 * Q},
+                                        {0, H - 2 * Q},
+                                        {P, H - Q},
+                                        {2 * P, H - 2 * Q},
+                                        {W - 2 * P, H - Q},
+                                        {W - P, H - 2 * Q},
+                                        {W - 2 * P, 2 * Q},
+                                        {W - P, Q},
+                                        {W - 2 * P, 0}};
         for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
     }
 }
 
-void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
-                                 const PositionSet& set, const char* format, bool withMinutes,
-                                 bool enlarge) {
+void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                                 const char* format, bool withMinutes, bool enlarge) {
     drawing::FontScope fonts(surface);
     int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, kEastLabelLayout);
@@ -152,8 +158,8 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                                  set.language, format, withMinutes));
             original.push_back(ChartPoint{x, p.sy * y});
         }
-        const drawing::CellLabels placed =
-            drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original, clearance);
+        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original,
+                                                                    clearance);
         const drawing::FontScope cellFont(surface);
         surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
         for (size_t j = 0; j < texts.size(); ++j) {
@@ -165,8 +171,8 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
 }
 
 
-void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
-                                     const SignArray& values, int /*ascendantSign*/) {
+void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                                     int /*ascendantSign*/) {
     drawing::FontScope fonts(surface);
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
     DrawFrame(surface, box, kEastValueLayout);
@@ -177,16 +183,16 @@ void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
         // The half-font term keeps its sign on the printed page.
         const std::string text = std::to_string(values[i]);
         const ChartPoint at{anchors[i].x, anchors[i].y + f / 2 - p.sy * Trunc(8 * u)};
-        const drawing::CellLabels placed = drawing::PlaceCellLabels(
-            surface, EastCell(box, static_cast<int>(i)), {text}, {ChartPoint{at.x, p.sy * at.y}}, clearance);
+        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, static_cast<int>(i)), {text},
+                                                                    {ChartPoint{at.x, p.sy * at.y}}, clearance);
         const drawing::FontScope cellFont(surface);
         surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
         surface.Text(placed.at[0].x, p.sy * placed.at[0].y, text);
     }
 }
 
-void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
-                                   const ChartRecord& chart, const SignList& signs) {
+void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                                   const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
@@ -212,8 +218,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
         std::vector<std::string> texts;
         std::vector<ChartPoint> original;
         for (int b : chart.sortedBodies) {
-            if (b < 0 || b > 9 || !drawing::Listed(signs, b) ||
-                signs[static_cast<size_t>(b)] != sign) {
+            if (b < 0 || b > 9 || !drawing::Listed(signs, b) || signs[static_cast<size_t>(b)] != sign) {
                 continue;
             }
             const int j = static_cast<int>(texts.size());
@@ -227,8 +232,8 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
             original.push_back(ChartPoint{x, p.sy * y});
         }
         if (texts.empty()) continue;
-        const drawing::CellLabels placed =
-            drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original, clearance);
+        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original,
+                                                                    clearance);
         const drawing::FontScope cellFont(surface);
         surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
         for (size_t j = 0; j < texts.size(); ++j) surface.Text(placed.at[j].x, p.sy * placed.at[j].y, texts[j]);

@@ -26,8 +26,8 @@ public:
 
 private:
     LabelFormats Formats() const override { return {" %02d:%02d", " %2d", " %2d:%02d"}; }
-    void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
-                    const char* format, bool withMinutes, bool enlarge) override;
+    void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set, const char* format,
+                    bool withMinutes, bool enlarge) override;
 };
 
 }  // namespace vantaro

@@ -23,10 +23,9 @@ struct GridPoint {
     int x;
     int y;
 };
-constexpr GridPoint kNumbersA[12] = {{72, 66},   {20, 16},  {10, 24},   {16, 122},
-                                     {10, 138},  {20, 228}, {72, 178},  {132, 228},
-                                     {184, 178}, {132, 122}, {184, 66}, {132, 16}};
-constexpr GridPoint kNumbersB[12] = {{46, 32}, {13, 1},   {2, 12},   {8, 70},   {2, 88},   {13, 142},
+constexpr GridPoint kNumbersA[12] = {{72, 66},  {20, 16},   {10, 24},   {16, 122},  {10, 138}, {20, 228},
+                                     {72, 178}, {132, 228}, {184, 178}, {132, 122}, {184, 66}, {132, 16}};
+constexpr GridPoint kNumbersB[12] = {{46, 32},  {13, 1},   {2, 12},    {8, 70},  {2, 88},   {13, 142},
                                      {46, 110}, {90, 142}, {124, 110}, {88, 70}, {124, 34}, {90, 1}};
 
 enum class NumberGrid { kA, kB };
@@ -49,12 +48,12 @@ std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
     const C centre{l + hw, t + hh};
     const C ul{l + w / 4, t + h / 4}, ur{l + 3 * w / 4, t + h / 4};
     const C ll{l + w / 4, t + 3 * h / 4}, lr{l + 3 * w / 4, t + 3 * h / 4};
-    return {drawing::CellShape({top, ur, centre, ul}),     drawing::CellShape({tl, top, ul}),
-            drawing::CellShape({tl, ul, left}),            drawing::CellShape({left, ul, centre, ll}),
-            drawing::CellShape({left, ll, bl}),            drawing::CellShape({bl, ll, bottom}),
-            drawing::CellShape({bottom, ll, centre, lr}),  drawing::CellShape({bottom, lr, br}),
-            drawing::CellShape({br, lr, right}),           drawing::CellShape({right, lr, centre, ur}),
-            drawing::CellShape({right, ur, tr}),           drawing::CellShape({tr, ur, top})};
+    return {drawing::CellShape({top, ur, centre, ul}),    drawing::CellShape({tl, top, ul}),
+            drawing::CellShape({tl, ul, left}),           drawing::CellShape({left, ul, centre, ll}),
+            drawing::CellShape({left, ll, bl}),           drawing::CellShape({bl, ll, bottom}),
+            drawing::CellShape({bottom, ll, centre, lr}), drawing::CellShape({bottom, lr, br}),
+            drawing::CellShape({br, lr, right}),          drawing::CellShape({right, lr, centre, ur}),
+            drawing::CellShape({right, ur, tr}),          drawing::CellShape({tr, ur, top})};
 }
 
 // The sign numbers of the twelve houses, house 1 showing the Ascendant's sign,
@@ -114,17 +113,15 @@ void NorthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, i
     surface.Line(x0, p.Y(H), x0 + W, p.Y(0));
 
     cellLimit = p.sy * (H / 3 - 2 * f);
-    const ChartPoint offsets[12] = {
-        {W / 2, H / 4},         {W / 4, H / 12},        {W / 10, H / 4},
-        {W / 4, H / 2},         {W / 10, H - H / 4},    {W / 4, H - H / 8},
-        {W / 2, H - H / 4},     {W - W / 4, H - H / 8}, {W - W / 12, H - H / 4},
-        {W - W / 4, H / 2},     {W - W / 12, H / 4},    {W - W / 4, H / 12}};
+    const ChartPoint offsets[12] = {{W / 2, H / 4},     {W / 4, H / 12},        {W / 10, H / 4},
+                                    {W / 4, H / 2},     {W / 10, H - H / 4},    {W / 4, H - H / 8},
+                                    {W / 2, H - H / 4}, {W - W / 4, H - H / 8}, {W - W / 12, H - H / 4},
+                                    {W - W / 4, H / 2}, {W - W / 12, H / 4},    {W - W / 4, H / 12}};
     for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
 }
 
-void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
-                                  const PositionSet& set, const char* format, bool withMinutes,
-                                  bool enlarge) {
+void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                                  const char* format, bool withMinutes, bool enlarge) {
     drawing::FontScope fonts(surface);
     int f = drawing::RaiseFont(surface, fonts, enlarge);
     DrawFrame(surface, box, f);
@@ -159,8 +156,8 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         std::vector<std::string> texts;
         for (int j = 0; j < n; ++j) {
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
-            texts.push_back(
-                drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b], set.language, format, withMinutes));
+            texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
+                                                 set.language, format, withMinutes));
             plan.preferred.push_back(ChartPoint{plan.left, p.sy * (firstTop + p.sy * j * step)});
         }
         const auto placed = drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap);
@@ -170,8 +167,8 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
 }
 
 
-void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
-                                      const SignArray& values, int ascendantSign) {
+void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                                      int ascendantSign) {
     drawing::FontScope fonts(surface);
     const bool enlarge = drawing::Enlarges(surface, viewMode);
     int f = drawing::RaiseFont(surface, fonts, enlarge);
@@ -184,8 +181,7 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     const auto cells = HouseCells(box);
     const int gap = drawing::TextGap(surface);
     for (size_t k = 0; k < 12; ++k) {
-        const std::string text =
-            std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + static_cast<int>(k)))]);
+        const std::string text = std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + static_cast<int>(k)))]);
         const int width = surface.MeasureText(text).width;
         drawing::LabelPlan plan;
         plan.left = anchors[k].x - width / 2;
@@ -194,14 +190,13 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.regularHeight = fonts.Saved().height;
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[k].y - p.sy * (f / 2))}};
         const std::vector<std::string> texts{text};
-        drawing::DrawPlacedLabels(surface, p.sy,
-                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(
+            surface, p.sy, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts);
     }
 }
 
-void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
-                                    const ChartRecord& chart, const SignList& signs) {
+void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                                    const SignList& signs) {
     drawing::FontScope fonts(surface);
     const bool enlarge = drawing::Enlarges(surface, Display().currentView);
     int f = fonts.Saved().height;
@@ -254,9 +249,8 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstCentre + p.sy * row * h - f / 2)});
         }
-        drawing::DrawPlacedLabels(surface, p.sy,
-                                  drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(
+            surface, p.sy, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts);
     }
 }
 

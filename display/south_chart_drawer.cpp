@@ -23,9 +23,7 @@ constexpr int kRow[12] = {0, 0, 0, 1, 2, 3, 3, 3, 3, 2, 1, 0};
 // draws: at a quarter, half and three quarters of the width and height.
 drawing::CellShape SignCell(const ChartBox& box, int sign) {
     const size_t s = static_cast<size_t>(sign);
-    const auto edges = [](int size) {
-        return std::array<int, 5>{0, size / 4, size / 2, 3 * (size / 4), size};
-    };
+    const auto edges = [](int size) { return std::array<int, 5>{0, size / 4, size / 2, 3 * (size / 4), size}; };
     const auto xs = edges(box.width);
     const auto ys = edges(box.height);
     const size_t column = static_cast<size_t>(kColumn[s]);
@@ -60,25 +58,23 @@ void SouthChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, i
     cellLimit = p.sy * (H / 4 - 2);
     const int m = f / 3;
     const int y0 = H / 8 - 2;
-    const ChartPoint offsets[12] = {
-        {m + c, y0},              // Aries
-        {m + W / 2, y0},          // Taurus
-        {m + W - c, y0},          // Gemini
-        {m + W - c, y0 + r},      // Cancer
-        {m + W - c, y0 + H / 2},  // Leo
-        {m + W - c, y0 + H - r},  // Virgo
-        {m + W / 2, y0 + H - r},  // Libra
-        {m + c, y0 + H - r},      // Scorpio
-        {m, y0 + H - r},          // Sagittarius
-        {m, y0 + H / 2},          // Capricorn
-        {m, y0 + r},              // Aquarius
-        {m, y0}};                 // Pisces
+    const ChartPoint offsets[12] = {{m + c, y0},              // Aries
+                                    {m + W / 2, y0},          // Taurus
+                                    {m + W - c, y0},          // Gemini
+                                    {m + W - c, y0 + r},      // Cancer
+                                    {m + W - c, y0 + H / 2},  // Leo
+                                    {m + W - c, y0 + H - r},  // Virgo
+                                    {m + W / 2, y0 + H - r},  // Libra
+                                    {m + c, y0 + H - r},      // Scorpio
+                                    {m, y0 + H - r},          // Sagittarius
+                                    {m, y0 + H / 2},          // Capricorn
+                                    {m, y0 + r},              // Aquarius
+                                    {m, y0}};                 // Pisces
     for (size_t k = 0; k < 12; ++k) anchors[k] = ChartPoint{x0 + offsets[k].x, p.Y(offsets[k].y)};
 }
 
-void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
-                                  const PositionSet& set, const char* format, bool withMinutes,
-                                  bool enlarge) {
+void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                                  const char* format, bool withMinutes, bool enlarge) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     int f = drawing::RaiseFont(surface, fonts, enlarge);
@@ -103,8 +99,8 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
         std::vector<std::string> texts;
         for (size_t j = 0; j < bodies.size(); ++j) {
             const size_t b = static_cast<size_t>(bodies[j]);
-            texts.push_back(drawing::DegreeLabel(bodies[j], set.positions[b], set.speeds[b], set.language, format,
-                                                 withMinutes));
+            texts.push_back(
+                drawing::DegreeLabel(bodies[j], set.positions[b], set.speeds[b], set.language, format, withMinutes));
             plan.preferred.push_back(ChartPoint{anchor.x, p.sy * (firstTop + p.sy * static_cast<int>(j) * step)});
         }
         drawing::DrawPlacedLabels(surface, p.sy,
@@ -115,8 +111,8 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
 }
 
 
-void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
-                                      const SignArray& values, int /*ascendantSign*/) {
+void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                                      int /*ascendantSign*/) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
@@ -137,8 +133,8 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     }
 }
 
-void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
-                                    const ChartRecord& chart, const SignList& signs) {
+void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                                    const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
@@ -170,9 +166,9 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstTop + p.sy * (j / 2) * h)});
         }
-        drawing::DrawPlacedLabels(surface, p.sy,
-                                  drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(
+            surface, p.sy,
+            drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap), texts);
     }
 }
 

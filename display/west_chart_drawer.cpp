@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "display/wheel_labels.h"
 #include "display/drawer_support.h"
+#include "display/wheel_labels.h"
 
 namespace vantaro {
 namespace {
@@ -23,9 +23,8 @@ struct GridPoint {
     int x;
     int y;
 };
-constexpr GridPoint kHouseAnchors[12] = {{14, 78},  {31, 104}, {58, 112}, {80, 112},
-                                         {104, 102}, {116, 78}, {116, 56}, {104, 28},
-                                         {80, 14},  {48, 14},  {31, 28},  {14, 56}};
+constexpr GridPoint kHouseAnchors[12] = {{14, 78},  {31, 104}, {58, 112}, {80, 112}, {104, 102}, {116, 78},
+                                         {116, 56}, {104, 28}, {80, 14},  {48, 14},  {31, 28},   {14, 56}};
 
 ChartPoint HouseAnchor(const PageBox& p, int house) {
     const GridPoint g = kHouseAnchors[house];
@@ -142,7 +141,8 @@ Wheel DrawWheel(DrawingSurface& surface, const ChartBox& box, int ring, int hubT
         const int ex = cx + Trunc(radius * std::cos(theta));
         const int ey = cy + p.sy * Trunc(radius * std::sin(theta));
         surface.Line(cx, cy, ex, ey);
-        wheel.spokeEnds[static_cast<size_t>(angle / 30)] = PagePoint{static_cast<double>(ex), static_cast<double>(p.sy * ey)};
+        wheel.spokeEnds[static_cast<size_t>(angle / 30)] = PagePoint{static_cast<double>(ex),
+                                                                     static_cast<double>(p.sy * ey)};
     }
     const int inset = insetHub || surface.YAxisUp() ? hubTerm : -hubTerm;
     surface.Ellipse(x0 + W / 3 + inset, p.Y(H / 3 + inset), x0 + W - W / 3 - inset, p.Y(H - H / 3 - inset));
@@ -253,9 +253,8 @@ void WestChartDrawer::DrawFrame(DrawingSurface& surface, const ChartBox& box, in
     cellLimit = PageBox(surface, box).sy * (box.height / 4 - f);
 }
 
-void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
-                                 const PositionSet& set, const char* format, bool withMinutes,
-                                 bool enlarge) {
+void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
+                                 const char* format, bool withMinutes, bool enlarge) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     const int f0 = fonts.Saved().height;
@@ -283,14 +282,13 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box,
                                                  set.language, format, withMinutes));
             original.push_back(ChartPoint{anchor.x, anchor.y + p.sy * j * step});
         }
-        DrawHouseLabels(surface, wheel, house, texts, original, clearance,
-                        [&](size_t j) { colors.Before(bodies[j]); });
+        DrawHouseLabels(surface, wheel, house, texts, original, clearance, [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
 
-void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box,
-                                     const SignArray& values, int ascendantSign) {
+void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& box, const SignArray& values,
+                                     int ascendantSign) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     const bool enlarge = drawing::Enlarges(surface, viewMode);
@@ -304,16 +302,15 @@ void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
     const int clearance = drawing::LabelClearance(f);
     for (int house = 0; house < 12; ++house) {
         const GridPoint g = kHouseAnchors[house];
-        const ChartPoint at{p.left + p.W / 16 + Trunc(g.x * (p.W / 155.0)),
-                            p.Y(p.H / 16 + Trunc(g.y * (p.H / 155.0)))};
+        const ChartPoint at{p.left + p.W / 16 + Trunc(g.x * (p.W / 155.0)), p.Y(p.H / 16 + Trunc(g.y * (p.H / 155.0)))};
         DrawHouseLabels(surface, wheel, house,
-                        {std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + house))])}, {at},
-                        clearance, [](size_t) {});
+                        {std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + house))])}, {at}, clearance,
+                        [](size_t) {});
     }
 }
 
-void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
-                                   const ChartRecord& chart, const SignList& signs) {
+void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
+                                   const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
     const bool enlarge = drawing::Enlarges(surface, Display().currentView);

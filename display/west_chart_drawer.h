@@ -22,8 +22,8 @@ public:
 
 private:
     LabelFormats Formats() const override { return {" %d:%02d", " %d", " %d:%02d"}; }
-    void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set,
-                    const char* format, bool withMinutes, bool enlarge) override;
+    void DrawBodies(DrawingSurface& surface, const ChartBox& box, const PositionSet& set, const char* format,
+                    bool withMinutes, bool enlarge) override;
 };
 
 }  // namespace vantaro

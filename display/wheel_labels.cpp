@@ -23,9 +23,7 @@ int PercentOf(int f, int percent) { return std::max(1, (percent * f + 99) / 100)
 
 // Which side of the edge a -> b the point p lies on (positive: left of it
 // with y down the page).
-double Cross(PagePoint a, PagePoint b, PagePoint p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
+double Cross(PagePoint a, PagePoint b, PagePoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 // +1 or -1 by the turning direction of the polygon's corners.
 double Turning(const std::vector<PagePoint>& polygon) {
@@ -78,8 +76,7 @@ bool ApartFromEachOther(const std::vector<ChartPoint>& at, const Extents& e, int
         for (size_t j = i + 1; j < at.size(); ++j) {
             const bool apart = at[i].x + e.widths[i] + clearance <= at[j].x ||
                                at[j].x + e.widths[j] + clearance <= at[i].x ||
-                               at[i].y + e.height + clearance <= at[j].y ||
-                               at[j].y + e.height + clearance <= at[i].y;
+                               at[i].y + e.height + clearance <= at[j].y || at[j].y + e.height + clearance <= at[i].y;
             if (!apart) return false;
         }
     }
@@ -106,8 +103,8 @@ Stack MakeStack(const Extents& e, int columns, int clearance) {
     }
     std::vector<int> columnLeft(static_cast<size_t>(columns), 0);
     for (int c = 1; c < columns; ++c) {
-        columnLeft[static_cast<size_t>(c)] =
-            columnLeft[static_cast<size_t>(c - 1)] + columnWidth[static_cast<size_t>(c - 1)] + gap;
+        columnLeft[static_cast<size_t>(c)] = columnLeft[static_cast<size_t>(c - 1)] +
+                                             columnWidth[static_cast<size_t>(c - 1)] + gap;
     }
     Stack s;
     for (int i = 0; i < n; ++i) {
@@ -181,10 +178,10 @@ bool FitStack(const LabelCell& cell, const Bounds& bounds, const Extents& e, int
     }
     for (const ChartPoint corner : Corners(bounds, s, preferred, std::max(1, e.height / 6))) {
         // The first and last labels are the likeliest to stick out.
-        if (!InCell(cell, ChartPoint{corner.x + s.offsets.front().x, corner.y + s.offsets.front().y},
-                    e.widths.front(), e.height, clearance) ||
-            !InCell(cell, ChartPoint{corner.x + s.offsets.back().x, corner.y + s.offsets.back().y},
-                    e.widths.back(), e.height, clearance)) {
+        if (!InCell(cell, ChartPoint{corner.x + s.offsets.front().x, corner.y + s.offsets.front().y}, e.widths.front(),
+                    e.height, clearance) ||
+            !InCell(cell, ChartPoint{corner.x + s.offsets.back().x, corner.y + s.offsets.back().y}, e.widths.back(),
+                    e.height, clearance)) {
             continue;
         }
         std::vector<ChartPoint> candidate = Placed(s, corner);

@@ -10,8 +10,8 @@ namespace {
 
 bool Outside(int value, int low, int high, const char* what, std::string& problem) {
     if (value >= low && value <= high) return false;
-    problem = std::string("the ") + what + " " + std::to_string(value) + " is outside " +
-              std::to_string(low) + ".." + std::to_string(high);
+    problem = std::string("the ") + what + " " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+              std::to_string(high);
     return true;
 }
 
@@ -19,14 +19,13 @@ bool Outside(int value, int low, int high, const char* what, std::string& proble
 
 std::string BirthDataRangeProblem(const BirthData& b) {
     std::string problem;
-    const bool bad =
-        Outside(b.year, 1, 9999, "year", problem) || Outside(b.month, 1, 12, "month", problem) ||
-        Outside(b.day, 1, 31, "day", problem) || Outside(b.hour, 0, 24, "hour", problem) ||
-        Outside(b.minute, 0, 59, "minute", problem) || Outside(b.second, 0, 59, "second", problem) ||
-        Outside(b.longitude, -180 * 60, 180 * 60, "longitude (arc-minutes)", problem) ||
-        Outside(b.latitude, -90 * 60, 90 * 60, "latitude (arc-minutes)", problem) ||
-        Outside(b.zoneHours, -24, 24, "zone hours", problem) ||
-        Outside(b.zoneMinutes, -59, 59, "zone minutes", problem);
+    const bool bad = Outside(b.year, 1, 9999, "year", problem) || Outside(b.month, 1, 12, "month", problem) ||
+                     Outside(b.day, 1, 31, "day", problem) || Outside(b.hour, 0, 24, "hour", problem) ||
+                     Outside(b.minute, 0, 59, "minute", problem) || Outside(b.second, 0, 59, "second", problem) ||
+                     Outside(b.longitude, -180 * 60, 180 * 60, "longitude (arc-minutes)", problem) ||
+                     Outside(b.latitude, -90 * 60, 90 * 60, "latitude (arc-minutes)", problem) ||
+                     Outside(b.zoneHours, -24, 24, "zone hours", problem) ||
+                     Outside(b.zoneMinutes, -59, 59, "zone minutes", problem);
     if (bad) return problem;
     // A day the month does not have (31 February) would be cast as a day of
     // the next month under a date that does not exist.

@@ -15,8 +15,8 @@ bool ByteReader::Fail(std::string problem) {
 bool ByteReader::Take(size_t count, std::string_view field, const uint8_t*& out) {
     if (failed()) return false;
     if (count > remaining()) {
-        return Fail("it ends inside the " + std::string(field) + " (byte " + std::to_string(offset_) +
-                    " of " + std::to_string(bytes_.size()) + ")");
+        return Fail("it ends inside the " + std::string(field) + " (byte " + std::to_string(offset_) + " of " +
+                    std::to_string(bytes_.size()) + ")");
     }
     out = bytes_.data() + offset_;
     offset_ += count;
@@ -47,8 +47,8 @@ bool ByteReader::ReadI16(int16_t& value, std::string_view field) {
 bool ByteReader::ReadU32(uint32_t& value, std::string_view field) {
     const uint8_t* p = nullptr;
     if (!Take(4, field, p)) return false;
-    value = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    value = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+            (static_cast<uint32_t>(p[3]) << 24);
     return true;
 }
 
@@ -101,9 +101,8 @@ bool ByteReader::ReadString(std::string& utf8, std::string_view field) {
     if (!ReadStringLength(length, wide, std::string(field) + " length")) return false;
     const uint64_t byteCount = static_cast<uint64_t>(length) * (wide ? 2u : 1u);
     if (byteCount > remaining()) {
-        return Fail("the " + std::string(field) + " declares " + std::to_string(length) +
-                    " characters but only " + std::to_string(remaining()) + " bytes follow (byte " +
-                    std::to_string(offset_) + ")");
+        return Fail("the " + std::string(field) + " declares " + std::to_string(length) + " characters but only " +
+                    std::to_string(remaining()) + " bytes follow (byte " + std::to_string(offset_) + ")");
     }
     const uint8_t* p = nullptr;
     Take(static_cast<size_t>(byteCount), field, p);

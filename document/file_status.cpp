@@ -12,13 +12,11 @@ std::string FileStatus::Text() const {
 }
 
 std::string CannotReadMessage(std::string_view kind, std::string_view path, std::string_view problem) {
-    return "Cannot read the " + std::string(kind) + " \"" + std::string(path) + "\": " + std::string(problem) +
-           ".";
+    return "Cannot read the " + std::string(kind) + " \"" + std::string(path) + "\": " + std::string(problem) + ".";
 }
 
 std::string CannotSaveMessage(std::string_view kind, std::string_view path, std::string_view problem) {
-    return "Cannot save the " + std::string(kind) + " \"" + std::string(path) + "\": " + std::string(problem) +
-           ".";
+    return "Cannot save the " + std::string(kind) + " \"" + std::string(path) + "\": " + std::string(problem) + ".";
 }
 
 }  // namespace vantaro

@@ -33,9 +33,7 @@ struct FileResult {
 
     static FileResult Success(T v) { return FileResult{std::move(v), {}}; }
     static FileResult Failure(FileStatus s) { return FileResult{T{}, std::move(s)}; }
-    static FileResult Failure(std::string message) {
-        return FileResult{T{}, FileStatus::Failure(std::move(message))};
-    }
+    static FileResult Failure(std::string message) { return FileResult{T{}, FileStatus::Failure(std::move(message))}; }
 };
 
 // "Cannot read the <kind> "<path>": <problem>." — the message for a file that

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "document/birth_data_check.h"
 #include "base/file_access.h"
 #include "base/text_encoding.h"
+#include "document/birth_data_check.h"
 
 namespace vantaro {
 
@@ -22,8 +22,8 @@ constexpr size_t kEntryBytes = 8;
 // A NUL-terminated text in a fixed field; a full field has no terminator.
 std::string FieldText(std::span<const uint8_t> field) {
     const auto end = std::find(field.begin(), field.end(), uint8_t{0});
-    return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field.data()),
-                                         static_cast<size_t>(end - field.begin())));
+    return Cp1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(field.data()), static_cast<size_t>(end - field.begin())));
 }
 
 int BigEndian16(std::span<const uint8_t> bytes, size_t at) { return (bytes[at] << 8) | bytes[at + 1]; }
@@ -51,7 +51,8 @@ FileResult<int> CheckHeader(std::span<const uint8_t> bytes, const std::string& f
 
 // The record at list position `index` of a database whose header passed.
 FileResult<HandheldChart> DecodeRecord(std::span<const uint8_t> bytes, const std::string& fileName, int index) {
-    const auto offset = static_cast<size_t>(BigEndian16(bytes, kHeaderBytes + kEntryBytes * static_cast<size_t>(index)));
+    const auto offset = static_cast<size_t>(
+        BigEndian16(bytes, kHeaderBytes + kEntryBytes * static_cast<size_t>(index)));
     if (offset + kHandheldRecordBytes > bytes.size()) {
         return FileResult<HandheldChart>::Failure(CannotReadMessage(
             kKind, fileName,
@@ -115,9 +116,9 @@ FileResult<BirthData> ParseHandheldRecord(std::span<const uint8_t> bytes, const 
     const FileResult<int> count = CheckHeader(bytes, fileName);
     if (!count.ok()) return Result::Failure(count.status);
     if (index < 0 || index >= count.value) {
-        return Result::Failure(CannotReadMessage(kKind, fileName,
-                                                 "it has no record " + std::to_string(index + 1) + " (it holds " +
-                                                     std::to_string(count.value) + ")"));
+        return Result::Failure(CannotReadMessage(
+            kKind, fileName,
+            "it has no record " + std::to_string(index + 1) + " (it holds " + std::to_string(count.value) + ")"));
     }
     const FileResult<HandheldChart> chart = DecodeRecord(bytes, fileName, index);
     if (!chart.ok()) return Result::Failure(chart.status);

@@ -35,21 +35,21 @@ struct HandheldChart {
     std::string firstName;
     std::string lastName;
     std::string place;
-    int hour = 0;               // byte 24, signed
-    int minute = 0;             // byte 25, bits 0..6
-    bool afternoon = false;     // byte 25, bit 7
-    int zoneHours = 0;          // byte 26, signed
-    int zoneMinutes = 0;        // byte 27, bits 0..6
+    int hour = 0;                 // byte 24, signed
+    int minute = 0;               // byte 25, bits 0..6
+    bool afternoon = false;       // byte 25, bit 7
+    int zoneHours = 0;            // byte 26, signed
+    int zoneMinutes = 0;          // byte 27, bits 0..6
     bool daylightSaving = false;  // byte 27, bit 7
-    int month = 1;              // byte 28, signed
-    int day = 1;                // byte 29, signed
-    int year = 2000;            // bytes 30..31
-    int longitudeDegrees = 0;   // byte 54
-    int longitudeMinutes = 0;   // byte 55, bits 0..6
-    bool east = false;          // byte 55, bit 7
-    int latitudeDegrees = 0;    // byte 56, signed
-    int latitudeMinutes = 0;    // byte 57, bits 0..6
-    bool south = false;         // byte 57, bit 7
+    int month = 1;                // byte 28, signed
+    int day = 1;                  // byte 29, signed
+    int year = 2000;              // bytes 30..31
+    int longitudeDegrees = 0;     // byte 54
+    int longitudeMinutes = 0;     // byte 55, bits 0..6
+    bool east = false;            // byte 55, bit 7
+    int latitudeDegrees = 0;      // byte 56, signed
+    int latitudeMinutes = 0;      // byte 57, bits 0..6
+    bool south = false;           // byte 57, bit 7
 };
 
 // The picker's list: "<first name> <last name>" of every record, in record

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "document/birth_data_check.h"
 #include "base/file_access.h"
 #include "base/text_encoding.h"
+#include "document/birth_data_check.h"
 
 namespace vantaro {
 
@@ -131,8 +131,8 @@ std::string FormatQuickRecord(const BirthData& b) {
     if (zoneName.size() > kZoneNameColumns) zoneName.resize(kZoneNameColumns);
     const std::string place = OneLine(Utf8ToCp1252(b.place));
 
-    const std::string month =
-        b.month >= 1 && b.month <= 12 ? std::string(kMonths + (b.month - 1) * 3, 3) : std::string("???");
+    const std::string month = b.month >= 1 && b.month <= 12 ? std::string(kMonths + (b.month - 1) * 3, 3)
+                                                            : std::string("???");
     const int hour12 = b.hour > 12 ? b.hour - 12 : (b.hour == 0 ? 12 : b.hour);
     const long longitude = std::labs(static_cast<long>(b.longitude));
     const long latitude = std::labs(static_cast<long>(b.latitude));
@@ -141,10 +141,10 @@ std::string FormatQuickRecord(const BirthData& b) {
 
     char middle[256];
     std::snprintf(middle, sizeof middle, "%s %02d, %4d%02d:%02d:%02d %s %3s%c%02d:%02d%03ld%c%02ld'00 %02ld%c%02ld'00 ",
-                  month.c_str(), b.day, b.year, hour12, b.minute, b.second, b.hour < 12 ? "AM" : "PM",
-                  zoneName.c_str(), (b.zoneHours < 0 || b.zoneMinutes < 0) ? '-' : '+', zoneHours, zoneMinutes,
-                  longitude / 60, b.longitude < 0 ? 'E' : 'W', longitude % 60, latitude / 60,
-                  b.latitude < 0 ? 'S' : 'N', latitude % 60);
+                  month.c_str(), b.day, b.year, hour12, b.minute, b.second, b.hour < 12 ? "AM" : "PM", zoneName.c_str(),
+                  (b.zoneHours < 0 || b.zoneMinutes < 0) ? '-' : '+', zoneHours, zoneMinutes, longitude / 60,
+                  b.longitude < 0 ? 'E' : 'W', longitude % 60, latitude / 60, b.latitude < 0 ? 'S' : 'N',
+                  latitude % 60);
 
     std::string line = name;
     line.append(kNameColumns - name.size(), ' ');
@@ -156,8 +156,8 @@ std::string FormatQuickRecord(const BirthData& b) {
 
 FileStatus AppendQuickRecord(const std::string& path, const BirthData& birth) {
     const std::string line = Utf8ToCp1252(FormatQuickRecord(birth)) + "\r\n";
-    const WriteOutcome outcome =
-        AppendAsNewLine(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+    const WriteOutcome outcome = AppendAsNewLine(
+        path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
     if (outcome.error == FileError::kCannotOpen) return FileStatus::Failure("Error opening file");
     if (outcome.error != FileError::kNone) return FileStatus::Failure("Error Writing File");
     return FileStatus::Success();

@@ -25,17 +25,17 @@ namespace vantaro {
 struct QuickRecord {
     std::string name;
     std::string place;
-    int month = 1;        // 1..12
+    int month = 1;  // 1..12
     int day = 0;
     int year = 0;
-    int hour = 0;         // 0..23 after the AM/PM rule
+    int hour = 0;  // 0..23 after the AM/PM rule
     int minute = 0;
     int second = 0;
     int zoneHours = 0;    // signed
     int zoneMinutes = 0;  // negative only for "-00:mm"; otherwise the sign is on the hours
     std::string zoneName;
-    int longitude = 0;    // arc-minutes, west positive
-    int latitude = 0;     // arc-minutes, north positive
+    int longitude = 0;  // arc-minutes, west positive
+    int latitude = 0;   // arc-minutes, north positive
 };
 
 // The record line of a chart, UTF-8, without the line terminator.  The name

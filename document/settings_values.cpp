@@ -12,8 +12,7 @@ bool InRange(int value, int low, int high) { return value >= low && value <= hig
 
 int32_t Int32At(const std::vector<uint8_t>& block, size_t at) {
     const uint32_t value = static_cast<uint32_t>(block[at]) | (static_cast<uint32_t>(block[at + 1]) << 8) |
-                           (static_cast<uint32_t>(block[at + 2]) << 16) |
-                           (static_cast<uint32_t>(block[at + 3]) << 24);
+                           (static_cast<uint32_t>(block[at + 2]) << 16) | (static_cast<uint32_t>(block[at + 3]) << 24);
     return static_cast<int32_t>(value);
 }
 

@@ -32,32 +32,32 @@ struct VantaroSettings {
     bool colorCharts = setting::kColorCharts.defaultValue != 0;
     int chartStyle = setting::kChartStyle.defaultValue;  // 1..4
     bool contemporaryDashas = setting::kContDasha.defaultValue != 0;
-    int dashaYear = setting::kDayYear.defaultValue;     // kDashaYear360 or kDashaYear36525
-    int ayanamsha = setting::kAyanamsha.defaultValue;   // 1..7
+    int dashaYear = setting::kDayYear.defaultValue;           // kDashaYear360 or kDashaYear36525
+    int ayanamsha = setting::kAyanamsha.defaultValue;         // 1..7
     int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds 0..108000
     bool meanNode = setting::kNode.defaultValue == 1;
-    int language = setting::kLang.defaultValue;         // 1 English, 2 Sanskrit
+    int language = setting::kLang.defaultValue;  // 1 English, 2 Sanskrit
     bool node7thAspect = setting::kNode7th.defaultValue != 0;
     bool hourMode24 = setting::kHourMode.defaultValue != 0;
-    std::string defaultPlace;        // "Prasna Loc"
+    std::string defaultPlace;                                       // "Prasna Loc"
     int defaultLongitude = setting::kPrasnaLongitude.defaultValue;  // arc-minutes, west positive
     int defaultLatitude = setting::kPrasnaLatitude.defaultValue;    // arc-minutes, north positive
     int defaultZoneOffset = setting::kPrasnaZone.defaultValue;      // minutes, west positive
-    std::string defaultZoneName;     // "Prasna Zabr"
+    std::string defaultZoneName;                                    // "Prasna Zabr"
     std::string atlasFile = kDefaultAtlasFile;
     std::string acsPath;
     // A new user searches the world atlas (every town, old names, the zone
     // of the birth moment); a stored "ACS Atlas" of 0 keeps the atlas files.
     bool useAcsAtlas = setting::kAcsAtlas.defaultValue != 0;
-    bool parivrittiHora = setting::kPdHora.defaultValue != 0;     // "PD Hora"
-    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;   // "Iyer Eka"
-    int ephemeris = setting::kEphemeris.defaultValue;             // 0 classic, 1 precise
+    bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // "PD Hora"
+    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // "Iyer Eka"
+    int ephemeris = setting::kEphemeris.defaultValue;            // 0 classic, 1 precise
     // "Ayanamsha Name": a catalogue name of the precise ephemeris alone
     // ("true-chitra", "user"); empty: the kind.
     std::string ayanamshaName;
     double userAyanamshaEpoch = kUserAyanamshaDefaultEpoch;  // "User Ayan Epoch", Julian day (TT)
-    double userAyanamshaDegrees = 0.0;                      // "User Ayan Value", degrees at the epoch
-    AnalysisColors colors = DefaultAnalysisColors();  // [1] weak, [2] strong, [3] malefic, [4] combust
+    double userAyanamshaDegrees = 0.0;                       // "User Ayan Value", degrees at the epoch
+    AnalysisColors colors = DefaultAnalysisColors();         // [1] weak, [2] strong, [3] malefic, [4] combust
     CurState curState;
 };
 

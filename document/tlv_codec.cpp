@@ -12,18 +12,12 @@ bool DecodeTlvChart(std::span<const uint8_t> bytes, TlvChart& out, TlvShortage& 
     // Each read is skipped once one has failed, so the first failure is the
     // field the bytes end inside.
     const bool read[13] = {
-        r.ReadString(t.magic, "magic"),
-        r.ReadF64(t.formatNumber, "format number"),
-        r.ReadString(t.firstName, "first name"),
-        r.ReadString(t.lastName, "last name"),
-        r.ReadString(t.place, "place"),
-        r.ReadF64(t.universalHours, "universal time"),
-        r.ReadF64(t.zoneHours, "time zone"),
-        r.ReadI16(t.daylightSavingHours, "daylight-saving hours"),
-        r.ReadI32(t.julianDay, "day number"),
-        r.ReadF64(t.centuriesPlusOne, "centuries"),
-        r.ReadF64(t.nutationDegrees, "nutation"),
-        r.ReadF64(t.longitudeDegrees, "longitude"),
+        r.ReadString(t.magic, "magic"),           r.ReadF64(t.formatNumber, "format number"),
+        r.ReadString(t.firstName, "first name"),  r.ReadString(t.lastName, "last name"),
+        r.ReadString(t.place, "place"),           r.ReadF64(t.universalHours, "universal time"),
+        r.ReadF64(t.zoneHours, "time zone"),      r.ReadI16(t.daylightSavingHours, "daylight-saving hours"),
+        r.ReadI32(t.julianDay, "day number"),     r.ReadF64(t.centuriesPlusOne, "centuries"),
+        r.ReadF64(t.nutationDegrees, "nutation"), r.ReadF64(t.longitudeDegrees, "longitude"),
         r.ReadF64(t.latitudeDegrees, "latitude"),
     };
     for (int field = 1; field <= 13; ++field) {

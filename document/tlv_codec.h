@@ -30,19 +30,19 @@ namespace vantaro {
 
 // Fields 1 to 13 of a ".tlv" file.
 struct TlvChart {
-    std::string magic;               // 1
-    double formatNumber = 0.0;       // 2
-    std::string firstName;           // 3
-    std::string lastName;            // 4
-    std::string place;               // 5
-    double universalHours = 0.0;     // 6, hours
-    double zoneHours = 0.0;          // 7, hours, west positive
-    int16_t daylightSavingHours = 0; // 8, whole hours
-    int32_t julianDay = 0;           // 9, noon-based day count of the local date
-    double centuriesPlusOne = 0.0;   // 10
-    double nutationDegrees = 0.0;    // 11, degrees
-    double longitudeDegrees = 0.0;   // 12, degrees, west positive
-    double latitudeDegrees = 0.0;    // 13, degrees, north positive
+    std::string magic;                // 1
+    double formatNumber = 0.0;        // 2
+    std::string firstName;            // 3
+    std::string lastName;             // 4
+    std::string place;                // 5
+    double universalHours = 0.0;      // 6, hours
+    double zoneHours = 0.0;           // 7, hours, west positive
+    int16_t daylightSavingHours = 0;  // 8, whole hours
+    int32_t julianDay = 0;            // 9, noon-based day count of the local date
+    double centuriesPlusOne = 0.0;    // 10
+    double nutationDegrees = 0.0;     // 11, degrees
+    double longitudeDegrees = 0.0;    // 12, degrees, west positive
+    double latitudeDegrees = 0.0;     // 13, degrees, north positive
 };
 
 // Why the bytes of a file hold no chart: the number of the field (1..13) the

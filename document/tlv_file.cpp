@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "document/birth_data_check.h"
 #include "base/file_access.h"
+#include "document/birth_data_check.h"
 #include "document/byte_stream.h"
 #include "document/vto_file.h"
 #include "engine/calendar.h"
@@ -172,7 +172,8 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
             CannotReadMessage(kKind, source.string(), FileErrorProblem(file.error, file.detail)));
         if (file.error == FileError::kNone) {
             const FileResult<TlvChart> tlv = ParseTlvChart(file.bytes, source.string());
-            birth = tlv.ok() ? BirthDataFromTlv(tlv.value, source.string()) : FileResult<BirthData>::Failure(tlv.status);
+            birth = tlv.ok() ? BirthDataFromTlv(tlv.value, source.string())
+                             : FileResult<BirthData>::Failure(tlv.status);
         }
         if (!birth.ok()) {
             ++result.unreadable;
@@ -207,7 +208,8 @@ TlvBatchResult ConvertTlvFolder(const std::string& sourceFolder, const std::stri
     if (result.refused > 0) {
         result.status.messages.push_back(
             "These chart files were not written, because their names in the Vantaro folder belong to a "
-            "symbolic link or a special file:" + refusedList);
+            "symbolic link or a special file:" +
+            refusedList);
     }
     return result;
 }

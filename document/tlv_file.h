@@ -48,14 +48,14 @@ FileStatus ConvertTlvFile(const std::string& tlvPath, const std::string& vtoPath
 
 // The batch conversion of a folder.
 struct TlvBatchResult {
-    FileStatus status;        // the messages to show, in order; empty when none
-    int found = 0;            // ".tlv" files in the source folder
-    int converted = 0;        // chart files written
-    int writeErrors = 0;      // chart files that could not be written
-    int refused = 0;          // chart files not written: a symbolic link or a special file has their name
-    int notOpened = 0;        // ".tlv" files that could not be opened (skipped silently)
-    int unreadable = 0;       // ".tlv" files that opened but were short or corrupt
-    bool stopped = false;     // the stop flag ended the loop early
+    FileStatus status;     // the messages to show, in order; empty when none
+    int found = 0;         // ".tlv" files in the source folder
+    int converted = 0;     // chart files written
+    int writeErrors = 0;   // chart files that could not be written
+    int refused = 0;       // chart files not written: a symbolic link or a special file has their name
+    int notOpened = 0;     // ".tlv" files that could not be opened (skipped silently)
+    int unreadable = 0;    // ".tlv" files that opened but were short or corrupt
+    bool stopped = false;  // the stop flag ended the loop early
 };
 
 // Converts every ".tlv" file (the extension in any letter case) of

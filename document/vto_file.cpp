@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/file_access.h"
 #include "document/birth_data_check.h"
 #include "document/byte_stream.h"
-#include "base/file_access.h"
 
 namespace vantaro {
 

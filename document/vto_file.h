@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_access.h"
 #include "chart/birth_data.h"
 #include "chart/chart_record.h"
-#include "base/file_access.h"
 #include "document/file_status.h"
 
 namespace vantaro {
@@ -30,10 +30,10 @@ inline constexpr int kVtoVersion = 3;
 
 // What a chart file holds.
 struct VtoChart {
-    BirthData birth;        // on reading, timeOfDay and zoneOffset are derived
-    BodyArray positions{};  // arc-minutes 0..21599, Ascendant to Ketu, as stored
-    BodyArray speeds{};     // as stored
-    double dashaStart = 0.0;  // day number of the birth mahadasha's start; stored as whole days
+    BirthData birth;            // on reading, timeOfDay and zoneOffset are derived
+    BodyArray positions{};      // arc-minutes 0..21599, Ascendant to Ketu, as stored
+    BodyArray speeds{};         // as stored
+    double dashaStart = 0.0;    // day number of the birth mahadasha's start; stored as whole days
     int version = kVtoVersion;  // the version read; writing always writes kVtoVersion
 };
 

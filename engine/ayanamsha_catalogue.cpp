@@ -125,9 +125,7 @@ const AyanamshaEntry* FindAyanamsha(std::string_view name) {
     return nullptr;
 }
 
-const AyanamshaEntry* AyanamshaOfKind(int kind) {
-    return kind >= 1 && kind <= 7 ? &kKinds[kind - 1] : nullptr;
-}
+const AyanamshaEntry* AyanamshaOfKind(int kind) { return kind >= 1 && kind <= 7 ? &kKinds[kind - 1] : nullptr; }
 
 const AyanamshaEntry* AyanamshaOfChoice(const CatalogueAyanamsha& choice) {
     if (choice.sweMode == kUserSiderealMode) return &kUser;
@@ -155,8 +153,7 @@ std::string AyanamshaLabel(int kind, const CatalogueAyanamsha& choice, int ephem
         if (const AyanamshaEntry* entry = AyanamshaOfChoice(choice)) {
             if (choice.sweMode != kUserSiderealMode) return entry->label;
             char text[96];
-            std::snprintf(text, sizeof text, "User %.4f at JD %.1f", choice.epochDegrees,
-                          choice.epochJulianDay);
+            std::snprintf(text, sizeof text, "User %.4f at JD %.1f", choice.epochDegrees, choice.epochJulianDay);
             return text;
         }
     }

@@ -29,7 +29,7 @@ struct CatalogueAyanamsha {
     // sidereal mode of that number; kUserSiderealMode: the user-defined one.
     int32_t sweMode = kAyanamshaOfKind;
     double epochJulianDay = kUserAyanamshaDefaultEpoch;  // user-defined: the epoch, Julian day (TT)
-    double epochDegrees = 0.0;  // user-defined: the ayanamsha at the epoch, degrees, positive
+    double epochDegrees = 0.0;                           // user-defined: the ayanamsha at the epoch, degrees, positive
 
     bool OfKind() const { return sweMode == kAyanamshaOfKind; }
     friend bool operator==(const CatalogueAyanamsha&, const CatalogueAyanamsha&) = default;
@@ -64,7 +64,7 @@ const AyanamshaEntry* AyanamshaOfChoice(const CatalogueAyanamsha& choice);
 // The choice an entry names (epoch and value of a user-defined one as given);
 // kAyanamshaOfKind for the seven kinds.
 CatalogueAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay = kUserAyanamshaDefaultEpoch,
-                         double epochDegrees = 0.0);
+                            double epochDegrees = 0.0);
 
 // The label of the ayanamsha a chart is cast with, as headings name it: the
 // choice's label with the precise ephemeris; otherwise the kind's name as

@@ -37,9 +37,7 @@ double DayNumber(int month, int day, int year);
 CivilDate CalendarDate(double dayValue);
 
 // Julian centuries from J2000.0 of a day number, as a product.
-inline double CenturiesOf(double dayNumber) {
-    return (dayNumber - kJ2000) * kCenturiesPerDay;
-}
+inline double CenturiesOf(double dayNumber) { return (dayNumber - kJ2000) * kCenturiesPerDay; }
 
 // Days in a month by the Gregorian leap-year rule; month 1..12.
 int DaysInMonth(int month, int year);

@@ -65,8 +65,8 @@ double ChartEngine::AyanamshaAt(double T) const {
     return PreciseAyanamsha(T, degrees) ? degrees : 0.0;
 }
 
-void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude,
-                                          int32_t positions[10], int32_t motions[10], double tropical[10]) {
+void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude, int32_t positions[10],
+                                          int32_t motions[10], double tropical[10]) {
     PreciseMoment m;
     preciseFailed = !PreciseMomentOf(*this, T, m);
     if (preciseFailed) {
@@ -106,8 +106,7 @@ double Ascendant(double thetaDeg, double epsilonDeg, double phiDeg) {
     const double theta = thetaDeg * kRad;
     const double eps = epsilonDeg * kRad;
     const double phi = phiDeg * kRad;
-    double lambda = std::atan2(std::cos(theta),
-                               -(std::sin(theta) * std::cos(eps) + std::tan(phi) * std::sin(eps)));
+    double lambda = std::atan2(std::cos(theta), -(std::sin(theta) * std::cos(eps) + std::tan(phi) * std::sin(eps)));
     if (lambda < 0.0) lambda += kPi;
     if (std::cos(theta) < 0.0) lambda += kPi;
     return lambda / kRad;
@@ -121,9 +120,8 @@ double Midheaven(double thetaDeg, double epsilonDeg) {
     return m / kRad;
 }
 
-void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude,
-                                   int32_t latitude, int32_t positions[10], int32_t motions[10],
-                                   double tropical[10]) {
+void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude,
+                                   int32_t positions[10], int32_t motions[10], double tropical[10]) {
     if (ephemeris == kPreciseEphemeris) {
         ComputePrecisePositions(T, longitude, latitude, positions, motions, tropical);
         return;

@@ -58,19 +58,23 @@ struct ChartEngine {
     //                     the classic ephemeris casts with the kind
     ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag,
                 int32_t ephemerisKind = kClassicEphemeris, CatalogueAyanamsha preciseAyanamsha = {})
-        : kind(ayanamshaKind), customAyanamsha(customArcSeconds), meanNode(meanNodeFlag),
-          ephemeris(ephemerisKind), choice(preciseAyanamsha) {}
+        : kind(ayanamshaKind),
+          customAyanamsha(customArcSeconds),
+          meanNode(meanNodeFlag),
+          ephemeris(ephemerisKind),
+          choice(preciseAyanamsha) {}
 
-    int32_t kind = kLahiri;       // ayanamsha kind 1..7
-    int32_t customAyanamsha = 0;  // kind 7's value, arc-seconds at J2000.0
-    bool meanNode = false;        // true: Rahu is the mean node; false: the true node
+    int32_t kind = kLahiri;                 // ayanamsha kind 1..7
+    int32_t customAyanamsha = 0;            // kind 7's value, arc-seconds at J2000.0
+    bool meanNode = false;                  // true: Rahu is the mean node; false: the true node
     int32_t ephemeris = kClassicEphemeris;  // kClassicEphemeris or kPreciseEphemeris
-    CatalogueAyanamsha choice;       // precise ephemeris only: the ayanamsha when it is not the kind's
+    CatalogueAyanamsha choice;              // precise ephemeris only: the ayanamsha when it is not the kind's
     // Precise ephemeris only: set when the library could not compute a moment
     // from its data files (the positions of that call are then zero).
     bool preciseFailed = false;
-    double ramc = 0.0;        // right ascension of the meridian, radians, of the last ComputePositions
-    double obliquity = 0.0;   // obliquity of the ecliptic (classic: mean; precise: true), radians, of the last ComputePositions
+    double ramc = 0.0;  // right ascension of the meridian, radians, of the last ComputePositions
+    double obliquity =
+        0.0;  // obliquity of the ecliptic (classic: mean; precise: true), radians, of the last ComputePositions
     double siderealMC = 0.0;  // sidereal Midheaven, degrees, of the last ComputePositions
 
     // Sidereal positions and daily motions of a moment at a place.
@@ -86,9 +90,8 @@ struct ChartEngine {
     //   tropical   optional out: [0] the tropical Ascendant, [1..9] the
     //              apparent tropical longitudes of the moment, degrees
     // Sets ramc, obliquity and siderealMC.
-    void ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude,
-                          int32_t positions[10], int32_t motions[10],
-                          double tropical[10] = nullptr);
+    void ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude, int32_t positions[10],
+                          int32_t motions[10], double tropical[10] = nullptr);
 
     // Sidereal longitudes of bodies 1..9, arc-seconds truncated (not rounded),
     // at T Julian centuries from J2000.0; out[0] = 0.  Evaluated as

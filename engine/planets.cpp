@@ -32,11 +32,9 @@ constexpr Correction kVenusCorrection = {
 constexpr Correction kMarsCorrection = {
     -1052, 3, {{877, 1.834, 29424.634}, {187, 3.67, 58849.27}, {84, 3.49, 33405.34}, {}}};
 constexpr Correction kJupiterCorrection = {
-    -527, 4,
-    {{978, 1.154, 57533.849}, {89, 2.3, 115067.7}, {46, 4.64, 62830.76}, {45, 0.76, 52236.94}}};
+    -527, 4, {{978, 1.154, 57533.849}, {89, 2.3, 115067.7}, {46, 4.64, 62830.76}, {45, 0.76, 52236.94}}};
 constexpr Correction kSaturnCorrection = {
-    -373, 4,
-    {{986, 0.88, 60697.768}, {54, 3.31, 62830.76}, {52, 1.59, 58564.78}, {51, 1.76, 121395.54}}};
+    -373, 4, {{986, 0.88, 60697.768}, {54, 3.31, 62830.76}, {52, 1.59, 58564.78}, {51, 1.76, 121395.54}}};
 
 double CorrectionValue(const Correction& c, double U) {
     double value = c.k;
@@ -96,8 +94,8 @@ struct CoordinatePair {
     double before = 0.0;
 };
 
-CoordinatePair CoordinateFromPhases(const VsopSeries (&powers)[6], const FrequencyPhases& p,
-                                    double tau, double tauBefore, bool withBefore) {
+CoordinatePair CoordinateFromPhases(const VsopSeries (&powers)[6], const FrequencyPhases& p, double tau,
+                                    double tauBefore, bool withBefore) {
     CoordinatePair value;
     double tauPower = 1.0;
     double tauBeforePower = 1.0;
@@ -154,8 +152,7 @@ double MoonWithNutation(double moon, double dpsi) { return NormaliseDegrees(moon
 
 double ApparentMoon(double T, double dpsi) { return MoonWithNutation(MoonLongitude(T), dpsi); }
 
-double PlanetFromHelio(const PlanetEntry& planet, const HelioLBR& helio, const HelioLBR& earth, double U,
-                       double dpsi) {
+double PlanetFromHelio(const PlanetEntry& planet, const HelioLBR& helio, const HelioLBR& earth, double U, double dpsi) {
     const double lambda = GeocentricLongitude(helio, earth);
     return NormaliseDegrees((lambda + CorrectionValue(*planet.correction, U) * 1e-7 + dpsi) * kDegPerRad);
 }
@@ -166,8 +163,8 @@ double Rahu(bool meanNode, double T) {
 }
 
 // The bodies of one moment from the Earth's and the planets' coordinates.
-void BodiesFromHelio(const ChartEngine& engine, double T, const HelioLBR& earth,
-                     const HelioLBR (&planets)[5], double out[10]) {
+void BodiesFromHelio(const ChartEngine& engine, double T, const HelioLBR& earth, const HelioLBR (&planets)[5],
+                     double out[10]) {
     const double U = T * 0.01;
     const double dpsi = NutationRadians(T);
     out[1] = SunFromEarth(earth, U, dpsi);
@@ -211,8 +208,7 @@ void ApparentBodies(const ChartEngine& engine, double T, double out[10]) {
     BodiesFromHelio(engine, T, earth, planets, out);
 }
 
-void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
-                                 double hourBefore[10]) {
+void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10], double hourBefore[10]) {
     const bool withBefore = hourBefore != nullptr;
     const double Tbefore = T - kOneHourCenturies;
     const HelioPair earth = HeliocentricAndHourBefore(kEarthSeries, T, Tbefore, withBefore);

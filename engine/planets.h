@@ -40,8 +40,7 @@ void ApparentBodies(const ChartEngine& engine, double T, double out[10]);
 // the fixed rotation of each term, which spares half of the cosines.  Agrees
 // with two ApparentBodies calls to about 1e-10 degree.  With hourBefore
 // nullptr only the moment is computed, with the same values.
-void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10],
-                                 double hourBefore[10]);
+void ApparentBodiesAndHourBefore(const ChartEngine& engine, double T, double now[10], double hourBefore[10]);
 
 // One moment's bodies asked for one at a time, for a scan that needs some
 // bodies at some moments only.  Body(b), b = 1..9, is the very value that

@@ -144,15 +144,16 @@ std::optional<std::string> PreciseEphemerisProblem() {
             char serr[AS_MAXCH] = {};
             if (!FromFiles(swe_calc_ut(jd, body, kFlags, x, serr))) {
                 return "the precise ephemeris needs the files of the Debian package swe-standard-data: "
-                       "not found in " + FolderInUse();
+                       "not found in " +
+                       FolderInUse();
             }
         }
     }
     return std::nullopt;
 }
 
-bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out, double userEpoch) {
+bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, PreciseMoment& out,
+                     double userEpoch) {
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
     for (int i = 1; i <= 8; ++i) {
@@ -187,8 +188,9 @@ bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDe
 #else
 
 std::optional<std::string> PreciseEphemerisProblem() {
-    return std::string("the precise ephemeris needs the Swiss Ephemeris library (Debian package libswe-dev), "
-                       "which this build was made without");
+    return std::string(
+        "the precise ephemeris needs the Swiss Ephemeris library (Debian package libswe-dev), "
+        "which this build was made without");
 }
 
 bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }

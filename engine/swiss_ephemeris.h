@@ -31,10 +31,10 @@ struct PreciseMoment {
     // aberration, nutation), degrees 0..360: Sun, Moon, Mars, Mercury,
     // Jupiter, Venus, Saturn, Rahu, Ketu; [0] unused.
     double longitude[10] = {};
-    double speed[10] = {};           // degrees per day, [1..9]
-    double ayanamsha = 0.0;          // degrees, the library's value of the mode (with nutation)
-    double siderealTime = 0.0;       // Greenwich apparent sidereal time, degrees 0..360
-    double trueObliquity = 0.0;      // degrees
+    double speed[10] = {};       // degrees per day, [1..9]
+    double ayanamsha = 0.0;      // degrees, the library's value of the mode (with nutation)
+    double siderealTime = 0.0;   // Greenwich apparent sidereal time, degrees 0..360
+    double trueObliquity = 0.0;  // degrees
 };
 
 // The bodies, the ayanamsha, the sidereal time and the obliquity at a
@@ -45,8 +45,8 @@ struct PreciseMoment {
 //   userEpoch           kUserSiderealMode: the epoch, Julian day (TT); J2000.0 unless given
 // Returns false when the library could not use its data files for the
 // moment (the values are then not to be used).
-bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode,
-                     PreciseMoment& out, double userEpoch = 2451545.0);
+bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, PreciseMoment& out,
+                     double userEpoch = 2451545.0);
 
 // One body of PreciseMomentAt alone, bit for bit the value it gives, for
 // callers that need a few bodies at many moments.

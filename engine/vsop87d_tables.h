@@ -39,10 +39,10 @@ struct VsopSeries {
 inline constexpr int kMaxVsopFrequencies = 160;
 
 struct VsopBody {
-    VsopSeries series[3][6];          // [coordinate 0..2 = L, B, R][power of tau 0..5]
-    const double* frequencies;        // distinct C of the body's terms, radians per millennium
-    const VsopStep* frequencySteps;   // one-hour rotation of each frequency
-    int frequencyCount;               // at most kMaxVsopFrequencies
+    VsopSeries series[3][6];         // [coordinate 0..2 = L, B, R][power of tau 0..5]
+    const double* frequencies;       // distinct C of the body's terms, radians per millennium
+    const VsopStep* frequencySteps;  // one-hour rotation of each frequency
+    int frequencyCount;              // at most kMaxVsopFrequencies
 };
 
 extern const VsopBody kEarthSeries;

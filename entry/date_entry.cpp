@@ -36,7 +36,8 @@ std::optional<int> FieldNumber(std::string_view text) {
 
 std::string FieldRefusal(std::string_view field, std::optional<int> number, int lo, int hi) {
     if (number && *number >= lo && *number <= hi) return {};
-    const std::string range = "please enter a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ".";
+    const std::string range = "please enter a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                              ".";
     std::string text(field);
     if (!number) return text + " holds no number: " + range;
     return text + " is out of range: " + range;
@@ -52,9 +53,7 @@ EntryValue ClampDay(int day, int month, int year) {
     return {held, held != day};
 }
 
-int StepYear(int year, int steps) {
-    return ClampYear(ClampYear(year).value + steps).value;
-}
+int StepYear(int year, int steps) { return ClampYear(ClampYear(year).value + steps).value; }
 
 int StepDay(int day, int steps, int month, int year) {
     return ClampDay(ClampDay(day, month, year).value + steps, month, year).value;

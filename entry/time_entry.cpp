@@ -37,8 +37,7 @@ EntryValue ClampMinuteOrSecond(int value) {
 }
 
 int32_t SecondsOfDay(int hour, int minute, int second) {
-    return std::clamp(hour, 0, 23) * 3600 + ClampMinuteOrSecond(minute).value * 60 +
-           ClampMinuteOrSecond(second).value;
+    return std::clamp(hour, 0, 23) * 3600 + ClampMinuteOrSecond(minute).value * 60 + ClampMinuteOrSecond(second).value;
 }
 
 ClockTime ClockTimeOf(int32_t secondsOfDay) {

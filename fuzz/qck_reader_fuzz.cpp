@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/text_encoding.h"
 #include "document/birth_data_check.h"
 #include "document/quick_chart.h"
-#include "base/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;

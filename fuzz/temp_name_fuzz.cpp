@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (target.empty()) return 0;
     const pid_t pid = 1 + static_cast<pid_t>(size * 7919 % 4194303);
-    const std::string made =
-        std::filesystem::path(TemporaryNameFor("folder/" + target, pid, static_cast<int>(size % 100))).filename().string();
+    const std::string made = std::filesystem::path(
+                                 TemporaryNameFor("folder/" + target, pid, static_cast<int>(size % 100)))
+                                 .filename()
+                                 .string();
     if (WriterOfTemporary(made) != std::optional<pid_t>(pid)) __builtin_trap();
     return 0;
 }

@@ -6,20 +6,17 @@ namespace {
 
 // Content anchors of houses 0..11 in the North style, (row, column).
 constexpr GridCell kNorthContent[12] = {
-    {3, 23}, {1, 9},   {3, 1},   {10, 9},  {17, 1},  {20, 9},
-    {17, 23}, {20, 37}, {17, 46}, {10, 37}, {3, 46}, {1, 37},
+    {3, 23}, {1, 9}, {3, 1}, {10, 9}, {17, 1}, {20, 9}, {17, 23}, {20, 37}, {17, 46}, {10, 37}, {3, 46}, {1, 37},
 };
 
 // The main program's sign-number anchors of houses 0..11 in the North style.
 constexpr GridCell kNorthNumber[12] = {
-    {7, 15},  {1, 3},   {2, 1},   {14, 1},  {16, 1},  {27, 3},
-    {21, 15}, {27, 31}, {21, 43}, {14, 29}, {7, 43},  {1, 31},
+    {7, 15}, {1, 3}, {2, 1}, {14, 1}, {16, 1}, {27, 3}, {21, 15}, {27, 31}, {21, 43}, {14, 29}, {7, 43}, {1, 31},
 };
 
 // Cell origins of Aries..Pisces in the South style.
 constexpr GridCell kSouthOrigin[12] = {
-    {0, 14}, {0, 28},  {0, 42},  {7, 42}, {14, 42}, {21, 42},
-    {21, 28}, {21, 14}, {21, 0}, {14, 0}, {7, 0},   {0, 0},
+    {0, 14}, {0, 28}, {0, 42}, {7, 42}, {14, 42}, {21, 42}, {21, 28}, {21, 14}, {21, 0}, {14, 0}, {7, 0}, {0, 0},
 };
 
 constexpr GridCell kSouthSlot[kSouthSlots] = {
@@ -29,9 +26,8 @@ constexpr GridCell kSouthSlot[kSouthSlots] = {
 // West style: the points of the upper-left quarter's slanted lines; each is
 // drawn together with its three mirror images.
 constexpr GridCell kWestPoints[] = {
-    {2, 15},  {3, 16},  {4, 17},  {5, 18},  {6, 19},  {7, 21},  {8, 22},  {9, 23},
-    {10, 24}, {11, 25}, {7, 4},   {8, 6},   {8, 7},   {9, 10},  {9, 11},  {10, 14},
-    {10, 15}, {11, 17}, {11, 18}, {12, 20}, {12, 21}, {13, 23},
+    {2, 15}, {3, 16}, {4, 17}, {5, 18}, {6, 19},  {7, 21},  {8, 22},  {9, 23},  {10, 24}, {11, 25}, {7, 4},
+    {8, 6},  {8, 7},  {9, 10}, {9, 11}, {10, 14}, {10, 15}, {11, 17}, {11, 18}, {12, 20}, {12, 21}, {13, 23},
 };
 
 // A cell above the grid: text put there is dropped.  Returned for a house,
@@ -105,20 +101,11 @@ void CharGrid::Blank(int fromRow, int toRow, int fromColumn, int toColumn) {
 
 void CharGrid::DrawFrame(int frame) {
     switch (frame) {
-    case kNorthFrame:
-        DrawNorth();
-        break;
-    case kSouthFrame:
-        DrawSouth();
-        break;
-    case kEastFrame:
-        DrawEast();
-        break;
-    case kWestFrame:
-        DrawWest();
-        break;
-    default:
-        break;
+        case kNorthFrame: DrawNorth(); break;
+        case kSouthFrame: DrawSouth(); break;
+        case kEastFrame: DrawEast(); break;
+        case kWestFrame: DrawWest(); break;
+        default: break;
     }
 }
 
@@ -156,8 +143,7 @@ void CharGrid::DrawSouth() {
 
 void CharGrid::DrawSouthBoxFrame() {
     constexpr GridCell kCorners[12] = {
-        {0, 0},  {0, 14},  {0, 28},  {0, 42}, {7, 0},   {7, 42},
-        {14, 0}, {14, 42}, {21, 0}, {21, 14}, {21, 28}, {21, 42},
+        {0, 0}, {0, 14}, {0, 28}, {0, 42}, {7, 0}, {7, 42}, {14, 0}, {14, 42}, {21, 0}, {21, 14}, {21, 28}, {21, 42},
     };
     for (const GridCell& c : kCorners) {
         HorizontalLine(c.row, c.column, c.column + 14);
@@ -195,9 +181,7 @@ void CharGrid::DrawWest() {
     }
 }
 
-GridCell NorthContentAnchor(int house) {
-    return InRange(house, 12) ? kNorthContent[house] : kOffGrid;
-}
+GridCell NorthContentAnchor(int house) { return InRange(house, 12) ? kNorthContent[house] : kOffGrid; }
 
 GridCell NorthContentCell(int house, int slot, int count, int columnShift) {
     if (!InRange(house, 12)) {
@@ -207,9 +191,7 @@ GridCell NorthContentCell(int house, int slot, int count, int columnShift) {
     return {anchor.row + (9 - count) / 2 + slot, anchor.column + columnShift};
 }
 
-GridCell NorthNumberAnchor(int house) {
-    return InRange(house, 12) ? kNorthNumber[house] : kOffGrid;
-}
+GridCell NorthNumberAnchor(int house) { return InRange(house, 12) ? kNorthNumber[house] : kOffGrid; }
 
 GridCell SouthCellOrigin(int sign) { return InRange(sign, 12) ? kSouthOrigin[sign] : kOffGrid; }
 

@@ -28,9 +28,7 @@ struct GridCell {
     int column = 0;
 };
 
-inline constexpr bool operator==(GridCell a, GridCell b) {
-    return a.row == b.row && a.column == b.column;
-}
+inline constexpr bool operator==(GridCell a, GridCell b) { return a.row == b.row && a.column == b.column; }
 
 class CharGrid {
 public:

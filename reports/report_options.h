@@ -10,11 +10,11 @@
 namespace vantaro {
 
 // Option flags, the values of the dialog's boxes.
-inline constexpr int kReportChartInfo = 2;   // "Chart Info" (the report writes it always)
-inline constexpr int kReportDashas = 4;      // "Dashas"
-inline constexpr int kReportNotes = 16;      // "Chart Notes"
-inline constexpr int kReportSaInfo = 32;     // "SA Info"
-inline constexpr int kReportIyerInfo = 64;   // "Iyer Info"
+inline constexpr int kReportChartInfo = 2;  // "Chart Info" (the report writes it always)
+inline constexpr int kReportDashas = 4;     // "Dashas"
+inline constexpr int kReportNotes = 16;     // "Chart Notes"
+inline constexpr int kReportSaInfo = 32;    // "SA Info"
+inline constexpr int kReportIyerInfo = 64;  // "Iyer Info"
 
 // Entries of the "Second Chart" list: 0 "None", 1..19 the divisional charts
 // "Hora" .. "Shashtyamsha" (division row index + 1), then the two others.

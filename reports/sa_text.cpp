@@ -85,7 +85,8 @@ std::string AfflictedMepText(int code) {
 }
 
 std::string SaClosenessText(const BodyArray& positions, int from, int to) {
-    return Format(" %d%%, ", InfluencePercent(positions[static_cast<size_t>(from)], positions[static_cast<size_t>(to)]));
+    return Format(" %d%%, ",
+                  InfluencePercent(positions[static_cast<size_t>(from)], positions[static_cast<size_t>(to)]));
 }
 
 bool IsCloseAspectCell(int cell) {

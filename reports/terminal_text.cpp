@@ -45,9 +45,9 @@ void Append(std::string& out, const char* format, unsigned value) {
 
 bool KeptAsIs(uint8_t c, ControlEscape mode) {
     switch (mode) {
-    case ControlEscape::kLine: return false;
-    case ControlEscape::kLines: return c == '\n' || c == '\t';
-    case ControlEscape::kJson: return c == '\n' || c == '\t' || c == '\r';
+        case ControlEscape::kLine: return false;
+        case ControlEscape::kLines: return c == '\n' || c == '\t';
+        case ControlEscape::kJson: return c == '\n' || c == '\t' || c == '\r';
     }
     return false;
 }

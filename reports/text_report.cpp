@@ -72,8 +72,8 @@ int MinuteOf(int32_t arcMinutes) { return Mod(arcMinutes, 60); }
 void WriteHeader(ReportWriter& w, const ChartRecord& chart) {
     w.Write(chart.name);
     const int hour12 = chart.hour % 12 == 0 ? 12 : chart.hour % 12;
-    w.Write(Format("\n%s %d, %d  %d:%02d", MonthAbbrev3(chart.month).c_str(), chart.day, chart.year, hour12,
-                   chart.minute));
+    w.Write(
+        Format("\n%s %d, %d  %d:%02d", MonthAbbrev3(chart.month).c_str(), chart.day, chart.year, hour12, chart.minute));
     w.Write(chart.hour < 12 ? " AM " : " PM ");
     w.Write(chart.zoneOffset >= 0 ? "+" : "-");
     const long long zone = Abs(chart.zoneOffset);
@@ -96,8 +96,8 @@ void WriteChartInfo(ReportWriter& w, const ChartRecord& chart) {
     const int language = chart.language;
     const long long v = Abs(chart.speeds[0] / 60);  // the ayanamsha, arc-minutes
     w.Write(Format("%s Ayanamsha: %lld:%02lld Current Period: %s/%s/%s\n",
-                   AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris).c_str(),
-                   v / 60, v % 60, CurrentLordLabel(chart, chart.currentMahaLord).c_str(),
+                   AyanamshaLabel(chart.ayanamsha, chart.preciseAyanamsha, chart.ephemeris).c_str(), v / 60, v % 60,
+                   CurrentLordLabel(chart, chart.currentMahaLord).c_str(),
                    CurrentLordLabel(chart, chart.currentAntarLord).c_str(),
                    CurrentLordLabel(chart, chart.currentPratyantarLord).c_str()) +
             "\nPlanet Deg   Sign  Speed     SA   Nakshatra Lord\n"
@@ -151,12 +151,12 @@ void WriteSystemsApproach(ReportWriter& w, const ChartRecord& chart) {
 
 // What one chart of the report shows.
 struct ChartContent {
-    bool rashi = true;         // bodies with degree and minute
-    bool ashtakavarga = false; // bindu totals instead of bodies
-    int ascendantSign = 0;     // the sign of house 0 (North, West)
-    std::array<int, 10> signs{};    // sign 0..11 of each body; -1 when it is not drawn
-    std::array<int, 10> order{};    // the order the bodies are put in
-    std::array<int, 12> bindus{};   // Ashtakavarga totals per sign
+    bool rashi = true;             // bodies with degree and minute
+    bool ashtakavarga = false;     // bindu totals instead of bodies
+    int ascendantSign = 0;         // the sign of house 0 (North, West)
+    std::array<int, 10> signs{};   // sign 0..11 of each body; -1 when it is not drawn
+    std::array<int, 10> order{};   // the order the bodies are put in
+    std::array<int, 12> bindus{};  // Ashtakavarga totals per sign
 };
 
 ChartContent ContentOf(const ChartRecord& chart, int chartIndex) {
@@ -252,7 +252,7 @@ void DrawSouthContent(CharGrid& grid, const ChartRecord& chart, const ChartConte
 // into the other corners by flipping rows (28 - row) and columns (47 - column).
 constexpr GridCell kEastListA[9] = {{1, 4}, {1, 13}, {2, 6}, {2, 14}, {3, 9}, {4, 11}, {5, 13}, {6, 14}, {7, 16}};
 constexpr GridCell kEastListB[9] = {{7, 2}, {8, 2}, {9, 2}, {10, 2}, {9, 10}, {10, 11}, {6, 2}, {5, 2}, {4, 2}};
-constexpr GridCell kEastBindus[12] = {{3, 26},  {3, 13},  {7, 4},   {14, 4}, {21, 4}, {24, 13},
+constexpr GridCell kEastBindus[12] = {{3, 26},  {3, 13},  {7, 4},   {14, 4},  {21, 4}, {24, 13},
                                       {24, 26}, {24, 37}, {21, 47}, {14, 47}, {7, 47}, {3, 37}};
 
 GridCell EastCornerCell(int sign, int n) {
@@ -261,15 +261,28 @@ GridCell EastCornerCell(int sign, int n) {
     bool flipRows = false;
     bool flipColumns = false;
     switch (sign) {
-    case 1: listA = true; break;                                      // Taurus
-    case 2: break;                                                    // Gemini
-    case 4: flipRows = true; break;                                   // Leo
-    case 5: listA = true; flipRows = true; break;                     // Virgo
-    case 7: listA = true; flipRows = true; flipColumns = true; break; // Scorpio
-    case 8: flipRows = true; flipColumns = true; break;               // Sagittarius
-    case 10: flipColumns = true; break;                               // Aquarius
-    case 11: listA = true; flipColumns = true; break;                 // Pisces
-    default: return {-1, -1};
+        case 1: listA = true; break;     // Taurus
+        case 2: break;                   // Gemini
+        case 4: flipRows = true; break;  // Leo
+        case 5:
+            listA = true;
+            flipRows = true;
+            break;  // Virgo
+        case 7:
+            listA = true;
+            flipRows = true;
+            flipColumns = true;
+            break;  // Scorpio
+        case 8:
+            flipRows = true;
+            flipColumns = true;
+            break;                           // Sagittarius
+        case 10: flipColumns = true; break;  // Aquarius
+        case 11:
+            listA = true;
+            flipColumns = true;
+            break;  // Pisces
+        default: return {-1, -1};
     }
     const GridCell p = listA ? kEastListA[n] : kEastListB[n];
     return {flipRows ? 28 - p.row : p.row, flipColumns ? 47 - p.column : p.column};
@@ -307,14 +320,14 @@ void DrawEastContent(CharGrid& grid, const ChartRecord& chart, const ChartConten
 }
 
 // West style: sign numbers, slot lists and Ashtakavarga places of houses.
-constexpr GridCell kWestNumbers[12] = {{18, 2}, {25, 6}, {27, 20}, {27, 33}, {25, 48}, {18, 52},
+constexpr GridCell kWestNumbers[12] = {{18, 2},  {25, 6}, {27, 20}, {27, 33}, {25, 48}, {18, 52},
                                        {10, 52}, {4, 48}, {1, 33},  {1, 20},  {5, 6},   {11, 2}};
 constexpr GridCell kWestLists[3][9] = {
     {{17, 6}, {18, 6}, {16, 6}, {15, 5}, {19, 6}, {15, 11}, {16, 12}, {17, 12}, {18, 12}},
     {{23, 9}, {24, 10}, {22, 8}, {21, 7}, {20, 12}, {21, 13}, {22, 14}, {19, 14}, {18, 18}},
     {{26, 19}, {25, 19}, {24, 20}, {23, 20}, {22, 21}, {21, 22}, {20, 23}, {19, 24}, {19, 24}},
 };
-constexpr GridCell kWestBindus[12] = {{17, 7}, {22, 11}, {24, 23}, {24, 31}, {22, 39}, {17, 46},
+constexpr GridCell kWestBindus[12] = {{17, 7},  {22, 11}, {24, 23}, {24, 31}, {22, 39}, {17, 46},
                                       {12, 46}, {6, 39},  {4, 31},  {4, 23},  {6, 11},  {12, 7}};
 
 GridCell WestSlotCell(int house, int n) {
@@ -324,10 +337,10 @@ GridCell WestSlotCell(int house, int n) {
     if (house == 5 || house == 11) list = 0;
     const GridCell p = kWestLists[list][n];
     switch (house / 3) {
-    case 1: return {p.row, 51 - p.column};
-    case 2: return {28 - p.row, 51 - p.column};
-    case 3: return {28 - p.row, p.column};
-    default: return p;
+        case 1: return {p.row, 51 - p.column};
+        case 2: return {28 - p.row, 51 - p.column};
+        case 3: return {28 - p.row, p.column};
+        default: return p;
     }
 }
 
@@ -406,7 +419,9 @@ void WriteSystemDashas(ReportWriter& w, const TextReportDocument& document, cons
     const DashaApplicability applicable = DashaSystemApplicability(system, chart);
     w.Write(std::string(applicable.applicable ? "Applicable: " : "Not applicable: ") + applicable.reason + "\n");
     const bool signs = DashaSystemOf(system).kind == DashaSystemKind::kSign;
-    const auto abbrev = [&](int lord) { return signs ? SignAbbrev2(lord, chart.language) : BodyAbbrev2(lord, chart.language); };
+    const auto abbrev = [&](int lord) {
+        return signs ? SignAbbrev2(lord, chart.language) : BodyAbbrev2(lord, chart.language);
+    };
     for (const SystemDashaPeriod& period : SystemDashaRows(system, chart, 2, chart.dayNumber).periods) {
         const CivilDate date = CivilDateOfDateValue(period.start - kDateValueEpoch);
         const std::string dateText = context.formatDate ? context.formatDate(date) : IsoDateText(date);
@@ -437,9 +452,7 @@ void WriteNotes(ReportWriter& w, const std::string& notes) {
 
 }  // namespace
 
-std::string IsoDateText(const CivilDate& date) {
-    return Format("%04d-%02d-%02d", date.year, date.month, date.day);
-}
+std::string IsoDateText(const CivilDate& date) { return Format("%04d-%02d-%02d", date.year, date.month, date.day); }
 
 void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int chartIndex) {
     if (style < kNorthFrame || style > kWestFrame) style = kNorthFrame;
@@ -448,18 +461,10 @@ void DrawReportChart(CharGrid& grid, const ChartRecord& chart, int style, int ch
     if (chartIndex < 0 || chartIndex >= kSecondChartCount) return;
     const ChartContent content = ContentOf(chart, chartIndex);
     switch (style) {
-    case kSouthFrame:
-        DrawSouthContent(grid, chart, content);
-        break;
-    case kEastFrame:
-        DrawEastContent(grid, chart, content);
-        break;
-    case kWestFrame:
-        DrawWestContent(grid, chart, content);
-        break;
-    default:
-        DrawNorthContent(grid, chart, content);
-        break;
+        case kSouthFrame: DrawSouthContent(grid, chart, content); break;
+        case kEastFrame: DrawEastContent(grid, chart, content); break;
+        case kWestFrame: DrawWestContent(grid, chart, content); break;
+        default: DrawNorthContent(grid, chart, content); break;
     }
 }
 
@@ -474,8 +479,8 @@ std::string PanchangaText(const ChartRecord& chart) {
 
     // The sunrise texts for the polar day and night get the same two blanks
     // as the time, so that they do not run into the weekday.
-    std::string day = "Day: " + WeekdayName(Weekday(CivilDate{.month = chart.month, .day = chart.day,
-                                                               .year = chart.year}));
+    std::string day = "Day: " +
+                      WeekdayName(Weekday(CivilDate{.month = chart.month, .day = chart.day, .year = chart.year}));
     if (chart.sunrise >= 0) {
         day += Format("  Sunrise: %d:%02d AM", chart.sunrise / 60, chart.sunrise % 60);
     } else if (chart.sunrise == -1) {
@@ -490,10 +495,8 @@ std::string PanchangaText(const ChartRecord& chart) {
     const int32_t y = chart.yogaPoint;
     const long long ay = Abs(y);
     text += (Format("Yoga Pt: %0lld:%02lld %s  Yogi:%s  AviYogi:%s  Dup Yogi: %s\n", (ay / 60) % 30, ay % 60,
-                   SignAbbrev2(YogaPointSign(y), language).c_str(),
-                   DashaLordAbbrev2(YogiLord(y), language).c_str(),
-                   DashaLordAbbrev2(AvayogiLord(chart.avayogiPoint), language).c_str(),
-                   DuplicateYogiLord(y).c_str()));
+                    SignAbbrev2(YogaPointSign(y), language).c_str(), DashaLordAbbrev2(YogiLord(y), language).c_str(),
+                    DashaLordAbbrev2(AvayogiLord(chart.avayogiPoint), language).c_str(), DuplicateYogiLord(y).c_str()));
     text += "Dagha Rashis: " + DagdhaSigns(chart.tithi) + "\n";
     return text;
 }

@@ -22,13 +22,13 @@ namespace vantaro {
 enum class SettingKind { kInteger, kString, kBlock };
 
 struct SettingRow {
-    const char* key;         // as stored, in the group "Settings"
+    const char* key;  // as stored, in the group "Settings"
     SettingKind kind;
-    int defaultValue;        // integers: what an absent or out-of-range value reads as
-    int low;                 // integers: the range a stored value must lie in to count
+    int defaultValue;  // integers: what an absent or out-of-range value reads as
+    int low;           // integers: the range a stored value must lie in to count
     int high;
-    int bytes;               // blocks: the size the program needs; a shorter block counts absent
-    const char* feeds;       // the value it feeds
+    int bytes;          // blocks: the size the program needs; a shorter block counts absent
+    const char* feeds;  // the value it feeds
     constexpr bool InRange(int value) const { return value >= low && value <= high; }
 };
 
@@ -77,14 +77,17 @@ inline constexpr SettingRow kUserAyanValue{"User Ayan Value", SettingKind::kStri
 
 // Every row, in the order of the settings' description.
 inline constexpr std::array<SettingRow, 31> kSettingsTable = {
-    setting::kAppPath,    setting::kColorCharts, setting::kChartStyle,      setting::kContDasha,
-    setting::kDayYear,    setting::kAyanamsha,   setting::kAyanOffset,      setting::kNode,
-    setting::kLang,       setting::kNode7th,     setting::kHourMode,        setting::kPrasnaLoc,
-    setting::kPrasnaLongitude, setting::kPrasnaLatitude, setting::kPrasnaZone, setting::kPrasnaZabr,
-    setting::kAtlasFile,  setting::kAcsPath,     setting::kAcsAtlas,        setting::kPdHora,
-    setting::kIyerEka,    setting::kStrong,      setting::kWeak,            setting::kMalefic,
-    setting::kCombust,    setting::kCurState,    setting::kGeColors,        setting::kEphemeris,
-    setting::kAyanamshaName, setting::kUserAyanEpoch, setting::kUserAyanValue,
+    setting::kAppPath,         setting::kColorCharts,    setting::kChartStyle,
+    setting::kContDasha,       setting::kDayYear,        setting::kAyanamsha,
+    setting::kAyanOffset,      setting::kNode,           setting::kLang,
+    setting::kNode7th,         setting::kHourMode,       setting::kPrasnaLoc,
+    setting::kPrasnaLongitude, setting::kPrasnaLatitude, setting::kPrasnaZone,
+    setting::kPrasnaZabr,      setting::kAtlasFile,      setting::kAcsPath,
+    setting::kAcsAtlas,        setting::kPdHora,         setting::kIyerEka,
+    setting::kStrong,          setting::kWeak,           setting::kMalefic,
+    setting::kCombust,         setting::kCurState,       setting::kGeColors,
+    setting::kEphemeris,       setting::kAyanamshaName,  setting::kUserAyanEpoch,
+    setting::kUserAyanValue,
 };
 
 // The row of a key; nullptr for a key the table does not hold.

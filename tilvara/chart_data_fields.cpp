@@ -247,9 +247,7 @@ std::optional<FieldProblem> CheckEphemerisFields(const EphemerisFields& f) {
     return std::nullopt;
 }
 
-std::string ZoneSideText(const PrasnaLocation& loc) {
-    return (loc.zoneHours < 0 || loc.zoneMinutes < 0) ? "E" : "W";
-}
+std::string ZoneSideText(const PrasnaLocation& loc) { return (loc.zoneHours < 0 || loc.zoneMinutes < 0) ? "E" : "W"; }
 
 void ApplyZoneSide(PrasnaLocation& loc, const std::string& side) {
     if (side != "E" && side != "W") return;

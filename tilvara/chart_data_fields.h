@@ -56,23 +56,23 @@ inline constexpr int kLastChartYear = 2300;
 struct ChartDataFields {
     std::string firstName;
     std::string lastName;
-    int hour = 1;           // 1..12
-    int minute = 0;         // 0..59
+    int hour = 1;    // 1..12
+    int minute = 0;  // 0..59
     bool pm = false;
-    int zoneHours = 0;      // 0..12, unsigned
-    int zoneMinutes = 0;    // 0..59
-    bool zoneEast = false;  // the zone lies east of Greenwich
-    int daylightHours = 0;  // 0..12
-    int daylightMinutes = 0;  // must be 0: the chart keeps whole hours
-    int monthIndex = 0;     // 0..11
-    int day = 1;            // 1..31, within the month
-    int year = 2000;        // 1700..2300
-    std::string place;      // at most 32 characters
+    int zoneHours = 0;         // 0..12, unsigned
+    int zoneMinutes = 0;       // 0..59
+    bool zoneEast = false;     // the zone lies east of Greenwich
+    int daylightHours = 0;     // 0..12
+    int daylightMinutes = 0;   // must be 0: the chart keeps whole hours
+    int monthIndex = 0;        // 0..11
+    int day = 1;               // 1..31, within the month
+    int year = 2000;           // 1700..2300
+    std::string place;         // at most 32 characters
     int longitudeDegrees = 0;  // 0..179
     int longitudeMinutes = 0;  // 0..59
     bool east = false;
-    int latitudeDegrees = 0;   // 0..89
-    int latitudeMinutes = 0;   // 0..59
+    int latitudeDegrees = 0;  // 0..89
+    int latitudeMinutes = 0;  // 0..59
     bool south = false;
 };
 
@@ -113,14 +113,14 @@ struct PrasnaFields {
     int longitudeDegrees = 0;  // 0..179
     int longitudeMinutes = 0;
     bool east = false;
-    int latitudeDegrees = 0;   // 0..89
+    int latitudeDegrees = 0;  // 0..89
     int latitudeMinutes = 0;
     bool south = false;
-    int zoneHours = 0;         // 0..12
+    int zoneHours = 0;  // 0..12
     int zoneMinutes = 0;
     bool zoneEast = false;
-    int daylightHours = 0;     // 0..11
-    int daylightMinutes = 0;   // must be 0
+    int daylightHours = 0;    // 0..11
+    int daylightMinutes = 0;  // must be 0
 };
 
 PrasnaFields PrasnaFieldsOf(const PrasnaLocation& location);

@@ -31,12 +31,12 @@ struct PrasnaLocation {
     std::string place;
     int longitudeDegrees = 122;  // west positive
     int longitudeMinutes = 3;
-    int latitudeDegrees = 37;    // north positive
+    int latitudeDegrees = 37;  // north positive
     int latitudeMinutes = 54;
-    int zoneHours = 8;           // west positive
+    int zoneHours = 8;  // west positive
     int zoneMinutes = 0;
     int daylightHours = 0;
-    int daylightMinutes = 0;     // kept and shown, not used in the chart
+    int daylightMinutes = 0;  // kept and shown, not used in the chart
 };
 
 // Reads the stored strings: degrees are the number at the start; the
@@ -55,8 +55,9 @@ PrasnaStrings FormatPrasnaLocation(const PrasnaLocation& location);
 // positive and the daylight saving in force in minutes (whole hours kept).
 // Nothing when the place is beyond what the prasna location dialog takes
 // (a zone over 12 hours, a place name over 30 characters).
-std::optional<PrasnaLocation> PrasnaLocationOfPlace(const std::string& place, int longitudeArcMinWest, int latitudeArcMinNorth,
-                                     int standardZoneMinutesWest, int daylightMinutes);
+std::optional<PrasnaLocation> PrasnaLocationOfPlace(const std::string& place, int longitudeArcMinWest,
+                                                    int latitudeArcMinNorth, int standardZoneMinutesWest,
+                                                    int daylightMinutes);
 
 // The clock of the prasna location at `utcSeconds` (seconds of UT since
 // 1970): UT minus the zone plus the daylight saving, as the chart reads it

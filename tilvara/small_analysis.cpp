@@ -76,9 +76,7 @@ void MepContacts(const std::array<double, 12>& mep, const SmallChart& bodies, st
 
 }  // namespace
 
-int32_t FunctionalMaleficMask(const SmallChart& chart) {
-    return kFunctionalMalefics[SignOf(Lon(chart, kAscendant))];
-}
+int32_t FunctionalMaleficMask(const SmallChart& chart) { return kFunctionalMalefics[SignOf(Lon(chart, kAscendant))]; }
 
 Contact SmallConjunction(double x, double y) {
     const double s = ShiftFor(x);

@@ -27,11 +27,11 @@ enum Body : int {
 inline constexpr int kBodyCount = 10;
 
 struct SmallBody {
-    double longitude = 0.0;   // sidereal longitude, degrees [0, 360)
-    double motion = 0.0;      // daily motion, degrees per day (-180, 180]; 0 for the Ascendant
-    int16_t retrograde = 0;   // 1 when retrograde; only Mars, Mercury, Jupiter, Venus, Saturn
-    int16_t degree = 0;       // whole degree within the sign, 0..29
-    int16_t minute = 0;       // whole arc-minute, 0..59
+    double longitude = 0.0;  // sidereal longitude, degrees [0, 360)
+    double motion = 0.0;     // daily motion, degrees per day (-180, 180]; 0 for the Ascendant
+    int16_t retrograde = 0;  // 1 when retrograde; only Mars, Mercury, Jupiter, Venus, Saturn
+    int16_t degree = 0;      // whole degree within the sign, 0..29
+    int16_t minute = 0;      // whole arc-minute, 0..59
 };
 
 // One mahadasha of the Vimshottari table.
@@ -53,9 +53,9 @@ struct SmallDashaTable {
 // Systems Approach analysis of one chart.  Masks hold one bit per body
 // (bit n for body n); strengths are per cent, 0..100.
 struct SmallAnalysis {
-    std::array<double, 12> mepPoints{};     // most effective point of each house, degrees
-    std::array<int32_t, 9> mepHouse{};      // bodies 1..9 at [n-1]: house 0..11 whose MEP it conjoins, -1 none
-    std::array<int32_t, 9> mepStrength{};   // bodies 1..9 at [n-1]
+    std::array<double, 12> mepPoints{};          // most effective point of each house, degrees
+    std::array<int32_t, 9> mepHouse{};           // bodies 1..9 at [n-1]: house 0..11 whose MEP it conjoins, -1 none
+    std::array<int32_t, 9> mepStrength{};        // bodies 1..9 at [n-1]
     std::array<int32_t, 10> conjunctMask{};      // bit j: body j conjoins body n
     std::array<int32_t, 10> conjunctStrength{};  // strength of the last conjunction found
     std::array<int32_t, 10> aspectMask{};        // bit i: body i aspects body n
@@ -87,33 +87,33 @@ inline constexpr int32_t kStatusWeak = 3;
 // indexed like SmallAnalysis: [n-1] for mepHouse and mepStrength, [n] for
 // the masks and strengths (entry 0 unused).
 struct SmallTransitAnalysis {
-    std::array<double, 12> mepPoints{};          // from the natal Ascendant
-    std::array<int32_t, 9> mepHouse{};           // natal house whose MEP transit body n conjoins, -1 none
+    std::array<double, 12> mepPoints{};  // from the natal Ascendant
+    std::array<int32_t, 9> mepHouse{};   // natal house whose MEP transit body n conjoins, -1 none
     std::array<int32_t, 9> mepStrength{};
-    std::array<int32_t, 10> conjunctMask{};      // bit i: natal body i conjoined by transit body n
+    std::array<int32_t, 10> conjunctMask{};  // bit i: natal body i conjoined by transit body n
     std::array<int32_t, 10> conjunctStrength{};
-    std::array<int32_t, 10> aspectMask{};        // bit i: natal body i aspected by transit body n
+    std::array<int32_t, 10> aspectMask{};  // bit i: natal body i aspected by transit body n
     std::array<int32_t, 10> aspectStrength{};
 };
 
 struct SmallChart {
     // Birth data.
-    std::string firstName;   // "Prasna" for a prasna chart
-    std::string lastName;    // empty for a prasna chart
+    std::string firstName;  // "Prasna" for a prasna chart
+    std::string lastName;   // empty for a prasna chart
     std::string place;
-    int32_t dayNumber = 0;          // noon-based Julian day number of the local civil date
-    double universalHours = 0.0;    // local hours + zone - daylight saving; not reduced to 0..24
-    double zone = 0.0;              // hours, west positive
-    int32_t daylightSaving = 0;     // whole hours
-    double longitude = 0.0;         // degrees, west positive
-    double latitude = 0.0;          // degrees, north positive
-    double centuries = 0.0;         // Julian centuries from J2000.0 at the event
+    int32_t dayNumber = 0;        // noon-based Julian day number of the local civil date
+    double universalHours = 0.0;  // local hours + zone - daylight saving; not reduced to 0..24
+    double zone = 0.0;            // hours, west positive
+    int32_t daylightSaving = 0;   // whole hours
+    double longitude = 0.0;       // degrees, west positive
+    double latitude = 0.0;        // degrees, north positive
+    double centuries = 0.0;       // Julian centuries from J2000.0 at the event
 
     // Computed by ComputeSmallChart.
-    double ayanamsha = 0.0;                // SmallAyanamsha(centuries): the Lahiri value negated, degrees
+    double ayanamsha = 0.0;  // SmallAyanamsha(centuries): the Lahiri value negated, degrees
     std::array<SmallBody, 10> bodies{};
-    std::array<int32_t, 10> sortedBodies{};   // body indices by increasing longitude
-    std::array<int32_t, 12> houseCounts{};    // bodies in each house from the ascendant sign
+    std::array<int32_t, 10> sortedBodies{};  // body indices by increasing longitude
+    std::array<int32_t, 12> houseCounts{};   // bodies in each house from the ascendant sign
     SmallDashaTable dashas;
     SmallAnalysis analysis;
 };
@@ -125,14 +125,14 @@ struct SmallBirthData {
     std::string firstName;
     std::string lastName;
     std::string place;
-    int month = 1;           // 1..12
-    int day = 1;             // 1..31
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
     int year = 2000;
-    int hour = 0;            // 0..23
-    int minute = 0;          // 0..59
-    int zoneHours = 0;       // west positive
-    int zoneMinutes = 0;     // same sign as zoneHours
-    int daylightHours = 0;   // daylight-saving hours
+    int hour = 0;              // 0..23
+    int minute = 0;            // 0..59
+    int zoneHours = 0;         // west positive
+    int zoneMinutes = 0;       // same sign as zoneHours
+    int daylightHours = 0;     // daylight-saving hours
     int longitudeDegrees = 0;  // west positive
     int longitudeMinutes = 0;  // same sign as the degrees
     int latitudeDegrees = 0;   // north positive

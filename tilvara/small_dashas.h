@@ -14,7 +14,7 @@ inline constexpr int32_t kDashaYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
 // A local calendar moment: the present moment as the computer's clock shows
 // it, handed in by the caller.
 struct LocalClock {
-    int month = 1;   // 1..12
+    int month = 1;  // 1..12
     int day = 1;
     int year = 2000;
     int hour = 0;    // 0..23

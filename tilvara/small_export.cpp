@@ -39,8 +39,7 @@ using vantaro::GridCell;
 
 // Sign numbers of houses 0..11 in the North Indian character chart.
 constexpr GridCell kNorthNumberAnchor[12] = {
-    {12, 27}, {5, 13}, {7, 10}, {14, 24}, {21, 11}, {23, 13},
-    {16, 27}, {23, 41}, {21, 44}, {14, 30}, {7, 44}, {5, 41},
+    {12, 27}, {5, 13}, {7, 10}, {14, 24}, {21, 11}, {23, 13}, {16, 27}, {23, 41}, {21, 44}, {14, 30}, {7, 44}, {5, 41},
 };
 
 const SmallBody& BodyOf(const SmallChart& chart, int n) { return chart.bodies[static_cast<size_t>(n)]; }
@@ -230,8 +229,8 @@ std::string SmallTextReport(const SmallChart& chart, int chartStyle, const Small
     const HoursMinutes local = SplitHours(LocalHours(chart));
     const HoursMinutes zone = SplitHours(chart.zone);
     if (local.hours < 12) {
-        text += Format("Time: %d:%02dAM  Zone: %d:%02d  DST: %d\n", local.hours == 0 ? 12 : local.hours,
-                       local.minutes, std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);
+        text += Format("Time: %d:%02dAM  Zone: %d:%02d  DST: %d\n", local.hours == 0 ? 12 : local.hours, local.minutes,
+                       std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);
     } else {
         text += Format("Time: %d:%02dPM  Zone: %d:%02d  DST: %d\n", local.hours == 12 ? 12 : local.hours - 12,
                        local.minutes, std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);

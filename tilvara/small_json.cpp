@@ -55,9 +55,10 @@ std::string Bodies(const std::array<SmallBody, 10>& bodies) {
     std::string out = "[\n";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const SmallBody& b = bodies[i];
-        out += "    {" + Field("name", Quote(kBodyListNames[i])) + ", " + Field("longitude", Number(b.longitude)) + ", " +
-               Field("motion", Number(b.motion)) + ", " + Field("retrograde", Number(int64_t{b.retrograde})) + ", " +
-               Field("degree", Number(int64_t{b.degree})) + ", " + Field("minute", Number(int64_t{b.minute})) + "}";
+        out += "    {" + Field("name", Quote(kBodyListNames[i])) + ", " + Field("longitude", Number(b.longitude)) +
+               ", " + Field("motion", Number(b.motion)) + ", " + Field("retrograde", Number(int64_t{b.retrograde})) +
+               ", " + Field("degree", Number(int64_t{b.degree})) + ", " + Field("minute", Number(int64_t{b.minute})) +
+               "}";
         out += i + 1 < bodies.size() ? ",\n" : "\n";
     }
     return out + "  ]";

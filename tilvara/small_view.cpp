@@ -50,9 +50,7 @@ public:
 
     bool Paper() const { return paper_; }
     // The y of the page's bottom edge, page units (paper: its lower margin).
-    int Bottom() const {
-        return paper_ ? (kPaperPageHeight - kPaperTop - top_) / k_ : (kScreenPageHeight - top_) / k_;
-    }
+    int Bottom() const { return paper_ ? (kPaperPageHeight - kPaperTop - top_) / k_ : (kScreenPageHeight - top_) / k_; }
 
     // The font of a role; `smaller` steps below its height (a pixel each on
     // the screen, a point on paper) where a list must fit its page.
@@ -195,8 +193,8 @@ struct Apex {
 };
 constexpr Apex kNorthApex[12] = {
     {{0.50, 0.50}, 0, -1}, {{0.25, 0.25}, 0, -1}, {{0.25, 0.25}, -1, 0}, {{0.50, 0.50}, -1, 0},
-    {{0.25, 0.75}, -1, 0}, {{0.25, 0.75}, 0, 1},  {{0.50, 0.50}, 0, 1},   {{0.75, 0.75}, 0, 1},
-    {{0.75, 0.75}, 1, 0},  {{0.50, 0.50}, 1, 0},  {{0.75, 0.25}, 1, 0},   {{0.75, 0.25}, 0, -1},
+    {{0.25, 0.75}, -1, 0}, {{0.25, 0.75}, 0, 1},  {{0.50, 0.50}, 0, 1},  {{0.75, 0.75}, 0, 1},
+    {{0.75, 0.75}, 1, 0},  {{0.50, 0.50}, 1, 0},  {{0.75, 0.25}, 1, 0},  {{0.75, 0.25}, 0, -1},
 };
 // The South Indian cell (column, row) of each sign, Aries..Pisces.
 constexpr int kSouthCell[12][2] = {{1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
@@ -310,7 +308,8 @@ bool SpotsFit(const std::vector<Point>& polygon, const Box* obstacle, const std:
         if (!RowRoom(polygon, obstacle, spots[i].y, height, gap, left, right)) return false;
         if (spots[i].x < left || spots[i].x + widths[i] > right) return false;
         for (size_t j = i + 1; j < spots.size(); ++j) {
-            const bool apartX = spots[i].x + widths[i] + gap <= spots[j].x || spots[j].x + widths[j] + gap <= spots[i].x;
+            const bool apartX = spots[i].x + widths[i] + gap <= spots[j].x ||
+                                spots[j].x + widths[j] + gap <= spots[i].x;
             const bool apartY = spots[i].y + height + gap <= spots[j].y || spots[j].y + height + gap <= spots[i].y;
             if (!apartX && !apartY) return false;
         }
@@ -426,12 +425,18 @@ void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& 
 // The corners of North Indian house k, as fractions of the frame.
 const std::vector<Fraction>& NorthHouse(int k) {
     static const std::vector<Fraction> kHouses[12] = {
-        {{0.5, 0.0}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.25}}, {{0.0, 0.0}, {0.5, 0.0}, {0.25, 0.25}},
-        {{0.0, 0.0}, {0.25, 0.25}, {0.0, 0.5}},               {{0.0, 0.5}, {0.25, 0.25}, {0.5, 0.5}, {0.25, 0.75}},
-        {{0.0, 0.5}, {0.25, 0.75}, {0.0, 1.0}},               {{0.0, 1.0}, {0.25, 0.75}, {0.5, 1.0}},
-        {{0.5, 0.5}, {0.75, 0.75}, {0.5, 1.0}, {0.25, 0.75}}, {{0.5, 1.0}, {0.75, 0.75}, {1.0, 1.0}},
-        {{1.0, 0.5}, {1.0, 1.0}, {0.75, 0.75}},               {{0.5, 0.5}, {0.75, 0.25}, {1.0, 0.5}, {0.75, 0.75}},
-        {{1.0, 0.0}, {1.0, 0.5}, {0.75, 0.25}},               {{0.5, 0.0}, {1.0, 0.0}, {0.75, 0.25}},
+        {{0.5, 0.0}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.25}},
+        {{0.0, 0.0}, {0.5, 0.0}, {0.25, 0.25}},
+        {{0.0, 0.0}, {0.25, 0.25}, {0.0, 0.5}},
+        {{0.0, 0.5}, {0.25, 0.25}, {0.5, 0.5}, {0.25, 0.75}},
+        {{0.0, 0.5}, {0.25, 0.75}, {0.0, 1.0}},
+        {{0.0, 1.0}, {0.25, 0.75}, {0.5, 1.0}},
+        {{0.5, 0.5}, {0.75, 0.75}, {0.5, 1.0}, {0.25, 0.75}},
+        {{0.5, 1.0}, {0.75, 0.75}, {1.0, 1.0}},
+        {{1.0, 0.5}, {1.0, 1.0}, {0.75, 0.75}},
+        {{0.5, 0.5}, {0.75, 0.25}, {1.0, 0.5}, {0.75, 0.75}},
+        {{1.0, 0.0}, {1.0, 0.5}, {0.75, 0.25}},
+        {{0.5, 0.0}, {1.0, 0.0}, {0.75, 0.25}},
     };
     return kHouses[k];
 }
@@ -529,7 +534,8 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
                 page.Text(nameX, cy + ch - lh, name);
                 page.Color(vantaro::kBlack);
                 nameBox = Box{static_cast<double>(nameX), static_cast<double>(cy + ch - lh),
-                              static_cast<double>(cx + cw - inset), static_cast<double>(cy + ch - lh + page.TextHeight())};
+                              static_cast<double>(cx + cw - inset),
+                              static_cast<double>(cy + ch - lh + page.TextHeight())};
             }
             const std::vector<Point> cell{{static_cast<double>(cx), static_cast<double>(cy)},
                                           {static_cast<double>(cx + cw), static_cast<double>(cy)},
@@ -797,7 +803,7 @@ void DrawAnalysis(Page& page, const SmallViewInput& in) {
         for (const std::string& list : e.lists) lines += static_cast<int>(Wrap(page, list, width).size());
     }
     const FontRole text = y + lines * page.LineHeight() + 7 * page.LineHeight() / 3 <= kScreenPageHeight - 10 ? kMedium
-                                                                                                         : kSmall;
+                                                                                                              : kSmall;
     page.Font(text);
     const int lh = page.LineHeight();
     const std::array<Rgb, 10> colors = BodyColors(c, in.state.colorCharts);
@@ -860,10 +866,10 @@ void DrawTransits(Page& page, const SmallViewInput& in) {
 
 Rgb StatusColor(int32_t status) {
     switch (status) {
-    case kStatusFunctionalMalefic: return Rgb{225, 0, 0};
-    case kStatusStrong: return Rgb{0, 205, 0};
-    case kStatusWeak: return Rgb{203, 182, 84};
-    default: return vantaro::kBlack;
+        case kStatusFunctionalMalefic: return Rgb{225, 0, 0};
+        case kStatusStrong: return Rgb{0, 205, 0};
+        case kStatusWeak: return Rgb{203, 182, 84};
+        default: return vantaro::kBlack;
     }
 }
 
@@ -885,20 +891,20 @@ void DrawSmallView(DrawingSurface& surface, const SmallViewInput& in) {
         screenLike.SetSpacing(3);
     }
     switch (in.state.mode) {
-    case kModeMahaBhukti: DrawMahaBhukti(screenLike, in); break;
-    case kModeDivisional: DrawDivisional(screenLike, in); break;
-    case kModeEphemeris: DrawEphemeris(screenLike, in); break;
-    case kModeAnalysis: DrawAnalysis(screenLike, in); break;
-    case kModePratyantar: DrawPratyantar(screenLike, in); break;
-    case kModeTransits: DrawTransits(screenLike, in); break;
-    default:
-        if (paper) {
-            Page twips(surface, 1, 0, 0);
-            DrawChartPaper(twips, in);
-        } else {
-            DrawChartScreen(screenLike, in);
-        }
-        break;
+        case kModeMahaBhukti: DrawMahaBhukti(screenLike, in); break;
+        case kModeDivisional: DrawDivisional(screenLike, in); break;
+        case kModeEphemeris: DrawEphemeris(screenLike, in); break;
+        case kModeAnalysis: DrawAnalysis(screenLike, in); break;
+        case kModePratyantar: DrawPratyantar(screenLike, in); break;
+        case kModeTransits: DrawTransits(screenLike, in); break;
+        default:
+            if (paper) {
+                Page twips(surface, 1, 0, 0);
+                DrawChartPaper(twips, in);
+            } else {
+                DrawChartScreen(screenLike, in);
+            }
+            break;
     }
 
     surface.SetFont(oldFont);

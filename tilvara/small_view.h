@@ -17,13 +17,13 @@ namespace tilvara {
 
 // View modes.
 enum ViewMode : int {
-    kModeChart = 1,          // Rashi and Navamsa, header, planets, dashas
-    kModeMahaBhukti = 2,     // mahadashas and bhuktis
-    kModeDivisional = 3,     // six divisional charts
-    kModeEphemeris = 4,      // 24 rows of positions at local midnight
-    kModeAnalysis = 5,       // Systems Approach lines
-    kModePratyantar = 6,     // pratyantars of one mahadasha
-    kModeTransits = 7,       // transits against the chart
+    kModeChart = 1,       // Rashi and Navamsa, header, planets, dashas
+    kModeMahaBhukti = 2,  // mahadashas and bhuktis
+    kModeDivisional = 3,  // six divisional charts
+    kModeEphemeris = 4,   // 24 rows of positions at local midnight
+    kModeAnalysis = 5,    // Systems Approach lines
+    kModePratyantar = 6,  // pratyantars of one mahadasha
+    kModeTransits = 7,    // transits against the chart
 };
 
 // The screen's logical page: the modes reach x = 590 and y = 390.
@@ -39,9 +39,9 @@ inline constexpr int kEphemerisRows = 24;
 // Everything the view shows besides the chart.
 struct SmallViewState {
     int mode = kModeChart;
-    int lord = 0;                    // mahadasha lord of mode 6, 0..8 (Ke..Me)
-    int chartStyle = 0;              // 1 North Indian, else South Indian
-    bool colorCharts = false;        // bodies in the analysis colours
+    int lord = 0;                       // mahadasha lord of mode 6, 0..8 (Ke..Me)
+    int chartStyle = 0;                 // 1 North Indian, else South Indian
+    bool colorCharts = false;           // bodies in the analysis colours
     vantaro::CivilDate ephemerisStart;  // first row of mode 4
     EphemerisInterval interval = EphemerisInterval::kDaily;
 };
@@ -50,11 +50,11 @@ struct SmallViewState {
 // mode 7 has no transit chart yet.
 struct SmallViewInput {
     const SmallChart* chart = nullptr;
-    SmallPeriod current;             // the periods running now
+    SmallPeriod current;  // the periods running now
     SmallViewState state;
     const SmallChart* transit = nullptr;
     SmallTransitAnalysis transitAnalysis;
-    LocalClock transitAt;            // the transit moment on the local clock
+    LocalClock transitAt;  // the transit moment on the local clock
 };
 
 // The analysis colour of a body's status (functional malefic, strong,

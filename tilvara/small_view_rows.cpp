@@ -60,9 +60,9 @@ std::string Members(const SmallChart& chart, int planet, int32_t mask, int32_t m
     for (int j = 1; j <= 9; ++j) {
         if ((mask & (1 << j)) == 0) continue;
         if (((malefics & (1 << j)) != 0) != wantMalefic) continue;
-        members += Format("%s %d%%, ", kBodyFullNames[j],
-                          SignDegreeStrength(chart.bodies[static_cast<size_t>(j)],
-                                             chart.bodies[static_cast<size_t>(planet)]));
+        members += Format(
+            "%s %d%%, ", kBodyFullNames[j],
+            SignDegreeStrength(chart.bodies[static_cast<size_t>(j)], chart.bodies[static_cast<size_t>(planet)]));
     }
     return members;
 }
@@ -85,13 +85,11 @@ std::string SmallTimeLine(const SmallChart& chart) {
         return Format("Time: %d:%02dAM  Zone: %d:%02d  DST: %d", local.hours == 0 ? 12 : local.hours, local.minutes,
                       std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);
     }
-    return Format("Time: %d:%02dPM  Zone: %d:%02d  DST: %d", local.hours == 12 ? 12 : local.hours - 12,
-                  local.minutes, std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);
+    return Format("Time: %d:%02dPM  Zone: %d:%02d  DST: %d", local.hours == 12 ? 12 : local.hours - 12, local.minutes,
+                  std::abs(zone.hours), std::abs(zone.minutes), chart.daylightSaving);
 }
 
-std::string SmallLongitudeText(double longitudeWest) {
-    return Angle(longitudeWest, 'W', 'E', "Longitude: %d%c%02d  ");
-}
+std::string SmallLongitudeText(double longitudeWest) { return Angle(longitudeWest, 'W', 'E', "Longitude: %d%c%02d  "); }
 
 std::string SmallLatitudeText(double latitude) { return Angle(latitude, 'N', 'S', "Latitude: %d%c%02d"); }
 
@@ -251,9 +249,12 @@ std::vector<std::string> SmallTransitEntries(const SmallChart& transit, const Sm
     for (int n = 1; n < kBodyCount; ++n) {
         const size_t i = static_cast<size_t>(n);
         std::string e = Format("%s (speed: %.4f ) : ", kBodyFullNames[n], transit.bodies[i].motion);
-        if (a.mepHouse[i - 1] >= 0) e += Format("Conjunct house %d MEP %d%% ", a.mepHouse[i - 1] + 1, a.mepStrength[i - 1]);
-        if (a.conjunctMask[i] != 0) e += "Conjunt Natal: " + BodiesOf(a.conjunctMask[i]) + Format("%d%% ", a.conjunctStrength[i]);
-        if (a.aspectMask[i] != 0) e += "Aspect Natal: " + BodiesOf(a.aspectMask[i]) + Format("%d%% ", a.aspectStrength[i]);
+        if (a.mepHouse[i - 1] >= 0)
+            e += Format("Conjunct house %d MEP %d%% ", a.mepHouse[i - 1] + 1, a.mepStrength[i - 1]);
+        if (a.conjunctMask[i] != 0)
+            e += "Conjunt Natal: " + BodiesOf(a.conjunctMask[i]) + Format("%d%% ", a.conjunctStrength[i]);
+        if (a.aspectMask[i] != 0)
+            e += "Aspect Natal: " + BodiesOf(a.aspectMask[i]) + Format("%d%% ", a.aspectStrength[i]);
         entries.push_back(TrimRight(std::move(e)));
     }
     return entries;
@@ -261,22 +262,22 @@ std::vector<std::string> SmallTransitEntries(const SmallChart& transit, const Sm
 
 CivilDate EphemerisStep(const CivilDate& start, EphemerisInterval interval, int steps) {
     switch (interval) {
-    case EphemerisInterval::kDaily:
-    case EphemerisInterval::kWeekly: {
-        const int days = interval == EphemerisInterval::kDaily ? steps : 7 * steps;
-        return vantaro::CalendarDate(NoonDayNumber(start.month, start.day, start.year) + days);
-    }
-    case EphemerisInterval::kMonthly:
-    case EphemerisInterval::kYearly: {
-        const int months = start.year * 12 + (start.month - 1) +
-                           (interval == EphemerisInterval::kMonthly ? steps : 12 * steps);
-        CivilDate d;
-        d.year = months / 12;
-        d.month = months % 12 + 1;
-        const int last = vantaro::DaysInMonth(d.month, d.year);
-        d.day = start.day > last ? last : start.day;
-        return d;
-    }
+        case EphemerisInterval::kDaily:
+        case EphemerisInterval::kWeekly: {
+            const int days = interval == EphemerisInterval::kDaily ? steps : 7 * steps;
+            return vantaro::CalendarDate(NoonDayNumber(start.month, start.day, start.year) + days);
+        }
+        case EphemerisInterval::kMonthly:
+        case EphemerisInterval::kYearly: {
+            const int months = start.year * 12 + (start.month - 1) +
+                               (interval == EphemerisInterval::kMonthly ? steps : 12 * steps);
+            CivilDate d;
+            d.year = months / 12;
+            d.month = months % 12 + 1;
+            const int last = vantaro::DaysInMonth(d.month, d.year);
+            d.day = start.day > last ? last : start.day;
+            return d;
+        }
     }
     return start;
 }

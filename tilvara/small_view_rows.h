@@ -85,9 +85,9 @@ const char* DashaLordFullName(int lord);
 // placement and house MEP, and the non-empty lists of conjoining and
 // aspecting functional malefics and benefics.
 struct StrengthEntry {
-    std::string name;               // "Sun"
-    std::string line;               // "Good Placement, own sign, Conjunct house 10 MEP 60% "
-    std::vector<std::string> lists; // "Conjunct functional malefic(s): Rahu 40%, "
+    std::string name;                // "Sun"
+    std::string line;                // "Good Placement, own sign, Conjunct house 10 MEP 60% "
+    std::vector<std::string> lists;  // "Conjunct functional malefic(s): Rahu 40%, "
 };
 std::vector<StrengthEntry> SmallStrengthEntries(const SmallChart& chart);
 

@@ -27,8 +27,8 @@ constexpr int kLastYear = 2300;
 
 // The fields as this program names them in its messages, in file order.
 constexpr const char* kFieldNames[13] = {
-    "file type",     "format number", "first name", "last name", "place",     "universal time", "time zone",
-    "daylight saving", "date",        "centuries",  "nutation",  "longitude", "latitude",
+    "file type",       "format number", "first name", "last name", "place",     "universal time", "time zone",
+    "daylight saving", "date",          "centuries",  "nutation",  "longitude", "latitude",
 };
 
 // The first check that fails names the field; later ones add nothing.
@@ -71,8 +71,8 @@ vantaro::TlvChart TlvFieldsOf(const SmallChart& chart) {
 bool DecodeTlv(std::string_view bytes, vantaro::TlvChart& out, std::string& error) {
     vantaro::TlvChart f;
     vantaro::TlvShortage shortage;
-    if (!vantaro::DecodeTlvChart(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), f, shortage)) {
+    if (!vantaro::DecodeTlvChart(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                                 f, shortage)) {
         error = std::string("The chart file is too short: it ends inside the ") + kFieldNames[shortage.field - 1] + ".";
         return false;
     }

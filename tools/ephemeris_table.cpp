@@ -55,8 +55,8 @@ std::vector<CivilDate> EphemerisDates(const CivilDate& start, EphemerisStep step
     return dates;
 }
 
-std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step,
-                                           const DefaultLocation& place, const ChartSettings& settings) {
+std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step, const DefaultLocation& place,
+                                           const ChartSettings& settings) {
     ChartEngine engine = EngineFor(settings);
 
     std::vector<EphemerisRow> rows;
@@ -103,8 +103,8 @@ std::vector<std::string> EphemerisLines(const std::vector<EphemerisRow>& rows, i
 
 std::string EphemerisSettingsText(const ChartSettings& settings) {
     if (settings.ephemeris != kPreciseEphemeris) return {};
-    return "  Precise Ephemeris  " +
-           AyanamshaLabel(settings.ayanamsha, settings.preciseAyanamsha, settings.ephemeris) + " Ayanamsha";
+    return "  Precise Ephemeris  " + AyanamshaLabel(settings.ayanamsha, settings.preciseAyanamsha, settings.ephemeris) +
+           " Ayanamsha";
 }
 
 std::string EphemerisText(const std::vector<std::string>& lines) {

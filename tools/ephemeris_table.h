@@ -27,8 +27,7 @@ inline constexpr int kEphemerisRows = 52;
 // The dates of `count` rows from `start`.  A yearly step from a day that the
 // later year lacks (29 February) gives that month's last day; the next year
 // again starts from the start date's month and day.
-std::vector<CivilDate> EphemerisDates(const CivilDate& start, EphemerisStep step,
-                                      int count = kEphemerisRows);
+std::vector<CivilDate> EphemerisDates(const CivilDate& start, EphemerisStep step, int count = kEphemerisRows);
 
 // One row: local midnight of `date` at the place.
 struct EphemerisRow {
@@ -41,8 +40,8 @@ struct EphemerisRow {
 
 // The rows of an ephemeris for a place (its zone, longitude and latitude)
 // with the chart settings' ayanamsha, custom offset and node.
-std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step,
-                                           const DefaultLocation& place, const ChartSettings& settings);
+std::vector<EphemerisRow> ComputeEphemeris(const CivilDate& start, EphemerisStep step, const DefaultLocation& place,
+                                           const ChartSettings& settings);
 
 // A date as the user reads it (the short date format of the locale).
 using EphemerisDateText = std::function<std::string(const CivilDate& date)>;

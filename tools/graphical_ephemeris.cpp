@@ -22,9 +22,7 @@ int Modulo(int value, int modulus) {
 
 }  // namespace
 
-const GeMode& GraphicalEphemerisMode(int mode) {
-    return kModes[mode >= 0 && mode < kGeModeCount ? mode : 0];
-}
+const GeMode& GraphicalEphemerisMode(int mode) { return kModes[mode >= 0 && mode < kGeModeCount ? mode : 0]; }
 
 int GeStartSign(int mode, int32_t natalAscendantArcMin) {
     if (!GraphicalEphemerisMode(mode).fromAscendant) return 0;
@@ -53,8 +51,8 @@ std::vector<int> AspectPointDegrees(int planet) {
 }
 
 GeColors DefaultGeColors() {
-    return {Rgb{0, 0, 0},     Rgb{225, 225, 0}, Rgb{23, 8, 29},    Rgb{240, 0, 0},     Rgb{0, 240, 0},
-            Rgb{255, 128, 64}, Rgb{0, 0, 240},  Rgb{128, 0, 255}, Rgb{128, 128, 128}, Rgb{128, 64, 0}};
+    return {Rgb{0, 0, 0},      Rgb{225, 225, 0}, Rgb{23, 8, 29},   Rgb{240, 0, 0},     Rgb{0, 240, 0},
+            Rgb{255, 128, 64}, Rgb{0, 0, 240},   Rgb{128, 0, 255}, Rgb{128, 128, 128}, Rgb{128, 64, 0}};
 }
 
 std::vector<uint8_t> GeColorsToBytes(const GeColors& colors) {
@@ -118,8 +116,7 @@ bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSp
            tracks.sampling.steps == sampling.steps && tracks.sampling.stepDays == sampling.stepDays &&
            tracks.ayanamsha == settings.ayanamsha && tracks.ayanamshaOffset == settings.ayanamshaOffset &&
            tracks.meanNode == settings.meanNode && tracks.ephemeris == settings.ephemeris &&
-           tracks.preciseAyanamsha == settings.preciseAyanamsha &&
-           !tracks.arcMinutes.empty();
+           tracks.preciseAyanamsha == settings.preciseAyanamsha && !tracks.arcMinutes.empty();
 }
 
 GePlotArea PlotAreaOf(GeLayout layout) {
@@ -139,10 +136,22 @@ int ZodiacCoordinate(int32_t arcMinutes, int startSign, GeLayout layout) {
 void TrackPoint(GeLayout layout, int step, int z, int& x, int& y) {
     const GePlotArea area = PlotAreaOf(layout);
     switch (layout) {
-        case GeLayout::kScreenHorizontal: x = area.left + z; y = area.top + step; return;
-        case GeLayout::kScreenVertical: x = area.left + step; y = area.top + z; return;
-        case GeLayout::kPrintHorizontal: x = area.left + z; y = area.top - step; return;
-        case GeLayout::kPrintVertical: x = area.left + step; y = area.top - z; return;
+        case GeLayout::kScreenHorizontal:
+            x = area.left + z;
+            y = area.top + step;
+            return;
+        case GeLayout::kScreenVertical:
+            x = area.left + step;
+            y = area.top + z;
+            return;
+        case GeLayout::kPrintHorizontal:
+            x = area.left + z;
+            y = area.top - step;
+            return;
+        case GeLayout::kPrintVertical:
+            x = area.left + step;
+            y = area.top - z;
+            return;
     }
 }
 
@@ -202,8 +211,7 @@ std::vector<GeMark> GeMarks(const GeTracks& tracks, GeLayout layout, int mode, i
                 GeMark point = mark;
                 point.aspectDegrees = degrees;
                 point.thick = false;
-                TrackPoint(layout, point.step, ZodiacCoordinate(row[b] + degrees * 60, s, layout), point.x,
-                           point.y);
+                TrackPoint(layout, point.step, ZodiacCoordinate(row[b] + degrees * 60, s, layout), point.x, point.y);
                 marks.push_back(point);
             }
         }

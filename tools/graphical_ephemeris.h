@@ -37,7 +37,7 @@ struct GeMode {
     const char* printTitle;  // "Transits", "Chart and Transits", ...
     bool fromAscendant;      // the zodiac starts at the natal Ascendant's sign (else Aries)
     GeOverlay overlay;
-    bool maleficsOnly;       // only the FMs are plotted, with their aspect points
+    bool maleficsOnly;  // only the FMs are plotted, with their aspect points
 };
 
 // Mode 0..4; any other value is read as 0.
@@ -100,9 +100,9 @@ struct GeTracks {
     int32_t ayanamsha = 1;
     int32_t ayanamshaOffset = 0;
     bool meanNode = false;
-    int32_t ephemeris = 0;  // 0 classic, 1 precise
+    int32_t ephemeris = 0;                // 0 classic, 1 precise
     CatalogueAyanamsha preciseAyanamsha;  // the precise ephemeris' ayanamsha beyond the kind
-    std::vector<BodyArray> arcMinutes;  // per step: [1..9] arc-minutes 0..21599, [0] = 0
+    std::vector<BodyArray> arcMinutes;    // per step: [1..9] arc-minutes 0..21599, [0] = 0
 };
 
 // The tracks of the bodies with the settings' ayanamsha, custom offset and
@@ -116,11 +116,11 @@ bool TracksMatch(const GeTracks& tracks, const CivilDate& start, const GeTrackSp
 // Where a layout's plot lies, in its logical units.
 struct GePlotArea {
     int left = 0;
-    int top = 0;          // the top edge's y (negative on the printed page)
-    int zodiacExtent = 0; // units across the zodiac band: 360, 7200 or 10800
-    int dayExtent = 0;    // units along the days: 366, 10980 or 8784
+    int top = 0;           // the top edge's y (negative on the printed page)
+    int zodiacExtent = 0;  // units across the zodiac band: 360, 7200 or 10800
+    int dayExtent = 0;     // units along the days: 366, 10980 or 8784
     bool zodiacAcross = true;
-    int divisor = 60;     // arc-minutes per unit of the zodiac axis: 60, 3 or 2
+    int divisor = 60;  // arc-minutes per unit of the zodiac axis: 60, 3 or 2
 };
 GePlotArea PlotAreaOf(GeLayout layout);
 
@@ -132,12 +132,12 @@ int ZodiacCoordinate(int32_t arcMinutes, int startSign, GeLayout layout);
 // A point of a track: a body's place at one step, or one of the points it
 // aspects.
 struct GeMark {
-    int body = 0;           // 1..9
-    int aspectDegrees = -1; // -1 the body itself, else the aspect's distance in degrees
+    int body = 0;            // 1..9
+    int aspectDegrees = -1;  // -1 the body itself, else the aspect's distance in degrees
     int step = 0;
     int x = 0;
     int y = 0;
-    bool thick = false;     // an FM's own point (modes 3 and 4)
+    bool thick = false;  // an FM's own point (modes 3 and 4)
 };
 
 // The logical point of step `step` at zodiac coordinate `z`.
@@ -147,9 +147,9 @@ void TrackPoint(GeLayout layout, int step, int z, int& x, int& y);
 // from the plot's zodiac edge in the layout's units: (arc-minutes div the
 // layout's divisor) less the start sign's, reduced into the band.
 struct GeOverlayLine {
-    int body = -1;    // natal lines: the body 0..9; MEP lines: -1
-    int house = -1;   // MEP lines: the house 0..11 (0 the Ascendant's)
-    int offset = 0;   // 0 .. zodiac extent - 1
+    int body = -1;   // natal lines: the body 0..9; MEP lines: -1
+    int house = -1;  // MEP lines: the house 0..11 (0 the Ascendant's)
+    int offset = 0;  // 0 .. zodiac extent - 1
 };
 
 // The overlay of a mode: the natal positions of bodies 0..9 (modes 1 and 3),

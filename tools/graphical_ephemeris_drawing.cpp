@@ -85,8 +85,7 @@ std::vector<OverlayLine> OverlayLines(const GePlot& plot, GeLayout layout) {
 // three pixels across the track (horizontal) or two (vertical); on paper
 // squares of 10 twips, 20 for an FM's own point.
 void DrawMarks(DrawingSurface& surface, GeLayout layout, const GePlot& plot) {
-    const std::vector<GeMark> marks =
-        GeMarks(plot.tracks, layout, plot.mode, plot.natalPositions[kAscendant]);
+    const std::vector<GeMark> marks = GeMarks(plot.tracks, layout, plot.mode, plot.natalPositions[kAscendant]);
     for (const GeMark& m : marks) {
         const Rgb color = plot.colors[static_cast<size_t>(m.body)];
         switch (layout) {
@@ -306,8 +305,8 @@ void DrawPrintVertical(DrawingSurface& surface, const GePlot& plot) {
             labelsWidth = std::max(labelsWidth, surface.MeasureText(BodyAbbrev3(line.body, plot.language)).width);
         }
     }
-    const std::vector<int> tops =
-        SpreadLabels(wanted, textHeight + kPrintGap, -a.top - textHeight / 2, -bottom - textHeight / 2);
+    const std::vector<int> tops = SpreadLabels(wanted, textHeight + kPrintGap, -a.top - textHeight / 2,
+                                               -bottom - textHeight / 2);
     size_t label = 0;
     for (const OverlayLine& line : overlay) {
         if (line.body < 0) continue;
@@ -344,7 +343,7 @@ std::vector<int> SpreadLabels(const std::vector<int>& wanted, int pitch, int low
     // Runs of labels that touch, in order down the page: each run stands
     // where the mean of its labels' wishes puts it, within the bounds.
     struct Run {
-        size_t first;      // into `order`
+        size_t first;  // into `order`
         size_t count;
         long long wishes;  // the sum of each label's wish less its place in the run
         int top;
@@ -366,7 +365,8 @@ std::vector<int> SpreadLabels(const std::vector<int>& wanted, int pitch, int low
             Run& last = runs.back();
             Run& before = runs[runs.size() - 2];
             if (before.top + static_cast<long long>(before.count) * pitch <= last.top) break;
-            before.wishes += last.wishes - static_cast<long long>(before.count) * pitch * static_cast<long long>(last.count);
+            before.wishes += last.wishes -
+                             static_cast<long long>(before.count) * pitch * static_cast<long long>(last.count);
             before.count += last.count;
             runs.pop_back();
             place(runs.back());
@@ -405,8 +405,8 @@ void DrawGraphicalEphemerisPrint(DrawingSurface& surface, GeLayout layout, const
     SurfaceState keep(surface);
     surface.SetTextColor(kBlack);
     const GePlotArea area = PlotAreaOf(layout);
-    const std::string title =
-        std::string(GraphicalEphemerisMode(plot.mode).printTitle) + " beginning: " + startDateText;
+    const std::string title = std::string(GraphicalEphemerisMode(plot.mode).printTitle) +
+                              " beginning: " + startDateText;
     int y = 750;
     if (plot.mode != 0) y = drawHeading(surface, doc, area.left, y) + 100;
     surface.Text(area.left, -y, title);

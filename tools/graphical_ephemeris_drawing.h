@@ -24,10 +24,10 @@ inline constexpr int kGeControlsWidth = 140;
 
 // What a plot shows.
 struct GePlot {
-    const GeTracks& tracks;          // of TrackSpecOf(layout)
-    int mode = 0;                    // 0..4
-    const BodyArray& natalPositions; // arc-minutes; [0] the Ascendant
-    int language = 1;                // 1 English, else Sanskrit names
+    const GeTracks& tracks;           // of TrackSpecOf(layout)
+    int mode = 0;                     // 0..4
+    const BodyArray& natalPositions;  // arc-minutes; [0] the Ascendant
+    int language = 1;                 // 1 English, else Sanskrit names
     GeColors colors = DefaultGeColors();
 };
 

@@ -72,8 +72,7 @@ MuhurtaMoment ApplySlider(const MuhurtaMoment& moment, MuhurtaField field, Slide
     return ClampMuhurtaDay(m);
 }
 
-MuhurtaChart ComputeMuhurta(const MuhurtaMoment& moment, const DefaultLocation& place,
-                            const ChartSettings& settings) {
+MuhurtaChart ComputeMuhurta(const MuhurtaMoment& moment, const DefaultLocation& place, const ChartSettings& settings) {
     MuhurtaChart muhurta;
     ChartRecord& c = muhurta.chart;
     static_cast<ChartSettings&>(c) = settings;
@@ -116,8 +115,8 @@ std::string MuhurtaHeading(const std::string& momentText, const DefaultLocation&
 }
 
 std::string MuhurtaLordsText(const MuhurtaChart& muhurta, int language) {
-    return DashaLordAbbrev2(muhurta.mahaLord, language) + "/" + DashaLordAbbrev2(muhurta.bhuktiLord, language) +
-           "/" + DashaLordAbbrev2(muhurta.pratyantarLord, language);
+    return DashaLordAbbrev2(muhurta.mahaLord, language) + "/" + DashaLordAbbrev2(muhurta.bhuktiLord, language) + "/" +
+           DashaLordAbbrev2(muhurta.pratyantarLord, language);
 }
 
 FileStatus SaveMuhurtaChart(const std::string& path, const std::string& name, const MuhurtaChart& muhurta) {

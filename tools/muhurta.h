@@ -68,8 +68,7 @@ struct MuhurtaChart {
 
 // The place is the location's zone, longitude and latitude; the settings
 // give the ayanamsha, offset, node, the nodes' 7th aspect and the language.
-MuhurtaChart ComputeMuhurta(const MuhurtaMoment& moment, const DefaultLocation& place,
-                            const ChartSettings& settings);
+MuhurtaChart ComputeMuhurta(const MuhurtaMoment& moment, const DefaultLocation& place, const ChartSettings& settings);
 
 // "<moment> <zone> <zone name> <place> <longitude> <latitude>": the zone as
 // "-%2d:%02d" or " %2d:%02d" (west positive minutes), the longitude as

@@ -59,8 +59,8 @@ std::string SystemZoneId() {
     return QTimeZone::systemTimeZoneId().toStdString();
 }
 
-SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utcSeconds,
-                                          const PresentMoment* localNow, const std::string& placeListPath) {
+SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utcSeconds, const PresentMoment* localNow,
+                                          const std::string& placeListPath) {
     SystemZonePlace found;
     found.zoneId = zoneId;
     if (ZoneCityName(zoneId).empty()) return found;

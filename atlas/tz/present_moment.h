@@ -19,10 +19,10 @@ int64_t ReadUtcClock();
 
 // The offset a zone id has at a moment of UT.
 struct ZoneAtInstant {
-    bool found = false;         // false: the id is empty or unknown
-    int offsetSeconds = 0;      // east positive, daylight saving included
-    int dstSeconds = 0;         // the daylight saving within it
-    std::string abbreviation;   // "CEST", "IST", "+0545"
+    bool found = false;        // false: the id is empty or unknown
+    int offsetSeconds = 0;     // east positive, daylight saving included
+    int dstSeconds = 0;        // the daylight saving within it
+    std::string abbreviation;  // "CEST", "IST", "+0545"
 };
 ZoneAtInstant ZoneAtUtc(const std::string& zoneId, int64_t utcSeconds);
 
@@ -46,14 +46,14 @@ std::string SystemZoneId();
 // run): the zone is then the one in force at it.
 struct SystemZonePlace {
     bool found = false;
-    std::string zoneId;        // the computer's zone id, found or not
-    std::string place;         // the place field's text ("Paris, Île-de-France")
-    std::string shownName;     // for the user: "Paris, France"
-    int longitude = 0;         // arc-minutes, west positive
-    int latitude = 0;          // arc-minutes, north positive
-    int zoneOffset = 0;        // minutes, west positive, daylight saving included
-    int dstMinutes = 0;        // the daylight saving within zoneOffset
-    std::string zoneName;      // "CEST"
+    std::string zoneId;     // the computer's zone id, found or not
+    std::string place;      // the place field's text ("Paris, Île-de-France")
+    std::string shownName;  // for the user: "Paris, France"
+    int longitude = 0;      // arc-minutes, west positive
+    int latitude = 0;       // arc-minutes, north positive
+    int zoneOffset = 0;     // minutes, west positive, daylight saving included
+    int dstMinutes = 0;     // the daylight saving within zoneOffset
+    std::string zoneName;   // "CEST"
 };
 SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& zoneId, int64_t utcSeconds,
                                     const PresentMoment* localNow = nullptr);

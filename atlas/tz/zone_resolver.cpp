@@ -5,8 +5,8 @@
 
 namespace vantaro {
 
-ZoneResolution ResolveZone(const std::string& zoneId, int year, int month, int day, int hour,
-                           int minute, int second, int longitudeArcSecondsWest, Occurrence occurrence) {
+ZoneResolution ResolveZone(const std::string& zoneId, int year, int month, int day, int hour, int minute, int second,
+                           int longitudeArcSecondsWest, Occurrence occurrence) {
     ZoneResolution unknown;
     unknown.zoneId = zoneId;
     const QByteArray id = QByteArray::fromStdString(zoneId);
@@ -21,19 +21,18 @@ ZoneResolution ResolveZone(const std::string& zoneId, int year, int month, int d
     const QDateTime to = QDateTime::fromSecsSinceEpoch(wall + 2 * 86400, Qt::UTC);
     std::vector<OffsetSpan> spans;
     const QTimeZone::OffsetData before = tz.offsetData(from);
-    spans.push_back({wall - 2 * 86400, before.offsetFromUtc, before.daylightTimeOffset,
-                     before.abbreviation.toStdString()});
+    spans.push_back(
+        {wall - 2 * 86400, before.offsetFromUtc, before.daylightTimeOffset, before.abbreviation.toStdString()});
     if (tz.hasTransitions()) {
         for (const QTimeZone::OffsetData& t : tz.transitions(from, to)) {
-            spans.push_back({t.atUtc.toSecsSinceEpoch(), t.offsetFromUtc, t.daylightTimeOffset,
-                             t.abbreviation.toStdString()});
+            spans.push_back(
+                {t.atUtc.toSecsSinceEpoch(), t.offsetFromUtc, t.daylightTimeOffset, t.abbreviation.toStdString()});
         }
     }
     bool hasFirst = false;
     int64_t firstUtc = 0;
     if (tz.hasTransitions()) {
-        const QTimeZone::OffsetData first =
-            tz.nextTransition(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
+        const QTimeZone::OffsetData first = tz.nextTransition(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC));
         if (first.atUtc.isValid()) {
             hasFirst = true;
             firstUtc = first.atUtc.toSecsSinceEpoch();

@@ -16,8 +16,7 @@ namespace vantaro {
 // The zone with IANA id `zoneId` at the local clock time given, for a place
 // at `longitudeArcSecondsWest` (used for local mean time before the zone's
 // first change).  `found` is false for an unknown id.
-ZoneResolution ResolveZone(const std::string& zoneId, int year, int month, int day, int hour,
-                           int minute, int second, int longitudeArcSecondsWest,
-                           Occurrence occurrence = Occurrence::kFirst);
+ZoneResolution ResolveZone(const std::string& zoneId, int year, int month, int day, int hour, int minute, int second,
+                           int longitudeArcSecondsWest, Occurrence occurrence = Occurrence::kFirst);
 
 }  // namespace vantaro

@@ -15,9 +15,13 @@
 
 namespace vantaro {
 
-CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter,
-                     QWidget* parent, std::string personalFolder)
-    : QDialog(parent), folder_(std::move(folder)), personalFolder_(std::move(personalFolder)), atlasFile_(std::move(atlasFile)), prefix_(std::move(prefix)),
+CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter, QWidget* parent,
+                     std::string personalFolder)
+    : QDialog(parent),
+      folder_(std::move(folder)),
+      personalFolder_(std::move(personalFolder)),
+      atlasFile_(std::move(atlasFile)),
+      prefix_(std::move(prefix)),
       prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#atlas-files"));
     setWindowTitle("Atlas");

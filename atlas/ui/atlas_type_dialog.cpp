@@ -60,8 +60,8 @@ CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidge
 QString CAtlasFolderDlg::path() const { return path_->text().trimmed(); }
 
 void CAtlasFolderDlg::Browse() {
-    const QString chosen =
-        QString::fromStdString(prompter_.ChooseFolder("Folder of the world place list", path_->text().toStdString()));
+    const QString chosen = QString::fromStdString(
+        prompter_.ChooseFolder("Folder of the world place list", path_->text().toStdString()));
     if (!chosen.isEmpty()) path_->setText(chosen);
 }
 

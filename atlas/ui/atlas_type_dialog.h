@@ -20,7 +20,7 @@ public:
     CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent = nullptr);
     bool useWorldAtlas() const;
 
-    QRadioButton* ownAtlasButton() const { return own_; }    // "Vantaro Atlas" (1014)
+    QRadioButton* ownAtlasButton() const { return own_; }      // "Vantaro Atlas" (1014)
     QRadioButton* worldAtlasButton() const { return world_; }  // (1015)
 
 private:
@@ -44,8 +44,9 @@ private:
 };
 
 struct AtlasSelection {
-    bool useWorldAtlas = false;    // the outside-atlas flag of the settings
-    std::string worldAtlasFolder;  // the outside-atlas folder of the settings: the place list's folder, empty for the program's
+    bool useWorldAtlas = false;  // the outside-atlas flag of the settings
+    std::string
+        worldAtlasFolder;  // the outside-atlas folder of the settings: the place list's folder, empty for the program's
 };
 
 // The "Select Atlas" command: the type dialog and, for the world atlas, the

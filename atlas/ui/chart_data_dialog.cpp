@@ -17,20 +17,19 @@
 #include "atlas/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
-#include "base/ui/prompt_text.h"
 #include "atlas/zone_list.h"
+#include "base/ui/prompt_text.h"
+#include "engine/calendar.h"
 #include "entry/date_entry.h"
 #include "entry/time_entry.h"
 #include "entry/ui/clock_hour.h"
 #include "entry/ui/entry_field.h"
-#include "engine/calendar.h"
 
 namespace vantaro {
 
 namespace {
 
-const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 }  // namespace
 
@@ -140,9 +139,8 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     day_->setNext([this] { return hour_; });
     hour_->setNext([this] { return minute_; });
     minute_->setNext([this] { return second_; });
-    second_->setNext([this]() -> QWidget* {
-        return hour24_->isChecked() ? static_cast<QWidget*>(location_->place) : pm_;
-    });
+    second_->setNext(
+        [this]() -> QWidget* { return hour24_->isChecked() ? static_cast<QWidget*>(location_->place) : pm_; });
     connect(location_->atlasButton, &QPushButton::clicked, this, &CChartDataDlg::LookUpPlace);
     connect(personal_, &QPushButton::clicked, this, &CChartDataDlg::AddToPersonalAtlas);
     connect(buttons, &QDialogButtonBox::accepted, this, &CChartDataDlg::accept);
@@ -262,7 +260,7 @@ void CChartDataDlg::AddToPersonalAtlas() {
         Inform(prompter_, QString::fromStdString(AtlasMessageText(result)));
     } else {
         Inform(prompter_, QString("\"%1\" was added to the personal atlas (%2).")
-                                   .arg(QString::fromStdString(loc.place), kPersonalAtlasName));
+                              .arg(QString::fromStdString(loc.place), kPersonalAtlasName));
     }
 }
 

@@ -32,8 +32,8 @@ class EntryField;
 class CChartDataDlg : public QDialog {
     Q_OBJECT
 public:
-    CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
-                  Prompter& prompter, QWidget* parent = nullptr);
+    CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup, Prompter& prompter,
+                  QWidget* parent = nullptr);
 
     // The edited copy (after OK).
     const ChartDataValues& values() const { return values_; }

@@ -13,8 +13,8 @@
 
 namespace vantaro {
 
-CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context,
-                                         PlaceLookup& lookup, Prompter& prompter, QWidget* parent)
+CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context, PlaceLookup& lookup,
+                                         Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#default-location"));
     setWindowTitle("Default Location Settings");
@@ -95,7 +95,8 @@ void CDefaultLocationDlg::accept() {
         return;
     }
     // A zone typed by hand replaces the place's zone history.
-    if (location_->zoneList->currentIndex() != zoneIndexOfLookup_ || location_->zoneOffset->text() != zoneTextOfLookup_) {
+    if (location_->zoneList->currentIndex() != zoneIndexOfLookup_ ||
+        location_->zoneOffset->text() != zoneTextOfLookup_) {
         v.zoneId.clear();
     }
     v.atlasFile = context_.atlasFile;

@@ -123,8 +123,8 @@ void LocationControls::ZoneEntryChosen(int index) {
     if (index == kOwnZoneEntry) {
         zoneOffset->setText(QString::fromStdString(FormatZoneOffset(ownZone_)));
     } else if (!free && index >= 0 && index < kFreeZoneEntry) {
-        zoneOffset->setText(QString::fromStdString(
-            FormatZoneOffset(ZoneList()[static_cast<size_t>(index)].offsetMinutes)));
+        zoneOffset->setText(
+            QString::fromStdString(FormatZoneOffset(ZoneList()[static_cast<size_t>(index)].offsetMinutes)));
     }
 }
 

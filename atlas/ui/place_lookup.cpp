@@ -7,10 +7,10 @@
 #include "atlas/birth_entry_rules.h"
 #include "atlas/program_data.h"
 #include "atlas/tz/present_moment.h"
+#include "atlas/tz/zone_resolver.h"
 #include "atlas/ui/atlas_dialog.h"
 #include "atlas/ui/world_atlas_dialog.h"
 #include "base/ui/prompt_text.h"
-#include "atlas/tz/zone_resolver.h"
 
 namespace vantaro {
 
@@ -31,8 +31,7 @@ std::string PlaceListPathOf(const AtlasContext& context) {
     return context.placeListPath.empty() ? FindProgramData(kPlaceListName) : context.placeListPath;
 }
 
-ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
-                                 const PlaceRequest& request) {
+ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place, const PlaceRequest& request) {
     PlaceRequest at = request;
     if (!at.hasDate) {
         // The default location: the zone in force now, at the place's own
@@ -48,8 +47,8 @@ ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
         at.second = now.second;
     }
     const std::string id(place.zoneId);
-    ZoneResolution r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second,
-                                   place.longitude, Occurrence::kFirst);
+    ZoneResolution r = ResolveZone(id, at.year, at.month, at.day, at.hour, at.minute, at.second, place.longitude,
+                                   Occurrence::kFirst);
     if (!at.hasDate || !r.found) return r;
     const QString clock = QString::asprintf("%02d:%02d", at.hour, at.minute);
     const QString warning = QString::fromStdString(ResolutionWarning(r, clock.toStdString()));
@@ -85,9 +84,9 @@ std::optional<PlaceAnswer> DialogPlaceLookup::LookUp(QWidget* parent, const Plac
         const auto atlas = SharedWorldAtlas(PlaceListPathOf(context), &problem);
         QGuiApplication::restoreOverrideCursor();
         if (!atlas) {
-            Inform(prompter_, QString::fromStdString(
-                                         problem.empty() ? std::string("The world place list is not installed.")
-                                                         : "The world atlas cannot be used: " + problem + "."));
+            Inform(prompter_,
+                   QString::fromStdString(problem.empty() ? std::string("The world place list is not installed.")
+                                                          : "The world atlas cannot be used: " + problem + "."));
             return std::nullopt;
         }
         CWorldAtlasDlg dialog(*atlas, request, prompter_, parent);

@@ -20,19 +20,19 @@ namespace vantaro {
 class Prompter;
 
 struct PlaceRequest {
-    QString placeText;   // the typed place, the search text
+    QString placeText;     // the typed place, the search text
     bool hasDate = false;  // false: the default location, resolved at the present moment
     int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
 struct PlaceAnswer {
-    std::string place;     // UTF-8, fitted to the place field
-    int longitude = 0;     // arc-minutes, west positive
-    int latitude = 0;      // arc-minutes, north positive
-    int zone = 0;          // minutes, west positive
-    std::string zoneName;  // trailing blanks removed
-    std::string atlasFile; // the atlas file the user ended in (own atlas)
-    std::string zoneId;    // IANA id (world atlas, or an atlas line's tenth field)
+    std::string place;                         // UTF-8, fitted to the place field
+    int longitude = 0;                         // arc-minutes, west positive
+    int latitude = 0;                          // arc-minutes, north positive
+    int zone = 0;                              // minutes, west positive
+    std::string zoneName;                      // trailing blanks removed
+    std::string atlasFile;                     // the atlas file the user ended in (own atlas)
+    std::string zoneId;                        // IANA id (world atlas, or an atlas line's tenth field)
     std::optional<ZoneResolution> resolution;  // world atlas: how the zone was found
 };
 
@@ -66,8 +66,7 @@ std::string PlaceListPathOf(const AtlasContext& context);
 // The zone of a world-atlas place at the request's moment (the present
 // moment when it has no date), asking about a repeated hour and telling
 // about a skipped one.
-ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place,
-                                 const PlaceRequest& request);
+ZoneResolution ResolveForRequest(Prompter& prompter, const WorldPlace& place, const PlaceRequest& request);
 
 // A world-atlas place and its zone as the dialogs take them (ChartPlaceOf).
 PlaceAnswer AnswerOf(const WorldPlace& place, const ZoneResolution& zone);

@@ -23,8 +23,7 @@ QString Angle(int arcSeconds, QChar plus, QChar minus) {
 
 }  // namespace
 
-CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter,
-                               QWidget* parent)
+CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent)
     : QDialog(parent), atlas_(atlas), request_(std::move(request)), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#world-atlas"));
     setWindowTitle("World Atlas");
@@ -45,15 +44,18 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Pr
     detail_->setMinimumHeight(detail_->fontMetrics().lineSpacing() * 4);
     detail_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* attribution = new QLabel("Places: GeoNames (geonames.org), CC BY 4.0. Time zones: the system's "
-                                   "IANA time-zone database.", this);
+    auto* attribution = new QLabel(
+        "Places: GeoNames (geonames.org), CC BY 4.0. Time zones: the system's "
+        "IANA time-zone database.",
+        this);
     QFont small = attribution->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     attribution->setFont(small);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Find a place (older and other names too: Bombay, Constantinople, M\u00fcnchen):", this));
+    layout->addWidget(
+        new QLabel("Find a place (older and other names too: Bombay, Constantinople, M\u00fcnchen):", this));
     layout->addWidget(search_);
     layout->addWidget(count_);
     layout->addWidget(results_, 1);
@@ -133,7 +135,7 @@ void CWorldAtlasDlg::accept() {
     const ZoneResolution zone = ResolveForRequest(prompter_, p, request_);
     if (!zone.found) {
         Inform(prompter_, "The time zone " + QString::fromStdString(std::string(p.zoneId)) +
-                                   " is not in this system's time-zone database.");
+                              " is not in this system's time-zone database.");
         return;
     }
     answer_ = AnswerOf(p, zone);

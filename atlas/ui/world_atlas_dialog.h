@@ -22,8 +22,7 @@ class Prompter;
 class CWorldAtlasDlg : public QDialog {
     Q_OBJECT
 public:
-    CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter,
-                   QWidget* parent = nullptr);
+    CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent = nullptr);
 
     // The chosen place with its zone (after OK).
     const std::optional<PlaceAnswer>& answer() const { return answer_; }

@@ -19,7 +19,7 @@ struct CommandInfo {
     QString statusTip;  // the status-bar prompt
     QList<QKeySequence> keys;
     std::function<void()> handler = nullptr;  // empty: given by the part that owns the command
-    bool checkable = false;  // a check or radio mark
+    bool checkable = false;                   // a check or radio mark
 };
 
 }  // namespace vantaro

@@ -147,8 +147,9 @@ HelpWindow::HelpWindow(const QString& folder, const QString& title, const QStrin
         ShowTopic(item->data(kTargetRole).toString());
         if (!lastSearchWord_.isEmpty()) browser_->find(lastSearchWord_);
     });
-    connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this](const QUrl& url) { SelectContentsEntry(url.fileName() + (url.hasFragment() ? "#" + url.fragment() : QString())); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        SelectContentsEntry(url.fileName() + (url.hasFragment() ? "#" + url.fragment() : QString()));
+    });
 }
 
 void HelpWindow::BuildContents() {

@@ -66,9 +66,8 @@ void QtPrompter::Message(Tone tone, const std::string& title, const std::string&
 
 Answer QtPrompter::Ask(const Question& question) {
     const bool save = question.buttons == Buttons::kSaveDiscardCancel;
-    const QMessageBox::StandardButtons buttons = save
-        ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
-        : QMessageBox::Yes | QMessageBox::No;
+    const QMessageBox::StandardButtons buttons = save ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                                                      : QMessageBox::Yes | QMessageBox::No;
     QMessageBox box(IconOf(question.tone), TitleOrProgramName(question.title), Q(question.text), buttons, Over());
     box.setDefaultButton(ButtonOf(question.preselected));
     switch (box.exec()) {

@@ -31,13 +31,11 @@ const char* PenStyleName(PenStyle style) {
 }
 
 std::string PenText(const Pen& pen) {
-    return std::string("pen=") + PenStyleName(pen.style) + "/" + std::to_string(pen.width) + "/" +
-           ColorText(pen.color);
+    return std::string("pen=") + PenStyleName(pen.style) + "/" + std::to_string(pen.width) + "/" + ColorText(pen.color);
 }
 
 std::string Corners(const Primitive& p) {
-    return std::to_string(p.x1) + "," + std::to_string(p.y1) + " " + std::to_string(p.x2) + "," +
-           std::to_string(p.y2);
+    return std::to_string(p.x1) + "," + std::to_string(p.y1) + " " + std::to_string(p.x2) + "," + std::to_string(p.y2);
 }
 
 }  // namespace
@@ -55,9 +53,7 @@ void RecordingSurface::AddShape(PrimitiveKind kind, int x1, int y1, int x2, int 
     primitives_.push_back(std::move(p));
 }
 
-void RecordingSurface::Line(int x1, int y1, int x2, int y2) {
-    AddShape(PrimitiveKind::kLine, x1, y1, x2, y2);
-}
+void RecordingSurface::Line(int x1, int y1, int x2, int y2) { AddShape(PrimitiveKind::kLine, x1, y1, x2, y2); }
 
 void RecordingSurface::Rectangle(int left, int top, int right, int bottom) {
     AddShape(PrimitiveKind::kRectangle, left, top, right, bottom);
@@ -136,8 +132,8 @@ std::string FormatPrimitive(const Primitive& p) {
         case PrimitiveKind::kText:
             return "text " + std::to_string(p.x1) + "," + std::to_string(p.y1) + " \"" + p.text +
                    "\" font=" + p.font.face + "/" + std::to_string(p.font.height) + "/" +
-                   std::to_string(p.font.weight) + " color=" + ColorText(p.color) + " bg=" +
-                   (p.background == BackgroundMode::kTransparent ? "transparent" : "opaque");
+                   std::to_string(p.font.weight) + " color=" + ColorText(p.color) +
+                   " bg=" + (p.background == BackgroundMode::kTransparent ? "transparent" : "opaque");
     }
     return std::string();
 }

@@ -38,12 +38,12 @@ struct Primitive {
     int x2 = 0;
     int y2 = 0;
     std::string text;
-    int width = 0;                 // text: its extent when drawn
+    int width = 0;  // text: its extent when drawn
     int height = 0;
-    PageRect ink;                    // text: its ink from (x1, y1), y down the page
-    Pen pen;                       // lines, rectangles, ellipses
-    FontSpec font;                 // text
-    Rgb color = kBlack;            // text, filled rectangles, points
+    PageRect ink;                                         // text: its ink from (x1, y1), y down the page
+    Pen pen;                                              // lines, rectangles, ellipses
+    FontSpec font;                                        // text
+    Rgb color = kBlack;                                   // text, filled rectangles, points
     BackgroundMode background = BackgroundMode::kOpaque;  // text
 };
 

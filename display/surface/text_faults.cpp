@@ -83,8 +83,8 @@ PageRect TextBoxOf(const Primitive& text, bool yAxisUp) {
     return PageRect{text.x1 + text.ink.left, top + text.ink.top, text.x1 + text.ink.right, top + text.ink.bottom};
 }
 
-std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp,
-                                      const PageRect& frame, int clearance) {
+std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp, const PageRect& frame,
+                                      int clearance) {
     std::vector<std::size_t> texts;
     std::vector<std::pair<std::size_t, PageSegment>> segments;
     for (std::size_t i = 0; i < primitives.size(); ++i) {

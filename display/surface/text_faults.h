@@ -67,8 +67,8 @@ PageRect TextBoxOf(const Primitive& text, bool yAxisUp);
 // `clearance` logical units of room required around every text.  Texts that
 // are empty or only spaces draw nothing and are left out; lines of the
 // invisible pen are left out too.
-std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp,
-                                      const PageRect& frame, int clearance);
+std::vector<TextFault> FindTextFaults(const std::vector<Primitive>& primitives, bool yAxisUp, const PageRect& frame,
+                                      int clearance);
 
 // One fault in words, naming the texts and the line:
 //   crossed "Me 16" at 340,12 by line 300,0 300,400

@@ -230,8 +230,9 @@ void TextLayoutSurface::Finish() {
         const double ay = (from.top + from.bottom) / 2.0;
         const double bx = (to.left + to.right) / 2.0;
         const double by = (to.top + to.bottom) / 2.0;
-        const PageRect way{static_cast<int>(std::floor(std::min(ax, bx))), static_cast<int>(std::floor(std::min(ay, by))),
-                           static_cast<int>(std::ceil(std::max(ax, bx))), static_cast<int>(std::ceil(std::max(ay, by)))};
+        const PageRect way{
+            static_cast<int>(std::floor(std::min(ax, bx))), static_cast<int>(std::floor(std::min(ay, by))),
+            static_cast<int>(std::ceil(std::max(ax, bx))), static_cast<int>(std::ceil(std::max(ay, by)))};
         return lines.Any(way, [&](int i) { return Cross(ax, ay, bx, by, segments_[static_cast<std::size_t>(i)]); });
     };
 
@@ -253,8 +254,7 @@ void TextLayoutSurface::Finish() {
                 const double middle = top + t.extent.height / 2.0;
                 const int floor = std::max(1, (t.font.height * 6 + 9) / 10);
                 bool found = false;
-                for (int size = t.font.height; size >= floor && !found;
-                     size -= std::max(1, t.font.height / 10)) {
+                for (int size = t.font.height; size >= floor && !found; size -= std::max(1, t.font.height / 10)) {
                     PageRect sizedInk = ink;
                     int baseTop = top;
                     int sizedHeight = h;

@@ -25,12 +25,10 @@ constexpr int kPdfDpi = 1200;
 // device pixel: thin at 320 pixels, still clearly visible at 1200.
 constexpr double kHairlineFraction = 1.0 / 500.0;
 
-std::string Describe(const std::string& path, const char* what) {
-    return "cannot write " + path + ": " + what;
-}
+std::string Describe(const std::string& path, const char* what) { return "cannot write " + path + ": " + what; }
 
-bool Paint(QPaintDevice& device, double width, double height, double minHairline,
-           const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint) {
+bool Paint(QPaintDevice& device, double width, double height, double minHairline, const LogicalPage& page,
+           const std::function<void(DrawingSurface&)>& paint) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.fillRect(QRectF(0, 0, width, height), Qt::white);
@@ -68,7 +66,8 @@ std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, Lin
     how.links = links;
     const WriteOutcome outcome = WriteFileAtomically(
         path,
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())),
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                 static_cast<size_t>(bytes.size())),
         how);
     if (outcome.error == FileError::kNone) return std::string();
     return FileErrorProblem(outcome.error, outcome.detail);
@@ -98,7 +97,8 @@ std::optional<Paper> PaperOfLocale(const std::string& localeName) {
     const size_t underscore = localeName.find('_');
     if (underscore == std::string::npos) return std::nullopt;
     std::string territory;
-    for (size_t i = underscore + 1; i < localeName.size() && std::isalpha(static_cast<unsigned char>(localeName[i])); ++i) {
+    for (size_t i = underscore + 1; i < localeName.size() && std::isalpha(static_cast<unsigned char>(localeName[i]));
+         ++i) {
         territory += static_cast<char>(std::toupper(static_cast<unsigned char>(localeName[i])));
     }
     if (territory.empty()) return std::nullopt;
@@ -117,9 +117,7 @@ Paper SystemPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::kLetter : Paper::kA4;
 }
 
-QPageSize PageSizeOf(Paper paper) {
-    return QPageSize(paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4);
-}
+QPageSize PageSizeOf(Paper paper) { return QPageSize(paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4); }
 
 std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPage& page, int pageCount,
                           const QString& title, const std::function<void(DrawingSurface&, int)>& paint) {
@@ -143,15 +141,14 @@ std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPag
     return problem.empty() ? std::string() : "cannot write " + path + ": " + problem;
 }
 
-std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper,
-                              const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint) {
+std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper, const LogicalPage& page,
+                              const std::function<void(DrawingSurface&)>& paint) {
     if (PictureFormatOf(path) != PictureFormat::kPdf) return WritePicture(path, widthPx, heightPx, page, paint);
     return WritePaperPdf(path, paper, page, 1, QStringLiteral("Vantaro chart"),
                          [&](DrawingSurface& surface, int) { paint(surface); });
 }
 
-std::string WritePicture(const std::string& path, int widthPx, int heightPx,
-                         const LogicalPage& page,
+std::string WritePicture(const std::string& path, int widthPx, int heightPx, const LogicalPage& page,
                          const std::function<void(DrawingSurface&)>& paint) {
     if (widthPx <= 0 || heightPx <= 0) return Describe(path, "the picture has no area");
     // The picture is made whole in memory and only then replaces the file.

@@ -7,15 +7,15 @@
 
 #include <QByteArray>
 #include <QPageLayout>
-#include <QString>
 #include <QPageSize>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "base/file_access.h"
 #include "display/surface/drawing_surface.h"
 #include "display/ui/qpainter_surface.h"
-#include "base/file_access.h"
 
 class QPainter;
 class QPdfWriter;
@@ -48,8 +48,7 @@ SurfaceMapping FitPage(const LogicalPage& page, double deviceWidth, double devic
 // pixels (SVG and PDF: that size at 96 pixels to the inch) to `path`, in the
 // format of its extension.  Returns an empty string when the file was
 // written, else a message naming the file and the failure.
-std::string WritePicture(const std::string& path, int widthPx, int heightPx,
-                         const LogicalPage& page,
+std::string WritePicture(const std::string& path, int widthPx, int heightPx, const LogicalPage& page,
                          const std::function<void(DrawingSurface&)>& paint);
 
 // The paper of a printed page written as a PDF file.
@@ -85,8 +84,8 @@ std::string WritePaperPdf(const std::string& path, Paper paper, const LogicalPag
 // WritePaperPdf) instead of a page of widthPx x heightPx at 96 pixels to the
 // inch.  For the printed pages: the forms, the printed calendar and the
 // printed graphical ephemeris.
-std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper,
-                              const LogicalPage& page, const std::function<void(DrawingSurface&)>& paint);
+std::string WritePaperPicture(const std::string& path, int widthPx, int heightPx, Paper paper, const LogicalPage& page,
+                              const std::function<void(DrawingSurface&)>& paint);
 
 // Hands a file's whole content, made in memory by a Qt writer (image, SVG,
 // PDF), to the one atomic writer, so that a failed write leaves the file that
@@ -102,7 +101,6 @@ std::string WriteWholeFile(const std::string& path, const QByteArray& bytes, Lin
 // and returns false when painting failed.  Returns an empty string when the
 // file was written, else the reason in words.
 std::string WritePdfPages(const std::string& path, const QPageLayout& layout, int dotsPerInch, const QString& title,
-                          const std::function<bool(QPainter&, QPdfWriter&)>& paint,
-                          LinkRule links = LinkRule::kFollow);
+                          const std::function<bool(QPainter&, QPdfWriter&)>& paint, LinkRule links = LinkRule::kFollow);
 
 }  // namespace vantaro

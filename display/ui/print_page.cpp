@@ -19,8 +19,7 @@ void PaintPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form
     drawPrintForm(surface, doc, form, includeNotes);
 }
 
-void DrawFormOnPaper(QPainter& painter, double dotsPerInch, const ReportDocument& doc, int form,
-                     bool includeNotes) {
+void DrawFormOnPaper(QPainter& painter, double dotsPerInch, const ReportDocument& doc, int form, bool includeNotes) {
     SurfaceMapping mapping;
     mapping.yAxisUp = true;
     mapping.scale = dotsPerInch / kTwipsPerInch;

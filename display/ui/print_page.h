@@ -19,7 +19,6 @@ void PaintPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form
 // (0, 0) at the paper's top-left corner) of `dotsPerInch` resolution: one
 // twip is 1/1440 inch whatever the paper, so a Letter and an A4 page show
 // the form at the same size.  Hairlines are 0.017 inch, never below one dot.
-void DrawFormOnPaper(QPainter& painter, double dotsPerInch, const ReportDocument& doc, int form,
-                     bool includeNotes);
+void DrawFormOnPaper(QPainter& painter, double dotsPerInch, const ReportDocument& doc, int form, bool includeNotes);
 
 }  // namespace vantaro

@@ -96,7 +96,8 @@ TextExtent MeasureDeviceText(const QFont& font, const std::string& face, double 
         extent.inkLeft = static_cast<int>(std::floor(ink.left() / s));
         extent.inkTop = static_cast<int>(std::floor((metrics.ascent() + ink.top()) / s));
         extent.inkRight = std::max(extent.inkLeft + 1, static_cast<int>(std::ceil(ink.right() / s)));
-        extent.inkBottom = std::max(extent.inkTop + 1, static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / s)));
+        extent.inkBottom = std::max(extent.inkTop + 1,
+                                    static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / s)));
     }
     return extent;
 }
@@ -119,8 +120,7 @@ void QPainterSurface::SetPen(const Pen& pen) {
 }
 
 void QPainterSurface::ApplyPen() {
-    const double width = pen_.width <= 0 ? mapping_.hairline
-                                         : std::max(mapping_.hairline, pen_.width * mapping_.scale);
+    const double width = pen_.width <= 0 ? mapping_.hairline : std::max(mapping_.hairline, pen_.width * mapping_.scale);
     QPen q(ToQColor(pen_.color), width, ToQtStyle(pen_.style), Qt::SquareCap, Qt::MiterJoin);
     painter_.setPen(q);
 }
@@ -134,22 +134,19 @@ void QPainterSurface::Rectangle(int left, int top, int right, int bottom) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(
-        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom)))
-            .normalized());
+        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom))).normalized());
 }
 
 void QPainterSurface::Ellipse(int left, int top, int right, int bottom) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(
-        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom)))
-            .normalized());
+        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom))).normalized());
 }
 
 void QPainterSurface::FillRectangle(int left, int top, int right, int bottom, Rgb color) {
     painter_.fillRect(
-        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom)))
-            .normalized(),
+        QRectF(QPointF(DeviceX(left), DeviceY(top)), QPointF(DeviceX(right), DeviceY(bottom))).normalized(),
         ToQColor(color));
 }
 
@@ -166,8 +163,7 @@ void QPainterSurface::Text(int x, int y, std::string_view text) {
     const double left = DeviceX(x);
     const double top = DeviceY(y);
     if (background_ == BackgroundMode::kOpaque) {
-        painter_.fillRect(QRectF(left, top, metrics.horizontalAdvance(q),
-                                 metrics.ascent() + metrics.descent()),
+        painter_.fillRect(QRectF(left, top, metrics.horizontalAdvance(q), metrics.ascent() + metrics.descent()),
                           Qt::white);
     }
     painter_.setFont(qfont_);

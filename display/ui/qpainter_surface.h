@@ -28,8 +28,8 @@ struct SurfaceMapping {
     double scale = 1.0;    // device units per logical unit
     double originX = 0.0;  // device position of logical (0, 0)
     double originY = 0.0;
-    bool yAxisUp = false;  // the printed page: logical y grows up
-    double hairline = 1.0; // device width of a pen of width 0
+    bool yAxisUp = false;   // the printed page: logical y grows up
+    double hairline = 1.0;  // device width of a pen of width 0
 };
 
 // The installed face that stands for one of the program's faces: "Tahoma" a
@@ -85,9 +85,7 @@ public:
 
 private:
     double DeviceX(int x) const { return mapping_.originX + x * mapping_.scale; }
-    double DeviceY(int y) const {
-        return mapping_.originY + (mapping_.yAxisUp ? -y : y) * mapping_.scale;
-    }
+    double DeviceY(int y) const { return mapping_.originY + (mapping_.yAxisUp ? -y : y) * mapping_.scale; }
     void ApplyPen();
 
     QPainter& painter_;

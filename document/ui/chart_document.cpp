@@ -7,20 +7,20 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "casting/compute_chart.h"
-#include "chart/dasha_systems.h"
-#include "chart/dasha_window.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
+#include "base/text_encoding.h"
 #include "base/ui/prompt_text.h"
+#include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
+#include "chart/dasha_systems.h"
+#include "chart/dasha_window.h"
 #include "document/chart_files.h"
+#include "document/ui/settings_store.h"
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
-#include "base/text_encoding.h"
 #include "entry/ui/locale_date_text.h"
-#include "document/ui/settings_store.h"
 
 namespace vantaro {
 namespace {
@@ -88,8 +88,7 @@ BirthData BirthAtDefaultLocation(const VantaroSettings& settings, const PresentM
 
 }  // namespace
 
-CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow,
-                 QObject* parent)
+CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow, QObject* parent)
     : QObject(parent), store_(settings), prompter_(prompter), fixedNow_(std::move(fixedNow)) {
     settings_ = store_.Read();
     if (settings_.appPath.empty()) {
@@ -111,8 +110,7 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
     // for when the files are back).
     if (settings_.ephemeris == kPreciseEphemeris) {
         if (const auto problem = PreciseEphemerisProblem()) {
-            ephemerisNotice_ =
-                QString::fromStdString(*problem + "; the charts of this run use the classic ephemeris");
+            ephemerisNotice_ = QString::fromStdString(*problem + "; the charts of this run use the classic ephemeris");
             settings_.ephemeris = kClassicEphemeris;
         }
     }
@@ -121,10 +119,10 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
     // name stays for when the precise ephemeris is chosen again).
     if (!settings_.ayanamshaName.empty() && settings_.ephemeris != kPreciseEphemeris) {
         const AyanamshaEntry* entry = FindAyanamsha(settings_.ayanamshaName);
-        const QString notice =
-            QStringLiteral("The ayanamsha %1 needs the precise ephemeris; the charts use %2")
-                .arg(QString::fromUtf8(entry != nullptr ? entry->label : settings_.ayanamshaName.c_str()),
-                     QString::fromUtf8(AyanamshaName(settings_.ayanamsha)));
+        const QString notice = QStringLiteral("The ayanamsha %1 needs the precise ephemeris; the charts use %2")
+                                   .arg(QString::fromUtf8(entry != nullptr ? entry->label
+                                                                           : settings_.ayanamshaName.c_str()),
+                                        QString::fromUtf8(AyanamshaName(settings_.ayanamsha)));
         ephemerisNotice_ = ephemerisNotice_.isEmpty() ? notice : ephemerisNotice_ + QStringLiteral(".\n") + notice;
     }
     ApplyChartSettings();
@@ -142,10 +140,10 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.dashaYear = settings_.dashaYear;
     chart_.ephemeris = settings_.ephemeris;
     // The classic ephemeris casts with the kind alone.
-    chart_.preciseAyanamsha =
-        settings_.ephemeris == kPreciseEphemeris
-            ? PreciseAyanamshaOf(settings_.ayanamshaName, settings_.userAyanamshaEpoch, settings_.userAyanamshaDegrees)
-            : CatalogueAyanamsha{};
+    chart_.preciseAyanamsha = settings_.ephemeris == kPreciseEphemeris
+                                  ? PreciseAyanamshaOf(settings_.ayanamshaName, settings_.userAyanamshaEpoch,
+                                                       settings_.userAyanamshaDegrees)
+                                  : CatalogueAyanamsha{};
     chart_.defaultPlace = settings_.defaultPlace;
     chart_.defaultZoneName = settings_.defaultZoneName;
     chart_.defaultLongitude = settings_.defaultLongitude;
@@ -386,7 +384,7 @@ QString CVNTDoc::ProposedSavePath() const {
     for (QChar& c : name) {
         if (c == QLatin1Char('/') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
     }
-    const QString folder = !filePath_.isEmpty() ? QFileInfo(filePath_).absolutePath()
+    const QString folder = !filePath_.isEmpty()    ? QFileInfo(filePath_).absolutePath()
                            : lastFolder_.isEmpty() ? QDir::homePath()
                                                    : lastFolder_;
     return QDir(folder).filePath(name + QStringLiteral(".vto"));
@@ -394,11 +392,11 @@ QString CVNTDoc::ProposedSavePath() const {
 
 bool CVNTDoc::WriteFile(const QString& path) {
     const QString lost = CharactersWithoutCodePage(chart_);
-    if (!lost.isEmpty() &&
-        !AskYesNo(prompter_, QStringLiteral("The chart file cannot hold these characters of the name, place or "
-                                 "notes: %1\nThey will be saved as \"?\". Save anyway?")
-                      .arg(lost),
-                  Answer::kYes, Tone::kWarning)) {
+    if (!lost.isEmpty() && !AskYesNo(prompter_,
+                                     QStringLiteral("The chart file cannot hold these characters of the name, place or "
+                                                    "notes: %1\nThey will be saved as \"?\". Save anyway?")
+                                         .arg(lost),
+                                     Answer::kYes, Tone::kWarning)) {
         return false;
     }
     const FileStatus status = SaveVtoChart(LocalPath(path), chart_);

@@ -31,9 +31,9 @@ struct DisplayState {
     int chartStyle = kNorthStyle;  // 1..4
     bool colorCharts = false;
     bool contemporaryDashas = false;
-    int dashaSystem = 0;           // DashaSystem of the dasha pane, 0 Vimshottari
+    int dashaSystem = 0;  // DashaSystem of the dasha pane, 0 Vimshottari
     bool hourMode24 = true;
-    CurState saved;                // "CurState" as last read or saved
+    CurState saved;  // "CurState" as last read or saved
 };
 
 // What a display change touched, so that each pane repaints only for its own.
@@ -69,7 +69,7 @@ public:
     // The present moment, remembered as the moment of the transit chart.
     PresentMoment CastMoment();
 
-    QString Title() const;           // the chart name, "Untitled" when empty
+    QString Title() const;  // the chart name, "Untitled" when empty
     QString FilePath() const { return filePath_; }
     bool IsModified() const { return modified_; }
     QStringList RecentFiles() const { return recentFiles_; }
@@ -82,7 +82,7 @@ public:
     bool OpenStartupFile(const QString& path);  // the file named on the command line
     bool Save();
     bool SaveAs();
-    bool EditChartData();                       // the chart data dialog for the current chart
+    bool EditChartData();  // the chart data dialog for the current chart
     // The chart data dialog for a second chart of a tool (compatibility):
     // it opens with a new chart's values; on confirmation `birth` holds the
     // typed data.  The document's chart is left as it is.
@@ -128,12 +128,12 @@ public:
 
     // Display commands, by menu command number.
     void SelectView(int view);
-    void SelectDivisional(int kind);         // 0..22
-    void SelectDashaLevel(int command);      // 188..191
+    void SelectDivisional(int kind);     // 0..22
+    void SelectDashaLevel(int command);  // 188..191
     void ToggleContemporaryDashas();
-    void SelectDashaSystem(int system);      // a DashaSystem 0..12
+    void SelectDashaSystem(int system);  // a DashaSystem 0..12
     void ToggleColorCharts();
-    void SelectChartStyle(int style);        // 1..4
+    void SelectChartStyle(int style);  // 1..4
     void SaveWindowsState();
 
     // The notes pane's text (line feeds) after every edit.
@@ -156,8 +156,8 @@ public:
     void SaySettingsNotice();
 
 signals:
-    void chartLoaded();                 // a new chart replaced the record: the notes pane reloads
-    void chartChanged();                // the record was recomputed: every pane repaints
+    void chartLoaded();   // a new chart replaced the record: the notes pane reloads
+    void chartChanged();  // the record was recomputed: every pane repaints
     void displayChanged(vantaro::DisplayChange change);
     void modifiedChanged(bool modified);
     void titleChanged(const QString& title);

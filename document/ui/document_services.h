@@ -16,12 +16,12 @@ namespace vantaro {
 // confirmation the values it hands back.
 struct ChartDataRequest {
     BirthData birth;
-    bool newChart = false;       // the dialog is for a new chart
-    bool hourMode24 = true;      // the dialog's "24 Hour" box, both ways
-    std::string atlasFile;       // the atlas of the place search, both ways
-    bool useAcsAtlas = false;    // the place search uses the world atlas
-    std::string appPath;         // the program's folder
-    DefaultLocation defaults;    // the default location, for a new chart
+    bool newChart = false;     // the dialog is for a new chart
+    bool hourMode24 = true;    // the dialog's "24 Hour" box, both ways
+    std::string atlasFile;     // the atlas of the place search, both ways
+    bool useAcsAtlas = false;  // the place search uses the world atlas
+    std::string appPath;       // the program's folder
+    DefaultLocation defaults;  // the default location, for a new chart
 };
 
 class ChartDataEditor {

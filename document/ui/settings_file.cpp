@@ -34,7 +34,8 @@ bool ReadNothing(QIODevice&, QSettings::SettingsMap& map) {
 bool WriteNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
 
 std::unique_ptr<QSettings> UntouchableStore(const QString& path) {
-    static const QSettings::Format kFormat = QSettings::registerFormat(QStringLiteral("unread"), ReadNothing, WriteNothing);
+    static const QSettings::Format kFormat = QSettings::registerFormat(QStringLiteral("unread"), ReadNothing,
+                                                                       WriteNothing);
     return std::make_unique<QSettings>(path, kFormat);
 }
 
@@ -50,15 +51,17 @@ SettingsFile::SettingsFile(const std::function<std::unique_ptr<QSettings>()>& op
         if (QFile::rename(path, bad)) {
             badCopy_ = bad;
             settings_ = open();
-            pending_ = QStringLiteral("The settings file \"%1\" could not be read. It was kept as \"%2\", and the "
-                                      "default settings are in use.")
+            pending_ = QStringLiteral(
+                           "The settings file \"%1\" could not be read. It was kept as \"%2\", and the "
+                           "default settings are in use.")
                            .arg(Shown(path), Shown(bad));
         } else {
             // It cannot be set aside: go on with the defaults and leave the
             // file as it is.
             settings_ = UntouchableStore(path);
-            pending_ = QStringLiteral("The settings file \"%1\" could not be read, and it could not be set aside. "
-                                      "The default settings are in use, and changes to them will not be kept.")
+            pending_ = QStringLiteral(
+                           "The settings file \"%1\" could not be read, and it could not be set aside. "
+                           "The default settings are in use, and changes to them will not be kept.")
                            .arg(Shown(path));
             writeProblemNoted_ = true;
             return;

@@ -33,8 +33,14 @@ CDateFields::CDateFields(QWidget* parent)
     layout->addWidget(month_);
     layout->addWidget(day_);
 
-    connect(year_, &EntryField::numberSettled, this, [this] { FollowMonth(); emit dateChanged(); });
-    connect(month_, &QComboBox::currentIndexChanged, this, [this] { FollowMonth(); emit dateChanged(); });
+    connect(year_, &EntryField::numberSettled, this, [this] {
+        FollowMonth();
+        emit dateChanged();
+    });
+    connect(month_, &QComboBox::currentIndexChanged, this, [this] {
+        FollowMonth();
+        emit dateChanged();
+    });
     connect(day_, &EntryField::numberSettled, this, [this] { emit dateChanged(); });
     setDate(CivilDate{});
 }

@@ -25,15 +25,17 @@ QString TimeWithSeconds(QString format) {
 
 std::string LocaleDateText(const CivilDate& date) {
     const QLocale locale = QLocale::system();
-    return locale.toString(QDate(date.year, date.month, date.day), FourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)))
+    return locale
+        .toString(QDate(date.year, date.month, date.day), FourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)))
         .toStdString();
 }
 
 std::string LocaleDateTimeText(const CivilDate& date, int hour, int minute, int second) {
     const QLocale locale = QLocale::system();
     const QDateTime moment(QDate(date.year, date.month, date.day), QTime(hour, minute, second));
-    return locale.toString(moment, FourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ') +
-                                       TimeWithSeconds(locale.timeFormat(QLocale::ShortFormat)))
+    return locale
+        .toString(moment, FourDigitYearFormat(locale.dateFormat(QLocale::ShortFormat)) + QLatin1Char(' ') +
+                              TimeWithSeconds(locale.timeFormat(QLocale::ShortFormat)))
         .toStdString();
 }
 

@@ -127,8 +127,8 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
     return drawAspectGrid(surface, doc, matrix, x, y, colorFlag, status, status);
 }
 
-int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
-                        int y, bool colorFlag, const BodyArray& status) {
+int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
+                        bool colorFlag, const BodyArray& status) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
     const BlockPage page(surface);

@@ -16,15 +16,12 @@ std::string DocumentDate(const ReportDocument& doc, const CivilDate& date) {
     return doc.formatDate ? doc.formatDate(date) : IsoDateText(date);
 }
 
-std::string DocumentDateTime(const ReportDocument& doc, const CivilDate& date, int hour, int minute,
-                             int second) {
+std::string DocumentDateTime(const ReportDocument& doc, const CivilDate& date, int hour, int minute, int second) {
     if (doc.formatDateTime) return doc.formatDateTime(date, hour, minute, second);
     return IsoDateText(date) + blocks::Format(" %02d:%02d:%02d", hour, minute, second);
 }
 
-double DocumentCycleDays(const ReportDocument& doc) {
-    return DashaCycleDays(DashaYearDays(doc.chart.dashaYear));
-}
+double DocumentCycleDays(const ReportDocument& doc) { return DashaCycleDays(DashaYearDays(doc.chart.dashaYear)); }
 
 namespace blocks {
 

@@ -15,8 +15,8 @@ namespace vantaro {
 
 using blocks::BlockPage;
 
-DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
-                                  int x, int y) {
+DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
+                                  int y) {
     DashaListResult result;
     result.bottom = y;
     if (level < kMahadashaLevel || level > kBhuktiSequenceLevel) return result;
@@ -29,9 +29,9 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
     const blocks::ColorScope colorScope(surface);
     const int h = page.h();
 
-    const DashaList list =
-        DashaPeriods(doc.chart, level, doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth,
-                     doc.todayDateValue, DocumentCycleDays(doc));
+    const DashaList list = DashaPeriods(doc.chart, level,
+                                        doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth,
+                                        doc.todayDateValue, DocumentCycleDays(doc));
     const auto date = [&](double value) { return DocumentDate(doc, CivilDateOfDateValue(value)); };
     // The room the lords of a pratyantardasha take.
     const int lordsWidth = page.Width("MM / MM / MM ");
@@ -48,12 +48,8 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
         }
         blocks::DrawDashaLords(page, doc, x, rowY, period);
         switch (level) {
-            case kMahadashaLevel:
-                blocks::PlainText(page, doc, x + page.U(24), rowY, date(period.startDate));
-                break;
-            case kBhuktiLevel:
-                blocks::PlainText(page, doc, x + page.U(48), rowY, date(period.startDate));
-                break;
+            case kMahadashaLevel: blocks::PlainText(page, doc, x + page.U(24), rowY, date(period.startDate)); break;
+            case kBhuktiLevel: blocks::PlainText(page, doc, x + page.U(48), rowY, date(period.startDate)); break;
             case kPratyantarLevel:
                 blocks::PlainText(page, doc, x + std::max(page.U(80), lordsWidth), rowY, date(period.startDate));
                 break;

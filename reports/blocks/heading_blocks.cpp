@@ -26,7 +26,7 @@ constexpr int kLabelColumn = 0;
 constexpr int kDegreeColumn = 24;
 constexpr int kSignColumn = 40;
 constexpr int kMinuteColumn = 54;
-constexpr int kNakshatraColumn = 76;   // the transit table: whole degrees of the speed
+constexpr int kNakshatraColumn = 76;  // the transit table: whole degrees of the speed
 constexpr int kSpeedMinuteColumn = 96;
 constexpr int kSpeedSecondColumn = 112;
 constexpr int kLordColumn = 136;
@@ -66,8 +66,8 @@ void SelectRowFont(DrawingSurface& surface, const BlockPage& page, int r) {
 }
 
 // The frame reaches `bottom` below y (a multiple of r and a remainder).
-TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int x, int y, bool compact,
-                          double rowsDown, const std::string& title) {
+TableFrame DrawTableFrame(const BlockPage& page, const ReportDocument& doc, int x, int y, bool compact, double rowsDown,
+                          const std::string& title) {
     TableFrame f;
     f.r = compact ? page.h() - page.U(2) : page.h();
     const int r = f.r;
@@ -184,8 +184,8 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     // classic ephemeris (as it always read), the catalogue's label with the
     // precise one.
     std::string settings = Format("%s Ayanamsha: %d:%02d  ",
-                                  AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(),
-                                  ayanamsha / 60, ayanamsha % 60);
+                                  AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(), ayanamsha / 60,
+                                  ayanamsha % 60);
     settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
     settings += "   ";
     settings += c.meanNode ? "Mean Node" : "True Node";

@@ -30,7 +30,7 @@ namespace vantaro {
 // top..bottom break their entries before x = left and go on in the next line.
 struct TextObstacle {
     int left = 0;
-    int top = 0;     // distances below the top of the page
+    int top = 0;  // distances below the top of the page
     int bottom = 0;
 };
 
@@ -94,16 +94,16 @@ struct DashaListResult {
 // birth or, with the document's contemporaryDashas, over the cycle around
 // the present.  Returns the y of the present period's row, or 0.
 int drawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y);
-DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
-                                  int x, int y);
+DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
+                                  int y);
 
 // The dasha pane's list for the document's dashaSystem: the classic list
 // above for Vimshottari; for any other system a title row with the system's
 // name, then the periods of `level` (1..3; the bhukti sequence, 4, lists the
 // second level) from the one that contains the birth to 100 years after it,
 // with their start dates, the mahadashas set apart as in the classic list.
-DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight,
-                                        int level, int x, int y);
+DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
+                                        int x, int y);
 
 // The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
 // `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.
@@ -114,8 +114,8 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
 
 // The body-to-MEP grid of a 9 x 12 table, rows coloured by `status`.
 // Returns the y below it.
-int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x,
-                        int y, bool colorFlag, const BodyArray& status);
+int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
+                        bool colorFlag, const BodyArray& status);
 
 
 // The transit influence table with its faces and the average face.  On the

@@ -42,17 +42,17 @@ struct ReportDocument {
     explicit ReportDocument(const ChartRecord& record) : chart(record) {}
 
     const ChartRecord& chart;
-    ChartDisplay display{};           // colorCharts, currentView, the analysis colours
-    int chartStyle = kNorthStyle;     // 1 North, 2 South, 3 East, 4 West
-    int divisionalIndex = 8;          // chart kind 0..22 of the lower-right pane
-    int dashaLevel = 2;               // 1..4, the depth of the dasha pane's list
-    bool contemporaryDashas = false;  // dasha lists centred on the present
-    bool bhuktiSequence = false;      // the dasha/bhukti form lists bhukti sequences
-    int dashaSystem = 0;              // DashaSystem of the dasha pane's list, 0 Vimshottari
-    double todayDateValue = 0.0;      // the present moment as a calendar date value, days
-    int viewWidth = kMainViewWidth;   // logical width of the main view (the influence average)
-    ReportDateText formatDate;        // empty: "YYYY-MM-DD"
-    ReportDateTimeText formatDateTime;// empty: "YYYY-MM-DD HH:MM:SS"
+    ChartDisplay display{};             // colorCharts, currentView, the analysis colours
+    int chartStyle = kNorthStyle;       // 1 North, 2 South, 3 East, 4 West
+    int divisionalIndex = 8;            // chart kind 0..22 of the lower-right pane
+    int dashaLevel = 2;                 // 1..4, the depth of the dasha pane's list
+    bool contemporaryDashas = false;    // dasha lists centred on the present
+    bool bhuktiSequence = false;        // the dasha/bhukti form lists bhukti sequences
+    int dashaSystem = 0;                // DashaSystem of the dasha pane's list, 0 Vimshottari
+    double todayDateValue = 0.0;        // the present moment as a calendar date value, days
+    int viewWidth = kMainViewWidth;     // logical width of the main view (the influence average)
+    ReportDateText formatDate;          // empty: "YYYY-MM-DD"
+    ReportDateTimeText formatDateTime;  // empty: "YYYY-MM-DD HH:MM:SS"
 };
 
 // The date and the date with time as the document formats them.

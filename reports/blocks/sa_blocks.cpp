@@ -21,9 +21,9 @@ using blocks::Format;
 
 namespace {
 
-constexpr const char* kSaRowLabels[10] = {
-    "Combust",         "Malefic House",   "Debilitated",     "Infancy",        "Old Age",
-    "Deb in Navamsha", "Weak Dispositor", "Moon Not Bright", "Conj/Asp by FM", "Afflicted MEP"};
+constexpr const char* kSaRowLabels[10] = {"Combust",        "Malefic House",   "Debilitated",     "Infancy",
+                                          "Old Age",        "Deb in Navamsha", "Weak Dispositor", "Moon Not Bright",
+                                          "Conj/Asp by FM", "Afflicted MEP"};
 
 constexpr int kAbsent = -1;  // an aspect matrix cell without aspect
 
@@ -35,8 +35,7 @@ std::string SaCellText(int row, int value) {
     switch (row) {
         case kSaCombust:
         case kSaInfancy:
-        case kSaOldAge:
-            return Format("%d", value);
+        case kSaOldAge: return Format("%d", value);
         case kSaMaleficHouse:
             // 2: in a malefic house but in its own mooltrikona sign.
             return value == 1 ? "X" : " ";
@@ -45,8 +44,7 @@ std::string SaCellText(int row, int value) {
                    : value == kMoolMepAfflicted          ? "M"
                    : value == kHouseAndMoolMepsAfflicted ? "HM"
                                                          : " ";
-        default:
-            return "X";
+        default: return "X";
     }
 }
 
@@ -102,7 +100,7 @@ namespace {
 // One drawn line of the SA lines: the planet's name (only on a planet's
 // first line) and the text at the text column.
 struct SaLine {
-    int planet = 0;     // 1..9 on a planet's first line, else 0
+    int planet = 0;  // 1..9 on a planet's first line, else 0
     std::string text;
 };
 
@@ -192,8 +190,7 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     FontSpec font = surface.GetFont();
     const int floor = std::max(1, font.height * 2 / 3);
     std::vector<SaLine> lines = WrapSaLines(surface, planets, width);
-    while (room.bottom > 0 && font.height > floor &&
-           y + static_cast<int>(lines.size()) * font.height > room.bottom) {
+    while (room.bottom > 0 && font.height > floor && y + static_cast<int>(lines.size()) * font.height > room.bottom) {
         --font.height;
         surface.SetFont(font);
         lines = WrapSaLines(surface, planets, width);

@@ -14,8 +14,8 @@ namespace vantaro {
 
 using blocks::BlockPage;
 
-DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight,
-                                        int level, int x, int y) {
+DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
+                                        int x, int y) {
     const auto system = static_cast<DashaSystem>(std::clamp(doc.dashaSystem, 0, kDashaSystemCount - 1));
     if (system == DashaSystem::kVimshottari) return drawDashaListRows(surface, doc, fontHeight, level, x, y);
     DashaListResult result;
@@ -35,8 +35,7 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
     blocks::PlainText(page, doc, x, y,
                       std::string(DashaSystemOf(system).label) + " Dasha" + (applicable.applicable ? "" : " (n/a)"));
     int rowY = y + h;
-    const SystemDashaList list =
-        SystemDashaRows(system, doc.chart, level, doc.todayDateValue + kDateValueEpoch);
+    const SystemDashaList list = SystemDashaRows(system, doc.chart, level, doc.todayDateValue + kDateValueEpoch);
     // The dates stand where the classic list has them, or further right
     // when the lords of the level need the room.
     const char* widest = level == 1 ? "MM  " : level == 2 ? "MM/MM  " : "MM/MM/MM  ";
@@ -51,7 +50,8 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
             if (newAntar) rowY += h;
         }
         blocks::PlainText(page, doc, x, rowY, DashaLordsAbbrev(system, period, doc.chart.language) + "  ");
-        blocks::PlainText(page, doc, dateX, rowY, DocumentDate(doc, CivilDateOfDateValue(period.start - kDateValueEpoch)));
+        blocks::PlainText(page, doc, dateX, rowY,
+                          DocumentDate(doc, CivilDateOfDateValue(period.start - kDateValueEpoch)));
         if (static_cast<int>(i) == list.currentRow) result.presentRow = rowY;
         rowY += h;
     }

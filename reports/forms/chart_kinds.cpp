@@ -7,21 +7,34 @@
 namespace vantaro {
 namespace {
 
-constexpr const char* kTitles[kChartKindCount] = {
-    "Rashi (D1)",         "Hora (D2)",          "Decante (D3)",
-    "Turyamsha (D4)",     "Panchamsha (D5)",    "Shashtamsha (D6)",
-    "Saptamsha (D7)",     "Ashtamsha (D8)",     "Navamsha (D9)",
-    "Dasamsha (D10)",     "Ekadasamsha (D11)",  "Dwadasamsha (D12)",
-    "Shodasamsha (D16)",  "Vimsamsha (D20)",    "Chaturvimsamsha (D24)",
-    "Saptamvimsamsha (D27)", "Trimsamsha (D30)", "Khavedamsha (D40)",
-    "Akshavedamsha (D45)", "Shashtyamsha (D60)", "Ashtakavarga",
-    "Shripati",           "Transit"};
+constexpr const char* kTitles[kChartKindCount] = {"Rashi (D1)",
+                                                  "Hora (D2)",
+                                                  "Decante (D3)",
+                                                  "Turyamsha (D4)",
+                                                  "Panchamsha (D5)",
+                                                  "Shashtamsha (D6)",
+                                                  "Saptamsha (D7)",
+                                                  "Ashtamsha (D8)",
+                                                  "Navamsha (D9)",
+                                                  "Dasamsha (D10)",
+                                                  "Ekadasamsha (D11)",
+                                                  "Dwadasamsha (D12)",
+                                                  "Shodasamsha (D16)",
+                                                  "Vimsamsha (D20)",
+                                                  "Chaturvimsamsha (D24)",
+                                                  "Saptamvimsamsha (D27)",
+                                                  "Trimsamsha (D30)",
+                                                  "Khavedamsha (D40)",
+                                                  "Akshavedamsha (D45)",
+                                                  "Shashtyamsha (D60)",
+                                                  "Ashtakavarga",
+                                                  "Shripati",
+                                                  "Transit"};
 
 constexpr const char* kMeanings[kChartKindCount] = {
-    "Natal",      "Wealth",    "Siblings",       "Net Assets", "Wisdom",         "Health",
-    "Children",   "Longevity", "Spouse",         "Career",     "Income",         "Parents",
-    "Vehicles",   "Worship",   "Education",      "Strength",   "Miseries",       "Auspiciousness",
-    "Character",  "Auspiciousness", "(Sarvashtaka)", "",       ""};
+    "Natal",    "Wealth",         "Siblings",  "Net Assets",     "Wisdom",        "Health",  "Children",  "Longevity",
+    "Spouse",   "Career",         "Income",    "Parents",        "Vehicles",      "Worship", "Education", "Strength",
+    "Miseries", "Auspiciousness", "Character", "Auspiciousness", "(Sarvashtaka)", "",        ""};
 
 bool ValidKind(int kind) { return kind >= 0 && kind < kChartKindCount; }
 

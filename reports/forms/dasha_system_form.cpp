@@ -28,7 +28,8 @@ constexpr int kDateOffset = 1100;
 // the next column, and rows past the last column are left out.
 class Flow {
 public:
-    Flow(DrawingSurface& surface, const ReportDocument& doc, int top) : surface_(surface), doc_(doc), top_(top), y_(top) {}
+    Flow(DrawingSurface& surface, const ReportDocument& doc, int top)
+        : surface_(surface), doc_(doc), top_(top), y_(top) {}
 
     bool Full() const { return column_ >= kColumns; }
     void Blank() {
@@ -110,7 +111,8 @@ void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int
         flow.Row(DashaLordsAbbrev(system, *presentAntar, language), date(presentAntar->start));
         for (const SystemDashaPeriod& p : periods) {
             if (p.level != 3 || p.start < presentAntar->start || p.end > presentAntar->end) continue;
-            flow.Row((p.start <= now && now < p.end ? "> " : "  ") + DashaLordsAbbrev(system, p, language), date(p.start));
+            flow.Row((p.start <= now && now < p.end ? "> " : "  ") + DashaLordsAbbrev(system, p, language),
+                     date(p.start));
         }
         flow.Blank();
     }

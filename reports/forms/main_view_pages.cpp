@@ -1,7 +1,7 @@
 #include "reports/forms/main_view_pages.h"
 
-#include "display/chart_drawers.h"
 #include "chart/names.h"
+#include "display/chart_drawers.h"
 #include "display/drawer_support.h"
 #include "reports/blocks/block_support.h"
 #include "reports/blocks/report_blocks.h"
@@ -92,7 +92,8 @@ void AspectsPage(DrawingSurface& surface, const ReportDocument& doc, bool transi
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
     const int b = drawHeading(surface, doc, 20, 12, &tables);
     const BodyArray& status = transit ? c.transitSaStatus : c.saStatus;
-    DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, transit ? "Transit to Transit Aspects:" : "Natal to Natal Aspects:");
+    DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise,
+              transit ? "Transit to Transit Aspects:" : "Natal to Natal Aspects:");
     const int cy = drawAspectGrid(surface, doc, transit ? c.transitAspectMatrix : c.aspectMatrix, 20, b + 32, flag,
                                   status);
     DrawTitle(surface, doc, 20, cy + 32 - kGridTitleRise,

@@ -149,7 +149,8 @@ int DrawMatchForm(DrawingSurface& surface, const MatchFormData& data) {
         page.Font(kTextFont, kBoldWeight);
         down = page.Paragraph(kMatchFormLeft, down, "Notes (not applied to the points)", kRowPitch);
         page.Font(kNoteFont);
-        for (const std::string& note : m.ashtakoota.notes) down = page.Paragraph(kMatchFormLeft + 240, down, note, kNotePitch);
+        for (const std::string& note : m.ashtakoota.notes)
+            down = page.Paragraph(kMatchFormLeft + 240, down, note, kNotePitch);
         down += 200;
     }
 
@@ -157,8 +158,8 @@ int DrawMatchForm(DrawingSurface& surface, const MatchFormData& data) {
     down = page.Paragraph(kMatchFormLeft, down, "Manglik (Kuja) dosha", kRowPitch);
     page.Font(kTextFont);
     down = page.Paragraph(kMatchFormLeft + 240, down,
-                          std::string("Groom: ") + (m.first.manglik ? "Manglik" : "not Manglik") + "    Bride: " +
-                              (m.second.manglik ? "Manglik" : "not Manglik"),
+                          std::string("Groom: ") + (m.first.manglik ? "Manglik" : "not Manglik") +
+                              "    Bride: " + (m.second.manglik ? "Manglik" : "not Manglik"),
                           kRowPitch);
     page.Font(kNoteFont);
     for (const std::string& note : m.manglikNotes) down = page.Paragraph(kMatchFormLeft + 240, down, note, kNotePitch);

@@ -33,8 +33,8 @@ constexpr int kNotesFontHeight = 180;
 // The notes start 40 below the title bar; the box keeps room for three lines.
 constexpr int kNotesTextInset = 40;
 constexpr int kNotesLeastLines = 3;
-constexpr int kNotesLowestTop =
-    kNotesBottom - kNotesTitleHeight - 2 * kNotesTextInset - kNotesLeastLines * kNotesFontHeight;
+constexpr int kNotesLowestTop = kNotesBottom - kNotesTitleHeight - 2 * kNotesTextInset -
+                                kNotesLeastLines * kNotesFontHeight;
 
 // Print dasha tables: where the first stands, how far apart they are, and
 // when a new column starts.
@@ -43,7 +43,7 @@ constexpr int kTableStep = 3600;
 constexpr int kTablesLowest = 12000;
 constexpr int kTableColumnStep = 3412;
 
-constexpr const char* kPratyantarPlanets[9] = {"Ketu", "Venus", "Sun", "Moon", "Mars",
+constexpr const char* kPratyantarPlanets[9] = {"Ketu", "Venus",   "Sun",    "Moon",   "Mars",
                                                "Rahu", "Jupiter", "Saturn", "Mercury"};
 
 void SetFontHeight(DrawingSurface& surface, int height) {
@@ -172,7 +172,8 @@ void PratyantarForm(DrawingSurface& surface, const ReportDocument& doc, int form
     const int b = drawHeading(surface, doc, 1000, 720);
     const char* planet = kPratyantarPlanets[form - kFirstPratyantarForm];
     Text(surface, doc, 1000, b + 360,
-         Format(doc.contemporaryDashas ? "Contemporary Pratyantar Dashas for %s period" : "Pratyantar Dashas for %s period",
+         Format(doc.contemporaryDashas ? "Contemporary Pratyantar Dashas for %s period"
+                                       : "Pratyantar Dashas for %s period",
                 planet));
     const int m = PratyantarFormMahadasha(doc, form);
     PlaceTables(b + 1000, [&](int k, int x, int y) { DrawPratyantarTable(surface, doc, 81 * m + 9 * k, x, y); });
@@ -291,7 +292,7 @@ void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNo
     Text(surface, doc, 720, d + 360, "Rashi (outer)");
     TextEndingAt(surface, doc, 7920, d + 360, "Shripati (inner)");
     // The inner chart fills the South chart's open centre (two cells) exactly.
-    const RomanHouseLayout layout{ChartBox{720, d + 600, 7200, 5760}, 780, d + 620, 1800, 1440, 200,
+    const RomanHouseLayout layout{ChartBox{720, d + 600, 7200, 5760},  780, d + 620, 1800, 1440, 200,
                                   ChartBox{2520, d + 2040, 3600, 2880}};
     DrawIyerCharts(surface, doc, layout);
     KindTitles(surface, doc, 4320, d + 6720, 7920);
@@ -360,9 +361,7 @@ std::vector<std::string> WrapNotes(const DrawingSurface& surface, const std::str
 
 bool FormTakesNotes(int form) { return form >= kTransitsForm && form <= kIyerForm; }
 
-int DashaColumnRows(const ReportDocument& doc) {
-    return doc.contemporaryDashas ? 84 : 84 - doc.chart.birthPeriod / 9;
-}
+int DashaColumnRows(const ReportDocument& doc) { return doc.contemporaryDashas ? 84 : 84 - doc.chart.birthPeriod / 9; }
 
 int PratyantarFormMahadasha(const ReportDocument& doc, int form) {
     const DashaList list = PrintList(doc, kBhuktiLevel,
@@ -373,8 +372,8 @@ int PratyantarFormMahadasha(const ReportDocument& doc, int form) {
 int DrawBhuktiTable(DrawingSurface& surface, const ReportDocument& doc, int k, int x, int y) {
     const blocks::ColorScope colorScope(surface);
     const BlockPage page(surface);
-    const DashaList list =
-        PrintList(doc, kBhuktiLevel, doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth);
+    const DashaList list = PrintList(doc, kBhuktiLevel,
+                                     doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kFromBirth);
     for (const DashaPeriod& period : list.periods) {
         if (period.listMaha != k) continue;
         blocks::DrawDashaLords(page, doc, x, y, period);
@@ -387,8 +386,8 @@ int DrawBhuktiTable(DrawingSurface& surface, const ReportDocument& doc, int k, i
 int DrawPratyantarTable(DrawingSurface& surface, const ReportDocument& doc, int tableNumber, int x, int y) {
     const blocks::ColorScope colorScope(surface);
     const BlockPage page(surface);
-    const DashaList list = PrintList(doc, kPratyantarLevel,
-                                     doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kWholeBirthCycle);
+    const DashaList list = PrintList(
+        doc, kPratyantarLevel, doc.contemporaryDashas ? DashaWindow::kContemporary : DashaWindow::kWholeBirthCycle);
     for (int j = 0; j < 9; ++j) {
         if (tableNumber < 0) break;
         const size_t row = static_cast<size_t>(tableNumber) + static_cast<size_t>(j);

@@ -11,13 +11,13 @@
 namespace vantaro {
 
 struct RomanHouseLayout {
-    ChartBox south;        // the outer South chart
-    int numeralX = 0;      // top-left of the numeral in the top-left cell (column 0, row 0)
-    int numeralY = 0;      // (a distance below the top of the page)
-    int cellWidth = 0;     // steps between the cells' numerals
+    ChartBox south;     // the outer South chart
+    int numeralX = 0;   // top-left of the numeral in the top-left cell (column 0, row 0)
+    int numeralY = 0;   // (a distance below the top of the page)
+    int cellWidth = 0;  // steps between the cells' numerals
     int cellHeight = 0;
     int innerFontHeight = 0;  // the font of the inner chart
-    ChartBox north;        // the inner North Shripati chart
+    ChartBox north;           // the inner North Shripati chart
 };
 
 // "I" .. "XII"; empty outside 1..12.

@@ -19,8 +19,8 @@ namespace {
 // A Moon at a sign 0..11 and degrees and minutes within it.
 int At(int sign, int degrees, int minutes = 0) { return sign * 1800 + degrees * 60 + minutes; }
 
-constexpr int kAri = 0, kTau = 1, kGem = 2, kCan = 3, kLeo = 4, kVir = 5, kLib = 6, kSco = 7, kSag = 8,
-              kCap = 9, kAqu = 10, kPis = 11;
+constexpr int kAri = 0, kTau = 1, kGem = 2, kCan = 3, kLeo = 4, kVir = 5, kLib = 6, kSco = 7, kSag = 8, kCap = 9,
+              kAqu = 10, kPis = 11;
 
 struct PairCase {
     const char* name;
@@ -38,8 +38,8 @@ TEST_P(AshtakootaPairs, EachKootaAndTheTotal) {
     const Ashtakoota a = ComputeAshtakoota(MatchMoonAt(c.groom), MatchMoonAt(c.bride));
     double total = 0.0;
     for (int k = 0; k < kKootaCount; ++k) {
-        EXPECT_EQ(a.kootas[k].points, c.points[k]) << a.kootas[k].name << " (" << a.kootas[k].groom << " / "
-                                                   << a.kootas[k].bride << ")";
+        EXPECT_EQ(a.kootas[k].points, c.points[k])
+            << a.kootas[k].name << " (" << a.kootas[k].groom << " / " << a.kootas[k].bride << ")";
         total += c.points[k];
     }
     EXPECT_EQ(a.total, total);
@@ -50,40 +50,40 @@ TEST_P(AshtakootaPairs, EachKootaAndTheTotal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worked, AshtakootaPairs,
-    testing::Values(
-        // Ashwini pada 2 both: Nadi dosha, lords the same (Mars).
-        PairCase{"SameNakshatraSameSign", At(kAri, 5), At(kAri, 5), {1, 2, 3, 4, 5, 6, 7, 0}, 1},
-        // Anuradha (Scorpio) and Bharani (Aries): Bhakoot 6/8, both Madhya,
-        // Tara 16 from the bride (a 7th tara), the lords both Mars.
-        PairCase{"Bhakoot6_8AndNadi", At(kSco, 10), At(kAri, 20), {1, 1, 1.5, 2, 5, 5, 0, 0}, 2},
-        // Shravana (Capricorn 20, Jalachara) and Dhanishta (Aquarius): 2/12
-        // with Saturn lord of both; Nadi full.
-        PairCase{"Bhakoot2_12SameLord", At(kCap, 20), At(kAqu, 5), {1, 0.5, 3, 2, 5, 1, 0, 8}, 2},
-        // Sagittarius 10 is Manava, 20 Chatushpada; Mula (Rakshasa) with
-        // Purva Ashadha (Manushya).
-        PairCase{"SagittariusHalves", At(kSag, 10), At(kSag, 20), {1, 1, 3, 2, 5, 0, 7, 8}, 0},
-        // Capricorn 14°59' is Chatushpada, 15°00' Jalachara; one nakshatra
-        // and pada (Shravana 2): Nadi dosha with Saturn lord of both.
-        PairCase{"CapricornHalves", At(kCap, 14, 59), At(kCap, 15), {1, 1, 3, 4, 5, 6, 7, 0}, 1},
-        // Krittika in Aries and in Taurus: Nadi dosha cancelled twice
-        // (signs and padas differ); Bhakoot 12 from the bride, Mars and Venus
-        // neutral to each other.
-        PairCase{"SameNakshatraTwoSigns", At(kAri, 28), At(kTau, 5), {1, 2, 3, 4, 3, 6, 0, 0}, 2},
-        // Shudra groom, Brahmin bride; Tara 3 from the groom (a 3rd tara).
-        PairCase{"VarnaLowerGroom", At(kGem, 10), At(kCan, 10), {0, 0.5, 1.5, 1, 1, 6, 0, 8}, 1},
-        // Leo (Vanachara) and Sagittarius 5 (Manava): 5/9 with the Sun and
-        // Jupiter friends.
-        PairCase{"Bhakoot5_9FriendlyLords", At(kLeo, 5), At(kSag, 5), {1, 0, 3, 1, 5, 6, 0, 8}, 2},
-        // Gana is read groom first: Rakshasa with Deva 0, Deva with
-        // Rakshasa 1.
-        PairCase{"GanaRakshasaGroom", At(kLeo, 5), At(kAri, 5), {1, 0.5, 3, 2, 5, 0, 0, 8}, 2},
-        PairCase{"GanaDevaGroom", At(kAri, 5), At(kLeo, 5), {1, 0.5, 3, 2, 5, 1, 0, 8}, 2},
-        // Horse and Buffalo are sworn enemies; 1/7 is no Bhakoot dosha;
-        // Tara 14 from the bride (a 5th tara).
-        PairCase{"YoniEnemiesOppositeSigns", At(kAri, 5), At(kLib, 15), {1, 1, 1.5, 0, 3, 6, 7, 8}, 0}),
-    [](const testing::TestParamInfo<PairCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Worked, AshtakootaPairs,
+                         testing::Values(
+                             // Ashwini pada 2 both: Nadi dosha, lords the same (Mars).
+                             PairCase{"SameNakshatraSameSign", At(kAri, 5), At(kAri, 5), {1, 2, 3, 4, 5, 6, 7, 0}, 1},
+                             // Anuradha (Scorpio) and Bharani (Aries): Bhakoot 6/8, both Madhya,
+                             // Tara 16 from the bride (a 7th tara), the lords both Mars.
+                             PairCase{"Bhakoot6_8AndNadi", At(kSco, 10), At(kAri, 20), {1, 1, 1.5, 2, 5, 5, 0, 0}, 2},
+                             // Shravana (Capricorn 20, Jalachara) and Dhanishta (Aquarius): 2/12
+                             // with Saturn lord of both; Nadi full.
+                             PairCase{"Bhakoot2_12SameLord", At(kCap, 20), At(kAqu, 5), {1, 0.5, 3, 2, 5, 1, 0, 8}, 2},
+                             // Sagittarius 10 is Manava, 20 Chatushpada; Mula (Rakshasa) with
+                             // Purva Ashadha (Manushya).
+                             PairCase{"SagittariusHalves", At(kSag, 10), At(kSag, 20), {1, 1, 3, 2, 5, 0, 7, 8}, 0},
+                             // Capricorn 14°59' is Chatushpada, 15°00' Jalachara; one nakshatra
+                             // and pada (Shravana 2): Nadi dosha with Saturn lord of both.
+                             PairCase{"CapricornHalves", At(kCap, 14, 59), At(kCap, 15), {1, 1, 3, 4, 5, 6, 7, 0}, 1},
+                             // Krittika in Aries and in Taurus: Nadi dosha cancelled twice
+                             // (signs and padas differ); Bhakoot 12 from the bride, Mars and Venus
+                             // neutral to each other.
+                             PairCase{"SameNakshatraTwoSigns", At(kAri, 28), At(kTau, 5), {1, 2, 3, 4, 3, 6, 0, 0}, 2},
+                             // Shudra groom, Brahmin bride; Tara 3 from the groom (a 3rd tara).
+                             PairCase{"VarnaLowerGroom", At(kGem, 10), At(kCan, 10), {0, 0.5, 1.5, 1, 1, 6, 0, 8}, 1},
+                             // Leo (Vanachara) and Sagittarius 5 (Manava): 5/9 with the Sun and
+                             // Jupiter friends.
+                             PairCase{"Bhakoot5_9FriendlyLords", At(kLeo, 5), At(kSag, 5), {1, 0, 3, 1, 5, 6, 0, 8}, 2},
+                             // Gana is read groom first: Rakshasa with Deva 0, Deva with
+                             // Rakshasa 1.
+                             PairCase{"GanaRakshasaGroom", At(kLeo, 5), At(kAri, 5), {1, 0.5, 3, 2, 5, 0, 0, 8}, 2},
+                             PairCase{"GanaDevaGroom", At(kAri, 5), At(kLeo, 5), {1, 0.5, 3, 2, 5, 1, 0, 8}, 2},
+                             // Horse and Buffalo are sworn enemies; 1/7 is no Bhakoot dosha;
+                             // Tara 14 from the bride (a 5th tara).
+                             PairCase{
+                                 "YoniEnemiesOppositeSigns", At(kAri, 5), At(kLib, 15), {1, 1, 1.5, 0, 3, 6, 7, 8}, 0}),
+                         [](const testing::TestParamInfo<PairCase>& row) { return std::string(row.param.name); });
 
 TEST(Ashtakoota, MaximaAddUpTo36AndEveryPairStaysWithin) {
     double max = 0.0;
@@ -187,13 +187,13 @@ TEST(Nakshatras, ClassesOfNineAndTheAnimals) {
     // Every animal has two nakshatras but the Mongoose (its second is Abhijit).
     for (int a = 0; a < 14; ++a) EXPECT_EQ(animals[static_cast<size_t>(a)], a == 12 ? 1 : 2) << YoniAnimalName(a);
     // Spot checks against the usual lists.
-    EXPECT_STREQ(GanaName(GanaOf(7)), "Deva");         // Pushya
-    EXPECT_STREQ(GanaName(GanaOf(13)), "Rakshasa");    // Chitra
-    EXPECT_STREQ(GanaName(GanaOf(24)), "Manushya");    // Purva Bhadrapada
-    EXPECT_STREQ(NadiName(NadiOf(23)), "Adi");         // Shatabhisha
-    EXPECT_STREQ(NadiName(NadiOf(22)), "Madhya");      // Dhanishta
-    EXPECT_STREQ(NadiName(NadiOf(26)), "Antya");       // Revati
-    EXPECT_STREQ(YoniAnimalName(YoniAnimal(22)), "Lion");  // Dhanishta
+    EXPECT_STREQ(GanaName(GanaOf(7)), "Deva");                 // Pushya
+    EXPECT_STREQ(GanaName(GanaOf(13)), "Rakshasa");            // Chitra
+    EXPECT_STREQ(GanaName(GanaOf(24)), "Manushya");            // Purva Bhadrapada
+    EXPECT_STREQ(NadiName(NadiOf(23)), "Adi");                 // Shatabhisha
+    EXPECT_STREQ(NadiName(NadiOf(22)), "Madhya");              // Dhanishta
+    EXPECT_STREQ(NadiName(NadiOf(26)), "Antya");               // Revati
+    EXPECT_STREQ(YoniAnimalName(YoniAnimal(22)), "Lion");      // Dhanishta
     EXPECT_STREQ(YoniAnimalName(YoniAnimal(20)), "Mongoose");  // Uttara Ashadha
 }
 
@@ -287,7 +287,8 @@ TEST(Manglik, CommonCancellationsAreNotesOnly) {
         if (r.cancellation.empty()) {
             EXPECT_TRUE(f.cancellations.empty()) << r.name;
         } else {
-            ASSERT_EQ(f.cancellations.size(), 1u) << r.name << ": " << (f.cancellations.empty() ? "" : f.cancellations[0]);
+            ASSERT_EQ(f.cancellations.size(), 1u)
+                << r.name << ": " << (f.cancellations.empty() ? "" : f.cancellations[0]);
             EXPECT_EQ(f.cancellations[0].rfind(r.cancellation, 0), 0u) << r.name << ": " << f.cancellations[0];
         }
     }
@@ -308,7 +309,8 @@ TEST(Match, NotesOfBothChartsAndTheText) {
     EXPECT_EQ(m.manglikNotes.back(), "Both charts are Manglik: the doshas are commonly held to cancel each other.");
     // The bride's Mars is in the Moon's own sign: house 1 from the Moon.
     bool fromMoon = false;
-    for (const std::string& n : m.manglikNotes) fromMoon |= n == "Bride: Mars in house 1 from the Moon, a Manglik house when counted from the Moon.";
+    for (const std::string& n : m.manglikNotes)
+        fromMoon |= n == "Bride: Mars in house 1 from the Moon, a Manglik house when counted from the Moon.";
     EXPECT_TRUE(fromMoon);
 
     const std::string text = MatchText(m, "Arjun", "Meera");

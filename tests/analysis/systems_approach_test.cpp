@@ -45,25 +45,22 @@ BodyArray With(BodyArray positions, Placements changes) {
 // in sign and navamsha, and no FM comes within 2 degrees of an aspect: the
 // analysis finds nothing.
 BodyArray QuietAries() {
-    return BodyArray{At(kAries, 10),    At(kLeo, 17),    At(kCapricorn, 17), At(kGemini, 20),
-                     At(kLibra, 16),    At(kSagittarius, 20), At(kAquarius, 20), At(kTaurus, 20),
-                     At(kCancer, 24),   At(kCapricorn, 24)};
+    return BodyArray{At(kAries, 10),       At(kLeo, 17),      At(kCapricorn, 17), At(kGemini, 20), At(kLibra, 16),
+                     At(kSagittarius, 20), At(kAquarius, 20), At(kTaurus, 20),    At(kCancer, 24), At(kCapricorn, 24)};
 }
 
 // Virgo rising at 10 degrees; functional malefics Sun, Mars (the most
 // malefic), Saturn, Rahu and Ketu.
 BodyArray QuietVirgo() {
-    return BodyArray{At(kVirgo, 10),    At(kCancer, 17), At(kCapricorn, 12), At(kGemini, 22),
-                     At(kLibra, 20),    At(kSagittarius, 20), At(kCapricorn, 20), At(kPisces, 16),
-                     At(kCancer, 24),   At(kCapricorn, 24)};
+    return BodyArray{At(kVirgo, 10),       At(kCancer, 17),    At(kCapricorn, 12), At(kGemini, 22), At(kLibra, 20),
+                     At(kSagittarius, 20), At(kCapricorn, 20), At(kPisces, 16),    At(kCancer, 24), At(kCapricorn, 24)};
 }
 
 // Taurus rising at 10 degrees; functional malefics Mars, Jupiter (the most
 // malefic), Venus, Rahu and Ketu.
 BodyArray QuietTaurus() {
-    return BodyArray{At(kTaurus, 10),   At(kLeo, 17),    At(kCapricorn, 17), At(kGemini, 22),
-                     At(kVirgo, 18),    At(kGemini, 17), At(kCancer, 20),    At(kTaurus, 20),
-                     At(kCancer, 24),   At(kCapricorn, 24)};
+    return BodyArray{At(kTaurus, 10), At(kLeo, 17),    At(kCapricorn, 17), At(kGemini, 22), At(kVirgo, 18),
+                     At(kGemini, 17), At(kCancer, 20), At(kTaurus, 20),    At(kCancer, 24), At(kCapricorn, 24)};
 }
 
 TEST(SystemsApproachTest, QuietChartsFindNothingButTheMalefics) {
@@ -186,7 +183,7 @@ TEST(SystemsApproachTest, InfancyAndOldAgeAtTheSignEdges) {
         int oldAge;
     };
     const Row rows[] = {
-        {0, 0, 100, 0}, {4, 57, 1, 0}, {4, 58, 0, 0}, {4, 59, 0, 0}, {5, 0, 0, 0},
+        {0, 0, 100, 0}, {4, 57, 1, 0}, {4, 58, 0, 0}, {4, 59, 0, 0},   {5, 0, 0, 0},
         {25, 0, 0, 0},  {25, 2, 0, 0}, {25, 3, 0, 1}, {29, 59, 0, 99},
     };
     for (const Row& row : rows) {
@@ -212,12 +209,8 @@ TEST(SystemsApproachTest, MoonBrightness) {
         int cell;
     };
     const Row rows[] = {
-        {"on the Sun", 0, 100},
-        {"36 degrees ahead", 2160, 50},
-        {"71d59m ahead", 4319, 1},
-        {"72 degrees ahead", 4320, 0},
-        {"71d59m behind", -4319, 1},
-        {"72 degrees behind", -4320, 0},
+        {"on the Sun", 0, 100},        {"36 degrees ahead", 2160, 50}, {"71d59m ahead", 4319, 1},
+        {"72 degrees ahead", 4320, 0}, {"71d59m behind", -4319, 1},    {"72 degrees behind", -4320, 0},
         {"opposite", 10800, 0},
     };
     for (const Row& row : rows) {
@@ -249,33 +242,61 @@ TEST(SystemsApproachTest, AfflictionCodesOfPlanets) {
         int code;
     };
     const Row rows[] = {
-        {"an ordinary FM 1d30m from the exact aspect gives 0",
-         {{kJupiter, At(kAries, 17, 30)}}, false, kJupiter, 0},
-        {"an ordinary FM 0d59m from the exact aspect gives 1",
-         {{kJupiter, At(kAries, 16, 59)}}, false, kJupiter, 1},
+        {"an ordinary FM 1d30m from the exact aspect gives 0", {{kJupiter, At(kAries, 17, 30)}}, false, kJupiter, 0},
+        {"an ordinary FM 0d59m from the exact aspect gives 1", {{kJupiter, At(kAries, 16, 59)}}, false, kJupiter, 1},
         {"the most malefic planet (Ketu) by its 9th aspect gives 21",
-         {{kKetu, At(kAries, 18, 30)}, {kRahu, At(kLibra, 18, 30)}}, false, kJupiter, 21},
+         {{kKetu, At(kAries, 18, 30)}, {kRahu, At(kLibra, 18, 30)}},
+         false,
+         kJupiter,
+         21},
         {"an FM in the 8th house gives 22",
-         {{kMercury, At(kScorpio, 16)}, {kSaturn, At(kTaurus, 17, 30)}}, false, kSaturn, 22},
+         {{kMercury, At(kScorpio, 16)}, {kSaturn, At(kTaurus, 17, 30)}},
+         false,
+         kSaturn,
+         22},
         {"Rahu in conjunction gives 23",
-         {{kRahu, At(kSagittarius, 21, 30)}, {kKetu, At(kGemini, 21, 30)}}, false, kJupiter, 23},
+         {{kRahu, At(kSagittarius, 21, 30)}, {kKetu, At(kGemini, 21, 30)}},
+         false,
+         kJupiter,
+         23},
         {"two FMs within 2 degrees give 25",
-         {{kJupiter, At(kAries, 17, 30)}, {kRahu, At(kAries, 18, 30)}, {kKetu, At(kLibra, 18, 30)}}, false,
-         kJupiter, 25},
+         {{kJupiter, At(kAries, 17, 30)}, {kRahu, At(kAries, 18, 30)}, {kKetu, At(kLibra, 18, 30)}},
+         false,
+         kJupiter,
+         25},
         {"an afflicted FM gives 24, found in the second pass",
-         {{kRahu, At(kCancer, 16)}, {kKetu, At(kCapricorn, 16)}, {kMercury, At(kCapricorn, 16, 30)},
+         {{kRahu, At(kCancer, 16)},
+          {kKetu, At(kCapricorn, 16)},
+          {kMercury, At(kCapricorn, 16, 30)},
           {kMoon, At(kScorpio, 17, 30)}},
-         false, kMoon, 24},
+         false,
+         kMoon,
+         24},
         {"Ketu on Saturn is never code 1",
-         {{kKetu, At(kTaurus, 20, 30)}, {kRahu, At(kScorpio, 20, 30)}}, false, kSaturn, 23},
+         {{kKetu, At(kTaurus, 20, 30)}, {kRahu, At(kScorpio, 20, 30)}},
+         false,
+         kSaturn,
+         23},
         {"node7th off: the nodes leave each other alone",
-         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}}, false, kRahu, 0},
+         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}},
+         false,
+         kRahu,
+         0},
         {"node7th on: Rahu opposite the most malefic Ketu gives 21, never 1",
-         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}}, true, kRahu, 21},
+         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}},
+         true,
+         kRahu,
+         21},
         {"node7th on: Ketu opposite Rahu in the 8th gives 22, never 1",
-         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}}, true, kKetu, 22},
+         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}},
+         true,
+         kKetu,
+         22},
         {"node7th on: the opposition counts towards 25",
-         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}, {kMercury, At(kTaurus, 23)}}, true, kRahu, 25},
+         {{kRahu, At(kScorpio, 24)}, {kKetu, At(kTaurus, 24)}, {kMercury, At(kTaurus, 23)}},
+         true,
+         kRahu,
+         25},
     };
     for (const Row& row : rows) {
         const Analysis a = Analyse(With(QuietAries(), row.changes), row.node7th);
@@ -297,8 +318,7 @@ TEST(SystemsApproachTest, OrbOneFmsOnAMep) {
 TEST(SystemsApproachTest, OwnMooltrikonaFmOnItsMepWithAnotherFm) {
     // Taurus rising: Venus in its mooltrikona Libra (the 6th) exactly on the
     // MEP; Mars's 8th aspect from Pisces also falls exactly on it.
-    const BodyArray positions =
-        With(QuietTaurus(), {{kVenus, At(kLibra, 10)}, {kMars, At(kPisces, 10)}});
+    const BodyArray positions = With(QuietTaurus(), {{kVenus, At(kLibra, 10)}, {kMars, At(kPisces, 10)}});
     const Analysis a = Analyse(positions, false);
     EXPECT_EQ(a.cell(kSaMaleficHouse, kVenus), 2);
     EXPECT_EQ(a.masks[5], 1u << (kMars - 1)) << "Venus's own bit is removed";
@@ -326,9 +346,8 @@ TEST(SystemsApproachTest, WeaknessPassesAlongDispositorChains) {
     // Saturn debilitated in Aries; Venus in Aquarius (Saturn's mooltrikona),
     // Mars in Libra (Venus's), the Sun in Aries (Mars's): the Sun is reached
     // only in the third sweep.
-    const BodyArray positions = With(QuietAries(), {{kSaturn, At(kAries, 20)},
-                                                    {kMars, At(kLibra, 20)},
-                                                    {kSun, At(kAries, 24)}});
+    const BodyArray positions = With(QuietAries(),
+                                     {{kSaturn, At(kAries, 20)}, {kMars, At(kLibra, 20)}, {kSun, At(kAries, 24)}});
     const Analysis a = Analyse(positions, false);
     EXPECT_EQ(a.cell(kSaWeakDispositor, kVenus), 1);
     EXPECT_EQ(a.cell(kSaWeakDispositor, kMars), 1);

@@ -61,9 +61,9 @@ TEST(AspectCellTextTest, HouseCountAndOrb) {
         int cell;
         const char* text;
     };
-    const Row rows[] = {{-2, "--"}, {-1, ""},     {0, "1:0"},    {3, "1:3"},   {175, "7:4"}, {178, "7:1"},
-                        {179, "7:0"}, {180, "7:0"}, {182, "7:2"}, {93, "4:3"}, {88, "4:1"},  {244, "9:4"},
-                        {57, "3:2"}, {272, "10:2"}};
+    const Row rows[] = {{-2, "--"},   {-1, ""},     {0, "1:0"},   {3, "1:3"},   {175, "7:4"},
+                        {178, "7:1"}, {179, "7:0"}, {180, "7:0"}, {182, "7:2"}, {93, "4:3"},
+                        {88, "4:1"},  {244, "9:4"}, {57, "3:2"},  {272, "10:2"}};
     for (const Row& row : rows) EXPECT_EQ(AspectCellText(row.cell), row.text) << row.cell;
 }
 
@@ -72,8 +72,8 @@ TEST(AspectCellTextTest, MepCells) {
         int cell;
         const char* text;
     };
-    const Row rows[] = {{-1, ""},       {0, "1:0"},   {4, "1:4"},    {183, "7:3"},
-                        {244, "9:4"},   {272, "10:2"}, {64, "3:4"},  {212, "8:2"}};
+    const Row rows[] = {{-1, ""},     {0, "1:0"},    {4, "1:4"},  {183, "7:3"},
+                        {244, "9:4"}, {272, "10:2"}, {64, "3:4"}, {212, "8:2"}};
     for (const Row& row : rows) EXPECT_EQ(HouseAspectCellText(row.cell), row.text) << row.cell;
 }
 
@@ -82,8 +82,8 @@ TEST(AspectCellTextTest, MepCells) {
 class InfluenceTableTest : public ::testing::Test {
 protected:
     InfluenceTableTest() {
-        for (AspectMatrix* m : {&chart.transitToNatalAspects, &chart.transitAspectMatrix,
-                                &chart.natalToTransitAspects}) {
+        for (AspectMatrix* m :
+             {&chart.transitToNatalAspects, &chart.transitAspectMatrix, &chart.natalToTransitAspects}) {
             for (auto& row : *m) row.fill(kNoAspect);
         }
         for (auto& row : chart.transitToNatalHouseAspects) row.fill(kNoAspect);
@@ -253,9 +253,8 @@ TEST_F(InfluenceTableTest, AverageOfFacesOneThreeThreeIsNeutral) {
 TEST(InfluenceTableComputedTest, TransitOnTheAscendantDegreeMeetsItsMepsAtFullStrength) {
     ChartRecord chart;
     chart.node7thAspect = true;
-    chart.positions = {At(kTaurus, 10),  At(kLeo, 17),    At(kCapricorn, 17), At(kGemini, 22),
-                       At(kVirgo, 18),   At(kGemini, 17), At(kCancer, 20),    At(kTaurus, 20),
-                       At(kCancer, 24),  At(kCapricorn, 24)};
+    chart.positions = {At(kTaurus, 10), At(kLeo, 17),    At(kCapricorn, 17), At(kGemini, 22), At(kVirgo, 18),
+                       At(kGemini, 17), At(kCancer, 20), At(kTaurus, 20),    At(kCancer, 24), At(kCapricorn, 24)};
     ComputeNatalAspects(chart);
     AnalyseNatalChart(chart);
     chart.transitPositions = chart.positions;

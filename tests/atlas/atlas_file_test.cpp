@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "atlas/atlas_file.h"
 
@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 class TempFolder {
 public:
     TempFolder() {
-        path_ = fs::temp_directory_path() / ("vantaro_atlas_" + std::to_string(::getpid()) + "_" +
-                                             std::to_string(counter_++));
+        path_ = fs::temp_directory_path() /
+                ("vantaro_atlas_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
         fs::create_directories(path_);
     }
     ~TempFolder() { fs::remove_all(path_); }
@@ -54,11 +54,14 @@ struct LineCase {
 TEST(AtlasLineTest, FieldsByPosition) {
     const LineCase cases[] = {
         {"Delhi", R"("Delhi","77","E","13","28","N","40","-550","IST",)", true, -4633, 1720, -330, "IST", ""},
-        {"west and south, lower-case letters", R"("Lima","77","w","2","12","s","3","500","PET",)", true, 4622, -723, 300, "PET", ""},
+        {"west and south, lower-case letters", R"("Lima","77","w","2","12","s","3","500","PET",)", true, 4622, -723,
+         300, "PET", ""},
         {"empty abbreviation", R"("Nowhere","0","E","0","0","N","0","0","",)", true, 0, 0, 0, "", ""},
-        {"tenth field: zone id", R"("Kathmandu","85","E","19","27","N","42","-575","","Asia/Kathmandu",)", true, -5119, 1662, -345, "", "Asia/Kathmandu"},
+        {"tenth field: zone id", R"("Kathmandu","85","E","19","27","N","42","-575","","Asia/Kathmandu",)", true, -5119,
+         1662, -345, "", "Asia/Kathmandu"},
         {"no comma after the last field", R"("A","1","E","0","0","N","0","100","X")", true, -60, 0, 60, "X", ""},
-        {"stray CR before the end", "\"A\",\"1\",\"E\",\"0\",\"0\",\"N\",\"0\",\"100\",\"X\",\r", true, -60, 0, 60, "X", ""},
+        {"stray CR before the end", "\"A\",\"1\",\"E\",\"0\",\"0\",\"N\",\"0\",\"100\",\"X\",\r", true, -60, 0, 60, "X",
+         ""},
         {"long abbreviation is cut", R"("A","1","E","0","0","N","0","100","ABCD",)", true, -60, 0, 60, "ABC", ""},
         {"any other text means west", R"("A","1","X","0","0","Q","0","0","",)", true, 60, 0, 0, "", ""},
         {"eight fields", R"("A","1","E","0","0","N","0","100",)", false, 0, 0, 0, "", ""},

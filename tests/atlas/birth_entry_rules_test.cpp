@@ -33,7 +33,7 @@ TEST(BirthEntryRulesTest, HourFromTypedField) {
 
 TEST(BirthEntryRulesTest, FieldLimits) {
     ChartDataValues v;
-    v.name = "Twenty-three characters";  // exactly 23
+    v.name = "Twenty-three characters";                      // exactly 23
     v.location.place = "M\xC3\xBCnchen, Bavaria, Germany!";  // 26 characters, 27 bytes
     EXPECT_FALSE(CheckChartData(v));
     v.name += "x";

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -95,8 +95,7 @@ TEST(PlacesCliTest, BirthPlaceKeepsTheZoneName) {
         {"--date 1990-07-15 --time 12:00 --birth-place Zurich", "Z\xC3\xBCrich, Zurich", -120, "CEST"},
         {"--date 1990-07-15 --time 12:00 --birth-place 'K\xC3\xB6ln'", "K\xC3\xB6ln, DE", -120, "CEST"},
         {"--date 1943-07-04 --time 12:00 --birth-place 'New York, NY'", "New York City, New York", 240, "EWT"},
-        {"--date 1990-01-15 --time 12:00 --birth-place 'Sao Paulo'", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo", 120,
-         "-02"},
+        {"--date 1990-01-15 --time 12:00 --birth-place 'Sao Paulo'", "S\xC3\xA3o Paulo, S\xC3\xA3o Paulo", 120, "-02"},
         {"--date 1990-01-15 --time 12:00 --place-id 2657896", "Z\xC3\xBCrich, Zurich", -60, "CET"},
     };
     for (const Case& c : cases) {
@@ -146,7 +145,8 @@ TEST(PlacesCliTest, BirthPlaceTakesTheExactName) {
 }
 
 TEST(PlacesCliTest, ResolutionLineNamesThePlaceAndTheZone) {
-    const CliRun r = RunCli("chart --date 1947-08-15 --time 00:00 --birth-place Bombay --now 2026-12-12T10:00:00", true);
+    const CliRun r = RunCli("chart --date 1947-08-15 --time 00:00 --birth-place Bombay --now 2026-12-12T10:00:00",
+                            true);
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("birth place: Mumbai, Maharashtra, India, found as Bombay"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Asia/Kolkata: IST UTC+05:30 (no daylight saving)"), std::string::npos) << r.out;

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "atlas/program_data.h"
 
@@ -40,9 +40,7 @@ private:
     std::optional<std::string> old_;
 };
 
-std::string ExecutableFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string ExecutableFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 TEST(ProgramDataFolders, OrderForEachProgram) {
     struct Case {
@@ -85,7 +83,8 @@ TEST(FindProgramData, BuildTreeAndEnvironment) {
         EXPECT_TRUE(FindProgramData(kPlaceListName, "tilvara").empty());
         EXPECT_TRUE(FindProgramData("no-such-file").empty());
     }
-    const std::filesystem::path own = std::filesystem::temp_directory_path() / ("vantaro-program-data-" + std::to_string(getpid()));
+    const std::filesystem::path own = std::filesystem::temp_directory_path() /
+                                      ("vantaro-program-data-" + std::to_string(getpid()));
     std::filesystem::create_directories(own);
     std::ofstream(own / kShippedAtlasName) << "x";
     ScopedEnv variable("VANTARO_DATA_DIR", own.c_str());

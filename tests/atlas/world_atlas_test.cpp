@@ -25,8 +25,12 @@ const WorldAtlas& Atlas() {
 
 TEST(TextFoldTest, CaseDiacriticsAndGermanSpelling) {
     EXPECT_EQ(FoldPlaceText("S\xC3\xA3o Paulo"), "sao paulo");
-    EXPECT_EQ(FoldPlaceText("\xC5\x81\xC3\xB3" "d\xC5\xBA"), "lodz");
-    EXPECT_EQ(FoldPlaceText("Stra\xC3\x9F" "e"), "strasse");
+    EXPECT_EQ(FoldPlaceText("\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA"),
+              "lodz");
+    EXPECT_EQ(FoldPlaceText("Stra\xC3\x9F"
+                            "e"),
+              "strasse");
     EXPECT_EQ(FoldPlaceText("D\xC3\xBCsseldorf"), "dusseldorf");
     EXPECT_EQ(FoldGermanUmlauts("D\xC3\xBCsseldorf"), "duesseldorf");
     EXPECT_EQ(FoldGermanUmlauts("Paris"), "");
@@ -83,7 +87,12 @@ TEST(WorldAtlasTest, FirstResultOfASearch) {
         {"Duesseldorf", "D\xC3\xBCsseldorf", "North Rhine-Westphalia", ""},
         {"Dusseldorf", "D\xC3\xBCsseldorf", "North Rhine-Westphalia", ""},
         {"Zuerich", "Z\xC3\xBCrich", "Zurich", ""},
-        {"Lodz", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x81\xC3\xB3" "d\xC5\xBA Voivodeship", ""},
+        {"Lodz",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA Voivodeship",
+         ""},
         {"Waitangi, NZ, Chatham", "Waitangi", "Chatham Islands", ""},
         {"Vigo, Spain", "Vigo", "Galicia", ""},
     };

@@ -18,7 +18,8 @@ TEST(ZoneListTest, FortySevenEntriesWithTheirTexts) {
     for (int i = 0; i < 46; ++i) {
         // The text's offset is the entry's offset.
         EXPECT_EQ(std::string(list[static_cast<size_t>(i)].text).substr(4, 6),
-                  FormatZoneOffset(list[static_cast<size_t>(i)].offsetMinutes)) << i;
+                  FormatZoneOffset(list[static_cast<size_t>(i)].offsetMinutes))
+            << i;
     }
 }
 
@@ -30,8 +31,8 @@ TEST(MatchZoneTest, Table) {
     } cases[] = {
         {"IST", -330, 31},  // India, shown as "INT -05:30"
         {"IST", -60, 2},
-        {"", 300, 9},        // first entry at +05:00: EST
-        {"", 290, 46},       // no entry: the free one
+        {"", 300, 9},   // first entry at +05:00: EST
+        {"", 290, 46},  // no entry: the free one
         {"LMT", -330, 46},
         {"est", 300, 9},
         {"CDT", 300, 12},
@@ -75,7 +76,7 @@ TEST(ZoneControlsTest, ZoneNamesTheListDoesNotCarry) {
         {"EWT", 240, false, kOwnZoneEntry, "EWT +04:00"},     // New York, war time 1943
         {"-02", 120, false, kOwnZoneEntry, "-02 +02:00"},     // Sao Paulo, January 1990
         {"+0545", -345, false, kOwnZoneEntry, "+0545 -05:45"},
-        {"CST", -480, false, kOwnZoneEntry, "CST -08:00"},    // China's, not the list's
+        {"CST", -480, false, kOwnZoneEntry, "CST -08:00"},  // China's, not the list's
         {"WAT", -60, false, kOwnZoneEntry, "WAT -01:00"},
         {"ABCDEFGH", -60, false, kOwnZoneEntry, "ABCDEF -01:00"},  // cut to what a chart keeps
         {"EDT", 240, false, 10, ""},
@@ -105,18 +106,10 @@ TEST(ParseZoneTest, Table) {
         bool ok;
         int hours, minutes, signedMinutes;
     } cases[] = {
-        {"-00:30", true, 0, -30, -30},
-        {"+05:30", true, 5, 30, 330},
-        {"-05:30", true, -5, -30, -330},
-        {"4:50", true, 4, 50, 290},
-        {" -5", true, -5, 0, -300},
-        {"+24:00", true, 24, 0, 1440},
-        {"+25:00", false, 0, 0, 0},
-        {"+05:60", false, 0, 0, 0},
-        {"abc", false, 0, 0, 0},
-        {"", false, 0, 0, 0},
-        {"5:", false, 0, 0, 0},
-        {"5:30x", false, 0, 0, 0},
+        {"-00:30", true, 0, -30, -30}, {"+05:30", true, 5, 30, 330}, {"-05:30", true, -5, -30, -330},
+        {"4:50", true, 4, 50, 290},    {" -5", true, -5, 0, -300},   {"+24:00", true, 24, 0, 1440},
+        {"+25:00", false, 0, 0, 0},    {"+05:60", false, 0, 0, 0},   {"abc", false, 0, 0, 0},
+        {"", false, 0, 0, 0},          {"5:", false, 0, 0, 0},       {"5:30x", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -44,7 +44,8 @@ WorldAtlas SmallList() {
         "6\tZ\xC3\xBCrich\tZurich\tZurich\tCH\tSwitzerland\t47.37\t8.55\t341730\tEurope/Zurich\t\n"
         "7\tCordoba\tCordoba\tCordoba\tAR\tArgentina\t-31.41\t-64.18\t1428214\tAmerica/Argentina/Cordoba\t\n"
         "8\tRosario\tRosario\tSanta Fe\tAR\tArgentina\t-32.95\t-60.64\t1173533\tAmerica/Argentina/Cordoba\t\n"
-        "9\tLa Plata\tLa Plata\tBuenos Aires\tAR\tArgentina\t-34.92\t-57.95\t694167\tAmerica/Argentina/Buenos_Aires\t\n");
+        "9\tLa Plata\tLa Plata\tBuenos "
+        "Aires\tAR\tArgentina\t-34.92\t-57.95\t694167\tAmerica/Argentina/Buenos_Aires\t\n");
 }
 
 TEST(ZonePlaceTest, PlaceOfTheZonesCity) {
@@ -54,12 +55,12 @@ TEST(ZonePlaceTest, PlaceOfTheZonesCity) {
         const char* name;  // empty: none
         const char* admin1;
     } cases[] = {
-        {"Europe/Paris", "Paris", "Ile-de-France"},               // not Paris, Texas, nor the larger Marseille
-        {"America/New_York", "New York City", "New York"},        // by its alternate name
-        {"Europe/Zurich", "Z\xC3\xBCrich", "Zurich"},             // diacritics folded
+        {"Europe/Paris", "Paris", "Ile-de-France"},         // not Paris, Texas, nor the larger Marseille
+        {"America/New_York", "New York City", "New York"},  // by its alternate name
+        {"Europe/Zurich", "Z\xC3\xBCrich", "Zurich"},       // diacritics folded
         {"America/Argentina/Cordoba", "Cordoba", "Cordoba"},
         {"America/Argentina/Buenos_Aires", "La Plata", "Buenos Aires"},  // no Buenos Aires: the largest of the zone
-        {"Asia/Kolkata", "", ""},                                  // no place of that zone
+        {"Asia/Kolkata", "", ""},                                        // no place of that zone
         {"Etc/GMT-1", "", ""},
         {"UTC", "", ""},
     };
@@ -84,12 +85,9 @@ TEST(ZonePlaceTest, TheComputersCityInTheShippedList) {
         const char* name;
         const char* country;
     } cases[] = {
-        {"Europe/Paris", "Paris", "FR"},
-        {"America/New_York", "New York City", "US"},
-        {"Asia/Kolkata", "Kolkata", "IN"},
-        {"Australia/Sydney", "Sydney", "AU"},
-        {"Europe/Berlin", "Berlin", "DE"},
-        {"America/Argentina/Buenos_Aires", "Buenos Aires", "AR"},
+        {"Europe/Paris", "Paris", "FR"},   {"America/New_York", "New York City", "US"},
+        {"Asia/Kolkata", "Kolkata", "IN"}, {"Australia/Sydney", "Sydney", "AU"},
+        {"Europe/Berlin", "Berlin", "DE"}, {"America/Argentina/Buenos_Aires", "Buenos Aires", "AR"},
     };
     for (const auto& c : cases) {
         const std::optional<int> found = PlaceOfZone(*atlas, c.id);

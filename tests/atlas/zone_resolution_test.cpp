@@ -53,8 +53,8 @@ TEST(ResolveWallTimeTest, LocalMeanTimeOfThePlaceBeforeTheFirstChange) {
     // (262377 arc-seconds) keeps +4:51:32, rounded to +4:52.
     const int64_t first = WallSeconds(1854, 6, 27, 18, 6, 32);
     const std::vector<OffsetSpan> spans = {{0, 21208, 0, "LMT"}};
-    const ZoneResolution r =
-        ResolveWallTime(WallSeconds(1850, 1, 1, 12, 0, 0), spans, true, first, -262377, Occurrence::kFirst);
+    const ZoneResolution r = ResolveWallTime(WallSeconds(1850, 1, 1, 12, 0, 0), spans, true, first, -262377,
+                                             Occurrence::kFirst);
     EXPECT_TRUE(r.localMeanTime);
     EXPECT_EQ(r.offsetSeconds, 17492);
     EXPECT_EQ(r.zone, -292);

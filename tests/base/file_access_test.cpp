@@ -171,7 +171,7 @@ TEST_P(AtomicWriterFault, LeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(NamesIn(folder.path()), before) << "a temporary file was left behind";
     // The old file, or the file outside the folder that a link names.
     const std::string old = fs::exists(folder.path() / "outside") ? folder.File("outside/chart.vto")
-                                                                   : folder.File("chart.vto");
+                                                                  : folder.File("chart.vto");
     EXPECT_EQ(FileTextOf(old), kOldContent);
     // A refused link or pipe is still what it was.
     const std::string name = fault.name;
@@ -236,25 +236,25 @@ TEST(TemporaryNames, WhoWroteThem) {
     const Row rows[] = {
         {".chart.vto.writing-4242-0", 4242},
         {".a b.txt.writing-7-12", 7},
-        {"chart.vto.tmp4242_3", 4242},    // left by earlier versions of the main program
-        {"chart.tlv.tmp-4242-1", 4242},   // and of the smaller program
+        {"chart.vto.tmp4242_3", 4242},   // left by earlier versions of the main program
+        {"chart.tlv.tmp-4242-1", 4242},  // and of the smaller program
         {"chart.vto", 0},
         {".chart.vto.writing-", 0},
         {".chart.vto.writing-12", 0},
         {".chart.vto.writing-12-", 0},
         {".chart.vto.writing-x1-0", 0},
         {".chart.vto.writing-0-0", 0},
-        {".writing-12-0", 0},             // no target name
-        {"chart.vto.writing-12-0", 0},    // not hidden
+        {".writing-12-0", 0},           // no target name
+        {"chart.vto.writing-12-0", 0},  // not hidden
         {"Smith.CSV.tmp12_1", 12},
         {"report.tmp", 0},
         {"chart.vto.tmp12_", 0},
         {"chart.vto.tmp_3", 0},
         {".tmp12_3", 0},
-        {"backup.tmp2023_01", 0},         // someone else's file: earlier versions wrote charts and CSV only
+        {"backup.tmp2023_01", 0},  // someone else's file: earlier versions wrote charts and CSV only
         {"notes.txt.tmp12_1", 0},
-        {"chart.vto.tmp-12-1", 0},        // the smaller program wrote its own chart files only
-        {"chart.vto.tmp1234567890_1", 0}, // beyond any process id
+        {"chart.vto.tmp-12-1", 0},         // the smaller program wrote its own chart files only
+        {"chart.vto.tmp1234567890_1", 0},  // beyond any process id
     };
     for (const Row& row : rows) {
         const std::optional<pid_t> writer = WriterOfTemporary(row.name);

@@ -49,8 +49,8 @@ TEST(TransitChartTest, HousesCountFromTheNatalAscendant) {
     struct Row {
         int month, day, year, seconds;
     };
-    const Row rows[] = {{1, 1, 2026, 0}, {7, 4, 1776, 43200}, {12, 31, 1599, 86399}, {2, 29, 2400, 3600},
-                        {6, 1, 2450, 100}};
+    const Row rows[] = {
+        {1, 1, 2026, 0}, {7, 4, 1776, 43200}, {12, 31, 1599, 86399}, {2, 29, 2400, 3600}, {6, 1, 2450, 100}};
     for (const Row& row : rows) {
         ComputeTransitChart(chart, row.month, row.day, row.year, row.seconds);
         EXPECT_EQ(chart.transitPositions[0], chart.positions[0]);

@@ -9,13 +9,13 @@
 #include <string>
 #include <thread>
 
-#include "tests/casting/random_scan_chart.h"
 #include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
 #include "casting/triple_transit.h"
 #include "chart/engine_for.h"
 #include "engine/planets.h"
 #include "engine/swiss_ephemeris.h"
+#include "tests/casting/random_scan_chart.h"
 
 namespace vantaro {
 namespace {
@@ -52,7 +52,8 @@ TEST(TransitDaySamplerTest, RandomChartsAndYearsGiveTheCastPositionsOfEverySampl
         }
         const CivilDate date{std::uniform_int_distribution<int>(1, 12)(random), 15,
                              std::uniform_int_distribution<int>(1800, 2200)(random)};
-        for (const int perDay : intervals) ExpectEveryCastAgrees(chart, date, perDay, what + " " + std::to_string(perDay));
+        for (const int perDay : intervals)
+            ExpectEveryCastAgrees(chart, date, perDay, what + " " + std::to_string(perDay));
     }
 }
 

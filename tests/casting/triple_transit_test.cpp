@@ -7,11 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "tests/casting/random_scan_chart.h"
 #include "analysis/transit_influences.h"
 #include "casting/compute_chart.h"
 #include "casting/transit_chart.h"
 #include "engine/swiss_ephemeris.h"
+#include "tests/casting/random_scan_chart.h"
 
 namespace vantaro {
 namespace {
@@ -43,10 +43,9 @@ TEST(TripleTransitTest, AddDaysFollowsTheGregorianCalendar) {
         CivilDate to;
     };
     const Row rows[] = {
-        {{1, 31, 2024}, 1, {2, 1, 2024}},   {{2, 28, 2024}, 1, {2, 29, 2024}},
-        {{2, 28, 2023}, 1, {3, 1, 2023}},   {{2, 28, 1900}, 1, {3, 1, 1900}},
-        {{2, 28, 2000}, 1, {2, 29, 2000}},  {{12, 31, 2024}, 1, {1, 1, 2025}},
-        {{1, 1, 2024}, 366, {1, 1, 2025}},  {{3, 15, 2025}, 0, {3, 15, 2025}},
+        {{1, 31, 2024}, 1, {2, 1, 2024}},  {{2, 28, 2024}, 1, {2, 29, 2024}}, {{2, 28, 2023}, 1, {3, 1, 2023}},
+        {{2, 28, 1900}, 1, {3, 1, 1900}},  {{2, 28, 2000}, 1, {2, 29, 2000}}, {{12, 31, 2024}, 1, {1, 1, 2025}},
+        {{1, 1, 2024}, 366, {1, 1, 2025}}, {{3, 15, 2025}, 0, {3, 15, 2025}},
     };
     for (const Row& row : rows) {
         const CivilDate d = AddDays(row.from, row.days);
@@ -139,8 +138,8 @@ TEST(TripleTransitTest, ParallelScanEqualsTheSequentialOneAndTheFullComputation)
 // Scans `charts` random charts with `ephemeris` by the minute over `spanDays`
 // days from a random date of `firstYear`..`lastYear`, each against the
 // full computation of every sample.
-void ExpectMinuteScansEqualTheFullComputation(uint32_t seed, int charts, int32_t ephemeris, int spanDays,
-                                              int firstYear, int lastYear) {
+void ExpectMinuteScansEqualTheFullComputation(uint32_t seed, int charts, int32_t ephemeris, int spanDays, int firstYear,
+                                              int lastYear) {
     std::mt19937 random(seed);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int c = 0; c < charts; ++c) {
@@ -208,7 +207,13 @@ TEST(TripleTransitTest, CancelledScanYieldsNoResults) {
     request.spanDays = kSpanYear;
     request.samplesPerDay = kIntervalMinute;
     int reports = 0;
-    result = RunTripleTransitScan(chart, request, [&](int, int) { cancel = true; ++reports; }, &cancel);
+    result = RunTripleTransitScan(
+        chart, request,
+        [&](int, int) {
+            cancel = true;
+            ++reports;
+        },
+        &cancel);
     EXPECT_GE(reports, 1);
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(result.dayFaces.empty());

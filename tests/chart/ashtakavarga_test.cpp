@@ -33,9 +33,11 @@ struct Case {
 
 // Totals counted by hand from the bindu table for the given reference signs.
 const Case kCases[] = {
-    {"every reference point in Aries", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"every reference point in Aries",
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      {24, 21, 29, 25, 26, 34, 19, 26, 26, 36, 54, 17}},
-    {"all bodies in one sign, Rahu and Ketu elsewhere", {100, 200, 300, 400, 500, 600, 700, 1799, 9000, 19800},
+    {"all bodies in one sign, Rahu and Ketu elsewhere",
+     {100, 200, 300, 400, 500, 600, 700, 1799, 9000, 19800},
      {24, 21, 29, 25, 26, 34, 19, 26, 26, 36, 54, 17}},
     // Sun Aries, Moon Taurus, Mars Gemini, Mercury Aries, Jupiter Leo,
     // Venus Pisces, Saturn Libra, Ascendant Capricorn.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chart/bhava.h"
 #include "casting/compute_chart.h"
+#include "chart/bhava.h"
 
 namespace vantaro {
 namespace {
@@ -58,10 +58,10 @@ TEST(BhavaTest, HousesCountFromTheAscendantSign) {
     int32_t bhavaOfBody[10];
     std::array<int32_t, 24> points{};
     ShripatiBhavas(positions, 340.0, bhavaOfBody, points);
-    EXPECT_EQ(bhavaOfBody[0], 2);                  // house 1: Gemini
-    EXPECT_EQ(bhavaOfBody[1], (2 + 9) % 12);       // house 10
-    EXPECT_EQ(bhavaOfBody[2], (2 + 6) % 12);       // house 7
-    EXPECT_EQ(bhavaOfBody[3], (2 + 3) % 12);       // house 4
+    EXPECT_EQ(bhavaOfBody[0], 2);             // house 1: Gemini
+    EXPECT_EQ(bhavaOfBody[1], (2 + 9) % 12);  // house 10
+    EXPECT_EQ(bhavaOfBody[2], (2 + 6) % 12);  // house 7
+    EXPECT_EQ(bhavaOfBody[3], (2 + 3) % 12);  // house 4
     EXPECT_EQ(points[18], 340 * 3600);
     EXPECT_EQ(points[12], 250 * 3600);
     EXPECT_EQ(points[6], 160 * 3600);

@@ -27,9 +27,9 @@ ChartRecord BirthWithMoon(int32_t moonSeconds, int dashaYear = kDashaYear36525) 
 
 TEST(DashaSystemsTest, NamesKindsAndTotals) {
     // The thirteen systems with their command-line names, in listing order.
-    const char* names[] = {"vimshottari",   "yogini",       "ashtottari",        "shodashottari",
-                           "dwadashottari", "panchottari",  "shatabdika",        "chaturashiti-sama",
-                           "dwisaptati-sama", "shashtihayani", "shattrimsha-sama", "chara", "narayana"};
+    const char* names[] = {"vimshottari",      "yogini",     "ashtottari",        "shodashottari",   "dwadashottari",
+                           "panchottari",      "shatabdika", "chaturashiti-sama", "dwisaptati-sama", "shashtihayani",
+                           "shattrimsha-sama", "chara",      "narayana"};
     // Each cycle's years: the name of the system says it (vimsha 120, ashtottara
     // 108, shodasha-uttara 116, dwadasha-uttara 112, pancha-uttara 105, shata
     // 100, chaturashiti 84, dwisaptati 72, shashti 60, shattrimsha 36); Yogini 36.
@@ -61,9 +61,9 @@ struct BalanceCase {
     const char* name;
     DashaSystem system;
     int star;
-    double passed;      // part of the Moon's star passed at birth
-    int firstLord;      // body
-    double balance;     // dasha years left at birth
+    double passed;   // part of the Moon's star passed at birth
+    int firstLord;   // body
+    double balance;  // dasha years left at birth
 };
 
 const BalanceCase kBalanceCases[] = {
@@ -148,7 +148,7 @@ TEST(DashaSystemsTest, AntardashasStartFromTheMahadashaLord) {
         const char* name;
         DashaSystem system;
         int32_t moon;
-        int secondLord;        // the second antardasha's lord
+        int secondLord;  // the second antardasha's lord
         double firstAntarYears;
     };
     const Row rows[] = {
@@ -178,8 +178,8 @@ TEST(DashaSystemsTest, AntardashasStartFromTheMahadashaLord) {
 
 TEST(DashaSystemsTest, DashaYearOf360Days) {
     // Yogini from the middle of Ashwini: 2 years of 360 days left.
-    const std::vector<SystemDashaPeriod> p =
-        SystemDashaPeriods(DashaSystem::kYogini, BirthWithMoon(kStar / 2, kDashaYear360), 1);
+    const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kYogini,
+                                                                BirthWithMoon(kStar / 2, kDashaYear360), 1);
     ASSERT_GE(p.size(), 2u);
     EXPECT_DOUBLE_EQ(p[0].start, kBirth - 720.0);
     EXPECT_DOUBLE_EQ(p[1].start, kBirth + 720.0);
@@ -194,8 +194,8 @@ TEST(DashaSystemsTest, VimshottariAgreesWithTheClassicTable) {
         double start = 0.0;
         const int firstLord = BuildDashaTable(kBirth, moon, 365.25, table, start);
         // The listing runs on until a whole cycle after the classic table's start.
-        const std::vector<SystemDashaPeriod> p =
-            SystemDashaPeriods(DashaSystem::kVimshottari, BirthWithMoon(moon), 3, start + 120 * kJulianYear);
+        const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kVimshottari, BirthWithMoon(moon), 3,
+                                                                    start + 120 * kJulianYear);
         std::vector<const SystemDashaPeriod*> subs;
         for (const SystemDashaPeriod& q : p) {
             if (q.level == 3) subs.push_back(&q);
@@ -292,7 +292,8 @@ TEST(DashaSystemsTest, ApplicabilityIsComputedNotEnforced) {
         ChartRecord chart = BirthWithMoon(0);
         // 10 degrees into each sign.
         chart.positionSeconds[kAscendant] = row.ascSign * kSign + 36000;
-        for (int b = 1; b < 10; ++b) chart.positionSeconds[static_cast<size_t>(b)] = row.bodySigns[static_cast<size_t>(b)] * kSign + 36000;
+        for (int b = 1; b < 10; ++b)
+            chart.positionSeconds[static_cast<size_t>(b)] = row.bodySigns[static_cast<size_t>(b)] * kSign + 36000;
         const DashaApplicability a = DashaSystemApplicability(row.system, chart);
         EXPECT_EQ(a.applicable, row.applicable) << a.reason;
         EXPECT_FALSE(a.reason.empty());
@@ -322,8 +323,8 @@ TEST(DashaSystemsTest, LevelsAreClampedAndCounted) {
     const std::vector<SystemDashaPeriod> endless = SystemDashaPeriods(DashaSystem::kYogini, chart, 1, forever);
     EXPECT_GT(endless.size(), 21u);
     EXPECT_LT(endless.size(), 1000u);
-    const std::vector<SystemDashaPeriod> none =
-        SystemDashaPeriods(DashaSystem::kYogini, chart, 1, std::numeric_limits<double>::quiet_NaN());
+    const std::vector<SystemDashaPeriod> none = SystemDashaPeriods(DashaSystem::kYogini, chart, 1,
+                                                                   std::numeric_limits<double>::quiet_NaN());
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(none[0].lords[0], kMars);
 }

@@ -8,12 +8,10 @@ namespace vantaro {
 namespace {
 
 // Arc-seconds of sign s (0 Aries), degrees, minutes, seconds within it.
-int32_t Lon(int sign, int deg, int min, int sec = 0) {
-    return sign * 108000 + deg * 3600 + min * 60 + sec;
-}
+int32_t Lon(int sign, int deg, int min, int sec = 0) { return sign * 108000 + deg * 3600 + min * 60 + sec; }
 
-constexpr int kAries = 0, kTaurus = 1, kGemini = 2, kCancer = 3, kLeo = 4, kVirgo = 5, kLibra = 6,
-              kScorpio = 7, kSagittarius = 8, kCapricorn = 9, kAquarius = 10, kPisces = 11;
+constexpr int kAries = 0, kTaurus = 1, kGemini = 2, kCancer = 3, kLeo = 4, kVirgo = 5, kLibra = 6, kScorpio = 7,
+              kSagittarius = 8, kCapricorn = 9, kAquarius = 10, kPisces = 11;
 
 struct Case {
     const char* name;
@@ -124,9 +122,9 @@ TEST(DivisionalTest, UnknownDivisionWritesNothing) {
 
 TEST(DivisionalTest, ChartRowsFollowTheChartsFlags) {
     ChartRecord chart;
-    chart.positionSeconds = {Lon(kAries, 15, 0),     Lon(kTaurus, 0, 0),     Lon(kAquarius, 28, 7, 30),
-                             Lon(kLibra, 0, 0),      Lon(kPisces, 29, 59),   Lon(kGemini, 12, 34, 56),
-                             Lon(kCancer, 3, 21),    Lon(kScorpio, 17, 0, 1), Lon(kCapricorn, 29, 59, 59),
+    chart.positionSeconds = {Lon(kAries, 15, 0),  Lon(kTaurus, 0, 0),      Lon(kAquarius, 28, 7, 30),
+                             Lon(kLibra, 0, 0),   Lon(kPisces, 29, 59),    Lon(kGemini, 12, 34, 56),
+                             Lon(kCancer, 3, 21), Lon(kScorpio, 17, 0, 1), Lon(kCapricorn, 29, 59, 59),
                              Lon(kVirgo, 0, 0, 1)};
     chart.parivrittiHora = true;
     chart.iyerDivisionals = true;

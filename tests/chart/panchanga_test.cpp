@@ -38,13 +38,13 @@ TEST(PanchangaTest, TithiAndYogaPoint) {
 TEST(PanchangaTest, YogiWords) {
     struct Row {
         int32_t point;
-        int yogi;          // dasha lord of the nakshatra
-        int sign;          // sign of the point
-        const char* dup;   // lord of that sign
+        int yogi;         // dasha lord of the nakshatra
+        int sign;         // sign of the point
+        const char* dup;  // lord of that sign
     };
     const Row rows[] = {
-        {1, 0, 0, "Ma"},       {799, 0, 0, "Ma"},      {800, 1, 0, "Ma"},    {1800, 2, 1, "Ve"},
-        {11200, 5, 6, "Ve"},   {21599, 8, 11, "Ju"},   {21600, 0, 0, "Ma"},
+        {1, 0, 0, "Ma"},     {799, 0, 0, "Ma"},    {800, 1, 0, "Ma"},   {1800, 2, 1, "Ve"},
+        {11200, 5, 6, "Ve"}, {21599, 8, 11, "Ju"}, {21600, 0, 0, "Ma"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(YogiLord(row.point), row.yogi) << row.point;
@@ -83,21 +83,21 @@ TEST(PanchangaTest, Weekday) {
         int weekday;
     };
     const Row rows[] = {
-        {{1, 1, 2000}, 6},     // Saturday
-        {{8, 15, 1947}, 5},    // Friday
-        {{12, 30, 1899}, 6},   // Saturday
-        {{7, 20, 1969}, 0},    // Sunday
-        {{2, 29, 2400}, 2},    // Tuesday
+        {{1, 1, 2000}, 6},    // Saturday
+        {{8, 15, 1947}, 5},   // Friday
+        {{12, 30, 1899}, 6},  // Saturday
+        {{7, 20, 1969}, 0},   // Sunday
+        {{2, 29, 2400}, 2},   // Tuesday
     };
     for (const Row& row : rows) EXPECT_EQ(Weekday(row.date), row.weekday) << row.date.year;
 }
 
 struct SunriseCase {
     const char* name;
-    int32_t day;        // Julian day number
-    int32_t longitude;  // arc-minutes, west positive
-    int32_t latitude;   // arc-minutes, north positive
-    int32_t zoneOffset; // minutes, west positive
+    int32_t day;         // Julian day number
+    int32_t longitude;   // arc-minutes, west positive
+    int32_t latitude;    // arc-minutes, north positive
+    int32_t zoneOffset;  // minutes, west positive
     int32_t minutes;
 };
 

@@ -12,10 +12,10 @@ TEST(BirthOptionsTest, Longitudes) {
         int arcMinutesWest;
     };
     const Row rows[] = {
-        {"77E13", true, -4633}, {"122W03", true, 7323}, {"0E00", true, 0},   {"180W00", true, 10800},
-        {"77.5", true, -4650},  {"-122.05", true, 7323}, {"77e13", true, -4633},
-        {"181E00", false, 0},   {"77N13", false, 0},    {"77E60", false, 0}, {"east", false, 0},
-        {"", false, 0},         {"180E01", false, 0},
+        {"77E13", true, -4633}, {"122W03", true, 7323},  {"0E00", true, 0},      {"180W00", true, 10800},
+        {"77.5", true, -4650},  {"-122.05", true, 7323}, {"77e13", true, -4633}, {"181E00", false, 0},
+        {"77N13", false, 0},    {"77E60", false, 0},     {"east", false, 0},     {"", false, 0},
+        {"180E01", false, 0},
     };
     for (const Row& row : rows) {
         int value = 0;
@@ -50,8 +50,8 @@ TEST(BirthOptionsTest, OffsetsAreEastPositiveAndZonesWestPositive) {
         int zoneWest;
     };
     const Row rows[] = {{"+05:30", true, -330}, {"-05:00", true, 300}, {"+00:00", true, 0},
-                        {"Z", true, 0},          {"+0545", true, -345}, {"05:30", false, 0},
-                        {"+5:30", false, 0},     {"+05:75", false, 0},  {"+15:00", false, 0}};
+                        {"Z", true, 0},         {"+0545", true, -345}, {"05:30", false, 0},
+                        {"+5:30", false, 0},    {"+05:75", false, 0},  {"+15:00", false, 0}};
     for (const Row& row : rows) {
         int value = 0;
         EXPECT_EQ(ParseUtcOffset(row.text, value), row.ok) << row.text;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -48,8 +48,8 @@ fs::path ScratchDir(const std::string& name) {
 }
 
 FullRun RunCliWithErrors(const std::string& args, const fs::path& errFile) {
-    const ProgramRun run =
-        vantaro::testing::RunProgram("sh -c '\"$0\" \"$@\" 2>\"" + errFile.string() + "\"' " VANTARO_CLI_PATH, args);
+    const ProgramRun run = vantaro::testing::RunProgram(
+        "sh -c '\"$0\" \"$@\" 2>\"" + errFile.string() + "\"' " VANTARO_CLI_PATH, args);
     return FullRun{run.status, run.out, ReadFile(errFile)};
 }
 
@@ -73,8 +73,7 @@ const FileRow kFiles[] = {
      "--zone-name INT --lon 73E51 --lat 18N31",
      "Chart Notes:\\r\\nborn at dawn"},
     {"tlv", "tlv/pune.tlv", 0,
-     "--name 'Ann Lee' --place Pune --date 1990-06-15 --time 10:30 --utc-offset +05:30 --lon 73E51 --lat 18N31",
-     ""},
+     "--name 'Ann Lee' --place Pune --date 1990-06-15 --time 10:30 --utc-offset +05:30 --lon 73E51 --lat 18N31", ""},
     {"qck record 0", "qck/charts.qck", 0,
      "--name 'John Smith' --place 'New York' --date 1990-01-05 --time 03:15 --utc-offset -05:00 --zone-name EST "
      "--lon 77W13 --lat 40N43",
@@ -112,8 +111,7 @@ const char* kSettings =
     "--default-lat 28N40 --default-utc-offset +05:30 --default-place Delhi";
 
 // The output of one run: stdout or the file written.
-std::string Output(const CommandRow& command, const std::string& chartOptions, const fs::path& dir,
-                   int& status) {
+std::string Output(const CommandRow& command, const std::string& chartOptions, const fs::path& dir, int& status) {
     std::string args = std::string(command.command) + " ";
     fs::path out;
     if (command.output != nullptr) {
@@ -131,8 +129,7 @@ TEST(ChartFileOptionsTest, EveryCommandReadsAChartFileAsTheTypedBirthData) {
     for (const FileRow& file : kFiles) {
         std::string typed = file.typed;
         if (*file.notes != '\0') typed += std::string(" --notes \"$(printf '") + file.notes + "')\"";
-        const std::string fromFile =
-            "--file '" + DataDir() + file.file + "' --index " + std::to_string(file.index);
+        const std::string fromFile = "--file '" + DataDir() + file.file + "' --index " + std::to_string(file.index);
         for (const CommandRow& command : kCommands) {
             SCOPED_TRACE(std::string(command.label) + " from " + file.label);
             int typedStatus = -1;
@@ -142,7 +139,8 @@ TEST(ChartFileOptionsTest, EveryCommandReadsAChartFileAsTheTypedBirthData) {
             ASSERT_EQ(typedStatus, 0);
             ASSERT_EQ(fileStatus, 0);
             EXPECT_FALSE(expected.empty());
-            EXPECT_TRUE(expected == actual) << "typed:\n" << expected.substr(0, 400) << "\nfrom the file:\n"
+            EXPECT_TRUE(expected == actual) << "typed:\n"
+                                            << expected.substr(0, 400) << "\nfrom the file:\n"
                                             << actual.substr(0, 400);
         }
     }
@@ -211,10 +209,14 @@ TEST(ChartFileOptionsTest, ReplacedCharactersAreReportedByField) {
         std::vector<std::string> replaced;  // the fields named in warnings
     };
     const Case cases[] = {
-        {"save", "save -o '" + (dir / "a.vto").string() + "' --notes 'Ωmega' " + birth, "a.vto",
+        {"save",
+         "save -o '" + (dir / "a.vto").string() + "' --notes 'Ωmega' " + birth,
+         "a.vto",
          {"name", "place", "notes"}},
         // The record holds no notes.
-        {"qck append", "qck append '" + (dir / "a.qck").string() + "' --notes 'Ωmega' " + birth, "a.qck",
+        {"qck append",
+         "qck append '" + (dir / "a.qck").string() + "' --notes 'Ωmega' " + birth,
+         "a.qck",
          {"name", "place"}},
         {"csv", "csv -o '" + (dir / "a.csv").string() + "' " + birth, "a.csv", {"name", "place"}},
     };
@@ -234,9 +236,9 @@ TEST(ChartFileOptionsTest, ReplacedCharactersAreReportedByField) {
     EXPECT_EQ(back["place"], "??");
 
     // Text the code page holds passes without a word.
-    const FullRun latin = RunCliWithErrors("save -o '" + (dir / "b.vto").string() + "' --name 'José Müller' " +
-                                               birth.substr(birth.find("--date")),
-                                           dir / "err.txt");
+    const FullRun latin = RunCliWithErrors(
+        "save -o '" + (dir / "b.vto").string() + "' --name 'José Müller' " + birth.substr(birth.find("--date")),
+        dir / "err.txt");
     EXPECT_EQ(latin.status, 0);
     EXPECT_TRUE(latin.err.empty()) << latin.err;
     fs::remove_all(dir);

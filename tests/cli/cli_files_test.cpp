@@ -2,8 +2,8 @@
 // costs the file that was there, a pipe never blocks a reader, and a batch
 // conversion asked to stop by a signal finishes its file and says so.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>

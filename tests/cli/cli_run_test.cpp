@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/run_program.h"
 #include <nlohmann/json.hpp>
+#include "tests/support/run_program.h"
 
 #include "analysis/transit_influences.h"
 #include "casting/compute_chart.h"
@@ -11,19 +11,21 @@
 #include "casting/triple_transit.h"
 #include "engine/swiss_ephemeris.h"
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 using RunResult = vantaro::testing::ProgramRun;
 
-RunResult RunCli(const std::string& args) { return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args); }
+RunResult RunCli(const std::string& args) {
+    return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args);
+}
 
 
 ;
@@ -36,9 +38,9 @@ TEST(CliRunTest, JsonCarriesTheRecordFieldNames) {
     const RunResult r = RunCli(std::string(kBirth) + " --json");
     ASSERT_EQ(r.status, 0);
     const nlohmann::json j = nlohmann::json::parse(r.out);
-    for (const char* key : {"positionSeconds", "speeds", "positions", "zoneOffset", "sortedBodies",
-                            "houseOccupancy", "transitPositions", "tropicalLongitudes", "siderealMC",
-                            "internetBeats", "dayNumber", "centuries", "utSeconds"}) {
+    for (const char* key :
+         {"positionSeconds", "speeds", "positions", "zoneOffset", "sortedBodies", "houseOccupancy", "transitPositions",
+          "tropicalLongitudes", "siderealMC", "internetBeats", "dayNumber", "centuries", "utSeconds"}) {
         EXPECT_TRUE(j.contains(key)) << key;
     }
     EXPECT_EQ(j["zoneOffset"], -330);
@@ -195,8 +197,8 @@ TEST(CliRunTest, DashaSystems) {
         EXPECT_GE(previousEnd[1], "2047-08-15");
     }
     // The classic list's Saturn mahadasha began on 14 September 1946.
-    const nlohmann::json vimshottari =
-        nlohmann::json::parse(RunCli("dashas --json --system vimshottari --levels 1 " + args).out);
+    const nlohmann::json vimshottari = nlohmann::json::parse(
+        RunCli("dashas --json --system vimshottari --levels 1 " + args).out);
     EXPECT_EQ(vimshottari[0]["start"].get<std::string>().substr(0, 10), "1946-09-14");
 
     const nlohmann::json five = nlohmann::json::parse(RunCli("dashas --json --system yogini --levels 5 " + args).out);
@@ -218,8 +220,9 @@ TEST(CliRunTest, DashaSystems) {
 TEST(CliRunTest, UnnamedBirthChartIsUntitled) {
     const std::string dir = ::testing::TempDir() + "vantaro_cli_untitled/";
     std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
-    const std::string birth = "--date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
-                              "--now 2026-12-12T10:00:00";
+    const std::string birth =
+        "--date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 "
+        "--now 2026-12-12T10:00:00";
     ASSERT_EQ(RunCli("save -o '" + dir + "u.vto' " + birth).status, 0);
     ASSERT_EQ(RunCli("qck append '" + dir + "u.qck' " + birth).status, 0);
     struct Case {
@@ -309,9 +312,9 @@ TEST(CliRunTest, ChartFilesRoundTrip) {
 
 TEST(CliRunTest, BadInputExitsWithTwoAndPrintsNothing) {
     const char* bad[] = {
-        "chart --date 2001-02-29",        "chart --date 2401-01-01", "chart --utc-offset 5:30",
-        "chart --lon 77X13",              "chart --lat 95N00",       "chart --no-such-option",
-        "chart --now yesterday",          "chart --ayanamsha 9",     "chart --time 25:00",
+        "chart --date 2001-02-29", "chart --date 2401-01-01", "chart --utc-offset 5:30",
+        "chart --lon 77X13",       "chart --lat 95N00",       "chart --no-such-option",
+        "chart --now yesterday",   "chart --ayanamsha 9",     "chart --time 25:00",
     };
     for (const char* args : bad) {
         const RunResult r = RunCli(args);
@@ -438,8 +441,9 @@ TEST(CliRunTest, EveryCastingCommandTakesTheEphemeris) {
 // Without the library's data files the precise ephemeris refuses, names
 // the package and the folder, and never falls back to the classic one.
 TEST(CliRunTest, PreciseEphemerisWithoutItsFilesFails) {
-    const RunResult r = vantaro::testing::RunProgram(std::string("(SE_EPHE_PATH=/nonexistent-folder ") + VANTARO_CLI_PATH,
-                                                     std::string(kBirth) + " --ephemeris precise 2>&1)");
+    const RunResult r = vantaro::testing::RunProgram(
+        std::string("(SE_EPHE_PATH=/nonexistent-folder ") + VANTARO_CLI_PATH,
+        std::string(kBirth) + " --ephemeris precise 2>&1)");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("the precise ephemeris needs the files of the Debian package swe-standard-data: not found "
                          "in /nonexistent-folder"),
@@ -508,11 +512,11 @@ TEST(CliRunTest, AyanamshaCatalogue) {
         EXPECT_NEAR(j["ayanamshaDegrees"].get<double>(), row.degrees, 0.0001) << row.options;
     }
     // The refusal names what is missing.
-    const RunResult refused = vantaro::testing::RunProgram(
-        std::string("(") + VANTARO_CLI_PATH, std::string(kBirth) + " --ayanamsha true-pushya 2>&1)");
+    const RunResult refused = vantaro::testing::RunProgram(std::string("(") + VANTARO_CLI_PATH,
+                                                           std::string(kBirth) + " --ayanamsha true-pushya 2>&1)");
     EXPECT_NE(refused.out.find("needs the precise ephemeris"), std::string::npos) << refused.out;
     // The printed table names the ayanamsha by its label.
-    EXPECT_NE(RunCli(std::string(kBirth) + " --ephemeris precise --ayanamsha lahiri-icrc").out.find(
-                  "Ayanamsha Lahiri ICRC"),
-              std::string::npos);
+    EXPECT_NE(
+        RunCli(std::string(kBirth) + " --ephemeris precise --ayanamsha lahiri-icrc").out.find("Ayanamsha Lahiri ICRC"),
+        std::string::npos);
 }

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 #include "tests/support/run_program.h"
 
@@ -89,8 +89,8 @@ TEST_F(MatchCliTest, TheFirstChartIsTheGroomsAndMayBeTyped) {
     const nlohmann::ordered_json swapped = Json("--file " + bride_ + " --with " + groom_);
     EXPECT_EQ(swapped["manglik"]["first"], fromFile["manglik"]["second"]);
     EXPECT_EQ(swapped["manglik"]["second"], fromFile["manglik"]["first"]);
-    EXPECT_EQ(swapped["kootas"][0]["points"], 1);  // Brahmin groom, Shudra bride
-    EXPECT_EQ(swapped["kootas"][5]["points"], 0);  // Rakshasa groom, Deva bride
+    EXPECT_EQ(swapped["kootas"][0]["points"], 1);            // Brahmin groom, Shudra bride
+    EXPECT_EQ(swapped["kootas"][5]["points"], 0);            // Rakshasa groom, Deva bride
     EXPECT_EQ(swapped["kootas"][6], fromFile["kootas"][6]);  // Bhakoot is symmetric
 }
 
@@ -101,7 +101,8 @@ TEST_F(MatchCliTest, TheSettingsCastBothCharts) {
     // The precise ephemeris, where its files are installed, moves the Moons
     // by seconds of arc only: the same kootas.
     if (RunCli("chart --ephemeris precise " + kGroom + kNow).status == 0) {
-        EXPECT_EQ(Json("--file " + groom_ + " --with " + bride_ + " --ephemeris precise")["kootas"], sidereal["kootas"]);
+        EXPECT_EQ(Json("--file " + groom_ + " --with " + bride_ + " --ephemeris precise")["kootas"],
+                  sidereal["kootas"]);
     }
 }
 
@@ -128,8 +129,8 @@ TEST_F(MatchCliTest, MissingOrBrokenSecondChart) {
         {"--file " + groom_ + " --with " + (folder_ / "absent.vto").string(), 1},
         {"--file " + groom_ + " --with " + broken, 1},
         {"--file " + groom_ + " --with " + folder_.string(), 1},  // a folder
-        {"--file " + groom_, 2},                                   // no second chart
-        {"--date 1985-02-30 --with " + bride_, 2},                 // a first chart that does not exist
+        {"--file " + groom_, 2},                                  // no second chart
+        {"--date 1985-02-30 --with " + bride_, 2},                // a first chart that does not exist
     };
     for (const Case& c : cases) {
         const ProgramRun r = RunCli("match " + c.args + kNow);

@@ -17,8 +17,8 @@ namespace {
 double JulianDayNow() { return static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5; }
 
 nlohmann::json ChartUnder(const std::string& tz, const std::string& args) {
-    const vantaro::testing::ProgramRun r =
-        vantaro::testing::RunProgram("env TZ=" + tz + " " + VANTARO_CLI_PATH, "chart --json " + args);
+    const vantaro::testing::ProgramRun r = vantaro::testing::RunProgram("env TZ=" + tz + " " + VANTARO_CLI_PATH,
+                                                                        "chart --json " + args);
     EXPECT_EQ(r.status, 0) << tz << " " << args;
     return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
 }
@@ -66,8 +66,8 @@ TEST(PresentMomentCliTest, TheDefaultLocationsClockNotTheComputers) {
     // chart's clock time is New Delhi's (UT + 5:30) and its UT is now.
     for (const char* tz : {"UTC", "America/New_York", "Asia/Kolkata", "Australia/Sydney"}) {
         SCOPED_TRACE(tz);
-        const nlohmann::json j =
-            ChartUnder(tz, "--default-lon 77E13 --default-lat 28N40 --default-utc-offset +05:30 --default-zone-name IST");
+        const nlohmann::json j = ChartUnder(
+            tz, "--default-lon 77E13 --default-lat 28N40 --default-utc-offset +05:30 --default-zone-name IST");
         EXPECT_EQ(j["defaultPlaceSource"], "option");
         EXPECT_EQ(j["zoneOffset"], -330);
         EXPECT_NEAR(j["dayNumber"].get<double>(), JulianDayNow(), kTwoMinutes);

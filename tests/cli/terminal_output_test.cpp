@@ -27,11 +27,13 @@ namespace fs = std::filesystem;
 // clears the screen; the one-byte OSC (U+009D, which the files' code page
 // keeps as byte 0x9D).
 const std::string kName = "Evil\x1b]0;pwned\x07";
-const std::string kPlace = "Paris\x1b[2J\xc2\x9d" "0;t";
+const std::string kPlace =
+    "Paris\x1b[2J\xc2\x9d"
+    "0;t";
 
 void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 vantaro::BirthData HostileBirth() {
@@ -91,7 +93,8 @@ std::string FirstControl(const std::string& out) {
         const auto c = static_cast<uint8_t>(out[i]);
         const bool c1 = c == 0xC2 && i + 1 < out.size() && static_cast<uint8_t>(out[i + 1]) <= 0x9F;
         if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F || c1) {
-            return "byte " + std::to_string(c) + " at " + std::to_string(i) + " in: " + out.substr(i < 40 ? 0 : i - 40, 80);
+            return "byte " + std::to_string(c) + " at " + std::to_string(i) +
+                   " in: " + out.substr(i < 40 ? 0 : i - 40, 80);
         }
     }
     return {};
@@ -99,9 +102,9 @@ std::string FirstControl(const std::string& out) {
 
 struct CommandRow {
     const char* label;
-    bool tilvara;        // tilvara-cli instead of vantaro-cli
-    std::string args;    // "FILE" stands for the folder of the hostile files
-    std::string shows;   // what the output must show in place of the raw text; "" for nothing in particular
+    bool tilvara;       // tilvara-cli instead of vantaro-cli
+    std::string args;   // "FILE" stands for the folder of the hostile files
+    std::string shows;  // what the output must show in place of the raw text; "" for nothing in particular
 };
 
 const CommandRow kCommands[] = {

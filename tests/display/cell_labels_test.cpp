@@ -52,7 +52,7 @@ TEST(FitCellLabelsTest, KeepsWhatFitsAndMovesWhatIsCutTheLeast) {
     };
     const Case cases[] = {
         {"fits", {10, 40}, {10, 40}},
-        {"cut at the right", {80, 40}, {68, 40}},   // 100 - 2 - 30
+        {"cut at the right", {80, 40}, {68, 40}},  // 100 - 2 - 30
         {"touching the left", {1, 40}, {2, 40}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "display/chart_drawers.h"
-#include "display/surface/text_faults.h"
 #include "display/surface/recording_surface.h"
 #include "display/surface/text_faults.h"
 #include "tests/display/chart_fixtures.h"
@@ -331,8 +330,8 @@ TEST(ChartDrawerTest, OnlyTheFivePlanetsShowRetrograde) {
     RecordingSurface surface;
     NorthChartDrawer drawer{ChartDisplay{}};
     drawer.DrawNatal(surface, kMainBox, chart);
-    for (const char* text : {"As 10:15", "Su 5:02", "Mo 12:40", "MaR 20:05", "Me 25:59", "JuR 28:01",
-                             "Ve 2:33", "SaR 17:09", "Ra 9:30", "Ke 9:30"}) {
+    for (const char* text : {"As 10:15", "Su 5:02", "Mo 12:40", "MaR 20:05", "Me 25:59", "JuR 28:01", "Ve 2:33",
+                             "SaR 17:09", "Ra 9:30", "Ke 9:30"}) {
         EXPECT_NE(surface.FindText(text), nullptr) << text << " in\n" << surface.Trace();
     }
 }
@@ -385,8 +384,7 @@ TEST(ChartDrawerTest, LabelsTakeTheirStatusColourAndTheColourEndsBlack) {
                 ++labels;
             }
             EXPECT_EQ(labels, 10) << "style " << style;
-            EXPECT_EQ(surface.GetTextColor(), colorCharts ? kBlack : (Rgb{1, 2, 3}))
-                << "style " << style;
+            EXPECT_EQ(surface.GetTextColor(), colorCharts ? kBlack : (Rgb{1, 2, 3})) << "style " << style;
         }
     }
 }
@@ -410,8 +408,7 @@ TEST(ChartDrawerTest, APositionSetsOwnFlagRulesItsColours) {
 
 enum class Operation { kNatal, kPositions, kWithMinutes, kSignList, kSignValues };
 
-void Draw(ChartDrawer& drawer, DrawingSurface& surface, Operation op, const ChartRecord& chart,
-          const ChartBox& box) {
+void Draw(ChartDrawer& drawer, DrawingSurface& surface, Operation op, const ChartRecord& chart, const ChartBox& box) {
     switch (op) {
         case Operation::kNatal: drawer.DrawNatal(surface, box, chart); break;
         case Operation::kPositions: drawer.DrawPositions(surface, box, NatalPositionSet(chart, false)); break;
@@ -444,7 +441,7 @@ TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
         int viewMode;     // the drawer's copy, tested by positions and values
         int currentView;  // the document's, tested by sign lists
         bool printed;
-        int height;       // of the label font
+        int height;  // of the label font
     };
     const Case cases[] = {
         {"positions in the pane", kSouthStyle, Operation::kPositions, 273, 156, false, 15},
@@ -504,8 +501,16 @@ TEST(ChartDrawerTest, EnlargedFramesUseTheEnlargedHeightExceptTheWestWheel) {
 // One body in each of ten signs from Aries rising: every North and South
 // cell has room for its label where the style puts it.
 ChartRecord SpreadChart() {
-    return MakeChart({{{0, 3, 0}, {1, 4, 0}, {2, 5, 0}, {3, 6, 0}, {4, 7, 0},
-                       {5, 8, 0}, {6, 9, 0}, {7, 10, 0}, {8, 11, 0}, {9, 12, 0}}});
+    return MakeChart({{{0, 3, 0},
+                       {1, 4, 0},
+                       {2, 5, 0},
+                       {3, 6, 0},
+                       {4, 7, 0},
+                       {5, 8, 0},
+                       {6, 9, 0},
+                       {7, 10, 0},
+                       {8, 11, 0},
+                       {9, 12, 0}}});
 }
 
 TEST(ChartDrawerTest, ThePrintedPageMirrorsTheVerticalOffsets) {
@@ -544,8 +549,7 @@ TEST(ChartDrawerTest, ThePrintedPageMirrorsTheVerticalOffsets) {
         const ChartRecord& chart = c.style == kNorthStyle || c.style == kSouthStyle ? spread : crowded;
         Draw(screenDrawers.ForStyle(c.style), screen, c.op, chart, kMainBox);
         Draw(paperDrawers.ForStyle(c.style), paper, c.op, chart, kMainBox);
-        EXPECT_EQ(paperDrawers.ForStyle(c.style).cellLimit, -screenDrawers.ForStyle(c.style).cellLimit)
-            << c.name;
+        EXPECT_EQ(paperDrawers.ForStyle(c.style).cellLimit, -screenDrawers.ForStyle(c.style).cellLimit) << c.name;
         const auto& a = screen.Primitives();
         const auto& b = paper.Primitives();
         ASSERT_EQ(a.size(), b.size()) << c.name;
@@ -597,8 +601,8 @@ TEST(ChartDrawerTest, EveryOperationRestoresFontAndBackground) {
     drawers.SetViewMode(kLargeChartView);
     const FontSpec font{"Arial", 13, 600};
     for (int style = kNorthStyle; style <= kWestStyle; ++style) {
-        for (Operation op : {Operation::kNatal, Operation::kPositions, Operation::kWithMinutes,
-                             Operation::kSignList, Operation::kSignValues}) {
+        for (Operation op : {Operation::kNatal, Operation::kPositions, Operation::kWithMinutes, Operation::kSignList,
+                             Operation::kSignValues}) {
             RecordingSurface surface;
             surface.SetFont(font);
             Draw(drawers.ForStyle(style), surface, op, chart, kPaneBox);

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "chart/chart_record.h"
 #include "casting/compute_chart.h"
+#include "chart/chart_record.h"
 
 namespace vantaro::testing {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "display/chart_drawers.h"
-#include "tests/support/golden.h"
 #include "display/surface/recording_surface.h"
 #include "tests/display/chart_fixtures.h"
+#include "tests/support/golden.h"
 
 namespace vantaro {
 namespace {
@@ -49,8 +49,7 @@ std::string StyleTrace(int style) {
         RecordingSurface surface;
         surface.SetBackgroundMode(BackgroundMode::kTransparent);
         drawers.ForStyle(style).DrawNatal(surface, mainBox, chart);
-        Section(out, "DrawNatal, colours on, box (20, 20, 320, 320): seven bodies in Cancer rising",
-                surface);
+        Section(out, "DrawNatal, colours on, box (20, 20, 320, 320): seven bodies in Cancer rising", surface);
     }
     {
         ChartDrawers drawers{ChartDisplay{}};
@@ -58,8 +57,7 @@ std::string StyleTrace(int style) {
         // A divisional list: Rahu not placed, five bodies in Gemini.
         const SignList signs = {2, 2, 2, 2, 2, 7, 11, 0, -1, 6, -1, -1};
         drawers.ForStyle(style).DrawSignList(surface, paneBox, chart, signs);
-        Section(out, "DrawSignList, box (20, 20, 200, 200): Gemini rising, five in Gemini, Rahu unplaced",
-                surface);
+        Section(out, "DrawSignList, box (20, 20, 200, 200): Gemini rising, five in Gemini, Rahu unplaced", surface);
     }
     {
         ChartDrawers drawers{ChartDisplay{}};

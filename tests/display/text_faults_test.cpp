@@ -35,21 +35,95 @@ using K = TextFaultKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFaultsTest,
     testing::Values(
-        FaultCase{"Clear", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Text(30, 10, "AB"); s.Line(50, 0, 50, 100); }, {}},
+        FaultCase{"Clear",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Text(30, 10, "AB");
+                      s.Line(50, 0, 50, 100);
+                  },
+                  {}},
         FaultCase{"TooNearTheEdge", false, [](RecordingSurface& s) { s.Text(87, 10, "AB"); }, {K::kOutsideFrame}},
         FaultCase{"PastTheBottom", false, [](RecordingSurface& s) { s.Text(10, 95, "AB"); }, {K::kOutsideFrame}},
-        FaultCase{"OnTopOfAnother", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Text(20, 15, "AB"); }, {K::kOverlap}},
-        FaultCase{"TouchingAnother", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Text(23, 10, "AB"); }, {K::kOverlap}},
-        FaultCase{"OnlySpacesDrawNothing", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Text(10, 10, "  "); }, {}},
-        FaultCase{"DiagonalThroughText", false, [](RecordingSurface& s) { s.Text(40, 40, "AB"); s.Line(0, 0, 100, 100); }, {K::kCrossedByLine}},
-        FaultCase{"DiagonalPastTheCorner", false, [](RecordingSurface& s) { s.Text(40, 10, "AB"); s.Line(0, 0, 100, 100); }, {}},
-        FaultCase{"RectangleSideThroughText", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Rectangle(5, 15, 60, 60); }, {K::kCrossedByLine}},
-        FaultCase{"TextInsideRectangle", false, [](RecordingSurface& s) { s.Text(10, 10, "AB"); s.Rectangle(5, 5, 60, 60); }, {}},
-        FaultCase{"EllipseThroughText", false, [](RecordingSurface& s) { s.Text(45, 5, "AB"); s.Ellipse(10, 10, 90, 90); }, {K::kCrossedByLine}},
-        FaultCase{"InvisiblePenIgnored", false, [](RecordingSurface& s) { s.Text(40, 40, "AB"); s.SetPen(Pen{PenStyle::kNone, 0, kBlack}); s.Line(0, 0, 100, 100); }, {}},
+        FaultCase{"OnTopOfAnother",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Text(20, 15, "AB");
+                  },
+                  {K::kOverlap}},
+        FaultCase{"TouchingAnother",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Text(23, 10, "AB");
+                  },
+                  {K::kOverlap}},
+        FaultCase{"OnlySpacesDrawNothing",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Text(10, 10, "  ");
+                  },
+                  {}},
+        FaultCase{"DiagonalThroughText",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(40, 40, "AB");
+                      s.Line(0, 0, 100, 100);
+                  },
+                  {K::kCrossedByLine}},
+        FaultCase{"DiagonalPastTheCorner",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(40, 10, "AB");
+                      s.Line(0, 0, 100, 100);
+                  },
+                  {}},
+        FaultCase{"RectangleSideThroughText",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Rectangle(5, 15, 60, 60);
+                  },
+                  {K::kCrossedByLine}},
+        FaultCase{"TextInsideRectangle",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(10, 10, "AB");
+                      s.Rectangle(5, 5, 60, 60);
+                  },
+                  {}},
+        FaultCase{"EllipseThroughText",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(45, 5, "AB");
+                      s.Ellipse(10, 10, 90, 90);
+                  },
+                  {K::kCrossedByLine}},
+        FaultCase{"InvisiblePenIgnored",
+                  false,
+                  [](RecordingSurface& s) {
+                      s.Text(40, 40, "AB");
+                      s.SetPen(Pen{PenStyle::kNone, 0, kBlack});
+                      s.Line(0, 0, 100, 100);
+                  },
+                  {}},
         // On the printed page y grows up: the text at y=-10 covers 10..22 down the page.
-        FaultCase{"YUpInside", true, [](RecordingSurface& s) { s.Text(10, -10, "AB"); s.Line(0, -30, 100, -30); }, {}},
-        FaultCase{"YUpCrossed", true, [](RecordingSurface& s) { s.Text(10, -10, "AB"); s.Line(0, -20, 100, -20); }, {K::kCrossedByLine}},
+        FaultCase{"YUpInside",
+                  true,
+                  [](RecordingSurface& s) {
+                      s.Text(10, -10, "AB");
+                      s.Line(0, -30, 100, -30);
+                  },
+                  {}},
+        FaultCase{"YUpCrossed",
+                  true,
+                  [](RecordingSurface& s) {
+                      s.Text(10, -10, "AB");
+                      s.Line(0, -20, 100, -20);
+                  },
+                  {K::kCrossedByLine}},
         FaultCase{"YUpAbovePage", true, [](RecordingSurface& s) { s.Text(10, 5, "AB"); }, {K::kOutsideFrame}}),
     [](const testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 

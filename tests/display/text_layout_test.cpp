@@ -65,18 +65,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the right edge by 4: slides left to 2 units inside.
         MoveCase{"IntoTheFrame", false, [](DrawingSurface& d) { d.Text(90, 10, "AB"); }, 86, 10},
         // A vertical line through the text: the text slides to the nearer side (6 right, not 10 left).
-        MoveCase{"OffALine", false, [](DrawingSurface& d) { d.Line(50, 0, 50, 100); d.Text(46, 10, "AB"); }, 52, 10},
+        MoveCase{"OffALine", false,
+                 [](DrawingSurface& d) {
+                     d.Line(50, 0, 50, 100);
+                     d.Text(46, 10, "AB");
+                 },
+                 52, 10},
         // The second label drawn on the first: moves just clear of it.
-        MoveCase{"OffAnotherText", false, [](DrawingSurface& d) { d.Text(20, 20, "AB"); d.Text(22, 20, "AB"); }, 34, 20},
+        MoveCase{"OffAnotherText", false,
+                 [](DrawingSurface& d) {
+                     d.Text(20, 20, "AB");
+                     d.Text(22, 20, "AB");
+                 },
+                 34, 20},
         // A line drawn after the text still counts.
-        MoveCase{"LineDrawnLater", false, [](DrawingSurface& d) { d.Text(10, 44, "AB"); d.Line(0, 50, 100, 50); }, 10, 36},
+        MoveCase{"LineDrawnLater", false,
+                 [](DrawingSurface& d) {
+                     d.Text(10, 44, "AB");
+                     d.Line(0, 50, 100, 50);
+                 },
+                 10, 36},
         // The printed page: y up, the text hangs below its corner.
-        MoveCase{"YUpOffALine", true, [](DrawingSurface& d) { d.Line(0, -50, 100, -50); d.Text(10, -44, "AB"); }, 10, -36},
+        MoveCase{"YUpOffALine", true,
+                 [](DrawingSurface& d) {
+                     d.Line(0, -50, 100, -50);
+                     d.Text(10, -44, "AB");
+                 },
+                 10, -36},
         // Inside a cell: the text stays in its area rather than taking the free room above.
-        MoveCase{"StaysInItsArea", false, [](DrawingSurface& d) {
-            TextAreaScope cell(d, 0, 40, 100, 70);
-            d.Text(10, 35, "AB");
-        }, 10, 42}),
+        MoveCase{"StaysInItsArea", false,
+                 [](DrawingSurface& d) {
+                     TextAreaScope cell(d, 0, 40, 100, 70);
+                     d.Text(10, 35, "AB");
+                 },
+                 10, 42}),
     [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.name); });
 
 TEST(TextLayoutTest, ShrinksATextThatHasNoRoomAtItsSize) {

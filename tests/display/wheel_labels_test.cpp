@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "display/wheel_labels.h"
 #include "display/surface/recording_surface.h"
+#include "display/wheel_labels.h"
 
 namespace vantaro {
 namespace {
@@ -34,13 +34,20 @@ TEST(WheelLabelsTest, PlacesLabelsInsideTheCellAsNearTheStylesPlacesAsTheyFit) {
     };
     const Case cases[] = {
         {"kept where they fit", Rect(0, 0, 100, 100), {"Mo", "Ju"}, {{10, 10}, {10, 30}}, {{10, 10}, {10, 30}}, 12},
-        {"stacked 12 + 2 apart", Rect(0, 0, 100, 100), {"Mo", "Ju", "Sa"}, {{10, 10}, {10, 22}, {10, 34}},
-         {{10, 10}, {10, 24}, {10, 38}}, 12},
+        {"stacked 12 + 2 apart",
+         Rect(0, 0, 100, 100),
+         {"Mo", "Ju", "Sa"},
+         {{10, 10}, {10, 22}, {10, 34}},
+         {{10, 10}, {10, 24}, {10, 38}},
+         12},
         {"off the frame's line", Rect(0, 0, 100, 100), {"Mo"}, {{0, 0}}, {{2, 2}}, 12},
-        {"two columns in a short cell", Rect(0, 0, 100, 32), {"Mo", "Ju", "Sa", "Ve"}, {{2, 2}, {2, 14}, {2, 26}, {2, 38}},
-         {{2, 2}, {18, 2}, {2, 16}, {18, 16}}, 12},
-        {"a smaller font where nothing fits", Rect(0, 0, 40, 20), {"Abcd", "Efgh"}, {{2, 2}, {2, 14}},
-         {}, 8},
+        {"two columns in a short cell",
+         Rect(0, 0, 100, 32),
+         {"Mo", "Ju", "Sa", "Ve"},
+         {{2, 2}, {2, 14}, {2, 26}, {2, 38}},
+         {{2, 2}, {18, 2}, {2, 16}, {18, 16}},
+         12},
+        {"a smaller font where nothing fits", Rect(0, 0, 40, 20), {"Abcd", "Efgh"}, {{2, 2}, {2, 14}}, {}, 8},
     };
     for (const Case& c : cases) {
         RecordingSurface surface;

@@ -54,7 +54,8 @@ TEST(ChartFiles, UnknownKindAndFailuresLeaveTheChart) {
     const FileStatus status = LoadChartFile("notes.txt", 0, PresentMoment{}, chart);
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.Text().find("notes.txt"), std::string::npos);
-    EXPECT_FALSE(LoadChartFile((DocumentDataFolder() / "broken/pdb/count_201.pdb").string(), 0, PresentMoment{}, chart).ok());
+    EXPECT_FALSE(
+        LoadChartFile((DocumentDataFolder() / "broken/pdb/count_201.pdb").string(), 0, PresentMoment{}, chart).ok());
     EXPECT_EQ(chart.name, "Current");
 }
 

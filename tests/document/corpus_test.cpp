@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <random>
 
+#include "base/text_encoding.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
-#include "base/text_encoding.h"
 #include "document/tlv_file.h"
 #include "document/vto_file.h"
 #include "fixture_charts.h"
@@ -137,9 +137,12 @@ void Mangle(const std::vector<uint8_t>& valid, Reader read, int rounds) {
             switch (random() % 4) {
                 case 0: bytes[at] = static_cast<uint8_t>(random()); break;
                 case 1: bytes.resize(at); break;
-                case 2: bytes.insert(bytes.begin() + static_cast<long>(at), random() % 8, static_cast<uint8_t>(random())); break;
-                default: bytes.erase(bytes.begin() + static_cast<long>(at),
-                                     bytes.begin() + static_cast<long>(std::min(bytes.size(), at + random() % 8)));
+                case 2:
+                    bytes.insert(bytes.begin() + static_cast<long>(at), random() % 8, static_cast<uint8_t>(random()));
+                    break;
+                default:
+                    bytes.erase(bytes.begin() + static_cast<long>(at),
+                                bytes.begin() + static_cast<long>(std::min(bytes.size(), at + random() % 8)));
             }
         }
         read(bytes);
@@ -148,20 +151,30 @@ void Mangle(const std::vector<uint8_t>& valid, Reader read, int rounds) {
 
 TEST(DamagedFiles, ReadersNeverCrash) {
     const auto expectExplained = [](const FileStatus& s) { EXPECT_TRUE(s.ok() || !s.Text().empty()); };
-    Mangle(SerializeVtoChart(fixtures::SampleVto()),
-           [&](const std::vector<uint8_t>& b) { expectExplained(ParseVtoChart(b, "x.vto").status); }, 4000);
-    Mangle(SerializeTlvChart(fixtures::PuneTlv()), [&](const std::vector<uint8_t>& b) {
-        const FileResult<TlvChart> t = ParseTlvChart(b, "x.tlv");
-        if (t.ok()) expectExplained(BirthDataFromTlv(t.value, "x.tlv").status);
-    }, 4000);
-    Mangle(SerializeHandheldDatabase(fixtures::HandheldCharts()), [&](const std::vector<uint8_t>& b) {
-        expectExplained(ParseHandheldNames(b, "x.pdb").status);
-        expectExplained(ParseHandheldRecord(b, "x.pdb", 2).status);
-    }, 4000);
+    Mangle(
+        SerializeVtoChart(fixtures::SampleVto()),
+        [&](const std::vector<uint8_t>& b) { expectExplained(ParseVtoChart(b, "x.vto").status); }, 4000);
+    Mangle(
+        SerializeTlvChart(fixtures::PuneTlv()),
+        [&](const std::vector<uint8_t>& b) {
+            const FileResult<TlvChart> t = ParseTlvChart(b, "x.tlv");
+            if (t.ok()) expectExplained(BirthDataFromTlv(t.value, "x.tlv").status);
+        },
+        4000);
+    Mangle(
+        SerializeHandheldDatabase(fixtures::HandheldCharts()),
+        [&](const std::vector<uint8_t>& b) {
+            expectExplained(ParseHandheldNames(b, "x.pdb").status);
+            expectExplained(ParseHandheldRecord(b, "x.pdb", 2).status);
+        },
+        4000);
     const std::string line = Utf8ToCp1252(FormatQuickRecord(fixtures::QuickBirths()[1]));
-    Mangle(std::vector<uint8_t>(line.begin(), line.end()), [&](const std::vector<uint8_t>& b) {
-        expectExplained(ParseQuickLine(std::string_view(reinterpret_cast<const char*>(b.data()), b.size())).status);
-    }, 4000);
+    Mangle(
+        std::vector<uint8_t>(line.begin(), line.end()),
+        [&](const std::vector<uint8_t>& b) {
+            expectExplained(ParseQuickLine(std::string_view(reinterpret_cast<const char*>(b.data()), b.size())).status);
+        },
+        4000);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST(HandheldDatabase, NamesListedInRecordOrder) {
     HandheldChart full = PuneChart();
     full.firstName = "Bartholomew1";  // fills its 12 bytes, no terminator
     full.lastName = "Zz";
-    const FileResult<std::vector<std::string>> names =
-        ParseHandheldNames(SerializeHandheldDatabase({PuneChart(), full}), "db.pdb");
+    const FileResult<std::vector<std::string>> names = ParseHandheldNames(
+        SerializeHandheldDatabase({PuneChart(), full}), "db.pdb");
     ASSERT_TRUE(names.ok()) << names.status.Text();
     EXPECT_EQ(names.value, (std::vector<std::string>{"Ann Lee", "Bartholomew1 Zz"}));
 

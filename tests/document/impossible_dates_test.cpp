@@ -102,8 +102,8 @@ TEST_P(ImpossibleDatesTest, EveryReaderRefusesADayTheMonthDoesNotHave) {
     test_files::ScratchFolder folder;
     const std::string path = folder.File(std::string("chart") + row.extension);
     const std::vector<uint8_t> bytes = FileOf(row.extension, row.month, row.day, row.year);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     const FileResult<BirthData> read = ReadBirthDataFile(path, 0);
     if (row.readable) {

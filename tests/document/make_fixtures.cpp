@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/text_encoding.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
-#include "base/text_encoding.h"
 #include "document/tlv_file.h"
 #include "document/vto_file.h"
 #include "fixture_charts.h"
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     std::string qck;
     for (const BirthData& b : fixtures::QuickBirths()) qck += Utf8ToCp1252(FormatQuickRecord(b)) + "\r\n";
     test_files::WriteFile((root / "qck/charts.qck").string(), qck);
-    test_files::WriteFile((root / "pdb/RoventaDB_pdb.pdb").string(), SerializeHandheldDatabase(fixtures::HandheldCharts()));
+    test_files::WriteFile((root / "pdb/RoventaDB_pdb.pdb").string(),
+                          SerializeHandheldDatabase(fixtures::HandheldCharts()));
     return 0;
 }

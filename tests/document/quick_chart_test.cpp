@@ -72,7 +72,7 @@ TEST(QuickRecord, MidnightAndNoonInTwelveHourForm) {
         const char* columns;  // 35..45
     };
     const Case cases[] = {
-        {"00:15", 0, "12:15:00 AM"}, {"12:15", 12, "12:15:00 PM"}, {"11:15", 11, "11:15:00 AM"},
+        {"00:15", 0, "12:15:00 AM"},  {"12:15", 12, "12:15:00 PM"}, {"11:15", 11, "11:15:00 AM"},
         {"13:15", 13, "01:15:00 PM"}, {"23:15", 23, "11:15:00 PM"},
     };
     for (const Case& c : cases) {

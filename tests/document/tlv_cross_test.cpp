@@ -19,8 +19,8 @@ struct Typed {
     int zoneOffset;  // expected, minutes west positive
 };
 
-tilvara::SmallBirthData Birth(std::string first, std::string last, int hour, int minute, int zoneHours,
-                              int zoneMinutes, int daylight, int lonDeg, int lonMin, int latDeg, int latMin) {
+tilvara::SmallBirthData Birth(std::string first, std::string last, int hour, int minute, int zoneHours, int zoneMinutes,
+                              int daylight, int lonDeg, int lonMin, int latDeg, int latMin) {
     tilvara::SmallBirthData b;
     b.firstName = std::move(first);
     b.lastName = std::move(last);
@@ -45,8 +45,7 @@ TEST(TlvCross, TheSmallerProgramsFilesImport) {
         {"10:30 at 5 h 30 min east", Birth("Ann", "Lee", 10, 30, -5, -30, 0, -73, -51, 18, 31), -330},
         {"summer time, zone 8 west", Birth("Bob", "Stone", 14, 5, 8, 0, 1, 122, 3, 37, 54), 420},
         {"prasna, a minute after midnight", Birth("Prasna", "", 0, 1, -8, 0, 0, -116, -23, 39, 55), -480},
-        {"south and west, odd zone minutes", Birth("Jos\u00E9", "M\u00FCller", 23, 59, 3, 7, 0, 58, 22, -34, -36),
-         187},
+        {"south and west, odd zone minutes", Birth("Jos\u00E9", "M\u00FCller", 23, 59, 3, 7, 0, 58, 22, -34, -36), 187},
     };
     test_files::ScratchFolder folder;
     for (const Typed& c : cases) {

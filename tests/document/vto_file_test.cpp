@@ -112,8 +112,11 @@ TEST(VtoFile, ZoneOffsetIsDerivedFromTheTypedParts) {
         int offset;
     };
     const Case cases[] = {
-        {"-5 h -30 min", -5, -30, -330}, {"0 h -30 min", 0, -30, -30}, {"5 h 30 min", 5, 30, 330},
-        {"-5 h with unsigned minutes", -5, 30, -330}, {"8 h", 8, 0, 480},
+        {"-5 h -30 min", -5, -30, -330},
+        {"0 h -30 min", 0, -30, -30},
+        {"5 h 30 min", 5, 30, 330},
+        {"-5 h with unsigned minutes", -5, 30, -330},
+        {"8 h", 8, 0, 480},
     };
     for (const Case& c : cases) {
         const FileResult<VtoChart> chart = ParseVtoChart(HandMadeVto(3, 7, true, c.hours, c.minutes), "zone.vto");
@@ -158,7 +161,8 @@ TEST(VtoFile, FailedSaveLeavesTheExistingFileAlone) {
     chart.birth = SampleBirth();
     ASSERT_TRUE(WriteVtoFile(path, chart).ok());
     const std::vector<uint8_t> before = FileBytesOf(path);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     chart.birth.name = "Someone Else";
     const FileStatus status = WriteVtoFile(path, chart);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);

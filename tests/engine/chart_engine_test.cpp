@@ -29,7 +29,8 @@ TEST(ChartEngineTest, AscendantAndMidheavenFormulas) {
     const double t = 100.0 * M_PI / 180.0;
     const double e = 23.44 * M_PI / 180.0;
     const double p = 52.0 * M_PI / 180.0;
-    double expected = std::atan2(-std::cos(t), std::sin(t) * std::cos(e) + std::tan(p) * std::sin(e)) * 180.0 / M_PI + 180.0;
+    double expected = std::atan2(-std::cos(t), std::sin(t) * std::cos(e) + std::tan(p) * std::sin(e)) * 180.0 / M_PI +
+                      180.0;
     expected = std::fmod(expected + 360.0, 360.0);
     EXPECT_NEAR(Ascendant(100.0, 23.44, 52.0), expected, 1e-9);
 }
@@ -94,7 +95,7 @@ TEST(ChartEngineTest, EnginesKeepTheirOwnCustomAyanamsha) {
     int32_t oneDegreeAlone[10];
     lahiri.SiderealBodies(0.5, expected);
     oneDegree.SiderealBodies(0.5, oneDegreeAlone);
-    auto run = [](const ChartEngine& engine, int32_t (&last)[10]) {
+    auto run = [](const ChartEngine& engine, int32_t(&last)[10]) {
         for (int k = 0; k < 200; ++k) engine.SiderealBodies(0.5, last);
     };
     int32_t fromSame[10];
@@ -129,8 +130,8 @@ TEST(ChartEngineTest, DailyMotions) {
         int32_t positions[10];
         int32_t motions[10];
         engine.ComputePositions(T, 0, 0, 0, positions, motions);
-        EXPECT_GE(motions[kSun], 3420) << T;   // 0.95 degree a day
-        EXPECT_LE(motions[kSun], 3672) << T;   // 1.02 degree a day
+        EXPECT_GE(motions[kSun], 3420) << T;  // 0.95 degree a day
+        EXPECT_LE(motions[kSun], 3672) << T;  // 1.02 degree a day
         EXPECT_GE(motions[kMoon], 11 * 3600) << T;
         EXPECT_LE(motions[kMoon], 16 * 3600) << T;
         EXPECT_NEAR(motions[kRahu], -190, 2) << T;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/moon.h"
 #include "engine/calendar.h"
+#include "engine/moon.h"
 
 namespace vantaro {
 namespace {

@@ -17,12 +17,9 @@ struct YearCase {
 
 TEST(DateEntryTest, YearIsHeldTo1600Through2400) {
     const YearCase cases[] = {
-        {"1500 shows 1600", 1500, 1600, true},
-        {"first year kept", 1600, 1600, false},
-        {"last year kept", 2400, 2400, false},
-        {"2401 shows 2400", 2401, 2400, true},
-        {"no number (0) shows 1600", 0, 1600, true},
-        {"negative shows 1600", -2000, 1600, true},
+        {"1500 shows 1600", 1500, 1600, true},       {"first year kept", 1600, 1600, false},
+        {"last year kept", 2400, 2400, false},       {"2401 shows 2400", 2401, 2400, true},
+        {"no number (0) shows 1600", 0, 1600, true}, {"negative shows 1600", -2000, 1600, true},
         {"ordinary year kept", 1947, 1947, false},
     };
     for (const YearCase& c : cases) {
@@ -86,8 +83,15 @@ struct NumberCase {
 
 TEST(DateEntryTest, NumberOfAFieldsText) {
     const NumberCase cases[] = {
-        {"1947", 1947}, {"  2026 ", 2026}, {"-12", -12}, {"+7", 7},   {"", 0},
-        {"abc", 0},     {"12abc", 0},      {"-", 0},     {"99999999999", 2147483647},
+        {"1947", 1947},
+        {"  2026 ", 2026},
+        {"-12", -12},
+        {"+7", 7},
+        {"", 0},
+        {"abc", 0},
+        {"12abc", 0},
+        {"-", 0},
+        {"99999999999", 2147483647},
         {"-99999999999", -2147483647 - 1},
     };
     for (const NumberCase& c : cases) EXPECT_EQ(EntryNumber(c.text), c.value) << "'" << c.text << "'";
@@ -103,7 +107,8 @@ TEST(DateEntryTest, FieldNumberAndRefusal) {
         EXPECT_FALSE(FieldNumber(none).has_value()) << "'" << none << "'";
     }
     EXPECT_EQ(FieldRefusal("Day", 30, 1, 30), "");
-    EXPECT_EQ(FieldRefusal("Day", std::nullopt, 1, 30), "Day holds no number: please enter a whole number from 1 to 30.");
+    EXPECT_EQ(FieldRefusal("Day", std::nullopt, 1, 30),
+              "Day holds no number: please enter a whole number from 1 to 30.");
     EXPECT_EQ(FieldRefusal("Longitude degrees", 180, 0, 179),
               "Longitude degrees is out of range: please enter a whole number from 0 to 179.");
 }

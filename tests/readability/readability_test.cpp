@@ -21,8 +21,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -65,11 +65,11 @@ constexpr unsigned kFirstSeed = 26001;
 struct Sample {
     unsigned seed = 0;
     std::string options;  // the chart and page options of vantaro-cli render that draw the same pictures
-    ChartRecord chart;  // computed
+    ChartRecord chart;    // computed
     PresentMoment now;
     cli::SheetOptions sheet;  // chartStyle set per picture
     bool includeNotes = false;
-    CivilDate first;     // the first day of the calendar and the ephemerides
+    CivilDate first;  // the first day of the calendar and the ephemerides
     int spanDays = kSpanMonth;
 
     tilvara::SmallChart small;  // computed
@@ -84,9 +84,7 @@ const T& Pick(std::mt19937& random, const std::array<T, N>& values) {
     return values[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
 }
 
-int Between(std::mt19937& random, int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
+int Between(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 // Two digits, for the option values (all 0..99).
 std::string Two(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -103,15 +101,16 @@ std::string Offset(int eastMinutes) {
 
 // Names, places and notes as people type them, short and as long as the
 // fields take (a place of 26 characters is the longest typed one).
-constexpr std::array<const char*, 6> kNames = {"Asha", "Untitled", "Li Wei", "Jean-Baptiste Delacroix",
-                                               "Maria Fernanda Oliveira", "Krishnamurthy Venkataraman"};
-constexpr std::array<const char*, 6> kPlaces = {"", "Pune", "New Delhi", "Rio de Janeiro, Brazil",
-                                                "Thiruvananthapuram, India", "Llanfairpwllgwyngyll, UK"};
+constexpr std::array<const char*, 6> kNames = {
+    "Asha", "Untitled", "Li Wei", "Jean-Baptiste Delacroix", "Maria Fernanda Oliveira", "Krishnamurthy Venkataraman"};
+constexpr std::array<const char*, 6> kPlaces = {
+    "", "Pune", "New Delhi", "Rio de Janeiro, Brazil", "Thiruvananthapuram, India", "Llanfairpwllgwyngyll, UK"};
 constexpr std::array<const char*, 4> kZoneNames = {"", "IST", "EST", "CEST"};
 constexpr std::array<int, 10> kOffsets = {-600, -480, -300, -180, 0, 60, 330, 345, 540, 765};
 constexpr std::array<const char*, 3> kNotes = {
-    "", "Born at home.", "Time from the birth certificate; rectified by two minutes against events of 1998 and "
-                         "2004.  Mother remembers sunrise."};
+    "", "Born at home.",
+    "Time from the birth certificate; rectified by two minutes against events of 1998 and "
+    "2004.  Mother remembers sunrise."};
 
 Sample MakeSample(unsigned seed) {
     std::mt19937 random(seed);
@@ -131,8 +130,7 @@ Sample MakeSample(unsigned seed) {
     o.language = Between(random, 0, 3) == 0 ? "sanskrit" : "english";
     o.notes = std::string(Pick(random, kNotes));
     o.now = std::to_string(Between(random, 2000, 2040)) + "-" + Two(Between(random, 1, 12)) + "-" +
-            Two(Between(random, 1, 28)) + "T" + Two(Between(random, 0, 23)) + ":" + Two(Between(random, 0, 59)) +
-            ":00";
+            Two(Between(random, 1, 28)) + "T" + Two(Between(random, 0, 23)) + ":" + Two(Between(random, 0, 59)) + ":00";
     o.defaultPlace = Pick(random, kPlaces);
     o.defaultZoneName = Pick(random, kZoneNames);
     o.defaultLon = Angle(Between(random, 0, 179), 'E', 'W', Between(random, 0, 59), Between(random, 0, 1) == 1);
@@ -160,7 +158,9 @@ Sample MakeSample(unsigned seed) {
                 std::to_string(s.sheet.divisionalIndex) + (s.sheet.contemporary ? " --contemporary" : "") +
                 (s.sheet.bhuktiSequence ? " --bhukti-sequence" : "") + " --date-format " + s.sheet.dateFormat +
                 (s.includeNotes ? " --include-notes" : "") + " --span " +
-                (s.spanDays == kSpanYear ? "year" : s.spanDays == kSpanMonth ? "month" : "week");
+                (s.spanDays == kSpanYear    ? "year"
+                 : s.spanDays == kSpanMonth ? "month"
+                                            : "week");
     s.spanDays = std::array<int, 3>{kSpanYear, kSpanMonth, kSpanWeek}[static_cast<std::size_t>(Between(random, 0, 2))];
 
     // The smaller program's chart of the same birth.
@@ -311,10 +311,10 @@ public:
         if (!seen_.insert(surface.Trace()).second) return;
         const std::vector<Primitive>& primitives = surface.Primitives();
         // A picture without text would pass unchecked: its set-up went wrong.
-        EXPECT_FALSE(surface.Texts().empty()) << kind_ << ", " << variant << ", chart seed " << sample.seed
-                                              << ": nothing written";
-        const std::vector<TextFault> faults =
-            FindTextFaults(primitives, page.yAxisUp, PageRect{0, 0, page.width, page.height}, kClearance);
+        EXPECT_FALSE(surface.Texts().empty())
+            << kind_ << ", " << variant << ", chart seed " << sample.seed << ": nothing written";
+        const std::vector<TextFault> faults = FindTextFaults(primitives, page.yAxisUp,
+                                                             PageRect{0, 0, page.width, page.height}, kClearance);
         Tally& tally = Tallies()[kind_];
         ++tally.pictures;
         if (faults.empty()) return;
@@ -390,8 +390,7 @@ DrawKind ChartPictureKind(cli::ChartPicture picture, int divisionRow, bool large
                 display.currentView = large ? kLargeChartView : kChartView;
                 check.Check(s, std::string(styleName) + (printed ? " printed" : ""), layout.page,
                             [&](DrawingSurface& surface) {
-                                cli::DrawChartPicture(surface, request, layout, s.chart, display,
-                                                      display.currentView);
+                                cli::DrawChartPicture(surface, request, layout, s.chart, display, display.currentView);
                             });
             }
         }
@@ -446,10 +445,9 @@ void MuhurtaPictures(const Sample& s, PictureChecker& check) {
     const MuhurtaMoment moment{s.now.year, s.now.month, s.now.day, s.now.hour, s.now.minute, 0};
     const MuhurtaChart muhurta = ComputeMuhurta(moment, s.chart, s.chart);
     // The moment as the dialog heads it, with the command line's tool dates and times.
-    const std::string heading =
-        MuhurtaHeading(cli::ToolDateFormatter(s.sheet.dateFormat)(s.first) + " " +
-                           cli::ToolTimeText(s.now.hour, s.now.minute, 0, s.sheet.dateFormat),
-                       s.chart);
+    const std::string heading = MuhurtaHeading(cli::ToolDateFormatter(s.sheet.dateFormat)(s.first) + " " +
+                                                   cli::ToolTimeText(s.now.hour, s.now.minute, 0, s.sheet.dateFormat),
+                                               s.chart);
     for (const auto& [style, styleName] : kStyles) {
         ChartDisplay display;
         display.colorCharts = s.sheet.colors;
@@ -471,8 +469,8 @@ void MatchFormPictures(const Sample& s, PictureChecker& check) {
     const auto form = [&](const ChartRecord& groom, const ChartRecord& bride) {
         return MatchFormData{groom.name, bride.name, "Lahiri ayanamsha, classic ephemeris", ComputeMatch(groom, bride)};
     };
-    for (const auto& [data, name] : {std::pair{form(s.chart, other), "groom first"},
-                                     std::pair{form(other, s.chart), "bride first"}}) {
+    for (const auto& [data, name] :
+         {std::pair{form(s.chart, other), "groom first"}, std::pair{form(other, s.chart), "bride first"}}) {
         check.Check(s, name, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
                     [&](DrawingSurface& surface) { DrawMatchForm(surface, data); });
     }
@@ -481,8 +479,8 @@ void MatchFormPictures(const Sample& s, PictureChecker& check) {
 // One view mode of the smaller program, in both its styles, on the screen and on paper.
 DrawKind SmallViewKind(int mode) {
     return [=](const Sample& s, PictureChecker& check) {
-        for (const auto& [style, styleName] : {std::pair{tilvara::kNorthIndian, "north"},
-                                               std::pair{tilvara::kSouthIndian, "south"}}) {
+        for (const auto& [style, styleName] :
+             {std::pair{tilvara::kNorthIndian, "north"}, std::pair{tilvara::kSouthIndian, "south"}}) {
             for (bool print : {false, true}) {
                 tilvara::SmallViewState state;
                 state.mode = mode;
@@ -533,7 +531,7 @@ std::vector<PictureKind> AllKinds() {
     kinds.push_back({"EphemerisPrint", EphemerisPrintPictures});
     kinds.push_back({"Muhurta", MuhurtaPictures});
     kinds.push_back({"MatchForm", MatchFormPictures});
-    constexpr std::array<const char*, 7> kModes = {"Chart", "MahaBhukti", "Divisional", "Ephemeris",
+    constexpr std::array<const char*, 7> kModes = {"Chart",    "MahaBhukti", "Divisional", "Ephemeris",
                                                    "Analysis", "Pratyantar", "Transits"};
     for (int mode = 1; mode <= 7; ++mode) {
         kinds.push_back({std::string("Tilvara") + kModes[static_cast<std::size_t>(mode - 1)], SmallViewKind(mode)});
@@ -559,12 +557,12 @@ public:
     void TearDown() override {
         const char* wanted = std::getenv("VANTARO_READABILITY_SUMMARY");
         if (wanted == nullptr || std::string(wanted) != "1") return;
-        std::printf("\n%-34s %8s %8s %8s %8s %9s %8s %8s\n", "kind", "pictures", "faulty", "cut", "overlap",
-                    "touching", "crossed", "grazed");
+        std::printf("\n%-34s %8s %8s %8s %8s %9s %8s %8s\n", "kind", "pictures", "faulty", "cut", "overlap", "touching",
+                    "crossed", "grazed");
         Tally total;
         const auto row = [](const std::string& kind, const Tally& t) {
-            std::printf("%-34s %8d %8d %8d %8d %9d %8d %8d\n", kind.c_str(), t.pictures, t.faulty, t.cut,
-                        t.overlap, t.touching, t.crossed, t.grazed);
+            std::printf("%-34s %8d %8d %8d %8d %9d %8d %8d\n", kind.c_str(), t.pictures, t.faulty, t.cut, t.overlap,
+                        t.touching, t.crossed, t.grazed);
         };
         for (const auto& [kind, t] : Tallies()) {
             row(kind, t);

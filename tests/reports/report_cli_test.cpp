@@ -5,19 +5,21 @@
 
 #include "tests/support/run_program.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 using RunResult = vantaro::testing::ProgramRun;
 
-RunResult RunCli(const std::string& args) { return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args); }
+RunResult RunCli(const std::string& args) {
+    return vantaro::testing::RunProgram(VANTARO_CLI_PATH, args);
+}
 
 
 ;
@@ -38,7 +40,8 @@ TEST(ReportCliTest, StdoutHasPlainLineEndsAndTheChosenBlocks) {
 }
 
 TEST(ReportCliTest, SectionsOfOtherDashaSystems) {
-    const RunResult r = RunCli(kBirth + "--dashas --dasha-system shodashottari --dasha-system yogini --date-format iso");
+    const RunResult r = RunCli(kBirth +
+                               "--dashas --dasha-system shodashottari --dasha-system yogini --date-format iso");
     ASSERT_EQ(r.status, 0);
     const size_t shodashottari = r.out.find("\nShodashottari Dasha/Antardashas\n");
     const size_t yogini = r.out.find("\nYogini Dasha/Antardashas\n");

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"LineBreaksInOneLine", "a\r\nb\tc", ControlEscape::kLine, "a\\x0d\\x0ab\\x09c"},
         EscapeCase{"LineBreaksInATable", "a\r\nb\tc\x1b[2J", ControlEscape::kLines, "a\\x0d\nb\tc\\x1b[2J"},
         EscapeCase{"DeleteAndNul", std::string("x\x7fy\0z", 5), ControlEscape::kLine, "x\\x7fy\\x00z"},
-        EscapeCase{"C1ControlAsCodePoint", "a\xc2\x9b" "31mb\xc2\xa0", ControlEscape::kLine, "a\\u009b31mb\xc2\xa0"},
+        EscapeCase{"C1ControlAsCodePoint",
+                   "a\xc2\x9b"
+                   "31mb\xc2\xa0",
+                   ControlEscape::kLine, "a\\u009b31mb\xc2\xa0"},
         EscapeCase{"MalformedBytes", "\xff\xc3(\xed\xa0\x80\xe2\x82", ControlEscape::kLine,
                    "\\xff\\xc3(\\xed\\xa0\\x80\\xe2\\x82"},
         EscapeCase{"FourByteCharacterKept", "\xf0\x9f\x8c\x99", ControlEscape::kLine, "\xf0\x9f\x8c\x99"},

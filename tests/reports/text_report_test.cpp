@@ -50,8 +50,7 @@ struct Birth {
 };
 
 // A morning birth in New Delhi (77E13, 28N40, zone -05:30), Lahiri, true node.
-constexpr Birth kChartA = {"Asha Example", "New Delhi, India", 1985, 3, 14, 6, 45, -330, "IST", -4633, 1720, 1,
-                           false};
+constexpr Birth kChartA = {"Asha Example", "New Delhi, India", 1985, 3, 14, 6, 45, -330, "IST", -4633, 1720, 1, false};
 // A night birth in New York (74W00, 40N43, zone +05:00), K.P., mean node.
 constexpr Birth kChartB = {"Ben Sample", "New York, NY", 1948, 11, 2, 23, 10, 300, "EST", 4440, 2443, 3, true};
 
@@ -87,8 +86,8 @@ TextReportContext TestContext() {
     return context;
 }
 
-std::string Report(const ChartRecord& chart, const TextReportOptions& options, int style,
-                   bool contemporary = false, const TextReportContext& context = TestContext()) {
+std::string Report(const ChartRecord& chart, const TextReportOptions& options, int style, bool contemporary = false,
+                   const TextReportContext& context = TestContext()) {
     std::ostringstream out;
     const TextReportDocument document{chart, style, contemporary};
     EXPECT_EQ(writeTextReport(out, options, document, context), TextReportStatus::kWritten);
@@ -158,27 +157,25 @@ TEST_P(TextReportGoldenTest, MatchesGoldenFile) {
     const GoldenCase& c = GetParam();
     ChartRecord chart = Cast(*c.birth, c.dashaYearDays, c.language);
     chart.notes = c.notes;
-    ExpectGolden(c.name, Report(chart, Options(c.secondChart, c.flags), c.style, c.contemporary,
-                                TestContext()));
+    ExpectGolden(c.name, Report(chart, Options(c.secondChart, c.flags), c.style, c.contemporary, TestContext()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, TextReportGoldenTest,
-    ::testing::Values(
-        // Every block: SA, Navamsha, dashas from the birth, notes; North.
-        GoldenCase{"north_navamsha_sa_dashas_notes", &kChartA, kNorthFrame, kSecondChartNavamsha,
-                   kReportSaInfo | kReportDashas | kReportNotes, false, 365.25, kEnglish, kNotes},
-        // No option box: the Ashtakavarga form in the South style.
-        GoldenCase{"south_ashtakavarga", &kChartA, kSouthFrame, kSecondChartAshtakavarga, 0, false, 365.25,
-                   kEnglish, ""},
-        // "Iyer Info" turns the chosen Navamsha into Shripati; contemporary
-        // dashas of 360-day years; East.
-        GoldenCase{"east_iyer_contemporary_360", &kChartB, kEastFrame, kSecondChartNavamsha,
-                   kReportIyerInfo | kReportDashas, true, 360.0, kEnglish, ""},
-        // Sanskrit names, the Hora, SA; West.
-        GoldenCase{"west_hora_sa_sanskrit", &kChartB, kWestFrame, 1, kReportSaInfo, false, 365.25, kSanskrit,
-                   ""}),
-    [](const ::testing::TestParamInfo<GoldenCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, TextReportGoldenTest,
+                         ::testing::Values(
+                             // Every block: SA, Navamsha, dashas from the birth, notes; North.
+                             GoldenCase{"north_navamsha_sa_dashas_notes", &kChartA, kNorthFrame, kSecondChartNavamsha,
+                                        kReportSaInfo | kReportDashas | kReportNotes, false, 365.25, kEnglish, kNotes},
+                             // No option box: the Ashtakavarga form in the South style.
+                             GoldenCase{"south_ashtakavarga", &kChartA, kSouthFrame, kSecondChartAshtakavarga, 0, false,
+                                        365.25, kEnglish, ""},
+                             // "Iyer Info" turns the chosen Navamsha into Shripati; contemporary
+                             // dashas of 360-day years; East.
+                             GoldenCase{"east_iyer_contemporary_360", &kChartB, kEastFrame, kSecondChartNavamsha,
+                                        kReportIyerInfo | kReportDashas, true, 360.0, kEnglish, ""},
+                             // Sanskrit names, the Hora, SA; West.
+                             GoldenCase{"west_hora_sa_sanskrit", &kChartB, kWestFrame, 1, kReportSaInfo, false, 365.25,
+                                        kSanskrit, ""}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& row) { return std::string(row.param.name); });
 
 // The second-chart forms the reports above leave out, one grid each.
 TEST(TextReportGoldenTest, SecondChartForms) {
@@ -294,8 +291,8 @@ TEST(TextReportTest, HeaderClockZoneAndPlace) {
         const char* placeLine;
     };
     const Case cases[] = {
-        {"midnight is 12 AM, zone east of Greenwich is minus", 0, -330, -4633, 1720,
-         "Jul 4, 1990  12:05 AM -05:30 Z", "P Longitude: 77E13 Latitude: 28N40"},
+        {"midnight is 12 AM, zone east of Greenwich is minus", 0, -330, -4633, 1720, "Jul 4, 1990  12:05 AM -05:30 Z",
+         "P Longitude: 77E13 Latitude: 28N40"},
         {"noon is 12 PM, zone west of Greenwich is plus", 12, 300, 4440, -2443, "Jul 4, 1990  12:05 PM +05:00 Z",
          "P Longitude: 74W00 Latitude: 40S43"},
         {"afternoon hours less twelve", 13, 0, 0, 0, "Jul 4, 1990  1:05 PM +00:00 Z",
@@ -506,7 +503,7 @@ TEST(TextReportTest, BirthDashasStartAtTheBhuktiOfTheBirth) {
     EXPECT_EQ(lines[0], "Vimshottari Dasha/Buktis");
     EXPECT_EQ(lines[1], "========================");
     EXPECT_EQ(lines[2], "Su/Su 1899-12-30");
-    EXPECT_EQ(lines[3], "Su/Mo 1901-06-23");  // 9 * 60 days later
+    EXPECT_EQ(lines[3], "Su/Mo 1901-06-23");      // 9 * 60 days later
     EXPECT_EQ(lines.back(), "Ve/Ke 2018-04-10");  // table index 720: the last bhukti of the cycle
 }
 

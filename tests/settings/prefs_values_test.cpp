@@ -15,23 +15,23 @@ struct CustomCase {
 
 TEST(PrefsValuesTest, CustomAyanamshaText) {
     const CustomCase cases[] = {
-        {"", 0},                       // empty: 0:00
+        {"", 0},  // empty: 0:00
         {"23:51", 85860},
-        {"23", 82800},                 // minutes missing
+        {"23", 82800},  // minutes missing
         {"00:00", 0},
         {"29:59", 107940},
-        {"30:00", -1},                 // degrees above 29
-        {"23:60", -1},                 // minutes above 59
-        {"-1:00", -1},                 // degrees below 0
-        {"23:-5", 23 * 3600 - 300},    // a negative minute number is taken off
-        {"0:-5", -1},                  // but the value may not go below 0
-        {"abc", -1},                   // text that is no number is refused
-        {"   ", 0},                    // blanks only: empty
-        {"23:", 82800},                // minutes missing after the colon
+        {"30:00", -1},               // degrees above 29
+        {"23:60", -1},               // minutes above 59
+        {"-1:00", -1},               // degrees below 0
+        {"23:-5", 23 * 3600 - 300},  // a negative minute number is taken off
+        {"0:-5", -1},                // but the value may not go below 0
+        {"abc", -1},                 // text that is no number is refused
+        {"   ", 0},                  // blanks only: empty
+        {"23:", 82800},              // minutes missing after the colon
         {" 7:5", 7 * 3600 + 300},
-        {"7:xx", -1},                  // unreadable minutes are refused
+        {"7:xx", -1},  // unreadable minutes are refused
         {"7x", -1},
-        {"23:510", -1},                // more than 5 characters
+        {"23:510", -1},  // more than 5 characters
         {"123456", -1},
         {"99999", -1},
     };
@@ -98,9 +98,9 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
     v.userAyanamshaEpoch = 2415020.0;
     v.userAyanamshaDegrees = 22.46;
     const std::vector<SettingWrite> writes = PreferencesSettingsWrites(v);
-    const char* keys[] = {"Ayanamsha", "Ayan Offset", "Node",      "PD Hora",        "Iyer Eka",
-                          "Lang",      "Day Year",    "Strong",    "Weak",           "Malefic",
-                          "Combust",   "Ephemeris",   "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value"};
+    const char* keys[] = {"Ayanamsha",      "Ayan Offset",     "Node",           "PD Hora", "Iyer Eka", "Lang",
+                          "Day Year",       "Strong",          "Weak",           "Malefic", "Combust",  "Ephemeris",
+                          "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value"};
     const char* texts[] = {"user", "2415020.000000000", "22.460000000"};
     const int32_t integers[] = {7, 85860, 1, 1, 0, 2, 1};
     ASSERT_EQ(writes.size(), std::size(keys));

@@ -33,10 +33,10 @@ TEST(SettingsTableTest, RangesAtTheirBounds) {
         bool accepted;
     };
     const Case cases[] = {
-        {setting::kAyanOffset, 0, true},        {setting::kAyanOffset, 108000, true},
-        {setting::kAyanOffset, 108001, false},  {setting::kAyanOffset, -1, false},
-        {setting::kAyanamsha, 7, true},         {setting::kAyanamsha, 8, false},
-        {setting::kChartStyle, 0, false},       {setting::kPrasnaLatitude, -5400, true},
+        {setting::kAyanOffset, 0, true},         {setting::kAyanOffset, 108000, true},
+        {setting::kAyanOffset, 108001, false},   {setting::kAyanOffset, -1, false},
+        {setting::kAyanamsha, 7, true},          {setting::kAyanamsha, 8, false},
+        {setting::kChartStyle, 0, false},        {setting::kPrasnaLatitude, -5400, true},
         {setting::kPrasnaLatitude, 5401, false}, {setting::kDayYear, -7, true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.row.InRange(c.value), c.accepted) << c.row.key << " " << c.value;

@@ -3,10 +3,10 @@
 // Runs one of our programs as a user would, through the shell, and keeps its
 // standard output and exit status (standard error is dropped).
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace vantaro::testing {
 

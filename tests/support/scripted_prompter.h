@@ -26,22 +26,22 @@ public:
     };
 
     // The script, taken in turn.
-    std::deque<Answer> answers;                // the buttons pressed on questions
-    std::deque<File> files;                    // the file and folder choosers' answers
-    std::deque<std::optional<RgbColor>> colors;     // the colour chooser's answers; nothing: cancelled
+    std::deque<Answer> answers;                  // the buttons pressed on questions
+    std::deque<File> files;                      // the file and folder choosers' answers
+    std::deque<std::optional<RgbColor>> colors;  // the colour chooser's answers; nothing: cancelled
 
     // What was shown and asked, in order.
-    QStringList messages;      // the texts of the messages
-    QStringList titles;        // the title of each message
-    std::vector<Tone> tones;   // the look of each message
-    QStringList questions;     // the texts of the questions
+    QStringList messages;     // the texts of the messages
+    QStringList titles;       // the title of each message
+    std::vector<Tone> tones;  // the look of each message
+    QStringList questions;    // the texts of the questions
     std::vector<Question> asked;
     std::vector<FileChoice> choices;  // the setup of each file chooser
     // Every question and chooser in turn: "ask:<text>",
     // "open:<preset>|<filters>", "save:<preset>|<filters>", "folder:<title>",
     // "colour".
     QStringList log;
-    QStringList folderTitles;         // the title of each folder chooser
+    QStringList folderTitles;  // the title of each folder chooser
     int colorRequests = 0;
 
     void Message(Tone tone, const std::string& title, const std::string& text) override {

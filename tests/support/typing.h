@@ -58,7 +58,8 @@ inline QStringList UnnamedFields(const QWidget& window) {
                            (qobject_cast<QLineEdit*>(w) != nullptr && w->focusProxy() == nullptr &&
                             qobject_cast<QAbstractSpinBox*>(w->parentWidget()) == nullptr &&
                             qobject_cast<QComboBox*>(w->parentWidget()) == nullptr);
-        if (field && w->accessibleName().isEmpty()) unnamed << w->objectName() + " (" + w->metaObject()->className() + ")";
+        if (field && w->accessibleName().isEmpty())
+            unnamed << w->objectName() + " (" + w->metaObject()->className() + ")";
     }
     return unnamed;
 }

@@ -22,30 +22,74 @@ struct CheckCase {
 TEST(ChartDataFieldsTest, ChecksRefuseTheFirstBadFieldWithItsMessage) {
     const CheckCase cases[] = {
         {"good data", [](ChartDataFields&) {}, 0, ""},
-        {"hour 0", [](ChartDataFields& f) { f.hour = 0; }, kCtlHour, "Hour is out of range: please enter a whole number from 1 to 12."},
-        {"hour 13", [](ChartDataFields& f) { f.hour = 13; }, kCtlHour, "Hour is out of range: please enter a whole number from 1 to 12."},
-        {"empty minutes", [](ChartDataFields& f) { f.minute = -1; }, kCtlMinute, "Minute is out of range: please enter a whole number from 0 to 59."},
-        {"zone 13", [](ChartDataFields& f) { f.zoneHours = 13; }, kCtlZoneHours, "Zone hours is out of range: please enter a whole number from 0 to 12."},
-        {"zone minutes 60", [](ChartDataFields& f) { f.zoneMinutes = 60; }, kCtlZoneMinutes, "Zone minutes is out of range: please enter a whole number from 0 to 59."},
-        {"DST 13", [](ChartDataFields& f) { f.daylightHours = 13; }, kCtlDaylightHours, "Daylight-saving hours is out of range: please enter a whole number from 0 to 12."},
+        {"hour 0", [](ChartDataFields& f) { f.hour = 0; }, kCtlHour,
+         "Hour is out of range: please enter a whole number from 1 to 12."},
+        {"hour 13", [](ChartDataFields& f) { f.hour = 13; }, kCtlHour,
+         "Hour is out of range: please enter a whole number from 1 to 12."},
+        {"empty minutes", [](ChartDataFields& f) { f.minute = -1; }, kCtlMinute,
+         "Minute is out of range: please enter a whole number from 0 to 59."},
+        {"zone 13", [](ChartDataFields& f) { f.zoneHours = 13; }, kCtlZoneHours,
+         "Zone hours is out of range: please enter a whole number from 0 to 12."},
+        {"zone minutes 60", [](ChartDataFields& f) { f.zoneMinutes = 60; }, kCtlZoneMinutes,
+         "Zone minutes is out of range: please enter a whole number from 0 to 59."},
+        {"DST 13", [](ChartDataFields& f) { f.daylightHours = 13; }, kCtlDaylightHours,
+         "Daylight-saving hours is out of range: please enter a whole number from 0 to 12."},
         {"DST minutes are not kept", [](ChartDataFields& f) { f.daylightMinutes = 30; }, kCtlDaylightMinutes,
          "Daylight saving is kept in whole hours; please enter 0 minutes."},
-        {"day 32", [](ChartDataFields& f) { f.day = 32; }, kCtlDay, "Day is out of range: please enter a whole number from 1 to 31."},
-        {"year 1699", [](ChartDataFields& f) { f.year = 1699; }, kCtlYear, "Year is out of range: please enter a whole number from 1700 to 2300."},
-        {"year 2301", [](ChartDataFields& f) { f.year = 2301; }, kCtlYear, "Year is out of range: please enter a whole number from 1700 to 2300."},
-        {"31 February", [](ChartDataFields& f) { f.monthIndex = 1; f.day = 31; }, kCtlDay,
-         "February 1990 has only 28 days; please enter a day between 1 and 28."},
-        {"29 February of a leap year", [](ChartDataFields& f) { f.monthIndex = 1; f.day = 29; f.year = 2000; }, 0, ""},
-        {"29 February 1900", [](ChartDataFields& f) { f.monthIndex = 1; f.day = 29; f.year = 1900; }, kCtlDay,
-         "February 1900 has only 28 days"},
-        {"31 April", [](ChartDataFields& f) { f.monthIndex = 3; f.day = 31; }, kCtlDay, "April 1990 has only 30 days"},
+        {"day 32", [](ChartDataFields& f) { f.day = 32; }, kCtlDay,
+         "Day is out of range: please enter a whole number from 1 to 31."},
+        {"year 1699", [](ChartDataFields& f) { f.year = 1699; }, kCtlYear,
+         "Year is out of range: please enter a whole number from 1700 to 2300."},
+        {"year 2301", [](ChartDataFields& f) { f.year = 2301; }, kCtlYear,
+         "Year is out of range: please enter a whole number from 1700 to 2300."},
+        {"31 February",
+         [](ChartDataFields& f) {
+             f.monthIndex = 1;
+             f.day = 31;
+         },
+         kCtlDay, "February 1990 has only 28 days; please enter a day between 1 and 28."},
+        {"29 February of a leap year",
+         [](ChartDataFields& f) {
+             f.monthIndex = 1;
+             f.day = 29;
+             f.year = 2000;
+         },
+         0, ""},
+        {"29 February 1900",
+         [](ChartDataFields& f) {
+             f.monthIndex = 1;
+             f.day = 29;
+             f.year = 1900;
+         },
+         kCtlDay, "February 1900 has only 28 days"},
+        {"31 April",
+         [](ChartDataFields& f) {
+             f.monthIndex = 3;
+             f.day = 31;
+         },
+         kCtlDay, "April 1990 has only 30 days"},
         {"place of 33 characters", [](ChartDataFields& f) { f.place = std::string(33, 'x'); }, kCtlPlace,
          "Place is too long: please enter no more than 32 characters."},
-        {"place of 32 characters with accents", [](ChartDataFields& f) { f.place = "Montr\xC3\xA9" "al" + std::string(24, 'x'); }, 0, ""},
-        {"longitude 180", [](ChartDataFields& f) { f.longitudeDegrees = 180; }, kCtlLongitudeDegrees, "Longitude degrees is out of range: please enter a whole number from 0 to 179."},
-        {"latitude 90", [](ChartDataFields& f) { f.latitudeDegrees = 90; }, kCtlLatitudeDegrees, "Latitude degrees is out of range: please enter a whole number from 0 to 89."},
-        {"latitude minutes 60", [](ChartDataFields& f) { f.latitudeMinutes = 60; }, kCtlLatitudeMinutes, "Latitude minutes is out of range: please enter a whole number from 0 to 59."},
-        {"two bad fields: the first is named", [](ChartDataFields& f) { f.hour = 0; f.latitudeDegrees = 95; }, kCtlHour, "Hour"},
+        {"place of 32 characters with accents",
+         [](ChartDataFields& f) {
+             f.place =
+                 "Montr\xC3\xA9"
+                 "al" +
+                 std::string(24, 'x');
+         },
+         0, ""},
+        {"longitude 180", [](ChartDataFields& f) { f.longitudeDegrees = 180; }, kCtlLongitudeDegrees,
+         "Longitude degrees is out of range: please enter a whole number from 0 to 179."},
+        {"latitude 90", [](ChartDataFields& f) { f.latitudeDegrees = 90; }, kCtlLatitudeDegrees,
+         "Latitude degrees is out of range: please enter a whole number from 0 to 89."},
+        {"latitude minutes 60", [](ChartDataFields& f) { f.latitudeMinutes = 60; }, kCtlLatitudeMinutes,
+         "Latitude minutes is out of range: please enter a whole number from 0 to 59."},
+        {"two bad fields: the first is named",
+         [](ChartDataFields& f) {
+             f.hour = 0;
+             f.latitudeDegrees = 95;
+         },
+         kCtlHour, "Hour"},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -83,11 +127,33 @@ TEST(ChartDataFieldsTest, FieldsToBirthData) {
         {"12 PM is noon", [](ChartDataFields&) {}, 12, -1, 0, -2, -20, 48},
         {"12 AM is midnight", [](ChartDataFields& f) { f.pm = false; }, 0, -1, 0, -2, -20, 48},
         {"1 PM is 13", [](ChartDataFields& f) { f.hour = 1; }, 13, -1, 0, -2, -20, 48},
-        {"11 AM", [](ChartDataFields& f) { f.hour = 11; f.pm = false; }, 11, -1, 0, -2, -20, 48},
-        {"India: east zone 5:30", [](ChartDataFields& f) { f.zoneHours = 5; f.zoneMinutes = 30; }, 12, -5, -30, -2, -20, 48},
-        {"Spain: west longitude, east zone", [](ChartDataFields& f) { f.east = false; f.longitudeDegrees = 3; f.longitudeMinutes = 42; },
+        {"11 AM",
+         [](ChartDataFields& f) {
+             f.hour = 11;
+             f.pm = false;
+         },
+         11, -1, 0, -2, -20, 48},
+        {"India: east zone 5:30",
+         [](ChartDataFields& f) {
+             f.zoneHours = 5;
+             f.zoneMinutes = 30;
+         },
+         12, -5, -30, -2, -20, 48},
+        {"Spain: west longitude, east zone",
+         [](ChartDataFields& f) {
+             f.east = false;
+             f.longitudeDegrees = 3;
+             f.longitudeMinutes = 42;
+         },
          12, -1, 0, 3, 42, 48},
-        {"New York: west", [](ChartDataFields& f) { f.east = false; f.zoneEast = false; f.zoneHours = 5; f.longitudeDegrees = 74; f.longitudeMinutes = 0; },
+        {"New York: west",
+         [](ChartDataFields& f) {
+             f.east = false;
+             f.zoneEast = false;
+             f.zoneHours = 5;
+             f.longitudeDegrees = 74;
+             f.longitudeMinutes = 0;
+         },
          12, 5, 0, 74, 0, 48},
         {"south", [](ChartDataFields& f) { f.south = true; }, 12, -1, 0, -2, -20, -48},
     };
@@ -114,12 +180,28 @@ TEST(ChartDataFieldsTest, FieldsToBirthData) {
 TEST(ChartDataFieldsTest, FieldsRoundTripThroughTheChart) {
     const std::function<void(ChartDataFields&)> changes[] = {
         [](ChartDataFields&) {},
-        [](ChartDataFields& f) { f.pm = false; },                       // 12:05 AM
-        [](ChartDataFields& f) { f.hour = 11; f.minute = 59; },          // 11:59 PM
-        [](ChartDataFields& f) { f.east = false; },                      // west place, east zone
-        [](ChartDataFields& f) { f.zoneEast = false; f.zoneHours = 0; f.east = false; },  // Greenwich
-        [](ChartDataFields& f) { f.south = true; f.zoneMinutes = 45; f.zoneHours = 12; },
-        [](ChartDataFields& f) { f.monthIndex = 1; f.day = 29; f.year = 2000; f.daylightHours = 0; },
+        [](ChartDataFields& f) { f.pm = false; },  // 12:05 AM
+        [](ChartDataFields& f) {
+            f.hour = 11;
+            f.minute = 59;
+        },                                           // 11:59 PM
+        [](ChartDataFields& f) { f.east = false; },  // west place, east zone
+        [](ChartDataFields& f) {
+            f.zoneEast = false;
+            f.zoneHours = 0;
+            f.east = false;
+        },  // Greenwich
+        [](ChartDataFields& f) {
+            f.south = true;
+            f.zoneMinutes = 45;
+            f.zoneHours = 12;
+        },
+        [](ChartDataFields& f) {
+            f.monthIndex = 1;
+            f.day = 29;
+            f.year = 2000;
+            f.daylightHours = 0;
+        },
     };
     int n = 0;
     for (const auto& change : changes) {

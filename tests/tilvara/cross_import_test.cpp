@@ -20,13 +20,13 @@ struct ImportCase {
     const char* label;
     SmallBirthData birth;
     const char* name;
-    int zoneOffset;   // minutes, west positive
-    int longitude;    // arc-minutes, west positive
-    int latitude;     // arc-minutes, north positive
+    int zoneOffset;  // minutes, west positive
+    int longitude;   // arc-minutes, west positive
+    int latitude;    // arc-minutes, north positive
 };
 
-SmallBirthData Birth(const char* first, const char* last, const char* place, int month, int day, int year,
-                     int hour, int minute, int zoneH, int zoneM, int dst, int lonD, int lonM, int latD, int latM) {
+SmallBirthData Birth(const char* first, const char* last, const char* place, int month, int day, int year, int hour,
+                     int minute, int zoneH, int zoneM, int dst, int lonD, int lonM, int latD, int latM) {
     SmallBirthData b;
     b.firstName = first;
     b.lastName = last;

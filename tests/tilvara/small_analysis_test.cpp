@@ -121,9 +121,9 @@ TEST(SmallAnalyseTest, AspectPointAcrossZeroAries) {
 TEST(SmallAnalyseTest, ConjunctionsAndAspectsInTheRecord) {
     auto lon = kSpread;
     lon[kSun] = 357.0;
-    lon[kMercury] = 1.0;   // 4 deg from the Sun across 0 Aries
-    lon[kMars] = 181.0;    // opposite the Sun across 0 Aries: 7th aspect 2 deg off
-    lon[kSaturn] = 88.0;   // 270-degree aspect on 358, 1 deg from the Sun
+    lon[kMercury] = 1.0;  // 4 deg from the Sun across 0 Aries
+    lon[kMars] = 181.0;   // opposite the Sun across 0 Aries: 7th aspect 2 deg off
+    lon[kSaturn] = 88.0;  // 270-degree aspect on 358, 1 deg from the Sun
     const SmallChart chart = Analysed(lon);
     const SmallAnalysis& sa = chart.analysis;
     EXPECT_TRUE(HasBit(sa.conjunctMask[kSun], kMercury));
@@ -180,9 +180,9 @@ TEST(SmallAnalyseTest, CombustionOrbs) {
 
 TEST(SmallAnalyseTest, PlacementDebilitationAndOwnSign) {
     auto lon = kSpread;
-    lon[kAscendant] = 15.5;   // Aries rising
-    lon[kMars] = 167.5;       // Virgo: 6th house
-    lon[kSun] = 197.5 + 2.0;  // Libra: debilitated (and 7th house)
+    lon[kAscendant] = 15.5;        // Aries rising
+    lon[kMars] = 167.5;            // Virgo: 6th house
+    lon[kSun] = 197.5 + 2.0;       // Libra: debilitated (and 7th house)
     lon[kSaturn] = 137.5 + 150.0;  // Capricorn: own sign
     lon[kVenus] = 137.5;
     const SmallChart chart = Analysed(lon);
@@ -197,10 +197,10 @@ TEST(SmallAnalyseTest, WeakDispositorPassesAlongAChain) {
     // mooltrikona) -> Sun in Sagittarius (Jupiter's): the Sun comes before
     // Jupiter in a sweep, so only a second sweep reaches it.
     auto lon = kSpread;
-    lon[kAscendant] = 75.0;   // Gemini rising: only the nodes are functional malefics
-    lon[kMoon] = 222.5;       // Scorpio
-    lon[kJupiter] = 102.5;    // Cancer
-    lon[kSun] = 252.5;        // Sagittarius
+    lon[kAscendant] = 75.0;  // Gemini rising: only the nodes are functional malefics
+    lon[kMoon] = 222.5;      // Scorpio
+    lon[kJupiter] = 102.5;   // Cancer
+    lon[kSun] = 252.5;       // Sagittarius
     lon[kRahu] = 330.0;
     lon[kKetu] = 150.0;
     const SmallChart chart = Analysed(lon);
@@ -240,8 +240,8 @@ TEST(SmallTransitAnalyseTest, TransitContacts) {
     const SmallChart natal = Analysed(kSpread);
     auto tl = kSpread;
     for (double& x : tl) x = 0.0;
-    tl[kSun] = kSpread[kMoon] + 3.0;            // on the natal Moon
-    tl[kSaturn] = kSpread[kJupiter] + 1.0;      // on the natal Jupiter
+    tl[kSun] = kSpread[kMoon] + 3.0;               // on the natal Moon
+    tl[kSaturn] = kSpread[kJupiter] + 1.0;         // on the natal Jupiter
     tl[kMars] = kSpread[kAscendant] + 90.0 + 1.0;  // 1 deg past the MEP of house 4
     tl[kJupiter] = kSpread[kVenus] + 180.0 - 2.0;  // 7th aspect onto the natal Venus
     tl[kRahu] = 357.0;

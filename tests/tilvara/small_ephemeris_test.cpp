@@ -39,15 +39,11 @@ struct EngineCase {
 // at the ends of 1600..2400.
 TEST(SmallEphemerisTest, AgreesWithTheMainEngine) {
     const EngineCase cases[] = {
-        {"J2000", 0.0, 0.03},
-        {"1975", -0.25, 0.03},
-        {"2025", 0.25, 0.03},
-        {"1600", -4.0, 0.3},
-        {"2400", 4.0, 0.3},
+        {"J2000", 0.0, 0.03}, {"1975", -0.25, 0.03}, {"2025", 0.25, 0.03}, {"1600", -4.0, 0.3}, {"2400", 4.0, 0.3},
     };
     // Main engine body index of each SmallEphemeris entry.
-    const int mainIndex[6] = {vantaro::kSun,     vantaro::kMercury, vantaro::kVenus,
-                              vantaro::kMars,    vantaro::kJupiter, vantaro::kSaturn};
+    const int mainIndex[6] = {vantaro::kSun,  vantaro::kMercury, vantaro::kVenus,
+                              vantaro::kMars, vantaro::kJupiter, vantaro::kSaturn};
     const vantaro::ChartEngine engine;  // true node
     for (const auto& c : cases) {
         double main[10] = {};

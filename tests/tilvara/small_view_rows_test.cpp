@@ -9,8 +9,8 @@
 
 #include "engine/calendar.h"
 #include "tests/tilvara/chart_fixture.h"
-#include "tilvara/small_analysis.h"
 #include "tilvara/prasna_settings.h"
+#include "tilvara/small_analysis.h"
 #include "tilvara/small_export.h"
 #include "tilvara/small_names.h"
 #include "tilvara/small_view_rows.h"
@@ -170,7 +170,8 @@ TEST(SmallViewRowsTest, EphemerisRowsAreMidnightCharts) {
     EXPECT_EQ(rows[5].positions[3], text) << "Mercury, retrograde in early April 2024";
     EXPECT_EQ(rows[5].positions[3].back(), 'R');
     const std::array<std::string, 3> heading = SmallEphemerisHeading(chart);
-    EXPECT_EQ(heading[0] + heading[1] + heading[2], "Ephemeris for Paris, France   Longitude: 2E20  Latitude: 48N51 12:00 AM");
+    EXPECT_EQ(heading[0] + heading[1] + heading[2],
+              "Ephemeris for Paris, France   Longitude: 2E20  Latitude: 48N51 12:00 AM");
 }
 
 // Rahu's houses in the analysis view follow the degree rule: beyond 5
@@ -185,8 +186,10 @@ TEST(SmallViewRowsTest, NodeLinesCountRahusHouse) {
     } cases[] = {
         {"same degree: the sign's house", 10.0, 70.0, "Afflicts houses 3 7 11 MEP ", "Afflicts houses 9 1 5 MEP "},
         {"more than 5 ahead: one house more", 10.0, 77.0, "Afflicts houses 4 8 12 MEP ", "Afflicts houses 10 2 6 MEP "},
-        {"more than 5 behind: one house less", 20.0, 62.0, "Afflicts houses 2 6 10 MEP ", "Afflicts houses 8 12 4 MEP "},
-        {"behind in the ascendant sign wraps to 12", 20.0, 12.0, "Afflicts houses 12 4 8 MEP ", "Afflicts houses 6 10 2 MEP "},
+        {"more than 5 behind: one house less", 20.0, 62.0, "Afflicts houses 2 6 10 MEP ",
+         "Afflicts houses 8 12 4 MEP "},
+        {"behind in the ascendant sign wraps to 12", 20.0, 12.0, "Afflicts houses 12 4 8 MEP ",
+         "Afflicts houses 6 10 2 MEP "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -217,7 +220,8 @@ TEST(SmallViewRowsTest, StrengthEntriesMatchTheTextReport) {
         std::string head = e.name + ":";
         head.resize(9, ' ');
         EXPECT_NE(report.find(head + e.line + "\n"), std::string::npos) << e.name;
-        for (const std::string& list : e.lists) EXPECT_NE(report.find("         " + list + "\n"), std::string::npos) << list;
+        for (const std::string& list : e.lists)
+            EXPECT_NE(report.find("         " + list + "\n"), std::string::npos) << list;
     }
 }
 

@@ -173,7 +173,11 @@ TEST(SmallViewTest, ColourCharts) {
     for (int body : {kSun, kMars, kSaturn, kRahu}) {
         const Primitive* label = nullptr;
         for (const Primitive& p : texts) {
-            if (p.text.rfind(std::string(body == kSun ? "SU" : body == kMars ? "MA" : body == kSaturn ? "SA" : "RA"), 0) == 0 &&
+            if (p.text.rfind(std::string(body == kSun      ? "SU"
+                                         : body == kMars   ? "MA"
+                                         : body == kSaturn ? "SA"
+                                                           : "RA"),
+                             0) == 0 &&
                 p.text.size() > 3) {
                 label = &p;
                 break;

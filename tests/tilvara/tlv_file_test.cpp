@@ -39,8 +39,8 @@ class TlvFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / (std::string("tilvara_tlv_") + info->name() + "_" +
-                                            std::to_string(static_cast<long>(::getpid())));
+        dir_ = fs::temp_directory_path() /
+               (std::string("tilvara_tlv_") + info->name() + "_" + std::to_string(static_cast<long>(::getpid())));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

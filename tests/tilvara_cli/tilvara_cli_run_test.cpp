@@ -2,10 +2,11 @@
 // writes and its exit status.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 
 namespace {
 
@@ -249,8 +249,8 @@ TEST_F(TilvaraCliTest, ZoneTakesTheSignOfTheLongitudeHemisphere) {
          52 + 56 / 60.0},
     };
     for (const HemisphereCase& c : cases) {
-        const nlohmann::json j =
-            Json(std::string("chart --json --date 1990-01-01 --time 06:00 --now 2024-03-01T10:00 ") + c.place);
+        const nlohmann::json j = Json(
+            std::string("chart --json --date 1990-01-01 --time 06:00 --now 2024-03-01T10:00 ") + c.place);
         EXPECT_DOUBLE_EQ(j["zone"].get<double>(), c.zone) << c.label;
         EXPECT_NEAR(j["longitude"].get<double>(), c.longitude, 1e-12) << c.label;
         EXPECT_NEAR(j["latitude"].get<double>(), c.latitude, 1e-12) << c.label;
@@ -419,7 +419,8 @@ TEST_F(TilvaraCliTest, FileProblemsExitWithOne) {
     EXPECT_FALSE(fs::exists(missingDir));
 
     // A good file still reads.
-    const RunResult good = Run("chart --now 2024-03-01T10:00 --file " + (DataDir() / "good" / "paris_1990.tlv").string());
+    const RunResult good = Run("chart --now 2024-03-01T10:00 --file " +
+                               (DataDir() / "good" / "paris_1990.tlv").string());
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("Jean Dupont"), std::string::npos);
 }
@@ -460,7 +461,8 @@ TEST_F(TilvaraCliTest, FullDiskLeavesEveryOutputAsItWas) {
 TEST_F(TilvaraCliTest, PipeAsChartFileIsRefusedAtOnce) {
     const fs::path pipe = Path("chart.tlv");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const RunResult r = Run("chart --now 2024-03-01T10:00 --file '" + pipe.string() + "'", std::string(), "timeout 20 ");
+    const RunResult r = Run("chart --now 2024-03-01T10:00 --file '" + pipe.string() + "'", std::string(),
+                            "timeout 20 ");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
@@ -496,8 +498,14 @@ TEST_F(TilvaraCliTest, RenderEveryMode) {
 
 TEST_F(TilvaraCliTest, RenderRefusesBadOptions) {
     const char* bad[] = {
-        "--mode 8", "--mode 0", "--lord 9", "--style east", "--interval hourly", "--ephemeris-start 2024-02-30",
-        "--transit-at tomorrow", "--size 10x10",
+        "--mode 8",
+        "--mode 0",
+        "--lord 9",
+        "--style east",
+        "--interval hourly",
+        "--ephemeris-start 2024-02-30",
+        "--transit-at tomorrow",
+        "--size 10x10",
     };
     for (const char* options : bad) {
         SCOPED_TRACE(options);

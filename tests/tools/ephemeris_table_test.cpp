@@ -85,14 +85,14 @@ TEST(EphemerisRowTest, FormatsPositionsRetrogradeAndDirectMarks) {
 TEST(EphemerisRowTest, DatePaddedToFourteenCharactersOrFollowedByFourteenSpaces) {
     const EphemerisRow row = CraftedRow();
     EXPECT_EQ(EphemerisRowText(row, 1, "12/31/2026").substr(0, 15), "12/31/2026    1");
-    EXPECT_EQ(EphemerisRowText(row, 1, "Wednesday 2026-12-31").substr(0, 35),
-              "Wednesday 2026-12-31              1");
+    EXPECT_EQ(EphemerisRowText(row, 1, "Wednesday 2026-12-31").substr(0, 35), "Wednesday 2026-12-31              1");
 }
 
 TEST(EphemerisLinesTest, HeadingColumnsAndOneLinePerRow) {
     DefaultLocation place;
     place.defaultZoneOffset = 0;
-    const std::vector<EphemerisRow> rows = ComputeEphemeris({1, 1, 2026}, EphemerisStep::kDaily, place, ChartSettings{});
+    const std::vector<EphemerisRow> rows = ComputeEphemeris({1, 1, 2026}, EphemerisStep::kDaily, place,
+                                                            ChartSettings{});
     const auto iso = [](const CivilDate& d) { return std::to_string(d.year) + "-" + std::to_string(d.month); };
     const std::vector<std::string> english = EphemerisLines(rows, 1, "00:00", "UT", iso);
     ASSERT_EQ(english.size(), 54u);

@@ -23,10 +23,11 @@ namespace {
 // lists them (planet numbers 1 Sun .. 9 Ketu).  The model derives them from
 // the Systems Approach's rule; the two must agree for every sign.
 TEST(FunctionalMaleficsTest, AgreeWithTheToolTableForEverySign) {
-    const std::vector<std::vector<int>> table = {
-        {4, 8, 9},        {3, 5, 6, 8, 9}, {8, 9},    {5, 7, 8, 9}, {2, 8, 9},       {1, 3, 7, 8, 9},
-        {4, 8, 9},        {3, 6, 8, 9},    {2, 8, 9}, {1, 5, 8, 9}, {2, 4, 8, 9},    {1, 6, 7, 8, 9}};
-    for (int sign = 0; sign < 12; ++sign) EXPECT_EQ(FunctionalMaleficsOf(sign), table[static_cast<size_t>(sign)]) << sign;
+    const std::vector<std::vector<int>> table = {{4, 8, 9}, {3, 5, 6, 8, 9}, {8, 9},       {5, 7, 8, 9},
+                                                 {2, 8, 9}, {1, 3, 7, 8, 9}, {4, 8, 9},    {3, 6, 8, 9},
+                                                 {2, 8, 9}, {1, 5, 8, 9},    {2, 4, 8, 9}, {1, 6, 7, 8, 9}};
+    for (int sign = 0; sign < 12; ++sign)
+        EXPECT_EQ(FunctionalMaleficsOf(sign), table[static_cast<size_t>(sign)]) << sign;
 }
 
 // The aspect points are the aspects the analysis gives each planet, the
@@ -83,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoordinateCase{"PrintHorizontalTwentyTwipsPerDegree", GeLayout::kPrintHorizontal, 10949, 21599, 0, 9719,
                        -13449},
         CoordinateCase{"PrintHorizontalFromLeo", GeLayout::kPrintHorizontal, 30, 4 * 1800 + 2, 4, 2520, -2530},
-        CoordinateCase{"PrintVerticalThirtyTwipsPerDegree", GeLayout::kPrintVertical, 8759, 21599, 0, 10359,
-                       -13299},
+        CoordinateCase{"PrintVerticalThirtyTwipsPerDegree", GeLayout::kPrintVertical, 8759, 21599, 0, 10359, -13299},
         CoordinateCase{"PrintVerticalWraps", GeLayout::kPrintVertical, 0, 0, 1, 1600, -12400}),
     [](const ::testing::TestParamInfo<CoordinateCase>& row) { return std::string(row.param.name); });
 
@@ -96,7 +96,8 @@ TEST(GeTracksTest, StepsAreTheEngineAtZeroHoursUniversalTime) {
     for (int j : {0, 1, 29, 30, 10949}) {
         int32_t seconds[10];
         engine.SiderealBodies(CenturiesOf(DayNumber(2, 29, 2024) + j / 30.0), seconds);
-        for (int b = kSun; b <= kKetu; ++b) EXPECT_EQ(tracks.arcMinutes[static_cast<size_t>(j)][b], seconds[b] / 60) << j;
+        for (int b = kSun; b <= kKetu; ++b)
+            EXPECT_EQ(tracks.arcMinutes[static_cast<size_t>(j)][b], seconds[b] / 60) << j;
     }
     EXPECT_TRUE(TracksMatch(tracks, {2, 29, 2024}, TrackSpecOf(GeLayout::kPrintHorizontal), settings));
     EXPECT_FALSE(TracksMatch(tracks, {3, 1, 2024}, TrackSpecOf(GeLayout::kPrintHorizontal), settings));
@@ -148,7 +149,7 @@ TEST(GeMarksTest, AspectPointsWrapIntoTheBand) {
 TEST(GeOverlayTest, NatalAndMepLines) {
     BodyArray natal{};
     natal[kAscendant] = 4 * 1800 + 12 * 60 + 30;  // 12 Le 30
-    natal[kSun] = 3 * 1800;                        // 0 Cn: before the Leo start, wraps
+    natal[kSun] = 3 * 1800;                       // 0 Cn: before the Leo start, wraps
     const std::vector<GeOverlayLine> lines = GeOverlayLines(GeLayout::kScreenHorizontal, 1, natal);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[kAscendant].offset, 12);
@@ -227,15 +228,13 @@ TEST_P(SpreadLabelsTest, Tops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpreadLabelsTest,
-    ::testing::Values(SpreadCase{"Apart", {100, 300}, {100, 300}},
-                      SpreadCase{"TwoTouching", {100, 120}, {85, 135}},
+    ::testing::Values(SpreadCase{"Apart", {100, 300}, {100, 300}}, SpreadCase{"TwoTouching", {100, 120}, {85, 135}},
                       SpreadCase{"InAnyOrder", {120, 100}, {135, 85}},
                       SpreadCase{"ThreeOnOnePlace", {500, 500, 500}, {450, 500, 550}},
                       SpreadCase{"AgainstTheTop", {0, 10}, {0, 50}},
                       SpreadCase{"AgainstTheBottom", {990, 1000}, {950, 1000}},
                       SpreadCase{"ARunReachesTheNext", {100, 140, 180}, {90, 140, 190}},
-                      SpreadCase{"ARunLeavesTheNext", {100, 140, 200}, {95, 145, 200}},
-                      SpreadCase{"None", {}, {}}),
+                      SpreadCase{"ARunLeavesTheNext", {100, 140, 200}, {95, 145, 200}}, SpreadCase{"None", {}, {}}),
     [](const ::testing::TestParamInfo<SpreadCase>& param) { return std::string(param.param.name); });
 
 // The vertical print: the natal lines end at the plot's frame, clear of the

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <string>
 
 #include "casting/compute_chart.h"
 #include "chart/dasha.h"
-#include "document/vto_file.h"
 #include "display/surface/recording_surface.h"
+#include "document/vto_file.h"
 #include "engine/chart_engine.h"
 #include "tools/muhurta.h"
 #include "tools/muhurta_drawing.h"
@@ -41,38 +41,92 @@ TEST_P(MuhurtaSliderTest, Moves) {
 }
 
 // MuhurtaMoment is {year, month, day, hour, minute, second}.
-INSTANTIATE_TEST_SUITE_P(
-    Sliders, MuhurtaSliderTest,
-    ::testing::Values(
-        SliderCase{"JanuaryThirtyFirstToFebruaryOfALeapYear", {2024, 1, 31, 0, 0, 0}, MuhurtaField::kMonth,
-                   SliderAction::kStepRight, 0, {2024, 2, 29, 0, 0, 0}},
-        SliderCase{"FebruaryOf1900HasTwentyEightDays", {1900, 1, 31, 0, 0, 0}, MuhurtaField::kMonth,
-                   SliderAction::kStepRight, 0, {1900, 2, 28, 0, 0, 0}},
-        SliderCase{"FebruaryOf2100HasTwentyEightDays", {2100, 3, 31, 0, 0, 0}, MuhurtaField::kMonth,
-                   SliderAction::kStepLeft, 0, {2100, 2, 28, 0, 0, 0}},
-        SliderCase{"YearStepLeavesTheLeapDay", {2024, 2, 29, 5, 6, 7}, MuhurtaField::kYear,
-                   SliderAction::kStepRight, 0, {2025, 2, 28, 5, 6, 7}},
-        SliderCase{"YearStopsAt2100", {2100, 6, 1, 0, 0, 0}, MuhurtaField::kYear, SliderAction::kStepRight, 0,
-                   {2100, 6, 1, 0, 0, 0}},
-        SliderCase{"YearPageFrom1910GoesTo1900", {1910, 6, 1, 0, 0, 0}, MuhurtaField::kYear,
-                   SliderAction::kPageLeft, 0, {1900, 6, 1, 0, 0, 0}},
-        SliderCase{"MonthPageIsThree", {2026, 11, 1, 0, 0, 0}, MuhurtaField::kMonth, SliderAction::kPageRight, 0,
-                   {2026, 12, 1, 0, 0, 0}},
-        SliderCase{"DayEndIsThirtyOneThenTheMonthsLast", {2026, 4, 3, 0, 0, 0}, MuhurtaField::kDay,
-                   SliderAction::kEnd, 0, {2026, 4, 30, 0, 0, 0}},
-        SliderCase{"DayPageIsSeven", {2026, 4, 3, 0, 0, 0}, MuhurtaField::kDay, SliderAction::kPageRight, 0,
-                   {2026, 4, 10, 0, 0, 0}},
-        SliderCase{"HourHomeIsZero", {2026, 4, 3, 17, 0, 0}, MuhurtaField::kHour, SliderAction::kHome, 0,
-                   {2026, 4, 3, 0, 0, 0}},
-        SliderCase{"MinuteStepStopsAt59", {2026, 4, 3, 0, 59, 0}, MuhurtaField::kMinute, SliderAction::kStepRight,
-                   0, {2026, 4, 3, 0, 59, 0}},
-        SliderCase{"SecondPageClampsTo59", {2026, 4, 3, 0, 0, 55}, MuhurtaField::kSecond,
-                   SliderAction::kPageRight, 0, {2026, 4, 3, 0, 0, 59}},
-        SliderCase{"TrackTakesThePosition", {2026, 4, 3, 0, 0, 0}, MuhurtaField::kYear, SliderAction::kTrack, 1947,
-                   {1947, 4, 3, 0, 0, 0}},
-        SliderCase{"TrackOutsideTheRangeIsClamped", {2026, 4, 3, 0, 0, 0}, MuhurtaField::kHour,
-                   SliderAction::kTrack, 24, {2026, 4, 3, 23, 0, 0}}),
-    [](const ::testing::TestParamInfo<SliderCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sliders, MuhurtaSliderTest,
+                         ::testing::Values(SliderCase{"JanuaryThirtyFirstToFebruaryOfALeapYear",
+                                                      {2024, 1, 31, 0, 0, 0},
+                                                      MuhurtaField::kMonth,
+                                                      SliderAction::kStepRight,
+                                                      0,
+                                                      {2024, 2, 29, 0, 0, 0}},
+                                           SliderCase{"FebruaryOf1900HasTwentyEightDays",
+                                                      {1900, 1, 31, 0, 0, 0},
+                                                      MuhurtaField::kMonth,
+                                                      SliderAction::kStepRight,
+                                                      0,
+                                                      {1900, 2, 28, 0, 0, 0}},
+                                           SliderCase{"FebruaryOf2100HasTwentyEightDays",
+                                                      {2100, 3, 31, 0, 0, 0},
+                                                      MuhurtaField::kMonth,
+                                                      SliderAction::kStepLeft,
+                                                      0,
+                                                      {2100, 2, 28, 0, 0, 0}},
+                                           SliderCase{"YearStepLeavesTheLeapDay",
+                                                      {2024, 2, 29, 5, 6, 7},
+                                                      MuhurtaField::kYear,
+                                                      SliderAction::kStepRight,
+                                                      0,
+                                                      {2025, 2, 28, 5, 6, 7}},
+                                           SliderCase{"YearStopsAt2100",
+                                                      {2100, 6, 1, 0, 0, 0},
+                                                      MuhurtaField::kYear,
+                                                      SliderAction::kStepRight,
+                                                      0,
+                                                      {2100, 6, 1, 0, 0, 0}},
+                                           SliderCase{"YearPageFrom1910GoesTo1900",
+                                                      {1910, 6, 1, 0, 0, 0},
+                                                      MuhurtaField::kYear,
+                                                      SliderAction::kPageLeft,
+                                                      0,
+                                                      {1900, 6, 1, 0, 0, 0}},
+                                           SliderCase{"MonthPageIsThree",
+                                                      {2026, 11, 1, 0, 0, 0},
+                                                      MuhurtaField::kMonth,
+                                                      SliderAction::kPageRight,
+                                                      0,
+                                                      {2026, 12, 1, 0, 0, 0}},
+                                           SliderCase{"DayEndIsThirtyOneThenTheMonthsLast",
+                                                      {2026, 4, 3, 0, 0, 0},
+                                                      MuhurtaField::kDay,
+                                                      SliderAction::kEnd,
+                                                      0,
+                                                      {2026, 4, 30, 0, 0, 0}},
+                                           SliderCase{"DayPageIsSeven",
+                                                      {2026, 4, 3, 0, 0, 0},
+                                                      MuhurtaField::kDay,
+                                                      SliderAction::kPageRight,
+                                                      0,
+                                                      {2026, 4, 10, 0, 0, 0}},
+                                           SliderCase{"HourHomeIsZero",
+                                                      {2026, 4, 3, 17, 0, 0},
+                                                      MuhurtaField::kHour,
+                                                      SliderAction::kHome,
+                                                      0,
+                                                      {2026, 4, 3, 0, 0, 0}},
+                                           SliderCase{"MinuteStepStopsAt59",
+                                                      {2026, 4, 3, 0, 59, 0},
+                                                      MuhurtaField::kMinute,
+                                                      SliderAction::kStepRight,
+                                                      0,
+                                                      {2026, 4, 3, 0, 59, 0}},
+                                           SliderCase{"SecondPageClampsTo59",
+                                                      {2026, 4, 3, 0, 0, 55},
+                                                      MuhurtaField::kSecond,
+                                                      SliderAction::kPageRight,
+                                                      0,
+                                                      {2026, 4, 3, 0, 0, 59}},
+                                           SliderCase{"TrackTakesThePosition",
+                                                      {2026, 4, 3, 0, 0, 0},
+                                                      MuhurtaField::kYear,
+                                                      SliderAction::kTrack,
+                                                      1947,
+                                                      {1947, 4, 3, 0, 0, 0}},
+                                           SliderCase{"TrackOutsideTheRangeIsClamped",
+                                                      {2026, 4, 3, 0, 0, 0},
+                                                      MuhurtaField::kHour,
+                                                      SliderAction::kTrack,
+                                                      24,
+                                                      {2026, 4, 3, 23, 0, 0}}),
+                         [](const ::testing::TestParamInfo<SliderCase>& row) { return std::string(row.param.name); });
 
 TEST(MuhurtaSliderRangeTest, RangesAndPageSteps) {
     const SliderRange year = MuhurtaSliderRange(MuhurtaField::kYear);
@@ -206,7 +260,8 @@ TEST(MuhurtaDrawingTest, HeadingChartAndLords) {
 
 TEST(MuhurtaSaveTest, WritesTheMomentPositionsAndMotionsAndReportsFailure) {
     const MuhurtaChart m = ComputeMuhurta({2026, 12, 13, 4, 5, 6}, Delhi(), ChartSettings{});
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_muhurta_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("vantaro_muhurta_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "Muhurta.vto").string();
     ASSERT_TRUE(SaveMuhurtaChart(path, "Muhurta", m).ok());
@@ -241,8 +296,7 @@ TEST(MuhurtaDrawingTest, PreciseEphemerisAndItsAyanamshaUnderTheChart) {
     const MuhurtaChart m = ComputeMuhurta({1947, 8, 15, 0, 0, 0}, Delhi(), precise);
     RecordingSurface surface;
     DrawMuhurta(surface, m, 1, ChartDisplay{}, "HEADING");
-    const Primitive* named =
-        surface.FindText("Precise Ephemeris   Krishnamurti-Senthilathiban (VP291) Ayanamsha");
+    const Primitive* named = surface.FindText("Precise Ephemeris   Krishnamurti-Senthilathiban (VP291) Ayanamsha");
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->font.height, 11);
     EXPECT_GE(named->y1, 340);  // below the chart box

@@ -75,7 +75,8 @@ TEST(ToolTraceTest, EphemerisPrint) {
     place.defaultZoneOffset = -330;
     place.defaultLongitude = -(77 * 60 + 13);
     place.defaultLatitude = 28 * 60 + 40;
-    const std::vector<EphemerisRow> rows = ComputeEphemeris({3, 15, 2026}, EphemerisStep::kWeekly, place, ChartSettings{});
+    const std::vector<EphemerisRow> rows = ComputeEphemeris({3, 15, 2026}, EphemerisStep::kWeekly, place,
+                                                            ChartSettings{});
     const auto iso = [](const CivilDate& d) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -28,8 +28,8 @@ nlohmann::json ChartAt(const std::string& date, const std::string& time, const s
 }
 
 TEST(ToolsCliTest, EphemerisRowsAreTheChartsOfLocalMidnight) {
-    const ProgramRun r =
-        RunCli(std::string("ephemeris --json --start 2024-01-31 --step yearly --ayanamsha kp --node mean") + kPlace);
+    const ProgramRun r = RunCli(
+        std::string("ephemeris --json --start 2024-01-31 --step yearly --ayanamsha kp --node mean") + kPlace);
     ASSERT_EQ(r.status, 0);
     const nlohmann::json j = nlohmann::json::parse(r.out);
     ASSERT_EQ(j["rows"].size(), 52u);
@@ -45,7 +45,8 @@ TEST(ToolsCliTest, EphemerisRowsAreTheChartsOfLocalMidnight) {
 
 TEST(ToolsCliTest, EphemerisTextHasTheHeadingAndFiftyTwoRows) {
     const ProgramRun r = RunCli(std::string("ephemeris --start 2026-03-01 --step monthly --date-format iso "
-                                            "--default-zone-name IST") + kPlace);
+                                            "--default-zone-name IST") +
+                                kPlace);
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> lines;
     for (size_t at = 0, next; (next = r.out.find('\n', at)) != std::string::npos; at = next + 1) {
@@ -58,7 +59,8 @@ TEST(ToolsCliTest, EphemerisTextHasTheHeadingAndFiftyTwoRows) {
 }
 
 TEST(ToolsCliTest, MuhurtaIsTheChartOfTheMomentAndSavesIt) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_tools_cli_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("vantaro_tools_cli_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "Election.vto").string();
     const ProgramRun r = RunCli(std::string("muhurta --json --at 2026-12-13T04:05:06") + kPlace + " --save " + file);
@@ -76,8 +78,7 @@ TEST(ToolsCliTest, MuhurtaIsTheChartOfTheMomentAndSavesIt) {
     EXPECT_EQ(o["positions"], chart["positions"]);
     EXPECT_EQ(o["name"], "Election");
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(RunCli(std::string("muhurta --at 2026-12-13T04:05:06 --save ") + (dir / "no" / "x.vto").string())
-                  .status,
+    EXPECT_EQ(RunCli(std::string("muhurta --at 2026-12-13T04:05:06 --save ") + (dir / "no" / "x.vto").string()).status,
               1);
     std::filesystem::remove_all(dir);
 }
@@ -105,16 +106,17 @@ TEST(ToolsCliTest, GraphicalEphemerisTracksAndMalefics) {
 }
 
 TEST(ToolsCliTest, BadInputIsRefused) {
-    for (const char* args : {"ephemeris --start 1599-12-31", "ephemeris --start 2026-02-30", "ephemeris --step hourly",
-                             "graphical-ephemeris --mode 5", "graphical-ephemeris --layout diagonal",
-                             "muhurta --at 1899-12-31T00:00:00", "muhurta --at 2026-02-29T00:00:00",
-                             "render --graphical-ephemeris --mode 7 -o /tmp/x.png"}) {
+    for (const char* args :
+         {"ephemeris --start 1599-12-31", "ephemeris --start 2026-02-30", "ephemeris --step hourly",
+          "graphical-ephemeris --mode 5", "graphical-ephemeris --layout diagonal", "muhurta --at 1899-12-31T00:00:00",
+          "muhurta --at 2026-02-29T00:00:00", "render --graphical-ephemeris --mode 7 -o /tmp/x.png"}) {
         EXPECT_EQ(RunCli(args).status, 2) << args;
     }
 }
 
 TEST(ToolsCliTest, RendersThePictures) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vantaro_tools_render_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("vantaro_tools_render_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const std::string& args :
          {std::string("--graphical-ephemeris --mode 2 --layout screen-vertical -o ") + (dir / "ge.svg").string(),

@@ -7,14 +7,14 @@
 
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 #include "test_support.h"
 
 using namespace vantaro;
+using testing::Kestrel;
 using testing::ScriptedChartData;
 using testing::ScriptedPrompter;
-using testing::Kestrel;
 using testing::WriteKestrel;
 
 namespace {
@@ -107,8 +107,7 @@ private slots:
         if (command == "recent") done = f.doc.OpenFile(path);
         QVERIFY(!done);
         QCOMPARE(f.prompter.questions, QStringList{QStringLiteral("Save changes to Kestrel?")});
-        QCOMPARE(QString::fromStdString(f.doc.Chart().notes),
-                 QStringLiteral("Chart Notes:\r\ntyped but not saved"));
+        QCOMPARE(QString::fromStdString(f.doc.Chart().notes), QStringLiteral("Chart Notes:\r\ntyped but not saved"));
         QVERIFY(f.doc.IsModified());
     }
 

@@ -13,14 +13,14 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/atlas_commands.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
-#include "app/atlas_commands.h"
 #include "document/settings_values.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
-#include "test_support.h"
+#include "document/ui/settings_store.h"
 #include "entry/ui/entry_field.h"
+#include "test_support.h"
 
 using namespace vantaro;
 using testing::ScriptedPrompter;
@@ -138,19 +138,23 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("longitude");
         QTest::addColumn<int>("latitude");
-        QTest::newRow("Paris") << "Europe/Paris" << "Paris"
+        QTest::newRow("Paris") << "Europe/Paris"
+                               << "Paris"
                                << "Default location Paris, France, from the computer's time zone \u2014 Tools > "
                                   "Default Location to change it"
                                << -141 << 2931;
-        QTest::newRow("New York") << "America/New_York" << "New York City"
+        QTest::newRow("New York") << "America/New_York"
+                                  << "New York City"
                                   << "Default location New York City, United States, from the computer's time "
                                      "zone \u2014 Tools > Default Location to change it"
                                   << 4440 << 2443;
-        QTest::newRow("Kolkata") << "Asia/Kolkata" << "Kolkata"
+        QTest::newRow("Kolkata") << "Asia/Kolkata"
+                                 << "Kolkata"
                                  << "Default location Kolkata, India, from the computer's time zone \u2014 Tools > "
                                     "Default Location to change it"
                                  << -5302 << 1354;
-        QTest::newRow("Sydney") << "Australia/Sydney" << "Sydney"
+        QTest::newRow("Sydney") << "Australia/Sydney"
+                                << "Sydney"
                                 << "Default location Sydney, Australia, from the computer's time zone \u2014 Tools "
                                    "> Default Location to change it"
                                 << -9072 << -2032;
@@ -190,8 +194,7 @@ private slots:
         QVERIFY(std::abs(chart.dayNumber - JulianDayNow()) < 2.0 / 1440.0);
         if (!place.isEmpty()) {
             // The zone of the place now, and the chart's clock is the place's.
-            const int offset =
-                QTimeZone(tz.toUtf8()).offsetFromUtc(QDateTime::currentDateTimeUtc());
+            const int offset = QTimeZone(tz.toUtf8()).offsetFromUtc(QDateTime::currentDateTimeUtc());
             QCOMPARE(chart.zoneOffset, -offset / 60);
             QVERIFY(Close(chart.hour * 60 + chart.minute, ClockMinutesNow(offset)));
             QCOMPARE(doc.DefaultZoneId(), tz.toStdString());

@@ -22,11 +22,11 @@
 #include "app/main_frame.h"
 #include "app/program_window.h"
 #include "base/ui/help_window.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 #include "test_support.h"
-#include "tilvara/ui/small_document.h"
 #include "tilvara/ui/main_frame.h"
+#include "tilvara/ui/small_document.h"
 
 using namespace vantaro;
 
@@ -79,12 +79,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");  // "level title target"
         QTest::newRow("levels") << QStringLiteral("A|a.html\n  B|a.html#b\n    C|c.html\nD|d.html\n")
                                 << QStringList{"0 A a.html", "1 B a.html#b", "2 C c.html", "0 D d.html"};
-        QTest::newRow("comments, blanks and CR LF") << QStringLiteral("# note\r\n\r\nA|a.html\r\n")
-                                                    << QStringList{"0 A a.html"};
-        QTest::newRow("lines without a title or a target") << QStringLiteral("A\n|a.html\nB|\nC|c.html")
-                                                           << QStringList{"0 C c.html"};
+        QTest::newRow("comments, blanks and CR LF")
+            << QStringLiteral("# note\r\n\r\nA|a.html\r\n") << QStringList{"0 A a.html"};
+        QTest::newRow("lines without a title or a target")
+            << QStringLiteral("A\n|a.html\nB|\nC|c.html") << QStringList{"0 C c.html"};
         QTest::newRow("a level too deep is one below the last")
-            << QStringLiteral("      A|a.html\nB|b.html\n      C|c.html") << QStringList{"0 A a.html", "0 B b.html", "1 C c.html"};
+            << QStringLiteral("      A|a.html\nB|b.html\n      C|c.html")
+            << QStringList{"0 A a.html", "0 B b.html", "1 C c.html"};
         QTest::newRow("a bar in the title") << QStringLiteral("Yes|No|y.html") << QStringList{"0 Yes|No y.html"};
     }
     void contentsLists() {
@@ -155,8 +156,8 @@ private slots:
         QTest::addColumn<int>("command");
         namespace c = vantaro::command;
         for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
-                            c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits, c::kTripleTransitReport,
-                            c::kExportText, c::kBatchConvert, c::kPrint}) {
+                            c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits,
+                            c::kTripleTransitReport, c::kExportText, c::kBatchConvert, c::kPrint}) {
             QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
         }
         for (int command : {tilvara::kCmdChartData, tilvara::kCmdPrasnaLocation, tilvara::kCmdViewEphemeris,
@@ -212,9 +213,9 @@ private slots:
         QStringList problems;
         Window w;
         namespace c = vantaro::command;
-        for (int page : {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal,
-                         c::kSaTransit, c::kTransitInfluences, 262, c::kTripleTransitPage,
-                         c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage}) {
+        for (int page :
+             {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal, c::kSaTransit,
+              c::kTransitInfluences, 262, c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage}) {
             w.doc.SelectView(page);
             const QString topic = w.frame.HelpTopic(w.frame.MainView());
             const QString wrong = Unresolved(HelpFolder("vantaro"), topic);
@@ -228,10 +229,11 @@ private slots:
             if (!wrong.isEmpty()) problems << QStringLiteral("chart pane kind %1: %2").arg(kind).arg(wrong);
             if (!topic.contains(QLatin1Char('#'))) problems << QStringLiteral("kind %1: no section").arg(kind);
         }
-        for (const QWidget* pane : {static_cast<const QWidget*>(w.frame.DashaView()),
-                                    static_cast<const QWidget*>(w.frame.Notes())}) {
+        for (const QWidget* pane :
+             {static_cast<const QWidget*>(w.frame.DashaView()), static_cast<const QWidget*>(w.frame.Notes())}) {
             const QString topic = w.frame.HelpTopic(pane);
-            const QString wrong = topic.isEmpty() ? QStringLiteral("no topic") : Unresolved(HelpFolder("vantaro"), topic);
+            const QString wrong = topic.isEmpty() ? QStringLiteral("no topic")
+                                                  : Unresolved(HelpFolder("vantaro"), topic);
             if (!wrong.isEmpty()) problems << QStringLiteral("%1: %2").arg(topic, wrong);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -14,11 +14,11 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "chart/dasha_systems.h"
-#include "document/chart_files.h"
 #include "display/pane_layout.h"
-#include "reports/forms/main_view_pages.h"
-#include "document/ui/settings_store.h"
+#include "document/chart_files.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
+#include "reports/forms/main_view_pages.h"
 #include "test_support.h"
 
 using namespace vantaro;
@@ -256,7 +256,8 @@ private slots:
         QCOMPARE(shortNotes->CharacterCount(), kNotesLimit);
         // Every edit reached the record, with CR LF line ends.
         QVERIFY(s.doc.IsModified());
-        QVERIFY(QString::fromStdString(s.doc.Chart().notes).startsWith(QStringLiteral("Chart Notes:\r\nline two\r\npp")));
+        QVERIFY(
+            QString::fromStdString(s.doc.Chart().notes).startsWith(QStringLiteral("Chart Notes:\r\nline two\r\npp")));
         QCOMPARE(int(s.doc.Chart().notes.size()), kNotesLimit + 2);
         // Deleting at the limit works.
         QTest::keyClick(shortNotes, Qt::Key_Backspace);

@@ -47,8 +47,10 @@ private slots:
     void preciseOnlyAyanamshaWithTheClassicEphemerisUsesTheKind_data() {
         QTest::addColumn<bool>("storedPrecise");
         QTest::addColumn<QString>("said");
-        QTest::newRow("classic chosen") << false << QStringLiteral("The ayanamsha True Citra needs the precise "
-                                                                   "ephemeris; the charts use Raman");
+        QTest::newRow("classic chosen") << false
+                                        << QStringLiteral(
+                                               "The ayanamsha True Citra needs the precise "
+                                               "ephemeris; the charts use Raman");
         QTest::newRow("precise without its files")
             << true << QStringLiteral("the charts of this run use the classic ephemeris.\nThe ayanamsha True Citra");
     }

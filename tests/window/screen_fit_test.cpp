@@ -22,8 +22,8 @@
 #include "app/tool_commands.h"
 #include "base/ui/help_window.h"
 #include "base/ui/screen_fit.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 #include "test_support.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/small_document.h"
@@ -93,9 +93,7 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theScreenIsTheSmallOne() {
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
-    }
+    void theScreenIsTheSmallOne() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768)); }
 
     void fitOnScreenShrinksOnlyWhatIsTooLarge_data() {
         QTest::addColumn<QSize>("wanted");
@@ -158,8 +156,7 @@ private slots:
         vantaro::testing::ScriptedPrompter prompter;
         vantaro::QtFileServices services(&parent, prompter);
         QPrinter printer;
-        const Opened opened =
-            OpenAndClose([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); }, nullptr);
+        const Opened opened = OpenAndClose([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); }, nullptr);
         QCOMPARE(opened.windows, 1);
         QVERIFY2(opened.problems.isEmpty(), qPrintable(opened.problems.join("; ")));
     }

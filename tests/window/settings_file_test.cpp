@@ -3,15 +3,15 @@
 // said once.  Files in the user's configuration folder (XDG_CONFIG_HOME in a
 // scratch folder) and in files of the test's own.
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
 #include "test_support.h"
 
 using namespace vantaro;

@@ -107,10 +107,10 @@ private slots:
         QTest::newRow("a colour given as a number is absent") << QByteArray("Weak=255") << "weakRed" << 203;
         QTest::newRow("a colour block longer than 4 bytes")
             << QByteArray("Weak=@ByteArray(\\x9\\x2\\x3\\0\\x5)") << "weakRed" << 9;
-        QTest::newRow("CurState view")
-            << QByteArray("CurState=@ByteArray(\\x5\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "view" << 261;
-        QTest::newRow("CurState kind")
-            << QByteArray("CurState=@ByteArray(\\x1\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "divisional" << 20;
+        QTest::newRow("CurState view") << QByteArray("CurState=@ByteArray(\\x5\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)")
+                                       << "view" << 261;
+        QTest::newRow("CurState kind") << QByteArray("CurState=@ByteArray(\\x1\\x1\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)")
+                                       << "divisional" << 20;
         QTest::newRow("CurState view without a page")
             << QByteArray("CurState=@ByteArray(\\x64\\0\\0\\0\\x14\\0\\0\\0\\x3\\0\\0\\0)") << "view" << 156;
         QTest::newRow("CurState kind 23 is out of range")

@@ -18,9 +18,9 @@
 #include "app/window_image.h"
 #include "document/handheld_db.h"
 #include "document/tlv_file.h"
-#include "entry/ui/locale_date_text.h"
-#include "document/ui/settings_store.h"
 #include "document/ui/chart_document.h"
+#include "document/ui/settings_store.h"
+#include "entry/ui/locale_date_text.h"
 #include "scripted_services.h"
 #include "test_support.h"
 
@@ -52,12 +52,14 @@ BirthData Kestrel() {
 
 // The same chart on the command line.
 QStringList KestrelOptions() {
-    return {QStringLiteral("--name"),  QStringLiteral("Kestrel"),    QStringLiteral("--place"),
-            QStringLiteral("New Delhi, India"), QStringLiteral("--date"), QStringLiteral("1947-08-15"),
-            QStringLiteral("--time"),  QStringLiteral("10:30"),      QStringLiteral("--utc-offset"),
-            QStringLiteral("+05:30"),  QStringLiteral("--lon"),      QStringLiteral("77E13"),
-            QStringLiteral("--lat"),   QStringLiteral("28N40"),      QStringLiteral("--now"),
-            QStringLiteral("2026-12-13T10:00:00")};
+    return {QStringLiteral("--name"),       QStringLiteral("Kestrel"),
+            QStringLiteral("--place"),      QStringLiteral("New Delhi, India"),
+            QStringLiteral("--date"),       QStringLiteral("1947-08-15"),
+            QStringLiteral("--time"),       QStringLiteral("10:30"),
+            QStringLiteral("--utc-offset"), QStringLiteral("+05:30"),
+            QStringLiteral("--lon"),        QStringLiteral("77E13"),
+            QStringLiteral("--lat"),        QStringLiteral("28N40"),
+            QStringLiteral("--now"),        QStringLiteral("2026-12-13T10:00:00")};
 }
 
 void RunCli(const QStringList& arguments) {
@@ -104,9 +106,9 @@ struct Window {
 // A page of a PDF as a grey picture at `dpi` dots per inch.
 QImage PdfPage(const QString& pdf, double dpi) {
     const QString stem = pdf + QStringLiteral(".page");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), QStringLiteral("-r"),
-                                                   QString::number(dpi, 'f', 4), pdf, stem});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                       QStringLiteral("-r"), QString::number(dpi, 'f', 4), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -116,9 +118,7 @@ class FileCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(QFileInfo(QStringLiteral(VANTARO_CLI)).isExecutable(), "vantaro-cli is missing");
-    }
+    void initTestCase() { QVERIFY2(QFileInfo(QStringLiteral(VANTARO_CLI)).isExecutable(), "vantaro-cli is missing"); }
 
     void textExportEqualsReportCommand() {
         Window w;
@@ -191,11 +191,19 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("expected");
         const QString home = QDir::homePath();
-        QTest::newRow("absolute") << "/tmp/a.txt" << "/srv" << "/tmp/a.txt";
-        QTest::newRow("relative, last folder") << "a.txt" << "/srv/x" << "/srv/x/a.txt";
-        QTest::newRow("relative, no last folder") << "a.txt" << "" << home + "/a.txt";
-        QTest::newRow("sub folder") << "b/a.txt" << "/srv" << "/srv/b/a.txt";
-        QTest::newRow("home") << "~/a.txt" << "/srv" << home + "/a.txt";
+        QTest::newRow("absolute") << "/tmp/a.txt"
+                                  << "/srv"
+                                  << "/tmp/a.txt";
+        QTest::newRow("relative, last folder") << "a.txt"
+                                               << "/srv/x"
+                                               << "/srv/x/a.txt";
+        QTest::newRow("relative, no last folder") << "a.txt"
+                                                  << "" << home + "/a.txt";
+        QTest::newRow("sub folder") << "b/a.txt"
+                                    << "/srv"
+                                    << "/srv/b/a.txt";
+        QTest::newRow("home") << "~/a.txt"
+                              << "/srv" << home + "/a.txt";
     }
     void resolveExportPath() {
         QFETCH(QString, name);
@@ -208,7 +216,8 @@ private slots:
         Window w;
         w.prompter.files = {{w.File(QStringLiteral("kestrel.csv")), 0}};
         w.frame.Trigger(c::kExportCsv);
-        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(), QStringLiteral("Kestrel.csv"));
+        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(),
+                 QStringLiteral("Kestrel.csv"));
         QVERIFY(w.prompter.lastChoice().confirmOverwrite);
         const QString expected = w.File(QStringLiteral("cli.csv"));
         RunCli(QStringList{QStringLiteral("csv"), QStringLiteral("-o"), expected} + KestrelOptions());
@@ -223,7 +232,8 @@ private slots:
         w.frame.Trigger(c::kExportQuick);
         QVERIFY(!w.prompter.lastChoice().confirmOverwrite);
         const QString expected = w.File(QStringLiteral("cli.qck"));
-        for (int i = 0; i < 2; ++i) RunCli(QStringList{QStringLiteral("qck"), QStringLiteral("append"), expected} + KestrelOptions());
+        for (int i = 0; i < 2; ++i)
+            RunCli(QStringList{QStringLiteral("qck"), QStringLiteral("append"), expected} + KestrelOptions());
         const QByteArray written = Bytes(path);
         QCOMPARE(written, Bytes(expected));
         QCOMPARE(written.count("\r\n"), 2);
@@ -258,8 +268,9 @@ private slots:
         const QString qck = w.File(QStringLiteral("two.qck"));
         QFile records(qck);
         QVERIFY(records.open(QIODevice::WriteOnly));
-        records.write("Heron                  JAN 05, 199012:15:00 AM EST+05:00075W00'00 40N45'00 New York\r\n"
-                      "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n");
+        records.write(
+            "Heron                  JAN 05, 199012:15:00 AM EST+05:00075W00'00 40N45'00 New York\r\n"
+            "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n");
         records.close();
         w.prompter.files = {{qck}, {qck}};
         w.services.quickRow = 1;
@@ -280,7 +291,8 @@ private slots:
         w.services.handheldChart = swift;
         w.frame.Trigger(c::kImportRoventa);
         QCOMPARE(QString::fromStdString(w.doc.Chart().name), QStringLiteral("Swift Tern"));
-        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(), QStringLiteral("RoventaDB_pdb.pdb"));
+        QCOMPARE(QFileInfo(QString::fromStdString(w.prompter.lastChoice().preset)).fileName(),
+                 QStringLiteral("RoventaDB_pdb.pdb"));
         QCOMPARE(w.prompter.lastChoice().title, std::string("Open Roventa Database"));
         QVERIFY(w.prompter.messages.isEmpty());
     }
@@ -316,9 +328,11 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("main view, bmp by filter") << c::kViewSaveBitmap << "view" << 0 << "view.bmp" << QByteArray("bmp");
+        QTest::newRow("main view, bmp by filter")
+            << c::kViewSaveBitmap << "view" << 0 << "view.bmp" << QByteArray("bmp");
         QTest::newRow("pane, jpg typed") << c::kPaneSaveBitmap << "pane.jpg" << 0 << "pane.jpg" << QByteArray("jpeg");
-        QTest::newRow("dasha, gif by filter") << c::kDashaSaveBitmap << "dasha" << 2 << "dasha.gif" << QByteArray("gif");
+        QTest::newRow("dasha, gif by filter")
+            << c::kDashaSaveBitmap << "dasha" << 2 << "dasha.gif" << QByteArray("gif");
         QTest::newRow("whole window, png") << c::kSaveWholeWindow << "whole" << 3 << "whole.png" << QByteArray("png");
     }
     void saveBitmapWritesEachFormat() {
@@ -389,10 +403,17 @@ private slots:
         w.frame.Trigger(c::kPrint);
         QVERIFY(QFileInfo::exists(w.services.printToFile));
         const QString rendered = w.File(QStringLiteral("rendered.pdf"));
-        QStringList arguments{QStringLiteral("render"), QStringLiteral("--form"), QString::number(form),
-                              QStringLiteral("-o"), rendered, QStringLiteral("--paper"), QStringLiteral("letter"),
-                              QStringLiteral("--date-format"), QStringLiteral("locale"),
-                              QStringLiteral("--notes"), QStringLiteral("First line of the notes\r\nSecond line")};
+        QStringList arguments{QStringLiteral("render"),
+                              QStringLiteral("--form"),
+                              QString::number(form),
+                              QStringLiteral("-o"),
+                              rendered,
+                              QStringLiteral("--paper"),
+                              QStringLiteral("letter"),
+                              QStringLiteral("--date-format"),
+                              QStringLiteral("locale"),
+                              QStringLiteral("--notes"),
+                              QStringLiteral("First line of the notes\r\nSecond line")};
         if (notes) arguments << QStringLiteral("--include-notes");
         RunCli(arguments + KestrelOptions());
 
@@ -444,7 +465,8 @@ private slots:
         w.services.printToFile = w.File(QStringLiteral("missing/form.pdf"));
         w.frame.Trigger(c::kPrint);
         QCOMPARE(w.prompter.messages.size(), 1);
-        QVERIFY2(w.prompter.messages[0].contains(QStringLiteral("missing/form.pdf")), qPrintable(w.prompter.messages[0]));
+        QVERIFY2(w.prompter.messages[0].contains(QStringLiteral("missing/form.pdf")),
+                 qPrintable(w.prompter.messages[0]));
     }
 
     void savingWarnsOfCharactersTheFileCannotHold() {

@@ -151,9 +151,10 @@ private slots:
         const QString path = QDir(dir.path()).filePath(QStringLiteral("three.qck"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Heron                  JAN 05, 199012:15:00 AM EST+05:00075W00'00 40N45'00 New York\r\n"
-                   "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n"
-                   "Avocet                 MAR 02, 196107:00:00 AM GMT+00:00000W10'00 51N30'00 London\r\n");
+        file.write(
+            "Heron                  JAN 05, 199012:15:00 AM EST+05:00075W00'00 40N45'00 New York\r\n"
+            "Plover                 SEP 21, 197503:40:00 PM IST-05:30077E13'00 28N40'00 Delhi\r\n"
+            "Avocet                 MAR 02, 196107:00:00 AM GMT+00:00000W10'00 51N30'00 London\r\n");
         file.close();
         testing::ScriptedPrompter prompts;
         {
@@ -375,8 +376,8 @@ private slots:
         QTemporaryDir dir;
         MakeTlvFolder(dir.path(), 1);
         testing::ScriptedPrompter prompts;
-        BatchConvertDialog dialog(BatchFolders{withSource ? dir.path() : QString(), withTarget ? dir.path() : QString()},
-                                  prompts);
+        BatchConvertDialog dialog(
+            BatchFolders{withSource ? dir.path() : QString(), withTarget ? dir.path() : QString()}, prompts);
         QSignalSpy ended(&dialog, &BatchConvertDialog::conversionEnded);
         QTest::mouseClick(dialog.GoButton(), Qt::LeftButton);
         QVERIFY(ended.wait(20000));

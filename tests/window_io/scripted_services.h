@@ -23,9 +23,9 @@ public:
     std::function<void(BatchFolders&)> batch;
     std::optional<PrintFormChoice> form;  // empty: Cancel
     PrintFormChoice lastFormOffered;
-    QString printToFile;                  // the print dialog prints here; empty: Cancel
+    QString printToFile;  // the print dialog prints here; empty: Cancel
     QPageSize::PageSizeId paper = QPageSize::Letter;
-    QString previewToFile;                // the preview's pages go to this PDF
+    QString previewToFile;  // the preview's pages go to this PDF
     int setupCalls = 0;
 
     bool EditTextExportOptions(TextReportOptions& options, const QString&, bool& browsed) override {

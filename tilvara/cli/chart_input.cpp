@@ -59,12 +59,12 @@ bool Given(const CLI::Option* option) { return option != nullptr && option->coun
 // the zone and daylight saving are those in force then.
 std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc, const LocalClock* fixed) {
     // The run's fixed present moment, a clock time of the place.
-    const vantaro::PresentMoment at =
-        fixed == nullptr ? vantaro::PresentMoment{}
-                         : vantaro::PresentMoment{true,        fixed->month,  fixed->day, fixed->year,
-                                                  fixed->hour, fixed->minute, 0,          std::string()};
-    const vantaro::SystemZonePlace found =
-        vantaro::FindSystemZonePlaceInList(vantaro::SystemZoneId(), utc, fixed != nullptr ? &at : nullptr);
+    const vantaro::PresentMoment at = fixed == nullptr ? vantaro::PresentMoment{}
+                                                       : vantaro::PresentMoment{
+                                                             true,        fixed->month,  fixed->day, fixed->year,
+                                                             fixed->hour, fixed->minute, 0,          std::string()};
+    const vantaro::SystemZonePlace found = vantaro::FindSystemZonePlaceInList(vantaro::SystemZoneId(), utc,
+                                                                              fixed != nullptr ? &at : nullptr);
     if (!found.found) return std::nullopt;
     return PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
                                  found.dstMinutes);
@@ -259,8 +259,9 @@ std::optional<UsageError> CheckChartInput(const ChartInput& in, CheckedInput& ou
 
     if (Given(in.fileOption)) {
         if (anyBirthOption) {
-            return UsageError{"--file: a chart file takes the place of the birth data; give either --file or "
-                              "--date with the other birth data, not both"};
+            return UsageError{
+                "--file: a chart file takes the place of the birth data; give either --file or "
+                "--date with the other birth data, not both"};
         }
         if (in.file.empty()) return UsageError{"--file: expected the path of a .tlv chart file"};
         checked.source = ChartSource::kFile;
@@ -293,15 +294,12 @@ std::optional<UsageError> CheckChartInput(const ChartInput& in, CheckedInput& ou
 
 bool BuildChart(const ChartInput& in, const CheckedInput& checked, SmallChart& chart, std::string& error) {
     switch (checked.source) {
-    case ChartSource::kBirthData:
-        chart = MakeSmallChart(checked.birth);
-        ComputeSmallChart(chart);
-        return true;
-    case ChartSource::kFile:
-        return LoadTlvFile(in.file, chart, error);
-    case ChartSource::kPrasna:
-        chart = MakePrasnaChart(checked.prasna, checked.now);
-        return true;
+        case ChartSource::kBirthData:
+            chart = MakeSmallChart(checked.birth);
+            ComputeSmallChart(chart);
+            return true;
+        case ChartSource::kFile: return LoadTlvFile(in.file, chart, error);
+        case ChartSource::kPrasna: chart = MakePrasnaChart(checked.prasna, checked.now); return true;
     }
     return false;
 }

@@ -25,14 +25,14 @@ struct ChartInput {
     std::string firstName;
     std::string lastName;
     std::string place;
-    std::string date;   // YYYY-MM-DD
-    std::string time;   // HH:MM (24-hour) or H:MMAM / H:MMPM
-    std::string zone;   // H:MM, unsigned
-    std::string dst;    // whole hours
-    std::string lon;    // 2E20 / 122W03
-    std::string lat;    // 48N51 / 37S54
-    std::string file;   // a .tlv chart file instead of the birth data
-    std::string now;    // YYYY-MM-DDTHH:MM[:SS] on the local clock
+    std::string date;  // YYYY-MM-DD
+    std::string time;  // HH:MM (24-hour) or H:MMAM / H:MMPM
+    std::string zone;  // H:MM, unsigned
+    std::string dst;   // whole hours
+    std::string lon;   // 2E20 / 122W03
+    std::string lat;   // 48N51 / 37S54
+    std::string file;  // a .tlv chart file instead of the birth data
+    std::string now;   // YYYY-MM-DDTHH:MM[:SS] on the local clock
     std::string prasnaPlace;
     std::string prasnaLon = "122W03";
     std::string prasnaLat = "37N54";

@@ -122,7 +122,8 @@ struct SaveCommand {
 };
 
 int RunSave(const SaveCommand& c) {
-    if (c.output.empty()) return Fail("save", "-o,--output: the chart file to write is missing; expected -o FILE.tlv", kUsage);
+    if (c.output.empty())
+        return Fail("save", "-o,--output: the chart file to write is missing; expected -o FILE.tlv", kUsage);
     const Prepared p = Prepare("save", c.input);
     if (p.status != kDone) return p.status;
     std::string why;
@@ -148,8 +149,9 @@ int RunTransit(const TransitCommand& c) {
     // data is preset.
     const SmallChart transit = MakePrasnaChart(p.input.prasna, at);
     const SmallTransitAnalysis analysis = SmallTransitAnalyse(p.chart, transit);
-    std::cout << (c.json ? TerminalJson(SmallTransitJson(transit, analysis))
-                         : TerminalText(TransitText(ChartForTerminal(p.chart), ChartForTerminal(transit), analysis, at)));
+    std::cout << (c.json
+                      ? TerminalJson(SmallTransitJson(transit, analysis))
+                      : TerminalText(TransitText(ChartForTerminal(p.chart), ChartForTerminal(transit), analysis, at)));
     return kDone;
 }
 
@@ -198,8 +200,9 @@ int main(int argc, char** argv) {
     TransitCommand transit;
     CLI::App* transitSub = app.add_subcommand("transit", "The transits of a moment against the chart");
     AddChartInputOptions(*transitSub, transit.input);
-    transitSub->add_option("--at", transit.at,
-                           std::string("Transit moment on the prasna location's clock, ") + kMomentForm + "; default --now");
+    transitSub->add_option(
+        "--at", transit.at,
+        std::string("Transit moment on the prasna location's clock, ") + kMomentForm + "; default --now");
     transitSub->add_flag("--json", transit.json, "The transit bodies and the transit analysis as JSON");
 
 #ifdef TILVARA_CLI_RENDER

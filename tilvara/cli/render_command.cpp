@@ -35,11 +35,13 @@ CLI::App* AddRenderCommand(CLI::App& app, RenderCommand& c) {
     sub->add_option("--mode", c.mode,
                     "View mode: 1 chart, 2 maha/bhukti, 3 divisional charts, 4 ephemeris, 5 SA analysis, "
                     "6 pratyantar, 7 SA transits (default 1)");
-    sub->add_option("--lord", c.lord, "Mahadasha lord of mode 6: 0..8 = Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me (default 0)");
+    sub->add_option("--lord", c.lord,
+                    "Mahadasha lord of mode 6: 0..8 = Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me (default 0)");
     sub->add_option("--style", c.style, "Chart style: north|south (default south)");
     sub->add_flag("--color", c.color, "Bodies in the analysis colours");
     sub->add_flag("--print", c.print, "The printed page (Letter, twips) instead of the screen");
-    sub->add_option("--ephemeris-start", c.ephemerisStart, "First date of mode 4, YYYY-MM-DD; default the present date");
+    sub->add_option("--ephemeris-start", c.ephemerisStart,
+                    "First date of mode 4, YYYY-MM-DD; default the present date");
     sub->add_option("--interval", c.interval, "Step of mode 4: daily|weekly|monthly|yearly (default daily)");
     sub->add_option("--transit-at", c.transitAt,
                     std::string("Transit moment of mode 7 on the local clock, ") + kMomentForm +
@@ -104,8 +106,8 @@ int RunRender(const RenderCommand& c, int argc, char** argv) {
         if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const std::string error =
-        vantaro::WritePicture(c.output, width, height, RenderPage(c.print), [&](vantaro::DrawingSurface& surface) {
+    const std::string error = vantaro::WritePicture(
+        c.output, width, height, RenderPage(c.print), [&](vantaro::DrawingSurface& surface) {
             DrawRenderedView(surface, chart, state, checked.now, checked.prasna, transitAt);
         });
     if (!error.empty()) return Fail(error, 1);

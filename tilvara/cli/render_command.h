@@ -20,8 +20,8 @@ struct RenderCommand {
     bool print = false;
     std::string ephemerisStart;  // YYYY-MM-DD; default the present date
     std::string interval = "daily";
-    std::string transitAt;       // the transit moment; default --now
-    std::string size;            // WIDTHxHEIGHT pixels
+    std::string transitAt;  // the transit moment; default --now
+    std::string size;       // WIDTHxHEIGHT pixels
     std::string output;
 };
 

@@ -38,7 +38,8 @@ struct FieldRange {
 FieldRange RangeOf(int control) {
     switch (control) {
         case kCtlHour: return {1, 12};
-        case kCtlZoneHours: case kCtlDaylightHours: return {0, 12};
+        case kCtlZoneHours:
+        case kCtlDaylightHours: return {0, 12};
         case kCtlDay: return {1, 31};  // also the ephemeris day (the same number)
         case kCtlYear: return {kFirstChartYear, kLastChartYear};
         case kCtlLongitudeDegrees: return {0, 179};
@@ -269,10 +270,31 @@ CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::
     layout->addLayout(grid);
     layout->addWidget(Buttons(this, controls_, kCtlOk));
     ChainTabs(this,
-              {kCtlFirstName, kCtlLastName, kCtlHour, kCtlMinute, kCtlAm, kCtlPm, kCtlZoneHours, kCtlZoneMinutes,
-               kCtlZoneWest, kCtlZoneEast, kCtlDaylightHours, kCtlDaylightMinutes, kCtlMonth, kCtlDay, kCtlYear,
-               kCtlPlace, kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlWest, kCtlEast, kCtlLatitudeDegrees,
-               kCtlLatitudeMinutes, kCtlNorth, kCtlSouth, kCtlOk},
+              {kCtlFirstName,
+               kCtlLastName,
+               kCtlHour,
+               kCtlMinute,
+               kCtlAm,
+               kCtlPm,
+               kCtlZoneHours,
+               kCtlZoneMinutes,
+               kCtlZoneWest,
+               kCtlZoneEast,
+               kCtlDaylightHours,
+               kCtlDaylightMinutes,
+               kCtlMonth,
+               kCtlDay,
+               kCtlYear,
+               kCtlPlace,
+               kCtlLongitudeDegrees,
+               kCtlLongitudeMinutes,
+               kCtlWest,
+               kCtlEast,
+               kCtlLatitudeDegrees,
+               kCtlLatitudeMinutes,
+               kCtlNorth,
+               kCtlSouth,
+               kCtlOk},
               controls_);
 }
 
@@ -304,10 +326,10 @@ ChartDataFields CChartDataDlg::Fields() const {
 }
 
 void CChartDataDlg::accept() {
-    if (const auto empty = EmptyField(controls_, {kCtlHour, kCtlMinute, kCtlZoneHours, kCtlZoneMinutes,
-                                                  kCtlDaylightHours, kCtlDaylightMinutes, kCtlDay, kCtlYear,
-                                                  kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees,
-                                                  kCtlLatitudeMinutes})) {
+    if (const auto empty = EmptyField(
+            controls_,
+            {kCtlHour, kCtlMinute, kCtlZoneHours, kCtlZoneMinutes, kCtlDaylightHours, kCtlDaylightMinutes, kCtlDay,
+             kCtlYear, kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees, kCtlLatitudeMinutes})) {
         Refuse(prompter_, controls_, *empty);
         return;
     }
@@ -358,9 +380,9 @@ PrasnaFields CPrasnaLocDlg::Fields() const {
 }
 
 void CPrasnaLocDlg::accept() {
-    if (const auto empty = EmptyField(controls_, {kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees,
-                                                  kCtlLatitudeMinutes, kCtlZoneHours, kCtlZoneMinutes,
-                                                  kCtlDaylightHours, kCtlDaylightMinutes})) {
+    if (const auto empty = EmptyField(
+            controls_, {kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees, kCtlLatitudeMinutes,
+                        kCtlZoneHours, kCtlZoneMinutes, kCtlDaylightHours, kCtlDaylightMinutes})) {
         Refuse(prompter_, controls_, *empty);
         return;
     }
@@ -377,8 +399,9 @@ CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWid
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Start date:")));
-    layout->addWidget(Row({MonthCombo(controls_, kCtlEphMonth, f.monthIndex), NumberField(controls_, kCtlEphDay, f.day, 2),
-                           new QLabel(QStringLiteral(",")), NumberField(controls_, kCtlEphYear, f.year, 4)}));
+    layout->addWidget(
+        Row({MonthCombo(controls_, kCtlEphMonth, f.monthIndex), NumberField(controls_, kCtlEphDay, f.day, 2),
+             new QLabel(QStringLiteral(",")), NumberField(controls_, kCtlEphYear, f.year, 4)}));
     auto* box = new QGroupBox(QStringLiteral("Interval"));
     auto* column = new QVBoxLayout(box);
     auto* group = new QButtonGroup(box);

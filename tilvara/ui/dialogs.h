@@ -10,8 +10,8 @@
 #include <QDialog>
 #include <map>
 
-#include "tilvara/chart_data_fields.h"
 #include "base/prompter.h"
+#include "tilvara/chart_data_fields.h"
 #include "tilvara/small_view.h"
 
 class QButtonGroup;
@@ -28,7 +28,8 @@ class CChartDataDlg : public QDialog {
     Q_OBJECT
 public:
     // `withNames` false gives the transit data dialog.
-    CChartDataDlg(const ChartDataFields& fields, bool withNames, vantaro::Prompter& prompter, QWidget* parent = nullptr);
+    CChartDataDlg(const ChartDataFields& fields, bool withNames, vantaro::Prompter& prompter,
+                  QWidget* parent = nullptr);
     // The fields as typed (valid after OK).
     ChartDataFields Fields() const;
 

@@ -35,7 +35,8 @@ void Describe(QCommandLineParser& parser, const QCommandLineOption& nowOption) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(nowOption);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."), QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .tlv chart file to open."),
+                                 QStringLiteral("[FILE]"));
 }
 
 void SetNames() {

@@ -17,12 +17,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "base/ui/command_row.h"
+#include "base/ui/screen_fit.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/small_settings.h"
 #include "tilvara/ui/small_view_widget.h"
-#include "base/ui/command_row.h"
-#include "base/ui/screen_fit.h"
 
 namespace tilvara {
 
@@ -108,61 +108,146 @@ void CMainFrame::BuildMenus() {
         actions_[item.id] = action;
     };
     const auto menu = [this](const char* title, QMenu* parent = nullptr) {
-        QMenu* m = parent != nullptr ? parent->addMenu(QString::fromUtf8(title)) : menuBar()->addMenu(QString::fromUtf8(title));
+        QMenu* m = parent != nullptr ? parent->addMenu(QString::fromUtf8(title))
+                                     : menuBar()->addMenu(QString::fromUtf8(title));
         menus_[QString::fromUtf8(title).remove(QLatin1Char('&'))] = m;
         return m;
     };
     CMabrelDoc& d = doc_;
 
     QMenu* file = menu("&File");
-    add(file, {kCmdNew, "&New", "Create a new chart", {QKeySequence(QStringLiteral("Ctrl+N"))}, [&d] { d.NewChart(); }, false});
-    add(file, {kCmdOpen, "&Open...", "Open a chart file", {QKeySequence(QStringLiteral("Ctrl+O"))}, [&d] { d.Open(); }, false});
-    add(file, {kCmdSave, "&Save", "Save the chart", {QKeySequence(QStringLiteral("Ctrl+S"))}, [&d] { d.Save(); }, false});
+    add(file, {kCmdNew,
+               "&New",
+               "Create a new chart",
+               {QKeySequence(QStringLiteral("Ctrl+N"))},
+               [&d] { d.NewChart(); },
+               false});
+    add(file, {kCmdOpen,
+               "&Open...",
+               "Open a chart file",
+               {QKeySequence(QStringLiteral("Ctrl+O"))},
+               [&d] { d.Open(); },
+               false});
+    add(file,
+        {kCmdSave, "&Save", "Save the chart", {QKeySequence(QStringLiteral("Ctrl+S"))}, [&d] { d.Save(); }, false});
     add(file, {kCmdSaveAs, "Save &As...", "Save the chart under a new name", {}, [&d] { d.SaveAs(); }, false});
     file->addSeparator();
-    add(file, {kCmdPrint, "&Print...", "Print the view", {QKeySequence(QStringLiteral("Ctrl+P"))}, [this] { Print(); }, false});
+    add(file, {kCmdPrint,
+               "&Print...",
+               "Print the view",
+               {QKeySequence(QStringLiteral("Ctrl+P"))},
+               [this] { Print(); },
+               false});
     add(file, {kCmdPrintPreview, "Print Pre&view", "Show the printed page", {}, [this] { PrintPreview(); }, false});
-    add(file, {kCmdPrintSetup, "P&rint Setup...", "Change the printer and the paper", {}, [this] { PrintSetup(); }, false});
+    add(file,
+        {kCmdPrintSetup, "P&rint Setup...", "Change the printer and the paper", {}, [this] { PrintSetup(); }, false});
     file->addSeparator();
     for (int i = 0; i < kRecentFiles; ++i) {
-        add(file, {kCmdRecentFile1 + i, "", "Open this chart file", {}, [this, i] {
+        add(file, {kCmdRecentFile1 + i,
+                   "",
+                   "Open this chart file",
+                   {},
+                   [this, i] {
                        const QStringList& recent = doc_.RecentFiles();
                        if (i < recent.size()) doc_.OpenFile(recent[i]);
-                   }, false});
+                   },
+                   false});
     }
     file->addSeparator();
-    add(file, {kCmdExit, "E&xit", "Quit the program", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [this] { close(); }, false});
+    add(file,
+        {kCmdExit, "E&xit", "Quit the program", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [this] { close(); }, false});
 
     QMenu* chart = menu("&Chart");
     add(chart, {kCmdChartData, "&Chart Data", "Edit the birth data of the chart", {}, [&d] { d.EditChart(); }, false});
-    add(chart, {kCmdPrasnaLocation, "&Set Prasna Location", "Set the place of the prasna chart", {}, [&d] { d.SetPrasnaLocation(); }, false});
-    add(chart, {kCmdCurrentPrasna, "&Current Prasna", "Cast the chart of the present moment", {}, [&d] { d.CurrentPrasna(); }, false});
+    add(chart, {kCmdPrasnaLocation,
+                "&Set Prasna Location",
+                "Set the place of the prasna chart",
+                {},
+                [&d] { d.SetPrasnaLocation(); },
+                false});
+    add(chart, {kCmdCurrentPrasna,
+                "&Current Prasna",
+                "Cast the chart of the present moment",
+                {},
+                [&d] { d.CurrentPrasna(); },
+                false});
     chart->addSeparator();
-    add(chart, {kCmdExportText, "Chart As &Text", "Export the chart as a text file", {}, [&d] { d.ExportText(); }, false});
-    add(chart, {kCmdExportCsv, "Chart As &CSV File", "Export the chart as a CSV line", {}, [&d] { d.ExportCsv(); }, false});
+    add(chart,
+        {kCmdExportText, "Chart As &Text", "Export the chart as a text file", {}, [&d] { d.ExportText(); }, false});
+    add(chart,
+        {kCmdExportCsv, "Chart As &CSV File", "Export the chart as a CSV line", {}, [&d] { d.ExportCsv(); }, false});
 
     QMenu* view = menu("&View");
-    add(view, {kCmdViewChart, "&Chart", "The chart, its planets and dashas", {QKeySequence(QStringLiteral("Ctrl+1"))}, [&d] { d.SetMode(kModeChart); }, true});
-    add(view, {kCmdViewMahaBhukti, "&Maha/Bukti", "The mahadashas and bhuktis", {QKeySequence(QStringLiteral("Ctrl+2"))}, [&d] { d.SetMode(kModeMahaBhukti); }, true});
+    add(view, {kCmdViewChart,
+               "&Chart",
+               "The chart, its planets and dashas",
+               {QKeySequence(QStringLiteral("Ctrl+1"))},
+               [&d] { d.SetMode(kModeChart); },
+               true});
+    add(view, {kCmdViewMahaBhukti,
+               "&Maha/Bukti",
+               "The mahadashas and bhuktis",
+               {QKeySequence(QStringLiteral("Ctrl+2"))},
+               [&d] { d.SetMode(kModeMahaBhukti); },
+               true});
     QMenu* pratyantar = menu("&Pratyantar", view);
     const char* lords[9] = {"&Ketu", "&Venus", "&Sun", "&Moon", "M&ars", "&Rahu", "&Jupiter", "Sa&turn", "M&ercury"};
     for (int k = 0; k < 9; ++k) {
-        add(pratyantar, {kCmdPratyantarKetu + k, QString::fromUtf8(lords[k]), "The pratyantars of this mahadasha", {},
-                         [&d, k] { d.SetPratyantarLord(k); }, true});
+        add(pratyantar, {kCmdPratyantarKetu + k,
+                         QString::fromUtf8(lords[k]),
+                         "The pratyantars of this mahadasha",
+                         {},
+                         [&d, k] { d.SetPratyantarLord(k); },
+                         true});
     }
-    add(view, {kCmdViewDivisional, "Di&visional Charts", "Six divisional charts", {QKeySequence(QStringLiteral("Ctrl+3"))}, [&d] { d.SetMode(kModeDivisional); }, true});
-    add(view, {kCmdViewEphemeris, "&Ephemeris", "Positions at local midnight", {QKeySequence(QStringLiteral("Ctrl+4"))}, [&d] { d.ShowEphemeris(); }, true});
-    add(view, {kCmdViewAnalysis, "SA &Analysis", "The Systems Approach analysis", {QKeySequence(QStringLiteral("Ctrl+5"))}, [&d] { d.SetMode(kModeAnalysis); }, true});
-    add(view, {kCmdViewTransits, "SA T&ranits", "Transits against the chart", {QKeySequence(QStringLiteral("Ctrl+7"))}, [&d] { d.ShowTransits(); }, true});
+    add(view, {kCmdViewDivisional,
+               "Di&visional Charts",
+               "Six divisional charts",
+               {QKeySequence(QStringLiteral("Ctrl+3"))},
+               [&d] { d.SetMode(kModeDivisional); },
+               true});
+    add(view, {kCmdViewEphemeris,
+               "&Ephemeris",
+               "Positions at local midnight",
+               {QKeySequence(QStringLiteral("Ctrl+4"))},
+               [&d] { d.ShowEphemeris(); },
+               true});
+    add(view, {kCmdViewAnalysis,
+               "SA &Analysis",
+               "The Systems Approach analysis",
+               {QKeySequence(QStringLiteral("Ctrl+5"))},
+               [&d] { d.SetMode(kModeAnalysis); },
+               true});
+    add(view, {kCmdViewTransits,
+               "SA T&ranits",
+               "Transits against the chart",
+               {QKeySequence(QStringLiteral("Ctrl+7"))},
+               [&d] { d.ShowTransits(); },
+               true});
     view->addSeparator();
-    add(view, {kCmdNorthIndian, "North Indian", "Charts in the North Indian style", {}, [&d] { d.SetChartStyle(kNorthIndian); }, true});
-    add(view, {kCmdSouthIndian, "South Indian", "Charts in the South Indian style", {}, [&d] { d.SetChartStyle(kSouthIndian); }, true});
+    add(view, {kCmdNorthIndian,
+               "North Indian",
+               "Charts in the North Indian style",
+               {},
+               [&d] { d.SetChartStyle(kNorthIndian); },
+               true});
+    add(view, {kCmdSouthIndian,
+               "South Indian",
+               "Charts in the South Indian style",
+               {},
+               [&d] { d.SetChartStyle(kSouthIndian); },
+               true});
     QMenu* color = menu("Color Charts", view);
     add(color, {kCmdColorOff, "Off", "Bodies in black", {}, [&d] { d.SetColorCharts(false); }, true});
     add(color, {kCmdColorOn, "On", "Bodies in the analysis colours", {}, [&d] { d.SetColorCharts(true); }, true});
 
     QMenu* help = menu("&Help");
-    add(help, {kCmdHelpContents, "&Contents and Index", "Open the help", {QKeySequence(QKeySequence::HelpContents)}, [this] { ShowHelp(); }, false});
+    add(help, {kCmdHelpContents,
+               "&Contents and Index",
+               "Open the help",
+               {QKeySequence(QKeySequence::HelpContents)},
+               [this] { ShowHelp(); },
+               false});
     add(help, {kCmdAbout, "&About Tilvara", "The program's name and version", {}, [this] { ShowAbout(); }, false});
 }
 
@@ -237,9 +322,12 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
     if (topic.isEmpty() || topic == QStringLiteral("view-modes.html")) {
         // Over the view: the section of the mode it shows.
         static const QHash<int, QString> kModeAnchors = {
-            {kModeChart, QStringLiteral("chart")},           {kModeMahaBhukti, QStringLiteral("maha-bukti")},
-            {kModeDivisional, QStringLiteral("divisional-charts")}, {kModeEphemeris, QStringLiteral("ephemeris")},
-            {kModeAnalysis, QStringLiteral("sa-analysis")},  {kModePratyantar, QStringLiteral("pratyantar")},
+            {kModeChart, QStringLiteral("chart")},
+            {kModeMahaBhukti, QStringLiteral("maha-bukti")},
+            {kModeDivisional, QStringLiteral("divisional-charts")},
+            {kModeEphemeris, QStringLiteral("ephemeris")},
+            {kModeAnalysis, QStringLiteral("sa-analysis")},
+            {kModePratyantar, QStringLiteral("pratyantar")},
             {kModeTransits, QStringLiteral("sa-transits")},
         };
         topic = QStringLiteral("view-modes.html#") + kModeAnchors.value(doc_.ViewState().mode, QStringLiteral("chart"));

@@ -7,13 +7,13 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <QString>
 #include <QPrinter>
+#include <QString>
 #include <map>
 #include <memory>
 
-#include "base/ui/help_window.h"
 #include "base/prompter.h"
+#include "base/ui/help_window.h"
 #include "tilvara/ui/dialog_runner.h"
 #include "tilvara/ui/small_document.h"
 

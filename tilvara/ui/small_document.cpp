@@ -33,7 +33,8 @@ QString NamesOf(const SmallChart& chart) {
 
 }  // namespace
 
-CMabrelDoc::CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock, QObject* parent)
+CMabrelDoc::CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
+                       QObject* parent)
     : QObject(parent), prompter_(prompter), dialogs_(dialogs), clock_(std::move(clock)) {
     const LocalClock now = clock_();
     view_.ephemerisStart = vantaro::CivilDate{now.month, now.day, now.year};
@@ -223,9 +224,9 @@ bool CMabrelDoc::SaveModified() {
     question.buttons = vantaro::Buttons::kSaveDiscardCancel;
     question.preselected = vantaro::Answer::kSave;
     switch (prompter_.Ask(question)) {
-    case vantaro::Answer::kSave: return Save();
-    case vantaro::Answer::kDiscard: return true;
-    default: break;
+        case vantaro::Answer::kSave: return Save();
+        case vantaro::Answer::kDiscard: return true;
+        default: break;
     }
     return false;
 }
@@ -236,8 +237,8 @@ void CMabrelDoc::SaySettingsNotice() {
 }
 
 bool CMabrelDoc::ExportText() {
-    const QString path =
-        SaveFileName(prompter_, "Export Chart as Text", PresetName(".txt"), "Export Chart as Text (*.txt)", "txt");
+    const QString path = SaveFileName(prompter_, "Export Chart as Text", PresetName(".txt"),
+                                      "Export Chart as Text (*.txt)", "txt");
     if (path.isEmpty()) return false;
     const SmallPeriod current = SmallCurrentPeriod(chart_.dashas, clock_());
     std::string why;
@@ -249,8 +250,8 @@ bool CMabrelDoc::ExportText() {
 }
 
 bool CMabrelDoc::ExportCsv() {
-    const QString path =
-        SaveFileName(prompter_, "Export Chart as CSV", PresetName(".csv"), "Export Chart as CSV (*.csv)", "csv");
+    const QString path = SaveFileName(prompter_, "Export Chart as CSV", PresetName(".csv"),
+                                      "Export Chart as CSV (*.csv)", "csv");
     if (path.isEmpty()) return false;
     std::string why;
     if (!WriteTextFile(path.toStdString(), SmallCsvLine(chart_), why)) {

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "base/prompter.h"
 #include "tilvara/chart_data_fields.h"
 #include "tilvara/small_chart.h"
 #include "tilvara/small_view.h"
-#include "base/prompter.h"
 #include "tilvara/ui/dialog_runner.h"
 
 namespace tilvara {
@@ -51,19 +51,19 @@ public:
     void SetColorCharts(bool on);
 
     // Commands.  Each returns true when it did its work.
-    bool MakePrasnaChart();            // the first document: no save prompt
-    bool CurrentPrasna();              // "Current Prasna"
-    bool NewChart();                   // "New"
-    bool EditChart();                  // "Chart Data"
-    bool SetPrasnaLocation();          // "Set Prasna Location" (writes the settings)
-    bool Open();                       // "Open": asks for the file
+    bool MakePrasnaChart();    // the first document: no save prompt
+    bool CurrentPrasna();      // "Current Prasna"
+    bool NewChart();           // "New"
+    bool EditChart();          // "Chart Data"
+    bool SetPrasnaLocation();  // "Set Prasna Location" (writes the settings)
+    bool Open();               // "Open": asks for the file
     bool OpenFile(const QString& path, bool askToSave = true);
-    bool Save();                       // "Save": an untitled chart goes to Save As
+    bool Save();  // "Save": an untitled chart goes to Save As
     bool SaveAs();
-    bool ExportText();                 // "Chart As Text"
-    bool ExportCsv();                  // "Chart As CSV File"
-    bool ShowEphemeris();              // mode 4 after the ephemeris dialog
-    bool ShowTransits();               // mode 7 after the transit data dialog
+    bool ExportText();     // "Chart As Text"
+    bool ExportCsv();      // "Chart As CSV File"
+    bool ShowEphemeris();  // mode 4 after the ephemeris dialog
+    bool ShowTransits();   // mode 7 after the transit data dialog
     // Offers to save unsaved changes: true to go on.
     bool SaveModified();
     // Tells the user, once, that the settings file could not be read (kept

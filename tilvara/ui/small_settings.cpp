@@ -35,11 +35,13 @@ std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zon
                                  const std::string& placeListPath, const LocalClock* fixedNow) {
     // The run's fixed present moment, a clock time of the place.
     const vantaro::PresentMoment at =
-        fixedNow == nullptr ? vantaro::PresentMoment{}
-                            : vantaro::PresentMoment{true,           fixedNow->month,  fixedNow->day, fixedNow->year,
-                                                     fixedNow->hour, fixedNow->minute, 0,             std::string()};
-    vantaro::SystemZonePlace found =
-        vantaro::FindSystemZonePlaceInList(zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr, placeListPath);
+        fixedNow == nullptr
+            ? vantaro::PresentMoment{}
+            : vantaro::PresentMoment{
+                  true, fixedNow->month, fixedNow->day, fixedNow->year, fixedNow->hour, fixedNow->minute,
+                  0,    std::string()};
+    vantaro::SystemZonePlace found = vantaro::FindSystemZonePlaceInList(
+        zoneId, utcSeconds, fixedNow != nullptr ? &at : nullptr, placeListPath);
     std::optional<PrasnaLocation> here;
     if (found.found) {
         here = PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,

@@ -15,9 +15,9 @@
 namespace tilvara {
 
 struct SmallSettings {
-    int chartStyle = 0;      // 1 North Indian, 0 South Indian
+    int chartStyle = 0;  // 1 North Indian, 0 South Indian
     bool colorCharts = false;
-    PrasnaLocation prasna;   // signs applied
+    PrasnaLocation prasna;      // signs applied
     bool prasnaStored = false;  // the settings hold a prasna location (the user set one)
 };
 

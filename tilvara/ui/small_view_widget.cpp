@@ -37,10 +37,10 @@ void CTilvaraView::Print(QPrinter& printer) const {
     // A PDF file is written whole, through the atomic writer.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         vantaro::WritePdfPages(QFile::encodeName(printer.outputFileName()).toStdString(), printer.pageLayout(),
-                      printer.resolution(), printer.docName(), [&](QPainter& painter, QPdfWriter&) {
-                          PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);
-                          return true;
-                      });
+                               printer.resolution(), printer.docName(), [&](QPainter& painter, QPdfWriter&) {
+                                   PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);
+                                   return true;
+                               });
         return;
     }
     QPainter painter;

@@ -15,8 +15,8 @@ CalendarCanvas::CalendarCanvas(SurfacePainter paint, QWidget* parent) : QWidget(
 
 void CalendarCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false},
-                                           width(), height());
+    const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false}, width(),
+                                           height());
     PaintLaidOut(painter, mapping, kCalendarPageWidth, kCalendarPageHeight, paint_);
 }
 
@@ -24,8 +24,8 @@ QImage CalendarPageImage(const SurfacePainter& paint, int scale) {
     QImage image(kCalendarPageWidth * scale, kCalendarPageHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false},
-                                           image.width(), image.height());
+    const SurfaceMapping mapping = FitPage(LogicalPage{kCalendarPageWidth, kCalendarPageHeight, false}, image.width(),
+                                           image.height());
     PaintLaidOut(painter, mapping, kCalendarPageWidth, kCalendarPageHeight, paint);
     return image;
 }

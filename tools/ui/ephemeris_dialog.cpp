@@ -9,14 +9,13 @@
 #include <QVBoxLayout>
 
 #include "base/ui/prompt_text.h"
-#include "display/ui/qpainter_surface.h"
 #include "base/ui/screen_fit.h"
-#include "tools/ephemeris_print.h"
-#include "tools/ephemeris_table.h"
+#include "display/ui/qpainter_surface.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
+#include "tools/ephemeris_print.h"
+#include "tools/ephemeris_table.h"
 #include "tools/ui/tool_print.h"
-#include "base/ui/screen_fit.h"
 
 namespace vantaro {
 
@@ -37,8 +36,8 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("step"));
     step_->setAccessibleName(QStringLiteral("Step"));
-    step_->addItems({QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"),
-                     QStringLiteral("Yearly")});
+    step_->addItems(
+        {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly")});
     top->addWidget(step_);
     auto* goButton = new QPushButton(QStringLiteral("Go"), this);
     goButton->setObjectName(QStringLiteral("go"));
@@ -89,8 +88,9 @@ void CEphemDlg::go() {
     const CivilDate start = date_->date();
     const auto step = static_cast<EphemerisStep>(step_->currentIndex());
     const std::vector<EphemerisRow> rows = ComputeEphemeris(start, step, location_, settings_);
-    lines_ = EphemerisLines(rows, settings_.language, ToolTimeText(0, 0, 0), location_.defaultZoneName,
-                            [](const CivilDate& d) { return ToolDateText(d); }, EphemerisSettingsText(settings_));
+    lines_ = EphemerisLines(
+        rows, settings_.language, ToolTimeText(0, 0, 0), location_.defaultZoneName,
+        [](const CivilDate& d) { return ToolDateText(d); }, EphemerisSettingsText(settings_));
     QString text;
     for (const std::string& line : lines_) text += QString::fromStdString(line) + QLatin1Char('\n');
     list_->setPlainText(text);

@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <functional>
 
+#include "base/prompter.h"
 #include "chart/chart_record.h"
 #include "engine/calendar.h"
-#include "base/prompter.h"
 #include "tools/ui/print_dialogs.h"
 
 class QComboBox;
@@ -30,9 +30,8 @@ class CEphemDlg : public QDialog {
 public:
     // `today` fills the date fields; without an editor "Change Loc" is
     // disabled.
-    CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-              Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation = {},
-              QWidget* parent = nullptr);
+    CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today, Prompter& prompts,
+              PrintDialogs& printDialogs, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
 
     const DefaultLocation& location() const { return location_; }
     QString listText() const;

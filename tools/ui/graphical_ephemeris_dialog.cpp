@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -18,10 +18,10 @@
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "reports/blocks/report_document.h"
-#include "tools/graphical_ephemeris_drawing.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
+#include "reports/blocks/report_document.h"
+#include "tools/graphical_ephemeris_drawing.h"
 #include "tools/ui/tool_print.h"
 
 namespace vantaro {
@@ -34,8 +34,8 @@ const char* const kColorNames[kBodyCount] = {"Asc",     "Sun",   "Moon",   "Mars
 
 GeColors LoadGeColors(QSettings& settings, const GeColors& fallback) {
     const QByteArray bytes = settings.value(QStringLiteral("Settings/GEColors")).toByteArray();
-    const std::optional<GeColors> colors = GeColorsFromBytes(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
+    const std::optional<GeColors> colors = GeColorsFromBytes(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
     return colors.value_or(fallback);
 }
 
@@ -204,7 +204,8 @@ void Cgephem::save() {
         problem = QString::fromStdString(WriteWholeFile(QFile::encodeName(*name).toStdString(), bytes));
     }
     if (!problem.isEmpty()) {
-        Warn(prompts_, QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem), windowTitle());
+        Warn(prompts_, QStringLiteral("The picture could not be saved to \"%1\": %2").arg(*name, problem),
+             windowTitle());
     }
 }
 

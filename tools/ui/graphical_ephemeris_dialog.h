@@ -12,9 +12,9 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "base/prompter.h"
 #include "chart/chart_record.h"
 #include "tools/graphical_ephemeris.h"
-#include "base/prompter.h"
 #include "tools/ui/print_dialogs.h"
 
 class QComboBox;

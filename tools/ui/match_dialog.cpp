@@ -33,9 +33,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     return button;
 }
 
-QString Moon(const ChartRecord& chart) {
-    return QString::fromStdString(MoonText(MatchMoonAt(chart.positions[2])));
-}
+QString Moon(const ChartRecord& chart) { return QString::fromStdString(MoonText(MatchMoonAt(chart.positions[2]))); }
 
 // The printer of the form: one US Letter page, portrait.
 void SetUpPrinter(QPrinter& printer) {
@@ -46,8 +44,8 @@ void SetUpPrinter(QPrinter& printer) {
 
 }  // namespace
 
-CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter,
-                     PrintDialogs& printDialogs, BirthDataEditor enterBirthData, QWidget* parent)
+CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter, PrintDialogs& printDialogs,
+                     BirthDataEditor enterBirthData, QWidget* parent)
     : QDialog(parent),
       groom_(groom),
       now_(now),
@@ -59,8 +57,8 @@ CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompte
 
     first_ = new QLabel(this);
     first_->setObjectName(QStringLiteral("first"));
-    first_->setText(tr("Groom (the current chart): %1, Moon %2")
-                        .arg(QString::fromStdString(groom_.name), Moon(groom_)));
+    first_->setText(
+        tr("Groom (the current chart): %1, Moon %2").arg(QString::fromStdString(groom_.name), Moon(groom_)));
     first_->setTextFormat(Qt::PlainText);
     second_ = new QLabel(tr("Bride: open a chart file or enter the birth data."), this);
     second_->setObjectName(QStringLiteral("second"));
@@ -205,10 +203,10 @@ std::string CMatchDlg::resultText() const {
 
 bool CMatchDlg::printForm(QPrinter& printer) const {
     if (!match_) return false;
-    MatchFormData form{groom_.name, bride_.name,
-                       std::string(AyanamshaName(groom_.ayanamsha)) + " ayanamsha, " +
-                           EphemerisName(groom_.ephemeris) + " ephemeris",
-                       *match_};
+    MatchFormData form{
+        groom_.name, bride_.name,
+        std::string(AyanamshaName(groom_.ayanamsha)) + " ayanamsha, " + EphemerisName(groom_.ephemeris) + " ephemeris",
+        *match_};
     return PrintToolPage(printer, kTitle, [&form](DrawingSurface& surface) { DrawMatchForm(surface, form); });
 }
 
@@ -248,7 +246,8 @@ void CMatchDlg::exportText() {
     if (outcome.error != FileError::kNone) {
         Warn(prompter_,
              tr("The text could not be saved to %1: %2")
-                 .arg(QString::fromStdString(path), QString::fromStdString(FileErrorProblem(outcome.error, outcome.detail))),
+                 .arg(QString::fromStdString(path),
+                      QString::fromStdString(FileErrorProblem(outcome.error, outcome.detail))),
              kTitle);
     }
 }

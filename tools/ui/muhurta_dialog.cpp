@@ -35,7 +35,8 @@ void MuhurtaPictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     PaintLaidOut(painter, FitPage(LogicalPage{kMuhurtaPageWidth, kMuhurtaPageHeight, false}, width(), height()),
-                 kMuhurtaPageWidth, kMuhurtaPageHeight, [&](DrawingSurface& surface) { dialog_.paintPicture(surface); });
+                 kMuhurtaPageWidth, kMuhurtaPageHeight,
+                 [&](DrawingSurface& surface) { dialog_.paintPicture(surface); });
 }
 
 CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
@@ -116,9 +117,8 @@ void CMuhurtDlg::Recast() {
 }
 
 std::string CMuhurtDlg::heading() const {
-    const std::string moment =
-        ToolDateText(CivilDate{moment_.month, moment_.day, moment_.year}) + " " +
-        ToolTimeText(moment_.hour, moment_.minute, moment_.second);
+    const std::string moment = ToolDateText(CivilDate{moment_.month, moment_.day, moment_.year}) + " " +
+                               ToolTimeText(moment_.hour, moment_.minute, moment_.second);
     return MuhurtaHeading(moment, location_);
 }
 
@@ -134,8 +134,8 @@ void CMuhurtDlg::saveChart() {
     QString path = QString::fromStdString(prompts_.ChooseFileToSave(choice).path);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vto");
-    const FileStatus status =
-        SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(), chart_);
+    const FileStatus status = SaveMuhurtaChart(path.toStdString(), QFileInfo(path).completeBaseName().toStdString(),
+                                               chart_);
     if (!status.ok()) {
         Warn(prompts_, QStringLiteral("Error opening file\n\n") + QString::fromStdString(status.Text()), windowTitle());
     }

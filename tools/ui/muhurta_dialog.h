@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <array>
 
+#include "base/prompter.h"
 #include "display/chart_drawer.h"
 #include "tools/muhurta.h"
-#include "base/prompter.h"
 #include "tools/ui/ephemeris_dialog.h"
 
 class QSlider;

@@ -9,10 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -20,9 +20,9 @@
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
+#include "engine/swiss_ephemeris.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
-#include "engine/swiss_ephemeris.h"
 
 namespace vantaro {
 
@@ -202,8 +202,9 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     ephemeris_->setAccessibleName(tr("Ephemeris"));
     ephemeris_->addItem(tr("Classic"));
     ephemeris_->addItem(tr("Precise (Swiss Ephemeris)"));
-    ephemeris_->setToolTip(tr("Classic: the program's own series.  Precise: the Swiss Ephemeris library "
-                              "and the data files of the Debian package swe-standard-data."));
+    ephemeris_->setToolTip(
+        tr("Classic: the program's own series.  Precise: the Swiss Ephemeris library "
+           "and the data files of the Debian package swe-standard-data."));
     ephemerisLayout->addWidget(ephemeris_);
     connect(ephemeris_, &QComboBox::currentIndexChanged, this, &CPrefsDlg::FollowChoice);
 
@@ -371,8 +372,8 @@ void CPrefsDlg::accept() {
     double userDegrees = values_.userAyanamshaDegrees;
     if (preciseOnly && listed->sweMode < 0) {
         userEpoch_->commit();
-        if (EntryField* refused = FirstRefused({userEpoch_->yearField(), userEpoch_->dayField(), userDegrees_,
-                                                userMinutes_, userSeconds_})) {
+        if (EntryField* refused = FirstRefused(
+                {userEpoch_->yearField(), userEpoch_->dayField(), userDegrees_, userMinutes_, userSeconds_})) {
             Warn(prompter_, refused->refusal(), windowTitle());
             refused->focusForCorrection();
             return;

@@ -28,8 +28,7 @@ class EntryField;
 class CPrefsDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CPrefsDlg(const PreferencesValues& values, Prompter& prompter,
-                       QWidget* parent = nullptr);
+    explicit CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent = nullptr);
 
     // After OK the edited values; until then, and after Cancel, the values
     // the dialog was given.
@@ -69,11 +68,11 @@ private:
     QCheckBox* iyerDivisionals_;
     QCheckBox* node7thAspect_;
     QComboBox* ephemeris_;
-    QComboBox* ayanamshaList_;     // the whole catalogue, the seven kinds first
-    QLabel* ayanamshaNote_;        // says why a precise-only entry cannot be chosen
-    QWidget* userBox_;             // the user-defined ayanamsha's fields
-    CDateFields* userEpoch_;       // its epoch, 0h UT of a date
-    EntryField* userDegrees_;      // its value at the epoch
+    QComboBox* ayanamshaList_;  // the whole catalogue, the seven kinds first
+    QLabel* ayanamshaNote_;     // says why a precise-only entry cannot be chosen
+    QWidget* userBox_;          // the user-defined ayanamsha's fields
+    CDateFields* userEpoch_;    // its epoch, 0h UT of a date
+    EntryField* userDegrees_;   // its value at the epoch
     EntryField* userMinutes_;
     EntryField* userSeconds_;
     std::array<QWidget*, 4> swatches_{};

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTime>
-#include <QPdfWriter>
 #include <algorithm>
 
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "reports/blocks/report_document.h"
 #include "entry/date_text.h"
+#include "reports/blocks/report_document.h"
 
 namespace vantaro {
 
@@ -45,8 +45,8 @@ QString PrintFailedMessage(const QPrinter& printer) {
 
 std::string ToolDateText(const CivilDate& date) {
     const QLocale locale = QLocale::system();
-    const QString pattern =
-        QString::fromStdString(FourDigitYearPattern(locale.dateFormat(QLocale::ShortFormat).toStdString()));
+    const QString pattern = QString::fromStdString(
+        FourDigitYearPattern(locale.dateFormat(QLocale::ShortFormat).toStdString()));
     return locale.toString(QDate(date.year, date.month, date.day), pattern).toStdString();
 }
 

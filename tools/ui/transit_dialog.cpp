@@ -102,8 +102,7 @@ void CTransitDlg::SetHourMode(bool hourMode24) {
 }
 
 ClockMoment CTransitDlg::moment() const {
-    return ClockMoment{date_->date(),
-                       SecondsOfDay(clockHour_->hour(), minute_->numberOr(0), second_->numberOr(0))};
+    return ClockMoment{date_->date(), SecondsOfDay(clockHour_->hour(), minute_->numberOr(0), second_->numberOr(0))};
 }
 
 void CTransitDlg::accept() {

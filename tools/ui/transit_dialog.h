@@ -10,8 +10,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "chart/chart_record.h"
 #include "base/prompter.h"
+#include "chart/chart_record.h"
 #include "entry/time_entry.h"
 
 class QCheckBox;

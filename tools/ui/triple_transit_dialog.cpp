@@ -20,12 +20,12 @@
 #include "chart/dasha_window.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "reports/forms/print_forms.h"
-#include "reports/forms/triple_transit_page.h"
 #include "entry/date_entry.h"
-#include "tools/ui/calendar_canvas.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
+#include "reports/forms/print_forms.h"
+#include "reports/forms/triple_transit_page.h"
+#include "tools/ui/calendar_canvas.h"
 #include "tools/ui/vector_state.h"
 
 namespace vantaro {
@@ -39,7 +39,8 @@ struct ListEntry {
     const char* text;
     int value;
 };
-constexpr ListEntry kIntervals[] = {{"Daily", kIntervalDaily}, {"Hourly", kIntervalHourly}, {"Minute", kIntervalMinute}};
+constexpr ListEntry kIntervals[] = {
+    {"Daily", kIntervalDaily}, {"Hourly", kIntervalHourly}, {"Minute", kIntervalMinute}};
 constexpr ListEntry kSpans[] = {{"Year", kSpanYear}, {"Month", kSpanMonth}, {"Week", kSpanWeek}};
 
 template <size_t N>
@@ -153,8 +154,8 @@ ReportDocument CTTTDlg::Document() const {
 // While a scan runs only "Stop" and closing work; the outputs need results.
 void CTTTDlg::UpdateButtons() {
     const bool scanning = isScanning();
-    for (QWidget* input : {static_cast<QWidget*>(date_), static_cast<QWidget*>(interval_),
-                           static_cast<QWidget*>(span_), static_cast<QWidget*>(go_)}) {
+    for (QWidget* input : {static_cast<QWidget*>(date_), static_cast<QWidget*>(interval_), static_cast<QWidget*>(span_),
+                           static_cast<QWidget*>(go_)}) {
         input->setEnabled(!scanning);
     }
     stop_->setEnabled(scanning);
@@ -282,10 +283,10 @@ void CTTTDlg::Save() {
     const QString path = QString::fromStdString(prompter_.ChooseFileToSave(choice).path);
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const QByteArray format = suffix == QLatin1String("bmp")                                 ? "bmp"
+    const QByteArray format = suffix == QLatin1String("bmp")                                      ? "bmp"
                               : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "jpeg"
-                              : suffix == QLatin1String("png")                               ? "png"
-                                                                                             : QByteArray();
+                              : suffix == QLatin1String("png")                                    ? "png"
+                                                                                                  : QByteArray();
     if (format.isEmpty()) {
         Warn(prompter_, tr("The image was not saved: %1 does not end in .png, .bmp or .jpg.").arg(path), kReportTitle);
         return;
@@ -303,7 +304,8 @@ void CTTTDlg::Save() {
     buffer.close();
     const std::string problem = WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
     if (!problem.empty()) {
-        Warn(prompter_, tr("The image could not be saved to %1: %2").arg(path, QString::fromStdString(problem)), kReportTitle);
+        Warn(prompter_, tr("The image could not be saved to %1: %2").arg(path, QString::fromStdString(problem)),
+             kReportTitle);
     }
 }
 

@@ -11,13 +11,13 @@
 #include <QDialog>
 #include <QImage>
 
+#include "base/prompter.h"
 #include "base/ui/background_job.h"
 #include "casting/triple_transit.h"
 #include "chart/chart_record.h"
 #include "display/chart_drawer.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/blocks/report_document.h"
-#include "base/prompter.h"
 #include "tools/ui/print_dialogs.h"
 
 class QComboBox;

@@ -12,9 +12,9 @@ namespace vantaro {
 namespace {
 
 // Moments of UT (seconds since 1970) with their civil reading.
-constexpr int64_t kJuly1At10Ut = 1782900000;        // 2026-07-01 10:00:00 UT
-constexpr int64_t kJanuary15At0630Ut = 1768458600;  // 2026-01-15 06:30:00 UT
-constexpr int64_t kParisSpringForward = 1774746000; // 2026-03-29 01:00:00 UT: Paris 02:00 CET -> 03:00 CEST
+constexpr int64_t kJuly1At10Ut = 1782900000;         // 2026-07-01 10:00:00 UT
+constexpr int64_t kJanuary15At0630Ut = 1768458600;   // 2026-01-15 06:30:00 UT
+constexpr int64_t kParisSpringForward = 1774746000;  // 2026-03-29 01:00:00 UT: Paris 02:00 CET -> 03:00 CEST
 
 struct MomentCase {
     const char* name;

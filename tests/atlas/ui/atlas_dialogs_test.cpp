@@ -15,12 +15,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "atlas/tz/zone_resolver.h"
 #include "atlas/ui/atlas_dialog.h"
 #include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/world_atlas_dialog.h"
-#include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"
 #include "entry/ui/entry_field.h"
 #include "scripted.h"
@@ -167,7 +167,8 @@ private slots:
         v.second = 0;
         CChartDataDlg dialog(v, context, lookup, prompter);
         dialog.LookUpPlace();
-        QCOMPARE(dialog.location().zoneList->currentText(), zoneName + " " + QString::fromStdString(FormatZoneOffset(zone)));
+        QCOMPARE(dialog.location().zoneList->currentText(),
+                 zoneName + " " + QString::fromStdString(FormatZoneOffset(zone)));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.values().location.zone, zone);
@@ -297,30 +298,69 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("moment");   // "yyyy-mm-dd hh:mm:ss" taken by OK
         QTest::addColumn<QString>("message");  // a refusal instead
-        QTest::newRow("Feb 1900, day cleared, 291430") << 1900 << 2 << "day" << "291430" << "1900-02-28 14:30:09" << "";
-        QTest::newRow("April, 311430") << 1984 << 4 << "day" << "311430" << "1984-04-30 14:30:09" << "";
-        QTest::newRow("29 Feb 2000 kept") << 2000 << 2 << "day" << "29" << "2000-02-29 14:05:09" << "";
-        QTest::newRow("hour 25 is 23") << 1984 << 3 << "hour" << "25" << "1984-03-12 23:05:09" << "";
-        QTest::newRow("minute 61 is 59") << 1984 << 3 << "minute" << "61" << "1984-03-12 14:59:09" << "";
-        QTest::newRow("second 99 is 59") << 1984 << 3 << "second" << "99" << "1984-03-12 14:05:59" << "";
-        QTest::newRow("year 2401 is 2400") << 1984 << 3 << "year" << "2401" << "2400-03-12 14:05:09" << "";
-        QTest::newRow("year 9999 is 2400") << 1984 << 3 << "year" << "9999" << "2400-03-12 14:05:09" << "";
-        QTest::newRow("year 1500 is 1600") << 1984 << 3 << "year" << "1500" << "1600-03-12 14:05:09" << "";
-        QTest::newRow("empty year refused") << 1984 << 3 << "year" << "" << ""
+        QTest::newRow("Feb 1900, day cleared, 291430") << 1900 << 2 << "day"
+                                                       << "291430"
+                                                       << "1900-02-28 14:30:09"
+                                                       << "";
+        QTest::newRow("April, 311430") << 1984 << 4 << "day"
+                                       << "311430"
+                                       << "1984-04-30 14:30:09"
+                                       << "";
+        QTest::newRow("29 Feb 2000 kept") << 2000 << 2 << "day"
+                                          << "29"
+                                          << "2000-02-29 14:05:09"
+                                          << "";
+        QTest::newRow("hour 25 is 23") << 1984 << 3 << "hour"
+                                       << "25"
+                                       << "1984-03-12 23:05:09"
+                                       << "";
+        QTest::newRow("minute 61 is 59") << 1984 << 3 << "minute"
+                                         << "61"
+                                         << "1984-03-12 14:59:09"
+                                         << "";
+        QTest::newRow("second 99 is 59") << 1984 << 3 << "second"
+                                         << "99"
+                                         << "1984-03-12 14:05:59"
+                                         << "";
+        QTest::newRow("year 2401 is 2400") << 1984 << 3 << "year"
+                                           << "2401"
+                                           << "2400-03-12 14:05:09"
+                                           << "";
+        QTest::newRow("year 9999 is 2400") << 1984 << 3 << "year"
+                                           << "9999"
+                                           << "2400-03-12 14:05:09"
+                                           << "";
+        QTest::newRow("year 1500 is 1600") << 1984 << 3 << "year"
+                                           << "1500"
+                                           << "1600-03-12 14:05:09"
+                                           << "";
+        QTest::newRow("empty year refused") << 1984 << 3 << "year"
+                                            << ""
+                                            << ""
                                             << "Year holds no number: please enter a whole number from 1600 to 2400.";
-        QTest::newRow("empty day refused") << 1984 << 3 << "day" << "" << ""
+        QTest::newRow("empty day refused") << 1984 << 3 << "day"
+                                           << ""
+                                           << ""
                                            << "Day holds no number: please enter a whole number from 1 to 31.";
         QTest::newRow("empty longitude degrees refused")
-            << 1984 << 3 << "longitudeDegrees" << "" << ""
+            << 1984 << 3 << "longitudeDegrees"
+            << ""
+            << ""
             << "Longitude degrees holds no number: please enter a whole number from 0 to 179.";
         QTest::newRow("empty latitude minutes refused")
-            << 1984 << 3 << "latitudeMinutes" << "" << ""
+            << 1984 << 3 << "latitudeMinutes"
+            << ""
+            << ""
             << "Latitude minutes holds no number: please enter a whole number from 0 to 59.";
         QTest::newRow("abc in the longitude degrees refused")
-            << 1984 << 3 << "longitudeDegrees" << "abc" << ""
+            << 1984 << 3 << "longitudeDegrees"
+            << "abc"
+            << ""
             << "Longitude degrees holds no number: please enter a whole number from 0 to 179.";
         QTest::newRow("longitude 180 refused")
-            << 1984 << 3 << "longitudeDegrees" << "180" << ""
+            << 1984 << 3 << "longitudeDegrees"
+            << "180"
+            << ""
             << "Longitude degrees is out of range: please enter a whole number from 0 to 179.";
     }
     void chartDataTypedKeyByKey() {
@@ -349,7 +389,7 @@ private slots:
             QCOMPARE(prompter.messages, QStringList{message});
             QVERIFY(dialog.result() != QDialog::Accepted);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
-            QCOMPARE(field->text(), keys);  // left for correction
+            QCOMPARE(field->text(), keys);               // left for correction
             QCOMPARE(dialog.values().year, presetYear);  // nothing taken
             QCOMPARE(dialog.values().location.longitudeDegrees, 77);
             return;
@@ -375,8 +415,8 @@ private slots:
             QVERIFY(testing::ShowForTyping(dialog));
             testing::ClearField(dialog.secondField());
             testing::TypeKeys("07");
-            QCOMPARE(QApplication::focusWidget(), hour24 ? static_cast<QWidget*>(dialog.location().place)
-                                                         : static_cast<QWidget*>(dialog.pmBox()));
+            QCOMPARE(QApplication::focusWidget(),
+                     hour24 ? static_cast<QWidget*>(dialog.location().place) : static_cast<QWidget*>(dialog.pmBox()));
         }
     }
 
@@ -388,14 +428,19 @@ private slots:
         QTest::addColumn<int>("longitude");  // arc-minutes west after OK
         QTest::addColumn<int>("latitude");
         QTest::addColumn<QString>("message");
-        QTest::newRow("longitude 073 52") << "longitudeDegrees" << "07352" << -(73 * 60 + 52) << 1720 << "";
-        QTest::newRow("latitude 18 31") << "latitudeDegrees" << "1831" << -4633 << 18 * 60 + 31 << "";
+        QTest::newRow("longitude 073 52") << "longitudeDegrees"
+                                          << "07352" << -(73 * 60 + 52) << 1720 << "";
+        QTest::newRow("latitude 18 31") << "latitudeDegrees"
+                                        << "1831" << -4633 << 18 * 60 + 31 << "";
         QTest::newRow("empty latitude refused")
-            << "latitudeDegrees" << "" << 0 << 0 << "Latitude degrees holds no number: please enter a whole number from 0 to 89.";
+            << "latitudeDegrees"
+            << "" << 0 << 0 << "Latitude degrees holds no number: please enter a whole number from 0 to 89.";
         QTest::newRow("text in the minutes refused")
-            << "longitudeMinutes" << "x" << 0 << 0 << "Longitude minutes holds no number: please enter a whole number from 0 to 59.";
+            << "longitudeMinutes"
+            << "x" << 0 << 0 << "Longitude minutes holds no number: please enter a whole number from 0 to 59.";
         QTest::newRow("latitude 95 refused")
-            << "latitudeDegrees" << "95" << 0 << 0 << "Latitude degrees is out of range: please enter a whole number from 0 to 89.";
+            << "latitudeDegrees"
+            << "95" << 0 << 0 << "Latitude degrees is out of range: please enter a whole number from 0 to 89.";
     }
     void defaultLocationTypedKeyByKey() {
         QFETCH(QString, start);
@@ -578,7 +623,8 @@ private slots:
         QFile file(temp_.filePath("personal/Personal.vta"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const qint64 written = file.size();
-        QCOMPARE(file.readAll(), QByteArray("\"Gurgaon\",\"77\",\"E\",\"13\",\"28\",\"N\",\"28\",\"-550\",\"INT\",\r\n"));
+        QCOMPARE(file.readAll(),
+                 QByteArray("\"Gurgaon\",\"77\",\"E\",\"13\",\"28\",\"N\",\"28\",\"-550\",\"INT\",\r\n"));
         // Out-of-range fields are refused as OK refuses them; nothing written.
         dialog.location().latitudeDegrees->setText("95");
         dialog.AddToPersonalAtlas();
@@ -591,10 +637,11 @@ private slots:
         QDir(temp_.path()).mkpath("atlas");
         QFile f(temp_.filePath("atlas/Test.vta"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\"San Francisco\",\"122\",\"W\",\"25\",\"37\",\"N\",\"47\",\"800\",\"PST\",\r\n"
-                "\"SANTA FE\",\"105\",\"W\",\"56\",\"35\",\"N\",\"41\",\"700\",\"MST\",\r\n"
-                "\"Springfield\",\"89\",\"W\",\"39\",\"39\",\"N\",\"48\",\"600\",\"CST\",\r\n"
-                "\"Springfield\",\"72\",\"W\",\"35\",\"42\",\"N\",\"6\",\"500\",\"EST\",\r\n");
+        f.write(
+            "\"San Francisco\",\"122\",\"W\",\"25\",\"37\",\"N\",\"47\",\"800\",\"PST\",\r\n"
+            "\"SANTA FE\",\"105\",\"W\",\"56\",\"35\",\"N\",\"41\",\"700\",\"MST\",\r\n"
+            "\"Springfield\",\"89\",\"W\",\"39\",\"39\",\"N\",\"48\",\"600\",\"CST\",\r\n"
+            "\"Springfield\",\"72\",\"W\",\"35\",\"42\",\"N\",\"6\",\"500\",\"EST\",\r\n");
         f.close();
         QFile other(temp_.filePath("atlas/Other.vta"));
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -663,11 +710,16 @@ private slots:
     void worldAtlasRanksTheExactNameFirst_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Jackson, Georgia") << "Jackson, Georgia" << "Jackson, Georgia, United States";
-        QTest::newRow("Brunn, Bavaria") << "Brunn, Bavaria" << "Brunn, Bavaria, Germany";
-        QTest::newRow("Paris, TX") << "Paris, TX" << "Paris, Texas, United States";
-        QTest::newRow("Moskva") << "Moskva" << "Moscow (Moskva), Moscow, Russia";
-        QTest::newRow("Den Haag") << "Den Haag" << "The Hague (Den Haag), South Holland, Netherlands";
+        QTest::newRow("Jackson, Georgia") << "Jackson, Georgia"
+                                          << "Jackson, Georgia, United States";
+        QTest::newRow("Brunn, Bavaria") << "Brunn, Bavaria"
+                                        << "Brunn, Bavaria, Germany";
+        QTest::newRow("Paris, TX") << "Paris, TX"
+                                   << "Paris, Texas, United States";
+        QTest::newRow("Moskva") << "Moskva"
+                                << "Moscow (Moskva), Moscow, Russia";
+        QTest::newRow("Den Haag") << "Den Haag"
+                                  << "The Hague (Den Haag), South Holland, Netherlands";
     }
     void worldAtlasRanksTheExactNameFirst() {
         QFETCH(QString, typed);

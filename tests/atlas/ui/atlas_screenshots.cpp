@@ -8,17 +8,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 
+#include "atlas/tz/zone_resolver.h"
 #include "atlas/ui/atlas_dialog.h"
 #include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/world_atlas_dialog.h"
 #include "base/prompter.h"
-#include "atlas/tz/zone_resolver.h"
 
 namespace {
 
@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     }
     {
         const ZoneResolution r = ResolveZone("America/New_York", 2021, 11, 7, 1, 30, 0, 266400);
-        QMessageBox box(QMessageBox::Question, "Vantaro",
-                        QString::fromStdString(ResolutionWarning(r, "01:30")) +
-                            "\n\nTake the second occurrence instead?",
-                        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(
+            QMessageBox::Question, "Vantaro",
+            QString::fromStdString(ResolutionWarning(r, "01:30")) + "\n\nTake the second occurrence instead?",
+            QMessageBox::Yes | QMessageBox::No);
         Save(box, out, "repeated_hour");
     }
     {

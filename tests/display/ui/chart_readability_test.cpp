@@ -29,8 +29,7 @@
 namespace vantaro {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
+[[maybe_unused]] ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 // A chart cast for a random birth and a random present moment.
 ChartRecord RandomChart(std::mt19937& random) {
@@ -103,10 +102,9 @@ std::vector<Picture> Pictures() {
     out.push_back({"form shripati", true, 200, ChartBox{4320, 9000, 3600, 2880}, signs(-1)});
     out.push_back({"form ashtakavarga", true, 200, ChartBox{4320, 9000, 3600, 2880}, values});
     for (int row = 0; row < kDivisionCount; ++row) {
-        out.push_back({"form D row " + std::to_string(row), true, 200, ChartBox{4320, 9000, 3600, 2880},
-                       signs(row)});
-        out.push_back({"divisional form D row " + std::to_string(row), true, 168, ChartBox{1000, 2000, 2160, 2160},
-                       signs(row)});
+        out.push_back({"form D row " + std::to_string(row), true, 200, ChartBox{4320, 9000, 3600, 2880}, signs(row)});
+        out.push_back(
+            {"divisional form D row " + std::to_string(row), true, 168, ChartBox{1000, 2000, 2160, 2160}, signs(row)});
     }
     return out;
 }
@@ -123,7 +121,8 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
     const ChartBox& b = picture.box;
     const PageRect frame{b.left, b.top, b.left + b.width, b.top + b.height};
     // As every device draws it: through the texts' layout step.
-    DrawLaidOut(surface, frame, [&](DrawingSurface& s) { picture.draw(drawers.ForStyle(style), s, picture.box, chart); });
+    DrawLaidOut(surface, frame,
+                [&](DrawingSurface& s) { picture.draw(drawers.ForStyle(style), s, picture.box, chart); });
     // Two pixels of room on the device.
     const int clearance = picture.printed ? 5 : 2;  // two pixels on the device
     const auto faults = FindTextFaults(surface.Primitives(), picture.printed, frame, clearance);
@@ -133,7 +132,8 @@ int Faults(int style, const Picture& picture, const ChartRecord& chart, std::str
         for (const auto& fault : faults) {
             std::printf("%s: %s\n", picture.name.c_str(), DescribeFault(surface.Primitives(), fault).c_str());
         }
-        if (!faults.empty() && std::getenv("READABILITY_TRACE") != nullptr) std::printf("%s\n", surface.Trace().c_str());
+        if (!faults.empty() && std::getenv("READABILITY_TRACE") != nullptr)
+            std::printf("%s\n", surface.Trace().c_str());
     }
     if (!faults.empty() && first != nullptr && first->empty()) {
         *first = picture.name + ": " + DescribeFault(surface.Primitives(), faults.front());

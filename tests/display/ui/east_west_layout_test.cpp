@@ -32,8 +32,7 @@
 namespace vantaro {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
+[[maybe_unused]] ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 // A chart cast from random birth data, with its transits.
 ChartRecord RandomChart(std::mt19937& random) {
@@ -53,7 +52,8 @@ ChartRecord StelliumChart(int sign) {
     ChartRecord chart = testing::MakeChart(bodies);
     testing::AddTransits(chart);
     for (int row = 0; row < kChartRowCount; ++row) {
-        for (int b = 0; b < 12; ++b) chart.chartRows[static_cast<size_t>(row)][static_cast<size_t>(b)] = b < 10 ? sign : -1;
+        for (int b = 0; b < 12; ++b)
+            chart.chartRows[static_cast<size_t>(row)][static_cast<size_t>(b)] = b < 10 ? sign : -1;
     }
     chart.sarvashtakavarga() = {28, 31, 25, 30, 22, 27, 33, 26, 29, 24, 35, 27};
     return chart;
@@ -63,14 +63,14 @@ enum class Operation { kNatal, kPositions, kTransits, kTransitsWithMinutes, kSig
 
 struct Place {
     const char* name;
-    bool paper;        // the printed page: twips, y up
-    double scale;      // device units per logical unit
-    int font;          // the surface's font height
+    bool paper;    // the printed page: twips, y up
+    double scale;  // device units per logical unit
+    int font;      // the surface's font height
     ChartBox eastBox;
-    int westSide;      // the West wheel's square, as the caller makes it
-    int currentView;   // also stored as the drawers' view mode
+    int westSide;     // the West wheel's square, as the caller makes it
+    int currentView;  // also stored as the drawers' view mode
     std::vector<Operation> operations;
-    int clearance;     // logical units: 2 pixels on the screen, 2 printer dots on paper
+    int clearance;  // logical units: 2 pixels on the screen, 2 printer dots on paper
 };
 
 constexpr double kPrinterScale = 600.0 / 1440.0;
@@ -83,25 +83,88 @@ const std::vector<Place>& Places() {
         {"main view chart at 2x", false, 2.0, 12, {20, 80, 320, 320}, 320, 156, {O::kNatal}, 2},
         {"Large Chart page", false, 1.0, 14, {20, 20, 400, 360}, 360, 273, {O::kNatal}, 2},
         {"muhurta chart", false, 1.0, 14, {20, 20, 320, 320}, 320, 156, {O::kTransitsWithMinutes}, 2},
-        {"pane", false, 1.0, 12, {20, 20, 200, 200}, 200, 156,
-         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList}, 2},
-        {"pane at 2.5x", false, 2.5, 12, {20, 20, 200, 200}, 200, 156,
-         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList}, 2},
-        {"pane, Large Chart", false, 1.33, 12, {20, 20, 200, 200}, 200, 273,
-         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList}, 2},
+        {"pane",
+         false,
+         1.0,
+         12,
+         {20, 20, 200, 200},
+         200,
+         156,
+         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList},
+         2},
+        {"pane at 2.5x",
+         false,
+         2.5,
+         12,
+         {20, 20, 200, 200},
+         200,
+         156,
+         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList},
+         2},
+        {"pane, Large Chart",
+         false,
+         1.33,
+         12,
+         {20, 20, 200, 200},
+         200,
+         273,
+         {O::kPositions, O::kTransits, O::kSignValues, O::kSignList},
+         2},
         {"form main chart", true, kPrinterScale, 200, {720, 1800, 7200, 5760}, 5760, 156, {O::kNatal}, kPaperClearance},
-        {"form small chart", true, kPrinterScale, 200, {4320, 8000, 3600, 2880}, 2880, 156,
-         {O::kNatalSigns, O::kTransits, O::kSignValues, O::kSignList}, kPaperClearance},
-        {"form transit chart", true, kPrinterScale, 200, {4320, 8000, 3240, 2880}, 3240, 156, {O::kTransitsWithMinutes},
+        {"form small chart",
+         true,
+         kPrinterScale,
+         200,
+         {4320, 8000, 3600, 2880},
+         2880,
+         156,
+         {O::kNatalSigns, O::kTransits, O::kSignValues, O::kSignList},
          kPaperClearance},
-        {"form pair of charts", true, kPrinterScale, 200, {720, 8000, 3400, 2720}, 3400, 156,
-         {O::kNatal, O::kTransitsWithMinutes}, kPaperClearance},
-        {"form analysis chart", true, kPrinterScale, 180, {720, 8000, 4080, 3400}, 4080, 156,
-         {O::kNatal, O::kTransitsWithMinutes}, kPaperClearance},
-        {"form divisional grid", true, kPrinterScale, 168, {1000, 2000, 2160, 2160}, 2160, 156,
-         {O::kNatalSigns, O::kSignValues, O::kSignList}, kPaperClearance},
-        {"triple transit chart", true, kPrinterScale, 200, {720, 6000, 4760, 4080}, 4760, 156,
-         {O::kNatal, O::kTransitsWithMinutes}, kPaperClearance},
+        {"form transit chart",
+         true,
+         kPrinterScale,
+         200,
+         {4320, 8000, 3240, 2880},
+         3240,
+         156,
+         {O::kTransitsWithMinutes},
+         kPaperClearance},
+        {"form pair of charts",
+         true,
+         kPrinterScale,
+         200,
+         {720, 8000, 3400, 2720},
+         3400,
+         156,
+         {O::kNatal, O::kTransitsWithMinutes},
+         kPaperClearance},
+        {"form analysis chart",
+         true,
+         kPrinterScale,
+         180,
+         {720, 8000, 4080, 3400},
+         4080,
+         156,
+         {O::kNatal, O::kTransitsWithMinutes},
+         kPaperClearance},
+        {"form divisional grid",
+         true,
+         kPrinterScale,
+         168,
+         {1000, 2000, 2160, 2160},
+         2160,
+         156,
+         {O::kNatalSigns, O::kSignValues, O::kSignList},
+         kPaperClearance},
+        {"triple transit chart",
+         true,
+         kPrinterScale,
+         200,
+         {720, 6000, 4760, 4080},
+         4760,
+         156,
+         {O::kNatal, O::kTransitsWithMinutes},
+         kPaperClearance},
     };
     return places;
 }
@@ -123,10 +186,11 @@ struct Tally {
     std::vector<std::string> examples;
 };
 
-PageRect FrameOf(const ChartBox& box) { return PageRect{box.left, box.top, box.left + box.width, box.top + box.height}; }
+PageRect FrameOf(const ChartBox& box) {
+    return PageRect{box.left, box.top, box.left + box.width, box.top + box.height};
+}
 
-void Check(const Place& place, const ChartBox& box, RecordingSurface& surface, const std::string& what,
-           Tally& tally) {
+void Check(const Place& place, const ChartBox& box, RecordingSurface& surface, const std::string& what, Tally& tally) {
     const auto faults = FindTextFaults(surface.Primitives(), place.paper, FrameOf(box), place.clearance);
     ++tally.pictures;
     if (!faults.empty()) ++tally.faulty;
@@ -161,19 +225,25 @@ void DrawAll(int style, const Place& place, const ChartRecord& chart, const std:
                 Check(place, box, surface, chartName + " natal", tally);
                 break;
             case Operation::kPositions:
-                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositions(s, box, NatalPositionSet(chart, false)); });
+                DrawLaidOut(surface, FrameOf(box),
+                            [&](DrawingSurface& s) { drawer.DrawPositions(s, box, NatalPositionSet(chart, false)); });
                 Check(place, box, surface, chartName + " positions", tally);
                 break;
             case Operation::kTransits:
-                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositions(s, box, TransitPositionSet(chart, false)); });
+                DrawLaidOut(surface, FrameOf(box),
+                            [&](DrawingSurface& s) { drawer.DrawPositions(s, box, TransitPositionSet(chart, false)); });
                 Check(place, box, surface, chartName + " transits", tally);
                 break;
             case Operation::kTransitsWithMinutes:
-                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawPositionsWithMinutes(s, box, TransitPositionSet(chart, false)); });
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) {
+                    drawer.DrawPositionsWithMinutes(s, box, TransitPositionSet(chart, false));
+                });
                 Check(place, box, surface, chartName + " transits with minutes", tally);
                 break;
             case Operation::kSignValues:
-                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawSignValues(s, box, chart.sarvashtakavarga(), ascSign); });
+                DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) {
+                    drawer.DrawSignValues(s, box, chart.sarvashtakavarga(), ascSign);
+                });
                 Check(place, box, surface, chartName + " values", tally);
                 break;
             case Operation::kNatalSigns:
@@ -183,7 +253,8 @@ void DrawAll(int style, const Place& place, const ChartRecord& chart, const std:
             case Operation::kSignList: {
                 int row = 0;
                 for (const SignList* list : SignLists(chart)) {
-                    DrawLaidOut(surface, FrameOf(box), [&](DrawingSurface& s) { drawer.DrawSignList(s, box, chart, *list); });
+                    DrawLaidOut(surface, FrameOf(box),
+                                [&](DrawingSurface& s) { drawer.DrawSignList(s, box, chart, *list); });
                     Check(place, box, surface, chartName + " list " + std::to_string(row++), tally);
                 }
                 break;
@@ -223,14 +294,14 @@ TEST_P(EastWestLayoutTest, EveryTextInsideItsBoxClearOfTextsAndLines) {
             for (const Tally* t : {&random, &crowded}) {
                 std::cout << (style == kEastStyle ? "East " : "West ") << place.name
                           << (t == &random ? " random: " : " stelliums: ") << t->faulty << "/" << t->pictures
-                          << " pictures, " << t->outside << " outside, " << t->overlaps << " overlaps, "
-                          << t->crossed << " crossed\n";
+                          << " pictures, " << t->outside << " outside, " << t->overlaps << " overlaps, " << t->crossed
+                          << " crossed\n";
                 for (const std::string& e : t->examples) std::cout << "    " << e << "\n";
             }
         }
         EXPECT_EQ(random.faulty, 0) << place.name << ": " << random.outside << " outside, " << random.overlaps
-                                    << " overlaps, " << random.crossed << " crossed; first: "
-                                    << (random.examples.empty() ? "" : random.examples.front());
+                                    << " overlaps, " << random.crossed
+                                    << " crossed; first: " << (random.examples.empty() ? "" : random.examples.front());
     }
 }
 

@@ -20,8 +20,7 @@
 namespace vantaro {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kGui =
-    ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
+[[maybe_unused]] ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 std::filesystem::path TempDir() {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_display_ui_tests";

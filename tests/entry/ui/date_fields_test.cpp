@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/support/typing.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
+#include "tests/support/typing.h"
 
 namespace vantaro {
 
@@ -79,11 +79,11 @@ private slots:
         QSignalSpy changed(&fields, &CDateFields::dateChanged);
         fields.monthField()->setCurrentIndex(1);  // February of a leap year
         QCOMPARE(fields.date().day, 29);
-        fields.yearField()->stepBy(1);            // 2025: February has 28 days
+        fields.yearField()->stepBy(1);  // 2025: February has 28 days
         QCOMPARE(fields.date().year, 2025);
         QCOMPARE(fields.date().day, 28);
         QCOMPARE(fields.dayField()->maximum(), 28);
-        fields.dayField()->stepBy(1);              // the arrow stays within the month
+        fields.dayField()->stepBy(1);  // the arrow stays within the month
         QCOMPARE(fields.date().day, 28);
         QVERIFY(changed.count() >= 2);
     }
@@ -103,9 +103,12 @@ private slots:
         QTest::addColumn<bool>("year");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty year") << true << "" << "Year holds no number: please enter a whole number from 1600 to 2400.";
-        QTest::newRow("empty day") << false << "" << "Day holds no number: please enter a whole number from 1 to 30.";
-        QTest::newRow("text in the day") << false << "ab" << "Day holds no number: please enter a whole number from 1 to 30.";
+        QTest::newRow("empty year") << true << ""
+                                    << "Year holds no number: please enter a whole number from 1600 to 2400.";
+        QTest::newRow("empty day") << false << ""
+                                   << "Day holds no number: please enter a whole number from 1 to 30.";
+        QTest::newRow("text in the day") << false << "ab"
+                                         << "Day holds no number: please enter a whole number from 1 to 30.";
     }
     void emptyOrTextIsRefused() {
         QFETCH(bool, year);

@@ -85,7 +85,8 @@ ContemporaryStart StartHalfACycleAgo(const ChartRecord& chart, double today) {
     ContemporaryStart start;
     start.cycle = static_cast<int>((u - chart.dashaStartDate) / cycleDays);
     int i = 0;
-    while (i < 729 && !(u < chart.dashaStartDate + start.cycle * cycleDays + chart.dashaTable[static_cast<size_t>(i)])) ++i;
+    while (i < 729 && !(u < chart.dashaStartDate + start.cycle * cycleDays + chart.dashaTable[static_cast<size_t>(i)]))
+        ++i;
     start.maha = (i - 1) / 81;
     return start;
 }
@@ -247,7 +248,8 @@ TEST(DashaListTest, ColourFlagDrawsEachLordInItsBodysColour) {
     const int maha = chart.firstDashaLord;
     EXPECT_EQ(texts[0].text, Lord(maha));
     EXPECT_EQ(texts[0].x1, 0);
-    EXPECT_EQ(texts[0].color, doc.display.colors[static_cast<size_t>(chart.saStatus[static_cast<size_t>(DashaLordBody(maha))])]);
+    EXPECT_EQ(texts[0].color,
+              doc.display.colors[static_cast<size_t>(chart.saStatus[static_cast<size_t>(DashaLordBody(maha))])]);
     EXPECT_EQ(texts[1].text.substr(0, 2), "/ ");
     EXPECT_EQ(texts[1].x1, 16);
     EXPECT_EQ(texts[2].x1, 40);
@@ -286,7 +288,8 @@ TEST(DashaListTest, OtherSystemsListTheirOwnPeriods) {
     EXPECT_EQ(rows[1].start, IsoDateText(CivilDateOfDateValue(list.periods.front().start - kDateValueEpoch)));
     EXPECT_LE(list.periods.front().start, chart.dayNumber);
     int mahadashas = 1;
-    for (size_t i = 1; i < list.periods.size(); ++i) mahadashas += list.periods[i].lords[0] != list.periods[i - 1].lords[0];
+    for (size_t i = 1; i < list.periods.size(); ++i)
+        mahadashas += list.periods[i].lords[0] != list.periods[i - 1].lords[0];
     EXPECT_EQ(rows.back().y, (static_cast<int>(list.periods.size()) + mahadashas - 1) * kH);
     const Row* now = RowAt(rows, y.presentRow);
     ASSERT_NE(now, nullptr);

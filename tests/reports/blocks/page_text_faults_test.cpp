@@ -79,8 +79,15 @@ ChartRecord RandomChart(std::mt19937& random) {
     std::uniform_int_distribution<int> zone(-24, 24), longitude(-10799, 10799), latitude(-3960, 3960);
     std::uniform_int_distribution<int> nameLength(1, 23), placeLength(1, 26), longPlace(0, 4);
     std::uniform_int_distribution<int> ayanamsha(1, 7), coin(0, 1);
-    const testing::Birth birth{"", year(random), month(random), day(random), hour(random), minute(random),
-                               zone(random) * 30, longitude(random), latitude(random)};
+    const testing::Birth birth{"",
+                               year(random),
+                               month(random),
+                               day(random),
+                               hour(random),
+                               minute(random),
+                               zone(random) * 30,
+                               longitude(random),
+                               latitude(random)};
     ChartRecord chart = testing::BirthRecord(birth);
     chart.language = coin(random) == 0 ? kEnglish : kSanskrit;
     chart.ayanamsha = ayanamsha(random);
@@ -107,11 +114,12 @@ std::vector<Picture> Pictures() {
     const PageRect pane{0, 0, kPaneSize, kPaneSize};
     const PageRect paper{0, 0, kPrintPageWidth, kPrintPageHeight};
     for (const int page : kMainViewPages) {
-        pictures.push_back({"page " + std::to_string(page), false, screenPage, [page](DrawingSurface& s, const ReportDocument& d) {
-                                ReportDocument doc = d;
-                                doc.display.currentView = page;
-                                DrawMainViewPage(s, doc);
-                            }});
+        pictures.push_back(
+            {"page " + std::to_string(page), false, screenPage, [page](DrawingSurface& s, const ReportDocument& d) {
+                 ReportDocument doc = d;
+                 doc.display.currentView = page;
+                 DrawMainViewPage(s, doc);
+             }});
     }
     for (int kind = 0; kind < 23; ++kind) {
         for (const int view : {156, 273}) {
@@ -139,9 +147,9 @@ std::vector<Picture> Pictures() {
         for (int i = 0; i < 366; ++i) results.dayFaces.push_back((i * 7 + d.chart.hour) % 4);
         return results;
     };
-    pictures.push_back({"calendar", false, PageRect{0, 0, 600, 290}, [calendar](DrawingSurface& s, const ReportDocument& d) {
-                            DrawTripleTransitDialog(s, d, calendar(d));
-                        }});
+    pictures.push_back(
+        {"calendar", false, PageRect{0, 0, 600, 290},
+         [calendar](DrawingSurface& s, const ReportDocument& d) { DrawTripleTransitDialog(s, d, calendar(d)); }});
     pictures.push_back({"calendar print", true, paper, [calendar](DrawingSurface& s, const ReportDocument& d) {
                             s.SetFont(FontSpec{"Tahoma", kPrintFontHeight, kNormalWeight});
                             DrawTripleTransitPrint(s, d, calendar(d));
@@ -161,10 +169,10 @@ bool PiecesOfOneRun(const std::vector<Primitive>& primitives, const TextFault& f
 
 // The pictures drawn by the blocks alone, without a chart picture in them.
 bool WithoutChart(const std::string& name) {
-    static const std::vector<std::string> kNames = {
-        "page 255", "page 256", "page 259", "page 260", "page 261", "page 262", "page 160", "form 102",
-        "form 103", "form 104", "form 105", "form 106", "form 107", "form 108", "form 109", "form 110",
-        "form 111", "form 112", "form 118", "calendar"};
+    static const std::vector<std::string> kNames = {"page 255", "page 256", "page 259", "page 260", "page 261",
+                                                    "page 262", "page 160", "form 102", "form 103", "form 104",
+                                                    "form 105", "form 106", "form 107", "form 108", "form 109",
+                                                    "form 110", "form 111", "form 112", "form 118", "calendar"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -205,8 +213,8 @@ TEST(PageTextFaultsTest, BlocksKeepInsideTheirPageAndClearOfEachOther) {
                         if (!survey && PiecesOfOneRun(surface.Primitives(), fault)) continue;
                         ++counts[picture.name];
                         const std::string what = picture.name + " style " + std::to_string(style) + " chart " +
-                                                 std::to_string(n) + " (" + chart.name + "): " +
-                                                 DescribeFault(surface.Primitives(), fault);
+                                                 std::to_string(n) + " (" + chart.name +
+                                                 "): " + DescribeFault(surface.Primitives(), fault);
                         if (survey) {
                             std::cout << what << "\n";
                         } else {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "reports/forms/main_view_pages.h"
-#include "tests/support/golden.h"
 #include "reports/forms/print_forms.h"
 #include "tests/reports/blocks/block_fixtures.h"
+#include "tests/support/golden.h"
 
 namespace vantaro {
 namespace {

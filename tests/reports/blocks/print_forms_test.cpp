@@ -43,7 +43,8 @@ TEST(PrintFormTest, NotesOnlyOnTheFormsThatTakeThem) {
             RecordingSurface surface = PrintPage();
             drawPrintForm(surface, Document(chart), form, include);
             const bool expected = form == kNotesOnlyForm || (include && form >= 113 && form <= 117);
-            EXPECT_EQ(surface.FindText("Chart Notes") != nullptr, expected) << "form " << form << " include " << include;
+            EXPECT_EQ(surface.FindText("Chart Notes") != nullptr, expected)
+                << "form " << form << " include " << include;
             EXPECT_EQ(surface.FindText("Born at dawn.") != nullptr, expected) << "form " << form;
             EXPECT_EQ(surface.GetFont().height, kPrintFontHeight) << "form " << form;
         }
@@ -69,8 +70,9 @@ TEST_P(DashaColumnTest, HeightFollowsTheBirthPeriod) {
     for (const int form : {kMainChartForm, kSaNatalForm, kSaTransitsForm, kIyerForm}) {
         RecordingSurface surface = PrintPage();
         drawPrintForm(surface, doc, form, false);
-        const auto column = std::find_if(surface.Primitives().begin(), surface.Primitives().end(),
-                                         [](const Primitive& p) { return p.kind == PrimitiveKind::kRectangle && p.x1 == 8960; });
+        const auto column = std::find_if(
+            surface.Primitives().begin(), surface.Primitives().end(),
+            [](const Primitive& p) { return p.kind == PrimitiveKind::kRectangle && p.x1 == 8960; });
         ASSERT_NE(column, surface.Primitives().end()) << "form " << form;
         EXPECT_EQ(column->y1, -720);
         EXPECT_EQ(column->y2, -(720 + 168 * c.rows)) << "form " << form;
@@ -79,13 +81,12 @@ TEST_P(DashaColumnTest, HeightFollowsTheBirthPeriod) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Births, DashaColumnTest,
-    ::testing::Values(ColumnCase{"AtTheStartOfTheCycle", 0, false, 84},
-                      ColumnCase{"LateInTheFirstMahadasha", 80, false, 76},
-                      ColumnCase{"ContemporaryIsAlwaysFull", 80, true, 84},
-                      ColumnCase{"FirstSubPeriod", 1, false, 84}),
-    [](const ::testing::TestParamInfo<ColumnCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Births, DashaColumnTest,
+                         ::testing::Values(ColumnCase{"AtTheStartOfTheCycle", 0, false, 84},
+                                           ColumnCase{"LateInTheFirstMahadasha", 80, false, 76},
+                                           ColumnCase{"ContemporaryIsAlwaysFull", 80, true, 84},
+                                           ColumnCase{"FirstSubPeriod", 1, false, 84}),
+                         [](const ::testing::TestParamInfo<ColumnCase>& row) { return std::string(row.param.name); });
 
 TEST(PrintFormTest, DashaBhuktiFormStartsAtTheBirthBhukti) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
@@ -190,7 +191,8 @@ TEST(PrintFormTest, ChartsKeepAboveTheNotesBoxInEveryStyle) {
             RecordingSurface surface = PrintPage();
             drawPrintForm(surface, doc, form, true);
             const auto& all = surface.Primitives();
-            const auto title = std::find_if(all.begin(), all.end(), [](const Primitive& p) { return p.text == "Chart Notes"; });
+            const auto title = std::find_if(all.begin(), all.end(),
+                                            [](const Primitive& p) { return p.text == "Chart Notes"; });
             ASSERT_NE(title, all.end());
             const Primitive& bar = *(title - 1);  // the title bar's rectangle
             ASSERT_EQ(bar.kind, PrimitiveKind::kRectangle);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,10 +25,10 @@ struct RunResult {
 // `environment` is put before the program, as "env -u LC_ALL LC_PAPER=C".
 RunResult RunCli(const std::string& args, const std::string& environment = std::string()) {
     // One file per test process: ctest runs the tests side by side.
-    const std::filesystem::path errPath =
-        std::filesystem::temp_directory_path() / ("vantaro_render_cli_" + std::to_string(getpid()) + ".err");
-    const std::string command =
-        environment + " " + std::string(VANTARO_CLI_PATH) + " " + args + " 2>" + errPath.string();
+    const std::filesystem::path errPath = std::filesystem::temp_directory_path() /
+                                          ("vantaro_render_cli_" + std::to_string(getpid()) + ".err");
+    const std::string command = environment + " " + std::string(VANTARO_CLI_PATH) + " " + args + " 2>" +
+                                errPath.string();
     RunResult result;
     const int raw = std::system(command.c_str());
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCase{"UnitedStatesLocale", "--form 100", "env -u LC_ALL LC_PAPER=en_US.UTF-8", kLetter, 1},
         PaperCase{"CanadianFrenchLocale", "--form 100", "env -u LC_ALL LC_PAPER=fr_CA.UTF-8", kLetter, 1},
         PaperCase{"GermanLocale", "--form 100", "env -u LC_ALL LC_PAPER=de_DE.UTF-8", kA4, 1},
-        PaperCase{"LcAllOverridesThePaperCategory", "--form 100", "env LC_ALL=en_GB.UTF-8 LC_PAPER=en_US.UTF-8",
-                  kA4, 1},
+        PaperCase{"LcAllOverridesThePaperCategory", "--form 100", "env LC_ALL=en_GB.UTF-8 LC_PAPER=en_US.UTF-8", kA4,
+                  1},
         PaperCase{"OptionOverridesTheLocale", "--form 100 --paper letter", "env LC_ALL=de_DE.UTF-8", kLetter, 1}),
     [](const ::testing::TestParamInfo<PaperCase>& row) { return std::string(row.param.name); });
 
@@ -203,14 +203,15 @@ TEST_P(RenderCliRefusalTest, ExitsWithStatusTwoAndNamesTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RenderCliRefusalTest,
-    ::testing::Values(BadCase{"UnknownPage", "--page 157 -o /tmp/x.png", "--page: expected"},
-                      BadCase{"PaneOutOfRange", "--pane 23 -o /tmp/x.png", "--pane: expected a chart kind 0..22"},
-                      BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..119"},
-                      BadCase{"FormPastTheLast", "--form 120 -o /tmp/x.png", "--form: expected a form code 100..119"},
-                      BadCase{"AllFormsNeedAPdf", "--all-forms -o /tmp/x.png", "--all-forms: the output must be a .pdf"},
-                      BadCase{"TwoSheets", "--page 156 --form 100 -o /tmp/x.png", "choose one of"},
-                      BadCase{"NoOutput", "--form 100", "-o: the output file is required"},
-                      BadCase{"UnknownPaper", "--form 100 --paper legal -o /tmp/x.pdf", "--paper: expected letter or a4"}),
+    ::testing::Values(
+        BadCase{"UnknownPage", "--page 157 -o /tmp/x.png", "--page: expected"},
+        BadCase{"PaneOutOfRange", "--pane 23 -o /tmp/x.png", "--pane: expected a chart kind 0..22"},
+        BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..119"},
+        BadCase{"FormPastTheLast", "--form 120 -o /tmp/x.png", "--form: expected a form code 100..119"},
+        BadCase{"AllFormsNeedAPdf", "--all-forms -o /tmp/x.png", "--all-forms: the output must be a .pdf"},
+        BadCase{"TwoSheets", "--page 156 --form 100 -o /tmp/x.png", "choose one of"},
+        BadCase{"NoOutput", "--form 100", "-o: the output file is required"},
+        BadCase{"UnknownPaper", "--form 100 --paper legal -o /tmp/x.pdf", "--paper: expected letter or a4"}),
     [](const ::testing::TestParamInfo<BadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

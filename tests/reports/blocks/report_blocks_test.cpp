@@ -86,13 +86,13 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     EXPECT_EQ(surface.FindText("07'")->font.height, 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, TransitSpeedTest,
-    ::testing::Values(SpeedCase{"RetrogradeOneAndAHalfDegrees", -5400, "MaR", "- 1°", "30'", "00\""},
-                      SpeedCase{"RetrogradeBelowADegree", -17, "MaR", "- 0°", "00'", "17\""},
-                      SpeedCase{"Stationary", 0, "Ma", "  0°", "00'", "00\""},
-                      SpeedCase{"DirectThirteenDegrees", 47435, "Ma", " 13°", "10'", "35\""}),
-    [](const ::testing::TestParamInfo<SpeedCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, TransitSpeedTest,
+                         ::testing::Values(SpeedCase{"RetrogradeOneAndAHalfDegrees", -5400, "MaR", "- 1°", "30'",
+                                                     "00\""},
+                                           SpeedCase{"RetrogradeBelowADegree", -17, "MaR", "- 0°", "00'", "17\""},
+                                           SpeedCase{"Stationary", 0, "Ma", "  0°", "00'", "00\""},
+                                           SpeedCase{"DirectThirteenDegrees", 47435, "Ma", " 13°", "10'", "35\""}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& row) { return std::string(row.param.name); });
 
 TEST(PositionsBlockTest, CompactTableIsTwelveShorterRowsHigh) {
     const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
@@ -178,29 +178,27 @@ TEST_P(SaGridCellTest, CellOfMars) {
     EXPECT_EQ(CountTexts(surface, "X"), std::string(c.text) == "X" ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, SaGridCellTest,
-    ::testing::Values(SaCellCase{"CombustPercent", kSaCombust, 45, "45"},
-                      SaCellCase{"MaleficHouse", kSaMaleficHouse, 1, "X"},
-                      SaCellCase{"MaleficHouseInOwnMooltrikonaIsBlank", kSaMaleficHouse, 2, " "},
-                      SaCellCase{"Debilitated", kSaDebilitated, 1, "X"},
-                      SaCellCase{"InfancyPercent", kSaInfancy, 12, "12"},
-                      SaCellCase{"OldAgePercent", kSaOldAge, 90, "90"},
-                      SaCellCase{"ConjunctByFm", kSaConjAspByFm, 21, "X"},
-                      SaCellCase{"AfflictedHouseMep", kSaAfflictedMep, 5, "H"},
-                      SaCellCase{"AfflictedMoolMep", kSaAfflictedMep, 7, "M"},
-                      SaCellCase{"AfflictedBothMeps", kSaAfflictedMep, 9, "HM"},
-                      SaCellCase{"AfflictionOutOfRangeIsBlank", kSaAfflictedMep, 3, " "}),
-    [](const ::testing::TestParamInfo<SaCellCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, SaGridCellTest,
+                         ::testing::Values(SaCellCase{"CombustPercent", kSaCombust, 45, "45"},
+                                           SaCellCase{"MaleficHouse", kSaMaleficHouse, 1, "X"},
+                                           SaCellCase{"MaleficHouseInOwnMooltrikonaIsBlank", kSaMaleficHouse, 2, " "},
+                                           SaCellCase{"Debilitated", kSaDebilitated, 1, "X"},
+                                           SaCellCase{"InfancyPercent", kSaInfancy, 12, "12"},
+                                           SaCellCase{"OldAgePercent", kSaOldAge, 90, "90"},
+                                           SaCellCase{"ConjunctByFm", kSaConjAspByFm, 21, "X"},
+                                           SaCellCase{"AfflictedHouseMep", kSaAfflictedMep, 5, "H"},
+                                           SaCellCase{"AfflictedMoolMep", kSaAfflictedMep, 7, "M"},
+                                           SaCellCase{"AfflictedBothMeps", kSaAfflictedMep, 9, "HM"},
+                                           SaCellCase{"AfflictionOutOfRangeIsBlank", kSaAfflictedMep, 3, " "}),
+                         [](const ::testing::TestParamInfo<SaCellCase>& row) { return std::string(row.param.name); });
 
 // Aries rising: the Sun (Leo, 5th), the Moon (Taurus, 2nd) and Jupiter are
 // functional benefics; Mercury (Virgo, 6th) and the nodes are functional
 // malefics.
 ChartRecord SaLinesChart() {
-    ChartRecord chart = HandChart({ArcMinutes(0, 5, 0), ArcMinutes(4, 10, 0), ArcMinutes(1, 3, 0),
-                                   ArcMinutes(9, 1, 0), ArcMinutes(2, 20, 0), ArcMinutes(5, 3, 45),
-                                   ArcMinutes(6, 7, 0), ArcMinutes(10, 8, 0), ArcMinutes(4, 10, 30),
-                                   ArcMinutes(10, 12, 30)});
+    ChartRecord chart = HandChart({ArcMinutes(0, 5, 0), ArcMinutes(4, 10, 0), ArcMinutes(1, 3, 0), ArcMinutes(9, 1, 0),
+                                   ArcMinutes(2, 20, 0), ArcMinutes(5, 3, 45), ArcMinutes(6, 7, 0),
+                                   ArcMinutes(10, 8, 0), ArcMinutes(4, 10, 30), ArcMinutes(10, 12, 30)});
     // Rahu conjoins the Sun within 30'; Ketu opposes it 2 degrees past exact.
     chart.aspectMatrix[8][1] = 0;
     chart.aspectMatrix[9][1] = 182;

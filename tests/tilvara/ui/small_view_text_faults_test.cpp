@@ -62,8 +62,8 @@ private slots:
     void modes_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("paper");
-        const char* const names[] = {"", "chart", "maha-bhukti", "divisional", "ephemeris", "analysis", "pratyantar",
-                                     "transits"};
+        const char* const names[] = {"",          "chart",    "maha-bhukti", "divisional",
+                                     "ephemeris", "analysis", "pratyantar",  "transits"};
         for (int mode = 1; mode <= 7; ++mode) {
             QTest::newRow((std::string(names[mode]) + " screen").c_str()) << mode << false;
             QTest::newRow((std::string(names[mode]) + " paper").c_str()) << mode << true;

@@ -8,10 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrintPreviewDialog>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <deque>
 
+#include "entry/ui/entry_field.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "tests/tilvara/chart_fixture.h"
-#include "entry/ui/entry_field.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
 #include "tilvara/ui/main_frame.h"
@@ -132,13 +132,17 @@ private slots:
         QTest::addColumn<bool>("modifiedAfter");
         QTest::addColumn<int>("warnings");
         QTest::newRow("New, Cancel") << 0 << int(Answer::kCancel) << true << QString() << false << true << 0;
-        QTest::newRow("New, Discard, dialog cancelled") << 0 << int(Answer::kDiscard) << false << QString() << false << true << 0;
+        QTest::newRow("New, Discard, dialog cancelled")
+            << 0 << int(Answer::kDiscard) << false << QString() << false << true << 0;
         QTest::newRow("New, Discard, OK") << 0 << int(Answer::kDiscard) << true << QString() << true << true << 0;
-        QTest::newRow("New, Save, Save As cancelled") << 0 << int(Answer::kSave) << true << QString() << false << true << 0;
+        QTest::newRow("New, Save, Save As cancelled")
+            << 0 << int(Answer::kSave) << true << QString() << false << true << 0;
         QTest::newRow("Prasna, Cancel") << 1 << int(Answer::kCancel) << true << QString() << false << true << 0;
         QTest::newRow("Prasna, Discard") << 1 << int(Answer::kDiscard) << true << QString() << true << false << 0;
-        QTest::newRow("Prasna, Save fails") << 1 << int(Answer::kSave) << true << QStringLiteral("/nonexistent/dir/x.tlv") << false << true << 1;
-        QTest::newRow("Prasna, Save") << 1 << int(Answer::kSave) << true << QStringLiteral("saved.tlv") << true << false << 0;
+        QTest::newRow("Prasna, Save fails")
+            << 1 << int(Answer::kSave) << true << QStringLiteral("/nonexistent/dir/x.tlv") << false << true << 1;
+        QTest::newRow("Prasna, Save") << 1 << int(Answer::kSave) << true << QStringLiteral("saved.tlv") << true << false
+                                      << 0;
         QTest::newRow("Open, Cancel") << 2 << int(Answer::kCancel) << true << QString() << false << true << 0;
         QTest::newRow("Open, Discard") << 2 << int(Answer::kDiscard) << true << QString() << true << false << 0;
     }
@@ -260,7 +264,8 @@ private slots:
     void outputsMatchTheCommandLine() {
         auto doc = ModifiedDoc();
         doc->SetChartStyle(kNorthIndian);
-        prompter_.files = {{Path(QStringLiteral("w.tlv"))}, {Path(QStringLiteral("w.txt"))}, {Path(QStringLiteral("w.csv"))}};
+        prompter_.files = {
+            {Path(QStringLiteral("w.tlv"))}, {Path(QStringLiteral("w.txt"))}, {Path(QStringLiteral("w.csv"))}};
         QVERIFY(doc->Save());
         QVERIFY(doc->ExportText());
         QVERIFY(doc->ExportCsv());
@@ -274,7 +279,9 @@ private slots:
             return std::system(command.toLocal8Bit().constData());
         };
         QCOMPARE(run(QStringLiteral("save ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.tlv"))), 0);
-        QCOMPARE(run(QStringLiteral("report --style north ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.txt"))), 0);
+        QCOMPARE(run(QStringLiteral("report --style north ") + birth + QStringLiteral(" -o ") +
+                     Path(QStringLiteral("c.txt"))),
+                 0);
         QCOMPARE(run(QStringLiteral("csv ") + birth + QStringLiteral(" -o ") + Path(QStringLiteral("c.csv"))), 0);
         for (const char* ext : {"tlv", "txt", "csv"}) {
             const QByteArray window = ReadAll(Path(QStringLiteral("w.") + ext));
@@ -297,11 +304,14 @@ private slots:
                 PaintSmallView(painter, doc->ViewInput(), 600, 400, false);
             }
             const QString png = Path(QStringLiteral("render%1.png").arg(mode));
-            const QString command = QStringLiteral(TILVARA_CLI_PATH) +
-                QStringLiteral(" render --mode %1 --style north --color --size 600x400 "
-                               "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 "
-                               "--time 12:05 --zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30 -o ")
-                    .arg(mode) + png;
+            const QString command =
+                QStringLiteral(TILVARA_CLI_PATH) +
+                QStringLiteral(
+                    " render --mode %1 --style north --color --size 600x400 "
+                    "--first-name Jean --last-name Dupont --place 'Paris, France' --date 1990-07-14 "
+                    "--time 12:05 --zone 1:00 --dst 1 --lon 2E20 --lat 48N51 --now 2026-01-15T10:30 -o ")
+                    .arg(mode) +
+                png;
             QCOMPARE(std::system(command.toLocal8Bit().constData()), 0);
             const QImage cli = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(cli.size(), window.size());
@@ -332,7 +342,8 @@ private slots:
             doc->SetMode(kModeChart);
             QPrinter printer;
             QPrintPreviewDialog preview(&printer, &frame);
-            connect(&preview, &QPrintPreviewDialog::paintRequested, &frame, [&frame](QPrinter* p) { frame.View().Print(*p); });
+            connect(&preview, &QPrintPreviewDialog::paintRequested, &frame,
+                    [&frame](QPrinter* p) { frame.View().Print(*p); });
             preview.resize(800, 900);
             preview.show();
             QTest::qWait(200);
@@ -386,12 +397,16 @@ private slots:
         QTest::addColumn<int>("longitudeDegrees");
         QTest::addColumn<int>("zoneHours");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Paris") << "Europe/Paris" << "Paris" << -2 << -1
+        QTest::newRow("Paris") << "Europe/Paris"
+                               << "Paris" << -2 << -1
                                << "Prasna location Paris, France, from the computer's time zone \u2014 Chart > Set "
                                   "Prasna Location to change it";
-        QTest::newRow("New York") << "America/New_York" << "New York City" << 74 << 5 << QString();
-        QTest::newRow("Kolkata") << "Asia/Kolkata" << "Kolkata" << -88 << -5 << QString();
-        QTest::newRow("Sydney") << "Australia/Sydney" << "Sydney" << -151 << -10 << QString();
+        QTest::newRow("New York") << "America/New_York"
+                                  << "New York City" << 74 << 5 << QString();
+        QTest::newRow("Kolkata") << "Asia/Kolkata"
+                                 << "Kolkata" << -88 << -5 << QString();
+        QTest::newRow("Sydney") << "Australia/Sydney"
+                                << "Sydney" << -151 << -10 << QString();
         QTest::newRow("UTC") << "UTC" << QString() << 122 << 8
                              << "The computer's time zone (UTC) names no place: set the prasna location with Chart > "
                                 "Set Prasna Location";
@@ -407,8 +422,8 @@ private slots:
         SmallSettings settings = ReadSmallSettings(s);
         QVERIFY(!settings.prasnaStored);
         constexpr int64_t kJanuary15At0630Ut = 1768458600;
-        const std::string said =
-            TakeSystemZonePrasna(settings, zoneId.toStdString(), kJanuary15At0630Ut, VANTARO_PLACE_LIST);
+        const std::string said = TakeSystemZonePrasna(settings, zoneId.toStdString(), kJanuary15At0630Ut,
+                                                      VANTARO_PLACE_LIST);
         if (!message.isEmpty()) QCOMPARE(QString::fromStdString(said), message);
         QVERIFY(QString::fromStdString(settings.prasna.place).startsWith(place));
         QCOMPARE(settings.prasna.longitudeDegrees, longitudeDegrees);
@@ -512,14 +527,28 @@ private slots:
         QTest::addColumn<int>("control");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hour 13") << int(kCtlHour) << QStringLiteral("13") << QStringLiteral("Hour is out of range: please enter a whole number from 1 to 12.");
-        QTest::newRow("empty minutes") << int(kCtlMinute) << QString() << QStringLiteral("Minute holds no number: please enter a whole number from 0 to 59.");
-        QTest::newRow("31 June") << int(kCtlDay) << QStringLiteral("31") << QStringLiteral("June 1990 has only 30 days; please enter a day between 1 and 30.");
-        QTest::newRow("year 1650") << int(kCtlYear) << QStringLiteral("1650") << QStringLiteral("Year is out of range: please enter a whole number from 1700 to 2300.");
-        QTest::newRow("empty year") << int(kCtlYear) << QString() << QStringLiteral("Year holds no number: please enter a whole number from 1700 to 2300.");
-        QTest::newRow("DST minutes") << int(kCtlDaylightMinutes) << QStringLiteral("30") << QStringLiteral("Daylight saving is kept in whole hours; please enter 0 minutes.");
-        QTest::newRow("latitude 91") << int(kCtlLatitudeDegrees) << QStringLiteral("91") << QStringLiteral("Latitude degrees is out of range: please enter a whole number from 0 to 89.");
-        QTest::newRow("text in the longitude") << int(kCtlLongitudeDegrees) << QStringLiteral("abc") << QStringLiteral("Longitude degrees holds no number: please enter a whole number from 0 to 179.");
+        QTest::newRow("hour 13") << int(kCtlHour) << QStringLiteral("13")
+                                 << QStringLiteral("Hour is out of range: please enter a whole number from 1 to 12.");
+        QTest::newRow("empty minutes") << int(kCtlMinute) << QString()
+                                       << QStringLiteral(
+                                              "Minute holds no number: please enter a whole number from 0 to 59.");
+        QTest::newRow("31 June") << int(kCtlDay) << QStringLiteral("31")
+                                 << QStringLiteral("June 1990 has only 30 days; please enter a day between 1 and 30.");
+        QTest::newRow("year 1650") << int(kCtlYear) << QStringLiteral("1650")
+                                   << QStringLiteral(
+                                          "Year is out of range: please enter a whole number from 1700 to 2300.");
+        QTest::newRow("empty year") << int(kCtlYear) << QString()
+                                    << QStringLiteral(
+                                           "Year holds no number: please enter a whole number from 1700 to 2300.");
+        QTest::newRow("DST minutes") << int(kCtlDaylightMinutes) << QStringLiteral("30")
+                                     << QStringLiteral(
+                                            "Daylight saving is kept in whole hours; please enter 0 minutes.");
+        QTest::newRow("latitude 91")
+            << int(kCtlLatitudeDegrees) << QStringLiteral("91")
+            << QStringLiteral("Latitude degrees is out of range: please enter a whole number from 0 to 89.");
+        QTest::newRow("text in the longitude")
+            << int(kCtlLongitudeDegrees) << QStringLiteral("abc")
+            << QStringLiteral("Longitude degrees holds no number: please enter a whole number from 0 to 179.");
     }
     void chartDataDialogRefusesBadValues() {
         QFETCH(int, control);
@@ -541,9 +570,12 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(field));
-        vantaro::testing::TypeKeys(control == kCtlDay ? QStringLiteral("30") : control == kCtlMinute ? QStringLiteral("05") :
-                       control == kCtlHour ? QStringLiteral("12") : control == kCtlYear ? QStringLiteral("1990") :
-                       control == kCtlDaylightMinutes ? QStringLiteral("0") : QStringLiteral("48"));
+        vantaro::testing::TypeKeys(control == kCtlDay               ? QStringLiteral("30")
+                                   : control == kCtlMinute          ? QStringLiteral("05")
+                                   : control == kCtlHour            ? QStringLiteral("12")
+                                   : control == kCtlYear            ? QStringLiteral("1990")
+                                   : control == kCtlDaylightMinutes ? QStringLiteral("0")
+                                                                    : QStringLiteral("48"));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -582,7 +614,8 @@ private slots:
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget* next = ControlOf(dialog, chain[i])->nextInFocusChain();
             // Tab skips the inner line of an entry field (its focus goes to the field).
-            while ((next->focusPolicy() & Qt::TabFocus) == 0 || next->focusProxy() != nullptr) next = next->nextInFocusChain();
+            while ((next->focusPolicy() & Qt::TabFocus) == 0 || next->focusProxy() != nullptr)
+                next = next->nextInFocusChain();
             QCOMPARE(next, ControlOf(dialog, chain[i + 1]));
         }
         // Every field has a name a screen reader can say.
@@ -619,7 +652,8 @@ private slots:
         qobject_cast<vantaro::EntryField*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
         prasna.accept();
         QCOMPARE(prompter.messages,
-                 QStringList{QStringLiteral("Daylight-saving hours is out of range: please enter a whole number from 0 to 11.")});
+                 QStringList{QStringLiteral(
+                     "Daylight-saving hours is out of range: please enter a whole number from 0 to 11.")});
         QCOMPARE(prasna.result(), 0);
 
         EphemerisFields e;
@@ -631,7 +665,8 @@ private slots:
         QCOMPARE(ephem.windowTitle(), QStringLiteral("Ephemeris"));
         QVERIFY(qobject_cast<QRadioButton*>(ControlOf(ephem, kCtlMonthly))->isChecked());
         ephem.accept();
-        QCOMPARE(prompter.messages.last(), QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
+        QCOMPARE(prompter.messages.last(),
+                 QStringLiteral("February 2025 has only 28 days; please enter a day between 1 and 28."));
         qobject_cast<vantaro::EntryField*>(ControlOf(ephem, kCtlEphDay))->setText(QStringLiteral("28"));
         ephem.accept();
         QCOMPARE(ephem.result(), int(QDialog::Accepted));

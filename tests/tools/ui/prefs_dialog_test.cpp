@@ -12,8 +12,8 @@
 
 #include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
-#include "tests/support/typing.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/typing.h"
 #include "tools/ui/prefs_dialog.h"
 
 Q_DECLARE_METATYPE(vantaro::PreferencesValues)
@@ -68,15 +68,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("offset");
-        QTest::newRow("empty is 0:00") << "ayanamsha7" << "" << true << 0;
-        QTest::newRow("23:51") << "ayanamsha7" << "23:51" << true << 85860;
-        QTest::newRow("23:-5 takes 5 minutes off") << "ayanamsha7" << "23:-5" << true << 23 * 3600 - 300;
-        QTest::newRow("30:00 refused even with Lahiri") << "ayanamsha1" << "30:00" << false << 0;
-        QTest::newRow("minutes 60 refused") << "ayanamsha7" << "10:60" << false << 0;
-        QTest::newRow("below 0 refused") << "ayanamsha7" << "-1:00" << false << 0;
-        QTest::newRow("0:-5 (below 0) refused") << "ayanamsha7" << "0:-5" << false << 0;
-        QTest::newRow("text refused") << "ayanamsha7" << "abc" << false << 0;
-        QTest::newRow("text in the minutes refused") << "ayanamsha7" << "7:xx" << false << 0;
+        QTest::newRow("empty is 0:00") << "ayanamsha7"
+                                       << "" << true << 0;
+        QTest::newRow("23:51") << "ayanamsha7"
+                               << "23:51" << true << 85860;
+        QTest::newRow("23:-5 takes 5 minutes off") << "ayanamsha7"
+                                                   << "23:-5" << true << 23 * 3600 - 300;
+        QTest::newRow("30:00 refused even with Lahiri") << "ayanamsha1"
+                                                        << "30:00" << false << 0;
+        QTest::newRow("minutes 60 refused") << "ayanamsha7"
+                                            << "10:60" << false << 0;
+        QTest::newRow("below 0 refused") << "ayanamsha7"
+                                         << "-1:00" << false << 0;
+        QTest::newRow("0:-5 (below 0) refused") << "ayanamsha7"
+                                                << "0:-5" << false << 0;
+        QTest::newRow("text refused") << "ayanamsha7"
+                                      << "abc" << false << 0;
+        QTest::newRow("text in the minutes refused") << "ayanamsha7"
+                                                     << "7:xx" << false << 0;
     }
     void okTakesTheCustomValue() {
         QFETCH(QString, kind);
@@ -269,7 +278,7 @@ private slots:
         CPrefsDlg dialog(PreferencesValues{}, prompter);
         Child<QPushButton>(dialog, "strong")->click();  // chooser cancelled
         Child<QPushButton>(dialog, "weak")->click();    // a colour chosen ...
-        dialog.reject();                               // ... then the dialog cancelled
+        dialog.reject();                                // ... then the dialog cancelled
         QVERIFY(dialog.values() == PreferencesValues{});
     }
 

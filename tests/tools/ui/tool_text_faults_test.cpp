@@ -203,13 +203,12 @@ private slots:
             const std::size_t chartTexts = surface.Texts().size() - 3;
             const std::string shown = surface.Texts()[chartTexts].text;
             const std::size_t dots = shown.find("...");
-            QVERIFY2(shown == heading ||
-                         (dots != std::string::npos && dots > heading.size() / 2 &&
-                          heading.rfind(shown.substr(0, dots), 0) == 0 &&
-                          shown.substr(dots + 3) == heading.substr(heading.size() - 13)),
+            QVERIFY2(shown == heading || (dots != std::string::npos && dots > heading.size() / 2 &&
+                                          heading.rfind(shown.substr(0, dots), 0) == 0 &&
+                                          shown.substr(dots + 3) == heading.substr(heading.size() - 13)),
                      shown.c_str());
-            for (const std::string& f : Faults(surface, PageRect{0, 0, kMuhurtaPageWidth, kMuhurtaPageHeight},
-                                               kScreenClearance, chartTexts)) {
+            for (const std::string& f :
+                 Faults(surface, PageRect{0, 0, kMuhurtaPageWidth, kMuhurtaPageHeight}, kScreenClearance, chartTexts)) {
                 faults.push_back(f);
             }
         }

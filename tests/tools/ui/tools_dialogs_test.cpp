@@ -18,11 +18,11 @@
 
 #include "casting/compute_chart.h"
 #include "document/vto_file.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "tests/support/charts.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
-#include "entry/ui/date_fields.h"
-#include "entry/ui/entry_field.h"
 #include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
@@ -81,7 +81,9 @@ void ToolsDialogsTest::ephemerisDateRules_data() {
     QTest::addColumn<QString>("message");  // a refusal: nothing computed
     for (const bool graphical : {false, true}) {
         const char* tool = graphical ? "graphical ephemeris: " : "ephemeris: ";
-        const auto row = [tool](const char* name) -> QTestData& { return QTest::newRow((QByteArray(tool) + name).constData()); };
+        const auto row = [tool](const char* name) -> QTestData& {
+            return QTest::newRow((QByteArray(tool) + name).constData());
+        };
         row("1500 typed becomes 1600") << graphical << "1500" << 1 << "10" << 1600 << 10 << "";
         row("2401 typed becomes 2400") << graphical << "2401" << 1 << "10" << 2400 << 10 << "";
         row("9999 typed becomes 2400") << graphical << "9999" << 1 << "10" << 2400 << 10 << "";

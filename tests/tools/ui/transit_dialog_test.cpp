@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "casting/transit_chart.h"
-#include "tests/tools/ui/cli_chart.h"
 #include "entry/ui/date_fields.h"
-#include "tests/support/typing.h"
 #include "entry/ui/entry_field.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/typing.h"
+#include "tests/tools/ui/cli_chart.h"
 #include "tools/ui/transit_dialog.h"
 
 namespace vantaro {
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
         dialog.hourField()->stepBy(9);  // 21, shown as 9 PM
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("9"));
-        dialog.hour24Box()->click();    // 24-hour form shows 21, PM disabled
+        dialog.hour24Box()->click();  // 24-hour form shows 21, PM disabled
         QVERIFY(dialog.hourMode24());
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("21"));
         QVERIFY(!dialog.pmBox()->isEnabled());
@@ -116,17 +116,25 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("message");
         const int ten = 10 * 3600;
-        QTest::newRow("year 2401 is 2400") << "year" << "2401" << true << 2400 << 12 << ten << "";
-        QTest::newRow("year 9999 is 2400") << "year" << "9999" << true << 2400 << 12 << ten << "";
+        QTest::newRow("year 2401 is 2400") << "year"
+                                           << "2401" << true << 2400 << 12 << ten << "";
+        QTest::newRow("year 9999 is 2400") << "year"
+                                           << "9999" << true << 2400 << 12 << ten << "";
         QTest::newRow("day 31 of December then the time")
-            << "day" << "31143005" << true << 2026 << 31 << 14 * 3600 + 30 * 60 + 5 << "";
-        QTest::newRow("hour 25 is 23") << "hour" << "25" << true << 2026 << 12 << 23 * 3600 << "";
-        QTest::newRow("minute 61 is 59") << "minute" << "61" << true << 2026 << 12 << ten + 59 * 60 << "";
-        QTest::newRow("second 99 is 59") << "second" << "99" << true << 2026 << 12 << ten + 59 << "";
+            << "day"
+            << "31143005" << true << 2026 << 31 << 14 * 3600 + 30 * 60 + 5 << "";
+        QTest::newRow("hour 25 is 23") << "hour"
+                                       << "25" << true << 2026 << 12 << 23 * 3600 << "";
+        QTest::newRow("minute 61 is 59") << "minute"
+                                         << "61" << true << 2026 << 12 << ten + 59 * 60 << "";
+        QTest::newRow("second 99 is 59") << "second"
+                                         << "99" << true << 2026 << 12 << ten + 59 << "";
         QTest::newRow("empty minute refused")
-            << "minute" << "" << false << 0 << 0 << 0 << "Minute holds no number: please enter a whole number from 0 to 59.";
+            << "minute"
+            << "" << false << 0 << 0 << 0 << "Minute holds no number: please enter a whole number from 0 to 59.";
         QTest::newRow("text in the year refused")
-            << "year" << "abc" << false << 0 << 0 << 0 << "Year holds no number: please enter a whole number from 1600 to 2400.";
+            << "year"
+            << "abc" << false << 0 << 0 << 0 << "Year holds no number: please enter a whole number from 1600 to 2400.";
     }
     void typedKeyByKey() {
         QFETCH(QString, field);

@@ -11,19 +11,19 @@
 #include <QImageReader>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include "tests/tools/ui/cli_chart.h"
 #include "entry/ui/date_fields.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/tools/ui/scripted_print_dialogs.h"
-#include "tests/support/typing.h"
 #include "entry/ui/entry_field.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/typing.h"
+#include "tests/tools/ui/cli_chart.h"
+#include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tools/ui/triple_transit_dialog.h"
 
 namespace vantaro {
@@ -53,9 +53,7 @@ bool RunScan(CTTTDlg& dialog, int timeoutMs = 60000) {
     return finished.front().front().toBool();
 }
 
-QPushButton* Button(CTTTDlg& dialog, const char* name) {
-    return dialog.findChild<QPushButton*>(QLatin1String(name));
-}
+QPushButton* Button(CTTTDlg& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
 
 }  // namespace
 
@@ -103,9 +101,15 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("span");
-        QTest::newRow("leap month from 31 Jan, hourly") << "2024-01-31" << "Hourly" << "Month";
-        QTest::newRow("year across two calendar years, daily") << "2026-07-15" << "Daily" << "Year";
-        QTest::newRow("week, every minute") << "1999-12-29" << "Minute" << "Week";
+        QTest::newRow("leap month from 31 Jan, hourly") << "2024-01-31"
+                                                        << "Hourly"
+                                                        << "Month";
+        QTest::newRow("year across two calendar years, daily") << "2026-07-15"
+                                                               << "Daily"
+                                                               << "Year";
+        QTest::newRow("week, every minute") << "1999-12-29"
+                                            << "Minute"
+                                            << "Week";
     }
     void facesEqualTheCommands() {
         QFETCH(QString, start);

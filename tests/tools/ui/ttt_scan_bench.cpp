@@ -6,18 +6,18 @@
 //   ttt_scan_bench [rounds]
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSignalSpy>
-#include <QPushButton>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "tests/tools/ui/cli_chart.h"
 #include "entry/ui/date_fields.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/tools/ui/cli_chart.h"
 #include "tests/tools/ui/scripted_print_dialogs.h"
 #include "tools/ui/triple_transit_dialog.h"
 
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
 
         QElapsedTimer cli;
         cli.start();
-        const nlohmann::json json = testing::RunCliJson(
-            "triple-transit", "--start 2026-01-01 --span year --interval minute");
+        const nlohmann::json json = testing::RunCliJson("triple-transit",
+                                                        "--start 2026-01-01 --span year --interval minute");
         cliSeconds.push_back(cli.nsecsElapsed() / 1e9);
         if (json.is_null() || json["dayFaces"] != nlohmann::json(dialog.results().dayFaces)) {
             std::fprintf(stderr, "the dialog's faces differ from the command's\n");
@@ -107,8 +107,9 @@ int main(int argc, char** argv) {
     }
     std::printf("median: dialog %.2f s, vantaro-cli %.2f s (dialog/cli %.3f)\n", Median(dialogSeconds),
                 Median(cliSeconds), Median(dialogSeconds) / Median(cliSeconds));
-    std::printf("event loop during the scans: longest gap %.1f ms, %d of %d gaps over 50 ms; "
-                "idle window, 3 s: longest gap %.1f ms\n",
-                longestFrameMs, longFrames, frames, idleLongestMs);
+    std::printf(
+        "event loop during the scans: longest gap %.1f ms, %d of %d gaps over 50 ms; "
+        "idle window, 3 s: longest gap %.1f ms\n",
+        longestFrameMs, longFrames, frames, idleLongestMs);
     return 0;
 }
