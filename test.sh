@@ -62,6 +62,9 @@ fuzz/run_fuzzers.sh regress || failed_runs=$((failed_runs + 1))
 
 scripts/check_layers.sh || failed_runs=$((failed_runs + 1))
 
+echo "== Formatting (.clang-format): files that would change"
+scripts/format.sh --check || failed_runs=$((failed_runs + 1))
+
 # One closing line for the three runs, from ctest's own closing lines
 # ("100% tests passed, 0 tests failed out of M" or "N tests failed out of M")
 # and its list of skipped tests.  A run without such a line (no tests found,

@@ -3,7 +3,7 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "atlas/chart_data_values.h"
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"

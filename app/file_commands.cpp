@@ -17,7 +17,7 @@
 #include "base/file_access.h"
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
-#include "display/ui/print_page.h"
+#include "reports/ui/print_page.h"
 #include "document/csv_export.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"

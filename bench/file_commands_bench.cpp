@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "casting/compute_chart.h"
-#include "display/ui/print_page.h"
+#include "reports/ui/print_page.h"
 #include "document/tlv_file.h"
 
 namespace vantaro {

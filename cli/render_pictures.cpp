@@ -11,7 +11,7 @@
 #include "cli/date_format.h"
 #include "cli/tool_support.h"
 #include "display/chart_drawers.h"
-#include "display/ui/print_page.h"
+#include "reports/ui/print_page.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"

@@ -7,8 +7,10 @@
 # only) or all.
 #
 # Fails on a quoted include of a higher layer, on a Qt header where the
-# layer allows none (or more than QtCore), and on a source folder that is not
-# declared here (a new folder takes its place in the order first).
+# layer allows none (or more than QtCore), on a source folder that is not
+# declared here (a new folder takes its place in the order first), and on a
+# cycle between top-level folders (base/ui may include atlas/ by its layer,
+# but not while atlas/ includes base/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +35,7 @@ layers=(
   "base/ui         all"
   "entry/ui        all"
   "display/ui      all"
+  "reports/ui      all"
   "atlas/ui        all"
   "document/ui     all"
   "tools/ui        all"
@@ -118,8 +121,28 @@ git ls-files '*.h' '*.cpp' | grep -Ev "$unchecked" |
         printf "%s:%s: %s includes \"%s\" of the higher layer %s\n", file, line, dir, name, target
         ++problems
       }
+      # The top-level folders must include one another one way only, so
+      # that each can be read, built and moved without the others above it.
+      from = dir; sub(/\/.*/, "", from)
+      to = target; sub(/\/.*/, "", to)
+      if (from != to && !((from, to) in edge)) {
+        edge[from, to] = file ":" line " includes \"" name "\""
+        tops[from] = 1; tops[to] = 1
+      }
     }
     END {
+      # Reachability between top-level folders (a transitive closure over
+      # the handful of them); an include from a folder that the included
+      # folder reaches back closes a cycle.
+      for (a in tops) for (b in tops) reach[a, b] = ((a, b) in edge)
+      for (k in tops) for (a in tops) if (reach[a, k]) for (b in tops) if (reach[k, b]) reach[a, b] = 1
+      for (key in edge) {
+        split(key, ends, SUBSEP)
+        if (reach[ends[2], ends[1]]) {
+          printf "%s: a cycle between the top-level folders %s and %s\n", edge[key], ends[1], ends[2]
+          ++problems
+        }
+      }
       if (problems > 0) {
         printf "%d problem(s) with the layers (their order, lowest first, is in scripts/check_layers.sh)\n", problems
         exit 1

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "chart/chart_record.h"
-#include "display/surface/drawing_surface.h"
+#include "base/rgb.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "settings/setting_codes.h"
 #include "settings/settings_table.h"

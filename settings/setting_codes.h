@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "display/surface/drawing_surface.h"
+#include "base/rgb.h"
 
 namespace vantaro {
 

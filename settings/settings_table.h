@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/surface/drawing_surface.h"
+#include "base/rgb.h"
 
 namespace vantaro {
 

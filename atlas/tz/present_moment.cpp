@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "atlas/birth_entry_rules.h"
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_place.h"
 #include "engine/calendar.h"

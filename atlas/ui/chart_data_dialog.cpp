@@ -14,7 +14,7 @@
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"

@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "base/ui/screen_fit.h"
 
 namespace vantaro {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
 #include "engine/calendar.h"

@@ -1,6 +1,6 @@
 #include "tilvara/ui/small_settings.h"
 
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
 

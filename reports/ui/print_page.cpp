@@ -1,4 +1,4 @@
-#include "display/ui/print_page.h"
+#include "reports/ui/print_page.h"
 
 #include <algorithm>
 

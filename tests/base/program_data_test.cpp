@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 
 namespace vantaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "atlas/program_data.h"
+#include "base/program_data.h"
 
 #include <cctype>
 #include <cstdlib>
