@@ -16,6 +16,7 @@
 // other text is plain, and the plain colour is set again after each coloured
 // text.  Every block puts the surface's font and text colour back.
 
+#include <string>
 #include <vector>
 
 #include "chart/chart_record.h"
@@ -86,8 +87,9 @@ int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, in
 
 // Where the dasha list ended.
 struct DashaListResult {
-    int presentRow = 0;  // y of the present period's row, 0 when it is not listed
-    int bottom = 0;      // y below the last row
+    int presentRow = 0;     // y of the present period's row, 0 when it is not listed
+    int bottom = 0;         // y below the last row
+    int headingBottom = 0;  // y below the list's heading; the list's own y when it has none
 };
 
 // The dasha list of `level` (1..4) in a font `fontHeight` high, from the
@@ -104,6 +106,12 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
 // with their start dates, the mahadashas set apart as in the classic list.
 DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                         int x, int y);
+
+// The heading of that list alone (the pane keeps it in view while the
+// periods scroll under it): the system's name, "(n/a)" when its condition
+// does not hold for the chart.  Returns the y below it; the classic
+// Vimshottari list has no heading and draws nothing (returns `y`).
+int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y);
 
 // The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
 // `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.
