@@ -17,6 +17,9 @@ constexpr int kGroomX = 3000;
 constexpr int kBrideX = 5600;
 constexpr int kPointsRight = 9400;
 constexpr int kMaxRight = 10800;
+// What a row's text area reaches beyond its texts' room on each side, twips
+// (less than half the 100 between two columns' rooms).
+constexpr int kRowAreaMargin = 40;
 
 // Draws texts at distances below the top of the page, on a y-up page too.
 class FormPage {
@@ -30,9 +33,12 @@ public:
     }
     void Rule(int down) { surface_.Line(kMatchFormLeft, sy_ * down, kMaxRight, sy_ * down); }
     int Width(const std::string& text) const { return surface_.MeasureText(text).width; }
-    // A row's text area, for a surface that lays texts out.
+    // A row's text area, for a surface that lays texts out: a little wider
+    // than the row's texts, so that a letter whose ink starts just left of
+    // its x (or a number's just right of its right edge) is not pushed
+    // inside by the text's clearance, and every line starts where asked.
     void BeginRow(int left, int down, int right, int height) {
-        surface_.BeginTextArea(left, sy_ * down, right, sy_ * (down + height));
+        surface_.BeginTextArea(left - kRowAreaMargin, sy_ * down, right + kRowAreaMargin, sy_ * (down + height));
     }
     void EndRow() { surface_.EndTextArea(); }
 
