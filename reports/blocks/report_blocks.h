@@ -37,11 +37,22 @@ struct TextObstacle {
 
 // Five lines: the name; birth date and time, zone and internet time; the
 // place; longitude, latitude and the current period; the ayanamsha, the dasha
-// year and the node.  Returns the y of a sixth line.  With an obstacle (a
-// table beside the heading) a line that overlaps top..bottom and would reach
-// x = left is shortened, ending in an ellipsis, to end before it.
+// year and the node (and the precise ephemeris).  Returns the y of a sixth
+// line.  With an obstacle (a table beside the heading) a line that overlaps
+// top..bottom and would reach x = left is shortened, ending in an ellipsis,
+// to end before it.  The settings line ends before the obstacle and before
+// x = `right` (0: no limit) by the first of HeadingSettingsForms that fits.
 int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
-                const TextObstacle* obstacle = nullptr);
+                const TextObstacle* obstacle = nullptr, int right = 0);
+
+// The heading's settings line, longest first: whole; with the precise
+// ephemeris also "Precise" for "Precise Ephemeris" and narrower gaps, then
+// the ayanamsha's short label, then without the word "Ayanamsha:".
+std::vector<std::string> HeadingSettingsForms(const ChartRecord& c);
+
+// The settings line alone, in the surface's font, by the same rule (for a
+// page whose heading is one line).  Returns the y of the next line.
+int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
 
 // The natal positions table ("Rashi Chart"), and unless compact the
 // panchanga lines below it.  Returns the y below its frame.
