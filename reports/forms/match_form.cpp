@@ -33,12 +33,12 @@ public:
     }
     void Rule(int down) { surface_.Line(kMatchFormLeft, sy_ * down, kMaxRight, sy_ * down); }
     int Width(const std::string& text) const { return surface_.MeasureText(text).width; }
-    // A row's text area, for a surface that lays texts out: a little wider
-    // than the row's texts, so that a letter whose ink starts just left of
-    // its x (or a number's just right of its right edge) is not pushed
+    // A row's text area, for a surface that lays texts out: wider than the
+    // row's texts by `margin`, so that a letter whose ink starts just left
+    // of its x (or a number's just right of its right edge) is not pushed
     // inside by the text's clearance, and every line starts where asked.
-    void BeginRow(int left, int down, int right, int height) {
-        surface_.BeginTextArea(left - kRowAreaMargin, sy_ * down, right + kRowAreaMargin, sy_ * (down + height));
+    void BeginRow(int left, int down, int right, int height, int margin = kRowAreaMargin) {
+        surface_.BeginTextArea(left - margin, sy_ * down, right + margin, sy_ * (down + height));
     }
     void EndRow() { surface_.EndTextArea(); }
 
@@ -78,7 +78,9 @@ public:
     // distance below the top after the last.
     int Paragraph(int x, int down, const std::string& text, int pitch) {
         for (const std::string& line : Wrap(text, kMatchFormRight - x)) {
-            BeginRow(x, down, kMatchFormRight, pitch);
+            // The layout counts a text's ink a 40th wider than measured, half
+            // of it on the left: a long line's area reaches that much further.
+            BeginRow(x, down, kMatchFormRight, pitch, kRowAreaMargin + Width(line) / 80);
             Text(x, down, line);
             EndRow();
             down += pitch;
