@@ -82,9 +82,18 @@ check "tilvara-cli chart from the unpacked tree" tilvara_chart
 check "vantaro --version (windowed program starts)" run_unpacked "$tree/usr/bin/vantaro" --version
 check "tilvara --version (windowed program starts)" run_unpacked "$tree/usr/bin/tilvara" --version
 
+# Every screenshot an AppStream file names is one of the repository's.
+screenshots_there() {
+  local image
+  for image in $(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$1"); do
+    [ -s "$root/docs/screenshots/$image" ] || { echo "no docs/screenshots/$image"; return 1; }
+  done
+}
+
 for app in org.vantaro.Vantaro org.vantaro.Tilvara; do
   check "desktop entry $app" desktop-file-validate "$tree/usr/share/applications/$app.desktop"
   check "AppStream metadata $app" appstreamcli validate --no-net "$tree/usr/share/metainfo/$app.metainfo.xml"
+  check "screenshots of $app are in docs/screenshots" screenshots_there "$tree/usr/share/metainfo/$app.metainfo.xml"
   for icon in scalable/apps/$app.svg 16x16/apps/$app.png 48x48/apps/$app.png 256x256/apps/$app.png; do
     check "icon $icon" test -s "$tree/usr/share/icons/hicolor/$icon"
   done
