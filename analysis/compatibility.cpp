@@ -302,6 +302,7 @@ MatchResult ComputeMatch(const ChartRecord& groom, const ChartRecord& bride) {
     if (m.first.manglik && m.second.manglik) {
         m.manglikNotes.push_back("Both charts are Manglik: the doshas are commonly held to cancel each other.");
     }
+    m.settings = MatchSettingsText(groom);
     return m;
 }
 
@@ -322,6 +323,7 @@ std::string MatchText(const MatchResult& match, const std::string& groomName, co
     const Ashtakoota& a = match.ashtakoota;
     std::string out;
     out += "Compatibility (Ashtakoota)\n";
+    if (!match.settings.empty()) out += match.settings + "\n";
     out += "Groom: " + groomName + ", Moon " + MoonText(match.groomMoon) + "\n";
     out += "Bride: " + brideName + ", Moon " + MoonText(match.brideMoon) + "\n\n";
     char line[160];

@@ -116,13 +116,19 @@ struct MatchResult {
     // The Manglik findings of both charts and their cancellations, as
     // sentences ("Groom: Mars in house 7 from the ascendant: Manglik.").
     std::vector<std::string> manglikNotes;
+    // The ayanamsha and ephemeris both charts are cast with, as the printed
+    // form and the text name them: "Lahiri ayanamsha, classic ephemeris".
+    std::string settings;
 };
 MatchResult ComputeMatch(const ChartRecord& groom, const ChartRecord& bride);
 
-// The result as a plain text table, lines ending in '\n': the two charts'
-// names and Moons, the eight kootas with the classes, points and maxima,
+// The result as a plain text table, lines ending in '\n': the ayanamsha and
+// ephemeris line, the two charts' names and Moons, the eight kootas with the classes, points and maxima,
 // the total, the notes and the Manglik findings.
 std::string MatchText(const MatchResult& match, const std::string& groomName, const std::string& brideName);
+
+// "Lahiri ayanamsha, classic ephemeris": the settings a chart is cast with.
+std::string MatchSettingsText(const ChartRecord& chart);
 
 // A Moon as "Ari 12°05', Aswini pada 4".
 std::string MoonText(const MatchMoon& moon);

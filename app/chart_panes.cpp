@@ -150,36 +150,35 @@ int CDashaView::LineHeight() const {
 
 void CDashaView::Layout() {
     const DisplayState& display = doc_.Display();
-    const int birthPeriod = display.contemporaryDashas ? 0 : std::max(0, doc_.Chart().birthPeriod);
-    extentHeight_ = DashaExtentHeight(display.dashaLevel, LineHeight(), birthPeriod,
-                                      display.currentView == kLargeChartView);
+    const int rowHeight = LineHeight();
+    // Where the present period's row lies: the list drawn once off screen.
+    RecordingSurface measure;
+    const ReportDocument report = doc_.MakeReportDocument();
+    const DashaListResult rows = drawSystemDashaListRows(measure, report, rowHeight, display.dashaLevel, 4, 2);
+    currentRowY_ = rows.presentRow;
+    headingBand_ = rows.headingBottom > 2 ? rows.headingBottom : 0;
+    if (display.dashaSystem != 0) {
+        // Another system's list is as long as its rows.
+        extentHeight_ = rows.bottom + 2;
+    } else {
+        const int birthPeriod = display.contemporaryDashas ? 0 : std::max(0, doc_.Chart().birthPeriod);
+        extentHeight_ = DashaExtentHeight(display.dashaLevel, rowHeight, birthPeriod,
+                                          display.currentView == kLargeChartView);
+    }
     const QSize page = viewport()->size();
     scrolling_ = true;  // a range that shrinks moves the bar: not the user's doing
     // Rows of a new height: the row at the top of the pane stays there.
-    const int rowHeight = LineHeight();
     const int topRowY = rowHeight_ > 0 ? verticalScrollBar()->value() * rowHeight / rowHeight_ : 0;
     verticalScrollBar()->setRange(0, std::max(0, extentHeight_ - page.height()));
     if (rowHeight_ > 0 && rowHeight != rowHeight_) verticalScrollBar()->setValue(topRowY);
     rowHeight_ = rowHeight;
     verticalScrollBar()->setPageStep(page.height());
-    verticalScrollBar()->setSingleStep(LineHeight());
+    verticalScrollBar()->setSingleStep(rowHeight);
     // The list is kPaneSize wide at 14-pixel rows and widens with its font.
-    const int extentWidth = kPaneSize * LineHeight() / 14;
+    const int extentWidth = kPaneSize * rowHeight / 14;
     horizontalScrollBar()->setRange(0, std::max(0, extentWidth - page.width()));
     horizontalScrollBar()->setPageStep(page.width());
     scrolling_ = false;
-    // Where the present period's row lies: the list drawn once off screen.
-    RecordingSurface measure;
-    const ReportDocument report = doc_.MakeReportDocument();
-    const DashaListResult rows = drawSystemDashaListRows(measure, report, LineHeight(), display.dashaLevel, 4, 2);
-    currentRowY_ = rows.presentRow;
-    if (display.dashaSystem != 0) {
-        // Another system's list is as long as its rows.
-        extentHeight_ = rows.bottom + 2;
-        scrolling_ = true;
-        verticalScrollBar()->setRange(0, std::max(0, extentHeight_ - page.height()));
-        scrolling_ = false;
-    }
 }
 
 void CDashaView::Update() {
@@ -192,7 +191,8 @@ void CDashaView::ScrollToPresent() {
     followPresent_ = currentRowY_ != 0;
     if (!followPresent_) return;
     scrolling_ = true;
-    verticalScrollBar()->setValue(currentRowY_);
+    // The present row at the top, or just below a heading kept there.
+    verticalScrollBar()->setValue(std::max(0, currentRowY_ - headingBand_));
     scrolling_ = false;
 }
 
@@ -210,16 +210,9 @@ void CDashaView::resizeEvent(QResizeEvent* event) {
 void CDashaView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
-    SurfaceMapping mapping;
-    mapping.originX = -horizontalScrollBar()->value();
-    mapping.originY = -verticalScrollBar()->value();
     {
-        QPainterSurface surface(painter, mapping);
-        const ReportDocument report = doc_.MakeReportDocument();
-        const int h = LineHeight();
-        surface.SetFont(FontSpec{"Tahoma", h, kNormalWeight});
-        surface.SetBackgroundMode(BackgroundMode::kTransparent);
-        drawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, 4, 2);
+        QPainterSurface surface(painter, SurfaceMapping{});
+        PaintList(surface);
     }
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::Highlight));
@@ -227,6 +220,54 @@ void CDashaView::paintEvent(QPaintEvent*) {
         painter.setPen(pen);
         painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     }
+}
+
+void CDashaView::PaintList(DrawingSurface& surface) const {
+    const ReportDocument report = doc_.MakeReportDocument();
+    const int h = LineHeight();
+    const int scrollY = verticalScrollBar()->value();
+    const int left = 4 - horizontalScrollBar()->value();
+    const int width = viewport()->width();
+    surface.SetFont(FontSpec{"Tahoma", h, kNormalWeight});
+    surface.SetBackgroundMode(BackgroundMode::kTransparent);
+    if (currentRowY_ > 0) {
+        surface.FillRectangle(0, currentRowY_ - scrollY, width, currentRowY_ - scrollY + h, kPresentPeriodMark);
+    }
+    drawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, left, 2 - scrollY);
+    // Another system's heading stays in view over the rows scrolled under it.
+    if (headingBand_ > 0 && scrollY > 0) {
+        surface.FillRectangle(0, 0, width, headingBand_, kWhite);
+        drawSystemDashaHeading(surface, report, h, left, 2);
+    }
+}
+
+std::vector<DashaPaneRow> CDashaView::VisibleRows() const {
+    RecordingSurface picture;
+    PaintList(picture);
+    // The texts still seen when the picture is done: a white band covers
+    // the texts drawn before it.
+    std::vector<Primitive> texts;
+    int markTop = -1;
+    for (const Primitive& p : picture.Primitives()) {
+        if (p.kind == PrimitiveKind::kText) texts.push_back(p);
+        if (p.kind == PrimitiveKind::kFill && p.color == kPresentPeriodMark) markTop = p.y1;
+        if (p.kind == PrimitiveKind::kFill && p.color == kWhite) {
+            std::erase_if(texts, [&p](const Primitive& t) { return t.y1 >= p.y1 && t.y1 < p.y2; });
+        }
+    }
+    const int h = LineHeight();
+    std::vector<DashaPaneRow> rows;
+    for (const Primitive& t : texts) {
+        if (t.y1 < 0 || t.y1 + h > viewport()->height()) continue;
+        auto row = std::find_if(rows.begin(), rows.end(), [&t](const DashaPaneRow& r) { return r.y == t.y1; });
+        if (row == rows.end()) {
+            rows.push_back(DashaPaneRow{t.y1, t.text, t.y1 == markTop});
+        } else {
+            row->text += t.text;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const DashaPaneRow& a, const DashaPaneRow& b) { return a.y < b.y; });
+    return rows;
 }
 
 QImage CDashaView::Picture() { return viewport()->grab().toImage(); }

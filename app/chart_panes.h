@@ -9,13 +9,16 @@
 
 #include <QAbstractScrollArea>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "display/surface/drawing_surface.h"
 
 class QMenu;
 
 namespace vantaro {
 
 class CVNTDoc;
-class DrawingSurface;
 enum class DisplayChange;
 
 // A pane that paints a logical page onto its client area, mapped with one
@@ -71,11 +74,24 @@ private:
     void OnDisplayChanged(DisplayChange change);
 };
 
+// A row of the dasha pane as it is seen: its top in the pane, its texts
+// from left to right, and whether it is marked as the present period.
+struct DashaPaneRow {
+    int y = 0;
+    std::string text;
+    bool marked = false;
+};
+
+// The colour of the band behind the present period's row.
+inline constexpr Rgb kPresentPeriodMark{255, 236, 170};
+
 // The dasha list: the periods of the document's dasha level in a scrolling
 // pane whose extent follows the level, opened at the present period after
-// every update.  Rows are 14 pixels high, 17 on the "Large Chart" page, in
-// a pane of the classic size, and grow with a larger pane or a screen set to
-// larger text (DashaRowHeight).
+// every update, that period's row marked by a band.  Another system's list
+// keeps its heading at the top while its periods scroll under it, and opens
+// with the present period just below the heading.  Rows are 14 pixels
+// high, 17 on the "Large Chart" page, in a pane of the classic size, and
+// grow with a larger pane or a screen set to larger text (DashaRowHeight).
 class CDashaView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -86,7 +102,12 @@ public:
     int LineHeight() const;  // the row and font height, pixels
     int ExtentHeight() const { return extentHeight_; }
     int CurrentRowY() const { return currentRowY_; }
+    // The height the heading keeps at the top of the pane, pixels (0 for
+    // the classic list, which has none).
+    int HeadingBand() const { return headingBand_; }
     QImage Picture();
+    // The rows wholly in view, top to bottom, as they are painted.
+    std::vector<DashaPaneRow> VisibleRows() const;
 
     // Lays the list out again and scrolls to the present period.
     void Update();
@@ -105,11 +126,14 @@ private:
     void Layout();
     void ScrollToPresent();
     void OnDisplayChanged(DisplayChange change);
+    // The pane's picture at the present scroll position, in pane pixels.
+    void PaintList(DrawingSurface& surface) const;
 
     CVNTDoc& doc_;
     QMenu* contextMenu_ = nullptr;
     int extentHeight_ = 0;
     int currentRowY_ = 0;
+    int headingBand_ = 0;
     int rowHeight_ = 0;           // the row height of the last layout, pixels
     bool followPresent_ = false;  // scrolled to the present period, not by the user since
     bool scrolling_ = false;

@@ -238,7 +238,7 @@ void FileCommands::Preview() {
     QPrinter& printer = state_->Printer(doc_.Title());
     const ReportDocument report = doc_.MakeReportDocument();
     const PrintFormChoice choice = state_->form;
-    services_.ShowPrintPreview(printer, [&report, choice](QPrinter* p) { PrintFormPage(*p, report, choice); });
+    services_.ShowPrintPreview(printer, [&report, choice](QPrinter* p) { PaintFormPages(*p, report, choice); });
 }
 
 void FileCommands::PrintSetup() { services_.ShowPrintSetup(state_->Printer(doc_.Title())); }
@@ -266,9 +266,14 @@ bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintForm
                    links)
             .empty();
     }
+    return PaintFormPages(printer, doc, choice);
+}
+
+bool PaintFormPages(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice) {
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    DrawFormOnPaper(painter, dpi, doc, choice.form, choice.includeNotes);
+    DrawFormOnPaper(painter, printer.resolution(), doc, choice.form, choice.includeNotes);
     return painter.end();
 }
 

@@ -34,4 +34,10 @@ void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Fi
 bool PrintFormPage(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice,
                    LinkRule links = LinkRule::kFollow);
 
+// Paints the form's pages on `printer` itself, whatever file it is set to
+// print to: the print preview hands its own printer, whose pages are the
+// preview's, and nothing may go to the file instead.  False when the
+// printer could not be started.
+bool PaintFormPages(QPrinter& printer, const ReportDocument& doc, const PrintFormChoice& choice);
+
 }  // namespace vantaro

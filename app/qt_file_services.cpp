@@ -9,7 +9,7 @@
 #include "app/export_text_dialog.h"
 #include "app/record_pickers.h"
 #include "app/select_form_dialog.h"
-#include "base/ui/screen_fit.h"
+#include "base/ui/print_preview.h"
 
 namespace vantaro {
 
@@ -53,12 +53,16 @@ bool QtFileServices::SetUpPrinter(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtFileServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
-    QPrintPreviewDialog dialog(&printer, parent_);
+void PreparePrintPreview(QPrintPreviewDialog& dialog, const std::function<void(QPrinter*)>& paint) {
     dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
-    ResizeOnScreen(dialog, QSize(900, 1000));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });
+    FitPreviewToPage(dialog);
+}
+
+void QtFileServices::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent_);
+    PreparePrintPreview(dialog, paint);
     dialog.exec();
 }
 

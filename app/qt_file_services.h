@@ -6,9 +6,15 @@
 #include "app/file_services.h"
 #include "base/prompter.h"
 
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace vantaro {
+
+// The main window's print preview before it opens: its help page and
+// title, its pages painted by `paint` (which must outlive the dialog), its
+// size fitted to the page.
+void PreparePrintPreview(QPrintPreviewDialog& dialog, const std::function<void(QPrinter*)>& paint);
 
 class QtFileServices : public FileCommandServices {
 public:

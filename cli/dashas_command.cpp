@@ -12,6 +12,7 @@
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
+#include "engine/calendar.h"
 
 namespace vantaro::cli {
 namespace {
@@ -80,7 +81,9 @@ int ListSystems(const ChartRecord& chart, bool json) {
     return 0;
 }
 
-int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, bool json) {
+// `nowDay`: the present moment as the dasha pane takes it, Julian day; a
+// period of any level that contains it is "current".
+int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, bool json, double nowDay) {
     const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, levels);
     const DashaSystemInfo& info = DashaSystemOf(system);
     if (json) {
@@ -91,7 +94,8 @@ int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, 
                             {"lords", DashaPeriodLordNames(system, p)},
                             {"names", DashaPeriodOwnNames(system, p)},
                             {"start", UtcStamp(p.start)},
-                            {"end", UtcStamp(p.end)}});
+                            {"end", UtcStamp(p.end)},
+                            {"current", p.start <= nowDay && nowDay < p.end}});
         }
         std::cout << rows.dump(2) << "\n";
         return 0;
@@ -169,7 +173,7 @@ int RunDashas(const DashasCommand& command) {
             std::cerr << "vantaro-cli dashas: --system: unknown system " << command.system << "\n";
             return 2;
         }
-        return ListSystemPeriods(chart, *system, command.levels, command.json);
+        return ListSystemPeriods(chart, *system, command.levels, command.json, PresentDateValue(now) + kDateValueEpoch);
     }
     const DashaList list = DashaPeriods(chart, command.level, command.contemporary, PresentDateValue(now));
     if (command.json) {

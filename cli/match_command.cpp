@@ -13,6 +13,8 @@
 #include "cli/commands.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
+#include "engine/ayanamsha_catalogue.h"
+#include "engine/chart_engine.h"
 
 namespace vantaro::cli {
 namespace {
@@ -30,7 +32,7 @@ nlohmann::ordered_json PointsJson(double points) {
     return points;
 }
 
-nlohmann::ordered_json MatchJson(const MatchResult& m) {
+nlohmann::ordered_json MatchJson(const MatchResult& m, const ChartRecord& groom) {
     nlohmann::ordered_json j;
     j["kootas"] = nlohmann::ordered_json::array();
     for (const KootaScore& k : m.ashtakoota.kootas) {
@@ -39,6 +41,9 @@ nlohmann::ordered_json MatchJson(const MatchResult& m) {
     j["total"] = PointsJson(m.ashtakoota.total);
     j["max"] = PointsJson(kAshtakootaMax);
     j["manglik"] = {{"first", m.first.manglik}, {"second", m.second.manglik}, {"notes", m.manglikNotes}};
+    // Both charts are cast with the first one's settings.
+    j["ayanamshaName"] = AyanamshaCatalogueName(groom.ayanamsha, groom.preciseAyanamsha, groom.ephemeris);
+    j["ephemeris"] = EphemerisName(groom.ephemeris);
     return j;
 }
 
@@ -62,7 +67,7 @@ int RunMatch(const MatchCommand& command) {
     ComputeChart(bride, now);
     const MatchResult match = ComputeMatch(groom, bride);
     if (command.json) {
-        std::cout << TerminalJson(MatchJson(match)) << "\n";
+        std::cout << TerminalJson(MatchJson(match, groom)) << "\n";
     } else {
         std::cout << TerminalText(MatchText(match, TerminalLine(groom.name), TerminalLine(bride.name)));
     }

@@ -66,6 +66,7 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (auto flag = Checked(s, k::kColorCharts)) v.colorCharts = *flag != 0;
     if (auto style = Checked(s, k::kChartStyle)) v.chartStyle = *style;
     if (auto flag = Checked(s, k::kContDasha)) v.contemporaryDashas = *flag != 0;
+    if (auto system = Checked(s, k::kDashaSystem)) v.dashaSystem = *system;
     if (auto year = Checked(s, k::kDayYear)) v.dashaYear = *year == kDashaYear360 ? kDashaYear360 : kDashaYear36525;
     if (auto kind = Checked(s, k::kAyanamsha)) v.ayanamsha = *kind;
     if (auto offset = Checked(s, k::kAyanOffset)) v.ayanamshaOffset = *offset;

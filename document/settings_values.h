@@ -32,6 +32,7 @@ struct VantaroSettings {
     bool colorCharts = setting::kColorCharts.defaultValue != 0;
     int chartStyle = setting::kChartStyle.defaultValue;  // 1..4
     bool contemporaryDashas = setting::kContDasha.defaultValue != 0;
+    int dashaSystem = setting::kDashaSystem.defaultValue;     // the dasha pane's DashaSystem, 0..12
     int dashaYear = setting::kDayYear.defaultValue;           // kDashaYear360 or kDashaYear36525
     int ayanamsha = setting::kAyanamsha.defaultValue;         // 1..7
     int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds 0..108000

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Checks the Debian package as it will be installed: unpacks it into a
-# temporary folder and runs the command-line programs from there (so they
-# must find their data in the unpacked tree, nowhere else), validates the
-# desktop entries, the AppStream metadata, the chart file types and the
-# manual pages, and checks the help pages, icons, licence and source archive
-# are in it.
+# Checks the Debian packages as they will be installed: lintian finds no
+# error in them; both are unpacked into a temporary folder and the
+# command-line programs run from there (so they must find their data in the
+# unpacked tree, nowhere else); the desktop entries, the AppStream metadata,
+# the chart file types and the manual pages are validated, and the help
+# pages, icons, licence and source archive must be there.
 #
-# usage: scripts/check_package.sh PACKAGE.deb
+# usage: scripts/check_package.sh PACKAGE.deb [DATA.deb]
+#   (DATA.deb: by default the vantaro-data package beside PACKAGE.deb)
 set -euo pipefail
 
-deb=${1:?usage: check_package.sh PACKAGE.deb}
+usage="usage: check_package.sh PACKAGE.deb [DATA.deb]"
+deb=${1:?$usage}
 [ -f "$deb" ] || { echo "check_package: no package $deb" >&2; exit 1; }
 deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
+data=${2:-$(ls "$(dirname "$deb")"/vantaro-data_*_all.deb 2>/dev/null | head -n 1)}
+[ -n "$data" ] && [ -f "$data" ] || { echo "check_package: no vantaro-data package beside $deb" >&2; exit 1; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
+dpkg-deb -x "$data" "$tree"
 
 failures=0
 check() {  # check NAME COMMAND...: runs the command, reports its outcome
@@ -55,14 +60,40 @@ tilvara_chart() {
   echo "$out"
   grep -q "Current Period" <<<"$out"
 }
+# Debian's own checks: any error fails (warnings are shown).
+lintian_errors() {
+  command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install_deps.sh installs it)"; return 1; }
+  lintian --fail-on error --tag-display-limit 0 "$deb" "$data"
+}
+check "lintian finds no error" lintian_errors
+data_package() {
+  local architecture
+  architecture=$(dpkg-deb -f "$data" Architecture)
+  [ "$architecture" = all ] || { echo "vantaro-data is for $architecture, not all"; return 1; }
+  dpkg-deb -f "$deb" Depends | grep -q "vantaro-data (= " || { echo "vantaro does not depend on vantaro-data"; return 1; }
+  # The programs' package holds no data, the data package no programs.
+  ! dpkg-deb -c "$deb" | grep -q "usr/share/vantaro/" || { echo "data in the programs' package"; return 1; }
+  ! dpkg-deb -c "$data" | grep -q "usr/bin/" || { echo "programs in the data package"; return 1; }
+}
+check "vantaro-data: architecture-independent, depended on, data only" data_package
+
 check "vantaro-cli chart from the unpacked tree, with its world atlas" vantaro_chart
 check "tilvara-cli chart from the unpacked tree" tilvara_chart
 check "vantaro --version (windowed program starts)" run_unpacked "$tree/usr/bin/vantaro" --version
 check "tilvara --version (windowed program starts)" run_unpacked "$tree/usr/bin/tilvara" --version
 
+# Every screenshot an AppStream file names is one of the repository's.
+screenshots_there() {
+  local image
+  for image in $(sed -n 's|.*<image[^>]*>[^<]*/\([^/<]*\)</image>.*|\1|p' "$1"); do
+    [ -s "$root/docs/screenshots/$image" ] || { echo "no docs/screenshots/$image"; return 1; }
+  done
+}
+
 for app in org.vantaro.Vantaro org.vantaro.Tilvara; do
   check "desktop entry $app" desktop-file-validate "$tree/usr/share/applications/$app.desktop"
   check "AppStream metadata $app" appstreamcli validate --no-net "$tree/usr/share/metainfo/$app.metainfo.xml"
+  check "screenshots of $app are in docs/screenshots" screenshots_there "$tree/usr/share/metainfo/$app.metainfo.xml"
   for icon in scalable/apps/$app.svg 16x16/apps/$app.png 48x48/apps/$app.png 256x256/apps/$app.png; do
     check "icon $icon" test -s "$tree/usr/share/icons/hicolor/$icon"
   done

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick poppler-utils python3
   help2man dpkg-dev file desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils groff-base
-  xz-utils
+  xz-utils lintian
 )
 
 missing=()

@@ -40,6 +40,7 @@ inline constexpr SettingRow kAppPath{"AppPath", SettingKind::kString, 0, 0, 0, 0
 inline constexpr SettingRow kColorCharts{"Color Charts", SettingKind::kInteger, 0, kAny, kAll, 0, "charts in the analysis colours (non-zero)"};
 inline constexpr SettingRow kChartStyle{"Chart Style", SettingKind::kInteger, 1, 1, 4, 0, "chart style 1 North, 2 South, 3 East, 4 West"};
 inline constexpr SettingRow kContDasha{"Cont Dasha", SettingKind::kInteger, 0, kAny, kAll, 0, "dasha lists centred on the present (non-zero)"};
+inline constexpr SettingRow kDashaSystem{"Dasha System", SettingKind::kInteger, 0, 0, 12, 0, "the dasha pane's system: 0 Vimshottari, 1..12 the others (DashaSystem)"};
 inline constexpr SettingRow kDayYear{"Day Year", SettingKind::kInteger, 2, kAny, kAll, 0, "dasha year: 1 360 days, other 365.25 days (ChartSettings::dashaYear)"};
 inline constexpr SettingRow kAyanamsha{"Ayanamsha", SettingKind::kInteger, 1, 1, 7, 0, "ayanamsha kind 1..7 (ChartSettings::ayanamsha)"};
 inline constexpr SettingRow kAyanOffset{"Ayan Offset", SettingKind::kInteger, 0, 0, 108000, 0, "custom ayanamsha, arc-seconds at J2000.0 (ChartSettings::ayanamshaOffset)"};
@@ -76,7 +77,7 @@ inline constexpr SettingRow kUserAyanValue{"User Ayan Value", SettingKind::kStri
 }  // namespace setting
 
 // Every row, in the order of the settings' description.
-inline constexpr std::array<SettingRow, 31> kSettingsTable = {
+inline constexpr std::array<SettingRow, 32> kSettingsTable = {
     setting::kAppPath,         setting::kColorCharts,    setting::kChartStyle,
     setting::kContDasha,       setting::kDayYear,        setting::kAyanamsha,
     setting::kAyanOffset,      setting::kNode,           setting::kLang,
@@ -87,7 +88,7 @@ inline constexpr std::array<SettingRow, 31> kSettingsTable = {
     setting::kStrong,          setting::kWeak,           setting::kMalefic,
     setting::kCombust,         setting::kCurState,       setting::kGeColors,
     setting::kEphemeris,       setting::kAyanamshaName,  setting::kUserAyanEpoch,
-    setting::kUserAyanValue,
+    setting::kUserAyanValue,   setting::kDashaSystem,
 };
 
 // The row of a key; nullptr for a key the table does not hold.
@@ -99,6 +100,7 @@ inline constexpr const char* kAppPath = setting::kAppPath.key;
 inline constexpr const char* kColorCharts = setting::kColorCharts.key;
 inline constexpr const char* kChartStyle = setting::kChartStyle.key;
 inline constexpr const char* kContDasha = setting::kContDasha.key;
+inline constexpr const char* kDashaSystem = setting::kDashaSystem.key;
 inline constexpr const char* kDayYear = setting::kDayYear.key;
 inline constexpr const char* kAyanamsha = setting::kAyanamsha.key;
 inline constexpr const char* kAyanOffset = setting::kAyanOffset.key;

@@ -98,6 +98,7 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
     display_.colorCharts = settings_.colorCharts;
     display_.chartStyle = settings_.chartStyle;
     display_.contemporaryDashas = settings_.contemporaryDashas;
+    display_.dashaSystem = settings_.dashaSystem;
     display_.hourMode24 = settings_.hourMode24;
     display_.saved = settings_.curState;
     display_.currentView = settings_.curState.view;
@@ -627,6 +628,7 @@ void CVNTDoc::WriteExitSettings() {
     store_.WriteInt(k::kColorCharts, display_.colorCharts ? 1 : 0);
     store_.WriteInt(k::kChartStyle, display_.chartStyle);
     store_.WriteInt(k::kContDasha, display_.contemporaryDashas ? 1 : 0);
+    store_.WriteInt(k::kDashaSystem, display_.dashaSystem);
     store_.WriteInt(k::kNode7th, settings_.node7thAspect ? 1 : 0);
     store_.WriteString(k::kAtlasFile, settings_.atlasFile);
     store_.WriteInt(k::kHourMode, display_.hourMode24 ? 1 : 0);

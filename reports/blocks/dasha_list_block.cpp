@@ -19,6 +19,7 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
                                   int y) {
     DashaListResult result;
     result.bottom = y;
+    result.headingBottom = y;
     if (level < kMahadashaLevel || level > kBhuktiSequenceLevel) return result;
 
     const drawing::FontScope fontScope(surface);

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "chart/names.h"
 #include "chart/panchanga.h"
 #include "display/drawer_support.h"
 #include "engine/ayanamsha.h"
+#include "engine/ayanamsha_catalogue.h"
 #include "engine/chart_engine.h"
 #include "reports/blocks/block_support.h"
 #include "reports/blocks/report_blocks.h"
@@ -140,9 +144,80 @@ std::string ElideToWidth(const DrawingSurface& surface, const std::string& text,
     return kEllipsis;
 }
 
+// The short form of an ayanamsha's label: without a parenthesis or a
+// second clause ("True Pushya (PVRN Rao)" is "True Pushya") where that
+// still names one ayanamsha of the catalogue; a user-defined one by its
+// value alone ("User 23.5000").
+std::string ShortAyanamshaLabel(const ChartRecord& c) {
+    const std::string label = AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris);
+    if (label.rfind("User ", 0) == 0) return label.substr(0, label.find(" at "));
+    const size_t cut = label.find_first_of("(,=");
+    if (cut == std::string::npos) return label;
+    std::string head = label.substr(0, cut);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    for (const AyanamshaEntry& entry : AyanamshaCatalogue()) {
+        if (entry.label != label && std::string(entry.label).rfind(head, 0) == 0) return label;
+    }
+    return head;
+}
+
 }  // namespace
 
-int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const TextObstacle* obstacle) {
+// Draws a text that must end before x = `right`: in the surface's font, or a
+// smaller one a step at a time down to two thirds of it, then shortened with
+// an ellipsis.  The font is put back.
+void FittedText(DrawingSurface& surface, const BlockPage& page, const ReportDocument& doc, int x, int down,
+                const std::string& text, int right) {
+    const drawing::FontScope fontScope(surface);
+    FontSpec font = surface.GetFont();
+    const int floor = std::max(1, font.height * 2 / 3);
+    while (font.height > floor && x + page.Width(text) > right) {
+        --font.height;
+        surface.SetFont(font);
+    }
+    blocks::PlainText(page, doc, x, down, ElideToWidth(surface, text, right - x));
+}
+
+std::vector<std::string> HeadingSettingsForms(const ChartRecord& c) {
+    const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
+    const std::string value = Format("%d:%02d", ayanamsha / 60, ayanamsha % 60);
+    const std::string year = c.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
+    const std::string node = c.meanNode ? "Mean Node" : "True Node";
+    // The ayanamsha by the name it was cast with: the kind's name with the
+    // classic ephemeris (as it always read), the catalogue's label with the
+    // precise one.
+    const std::string label = AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris);
+    // A chart of the precise ephemeris says so, so that two printouts of the
+    // same birth can be told apart; a classic one reads as it always did.
+    if (c.ephemeris != kPreciseEphemeris) return {label + " Ayanamsha: " + value + "  " + year + "   " + node};
+    const std::string shortLabel = ShortAyanamshaLabel(c);
+    return {
+        label + " Ayanamsha: " + value + "  " + year + "   " + node + "   Precise Ephemeris",
+        label + " Ayanamsha: " + value + "  " + year + "  " + node + "  Precise",
+        shortLabel + " Ayanamsha: " + value + "  " + year + "  " + node + "  Precise",
+        shortLabel + " " + value + "  " + year + "  " + node + "  Precise",
+    };
+}
+
+int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right) {
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    // The first of its forms that ends before `right`, else the shortest in
+    // a font made smaller as far as two thirds, else shortened.
+    const int end = right > 0 ? right : INT_MAX;
+    const std::vector<std::string> forms = HeadingSettingsForms(doc.chart);
+    const auto fits = std::find_if(forms.begin(), forms.end(),
+                                   [&](const std::string& form) { return x + page.Width(form) <= end; });
+    if (fits != forms.end()) {
+        blocks::PlainText(page, doc, x, y, *fits);
+    } else {
+        FittedText(surface, page, doc, x, y, forms.back(), end);
+    }
+    return y + page.h();
+}
+
+int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const TextObstacle* obstacle,
+                int right) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     // Five lines a font's height apart.
@@ -179,38 +254,17 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
                     LordText(doc, c.currentAntarLord).c_str(), LordText(doc, c.currentPratyantarLord).c_str());
     line(y + 3 * h, where);
 
-    const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
-    // The ayanamsha by the name it was cast with: the kind's name with the
-    // classic ephemeris (as it always read), the catalogue's label with the
-    // precise one.
-    std::string settings = Format("%s Ayanamsha: %d:%02d  ",
-                                  AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(), ayanamsha / 60,
-                                  ayanamsha % 60);
-    settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
-    settings += "   ";
-    settings += c.meanNode ? "Mean Node" : "True Node";
-    // A chart of the precise ephemeris says so, so that two printouts of the
-    // same birth can be told apart; a classic one reads as it always did.
-    if (c.ephemeris == kPreciseEphemeris) settings += "   Precise Ephemeris";
-    line(y + 4 * h, settings);
+    // The settings line ends before the obstacle beside it.
+    const int lineY = y + 4 * h;
+    int end = right;
+    if (obstacle != nullptr && lineY + h > obstacle->top && lineY < obstacle->bottom) {
+        const int beside = obstacle->left - page.Width(" ");
+        end = end > 0 ? std::min(end, beside) : beside;
+    }
+    drawHeadingSettings(surface, doc, x, lineY, end);
     return y + 5 * h;
 }
 
-
-// Draws a text that must end before x = `right`: in the surface's font, or a
-// smaller one a step at a time down to two thirds of it, then shortened with
-// an ellipsis.  The font is put back.
-void FittedText(DrawingSurface& surface, const BlockPage& page, const ReportDocument& doc, int x, int down,
-                const std::string& text, int right) {
-    const drawing::FontScope fontScope(surface);
-    FontSpec font = surface.GetFont();
-    const int floor = std::max(1, font.height * 2 / 3);
-    while (font.height > floor && x + page.Width(text) > right) {
-        --font.height;
-        surface.SetFont(font);
-    }
-    blocks::PlainText(page, doc, x, down, ElideToWidth(surface, text, right - x));
-}
 
 int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
     const drawing::FontScope fontScope(surface);

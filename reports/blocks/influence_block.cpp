@@ -46,8 +46,14 @@ std::string EntryLabel(const ReportDocument& doc, const InfluenceEntry& entry) {
 int FaceGap(const BlockPage& page) { return std::max(2, page.Width(" ") / 3); }
 
 // The width of an entry as drawn: label, percent, face and separator.
+// Between an entry's comma and the next label: room for the layout's
+// clearance on either side of their ink and for measures rounded to whole
+// units, so that the label keeps its place on the row (a label's first
+// letter, as a "J", may reach left of its start).
+int EntryGap(const BlockPage& page) { return std::max(3, page.U(3)); }
+
 int EntryWidth(const BlockPage& page, const ReportDocument& doc, const FontSpec& normal, const InfluenceEntry& entry) {
-    int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ") + std::max(1, page.U(1));
+    int width = page.Width(EntryLabel(doc, entry) + Format("%d%%", entry.percent) + ", ") + EntryGap(page);
     if (entry.face != kFaceNone) {
         page.surface().SetFont(FaceFont(normal.height));
         width += page.Width(FaceGlyph(entry.face)) + 2 * FaceGap(page);
@@ -67,7 +73,7 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
     const bool flag = doc.display.colorCharts;
     const int h = page.h();
     const int x0 = x + page.U(52);
-    const int entryGap = std::max(1, page.U(1));
+    const int entryGap = EntryGap(page);
     const auto plain = [&](int at, int rowY, const std::string& text) {
         return draw ? blocks::PlainText(page, doc, at, rowY, text) : at + page.Width(text);
     };
@@ -103,7 +109,6 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
                 }
                 at = coloured(entry.labelStatus, at, rowY, EntryLabel(doc, entry));
                 // The percent and the comma are one text unless a face stands between them.
-                // A unit after the comma keeps it clear of the next label's first letter.
                 if (entry.face == kFaceNone) {
                     at = plain(at, rowY, Format("%d%%, ", entry.percent)) + entryGap;
                     continue;

@@ -16,6 +16,7 @@
 // other text is plain, and the plain colour is set again after each coloured
 // text.  Every block puts the surface's font and text colour back.
 
+#include <string>
 #include <vector>
 
 #include "chart/chart_record.h"
@@ -36,11 +37,22 @@ struct TextObstacle {
 
 // Five lines: the name; birth date and time, zone and internet time; the
 // place; longitude, latitude and the current period; the ayanamsha, the dasha
-// year and the node.  Returns the y of a sixth line.  With an obstacle (a
-// table beside the heading) a line that overlaps top..bottom and would reach
-// x = left is shortened, ending in an ellipsis, to end before it.
+// year and the node (and the precise ephemeris).  Returns the y of a sixth
+// line.  With an obstacle (a table beside the heading) a line that overlaps
+// top..bottom and would reach x = left is shortened, ending in an ellipsis,
+// to end before it.  The settings line ends before the obstacle and before
+// x = `right` (0: no limit) by the first of HeadingSettingsForms that fits.
 int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
-                const TextObstacle* obstacle = nullptr);
+                const TextObstacle* obstacle = nullptr, int right = 0);
+
+// The heading's settings line, longest first: whole; with the precise
+// ephemeris also "Precise" for "Precise Ephemeris" and narrower gaps, then
+// the ayanamsha's short label, then without the word "Ayanamsha:".
+std::vector<std::string> HeadingSettingsForms(const ChartRecord& c);
+
+// The settings line alone, in the surface's font, by the same rule (for a
+// page whose heading is one line).  Returns the y of the next line.
+int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
 
 // The natal positions table ("Rashi Chart"), and unless compact the
 // panchanga lines below it.  Returns the y below its frame.
@@ -86,8 +98,9 @@ int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, in
 
 // Where the dasha list ended.
 struct DashaListResult {
-    int presentRow = 0;  // y of the present period's row, 0 when it is not listed
-    int bottom = 0;      // y below the last row
+    int presentRow = 0;     // y of the present period's row, 0 when it is not listed
+    int bottom = 0;         // y below the last row
+    int headingBottom = 0;  // y below the list's heading; the list's own y when it has none
 };
 
 // The dasha list of `level` (1..4) in a font `fontHeight` high, from the
@@ -104,6 +117,12 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
 // with their start dates, the mahadashas set apart as in the classic list.
 DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                         int x, int y);
+
+// The heading of that list alone (the pane keeps it in view while the
+// periods scroll under it): the system's name, "(n/a)" when its condition
+// does not hold for the chart.  Returns the y below it; the classic
+// Vimshottari list has no heading and draws nothing (returns `y`).
+int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y);
 
 // The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
 // `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.

@@ -14,12 +14,36 @@ namespace vantaro {
 
 using blocks::BlockPage;
 
+namespace {
+
+DashaSystem SystemOf(const ReportDocument& doc) {
+    return static_cast<DashaSystem>(std::clamp(doc.dashaSystem, 0, kDashaSystemCount - 1));
+}
+
+}  // namespace
+
+int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y) {
+    const DashaSystem system = SystemOf(doc);
+    if (system == DashaSystem::kVimshottari) return y;
+    const drawing::FontScope fontScope(surface);
+    FontSpec font = surface.GetFont();
+    font.height = fontHeight;
+    surface.SetFont(font);
+    const BlockPage page(surface);
+    const blocks::ColorScope colorScope(surface);
+    const DashaApplicability applicable = DashaSystemApplicability(system, doc.chart);
+    blocks::PlainText(page, doc, x, y,
+                      std::string(DashaSystemOf(system).label) + " Dasha" + (applicable.applicable ? "" : " (n/a)"));
+    return y + page.h();
+}
+
 DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                         int x, int y) {
-    const auto system = static_cast<DashaSystem>(std::clamp(doc.dashaSystem, 0, kDashaSystemCount - 1));
+    const DashaSystem system = SystemOf(doc);
     if (system == DashaSystem::kVimshottari) return drawDashaListRows(surface, doc, fontHeight, level, x, y);
     DashaListResult result;
     result.bottom = y;
+    result.headingBottom = y;
     if (level < 1 || level > 4) return result;
     if (level == 4) level = 2;
 
@@ -31,10 +55,8 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
     const blocks::ColorScope colorScope(surface);
     const int h = page.h();
 
-    const DashaApplicability applicable = DashaSystemApplicability(system, doc.chart);
-    blocks::PlainText(page, doc, x, y,
-                      std::string(DashaSystemOf(system).label) + " Dasha" + (applicable.applicable ? "" : " (n/a)"));
-    int rowY = y + h;
+    int rowY = drawSystemDashaHeading(surface, doc, fontHeight, x, y);
+    result.headingBottom = rowY;
     const SystemDashaList list = SystemDashaRows(system, doc.chart, level, doc.todayDateValue + kDateValueEpoch);
     // The dates stand where the classic list has them, or further right
     // when the lords of the level need the room.

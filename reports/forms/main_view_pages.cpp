@@ -143,7 +143,7 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
 }
 
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
-    const int b = drawHeading(surface, doc, 20, 12);
+    const int b = drawHeading(surface, doc, 20, 12, nullptr, kMainViewWidth - kPageMargin);
     const blocks::BlockPage page(surface);
     // The charts' titles end a little above the chart's frame (their
     // parentheses reach below the line).

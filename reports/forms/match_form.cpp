@@ -17,6 +17,9 @@ constexpr int kGroomX = 3000;
 constexpr int kBrideX = 5600;
 constexpr int kPointsRight = 9400;
 constexpr int kMaxRight = 10800;
+// What a row's text area reaches beyond its texts' room on each side, twips
+// (less than half the 100 between two columns' rooms).
+constexpr int kRowAreaMargin = 40;
 
 // Draws texts at distances below the top of the page, on a y-up page too.
 class FormPage {
@@ -30,9 +33,12 @@ public:
     }
     void Rule(int down) { surface_.Line(kMatchFormLeft, sy_ * down, kMaxRight, sy_ * down); }
     int Width(const std::string& text) const { return surface_.MeasureText(text).width; }
-    // A row's text area, for a surface that lays texts out.
-    void BeginRow(int left, int down, int right, int height) {
-        surface_.BeginTextArea(left, sy_ * down, right, sy_ * (down + height));
+    // A row's text area, for a surface that lays texts out: wider than the
+    // row's texts by `margin`, so that a letter whose ink starts just left
+    // of its x (or a number's just right of its right edge) is not pushed
+    // inside by the text's clearance, and every line starts where asked.
+    void BeginRow(int left, int down, int right, int height, int margin = kRowAreaMargin) {
+        surface_.BeginTextArea(left - margin, sy_ * down, right + margin, sy_ * (down + height));
     }
     void EndRow() { surface_.EndTextArea(); }
 
@@ -72,7 +78,9 @@ public:
     // distance below the top after the last.
     int Paragraph(int x, int down, const std::string& text, int pitch) {
         for (const std::string& line : Wrap(text, kMatchFormRight - x)) {
-            BeginRow(x, down, kMatchFormRight, pitch);
+            // The layout counts a text's ink a 40th wider than measured, half
+            // of it on the left: a long line's area reaches that much further.
+            BeginRow(x, down, kMatchFormRight, pitch, kRowAreaMargin + Width(line) / 80);
             Text(x, down, line);
             EndRow();
             down += pitch;

@@ -114,19 +114,52 @@ int DrawBars(const BlockPage& page, const ReportDocument& doc, const StrengthTab
     return y;
 }
 
-// The Bhava bala of the houses in two columns of six: house, virupas, rupas.
-int DrawHouses(const BlockPage& page, const ReportDocument& doc, const StrengthTable& table, int x, int down) {
+// The Bhava bala's columns: house, virupas and (where there is room) rupas,
+// each as wide as its heading or its widest number.
+struct HouseColumns {
+    int house = 0;
+    int virupas = 0;
+    int rupas = 0;  // 0: no rupas column
+    int gap = 0;
+    int Width() const { return house + gap + virupas + (rupas > 0 ? gap + rupas : 0); }
+};
+
+HouseColumns HouseColumnsFor(const BlockPage& page, bool rupas) {
+    HouseColumns c;
+    c.house = std::max(page.Width("12"), page.Width("House"));
+    c.virupas = std::max(page.Width("000.00"), page.Width("Virupas"));
+    c.rupas = rupas ? std::max(page.Width("00.00"), page.Width("Rupas")) : 0;
+    c.gap = page.U(8);
+    return c;
+}
+
+// The room the Bhava bala takes: two columns of six and the space between.
+int HousesWidth(const BlockPage& page, const HouseColumns& c) { return 2 * c.Width() + page.U(14); }
+
+// The Bhava bala of the houses in two columns of six, each column headed
+// and every number right-aligned under its heading.
+int DrawHouses(const BlockPage& page, const ReportDocument& doc, const StrengthTable& table, const HouseColumns& c,
+               int x, int down) {
     blocks::PlainText(page, doc, x, down, "Bhava bala");
     const int pitch = page.h() + page.U(5);
-    const int column = page.Width("12  000.00  0.00") + page.U(16);
-    const int top = down + page.h() + page.U(8);
+    const int column = c.Width() + page.U(14);
+    const int headings = down + page.h() + page.U(6);
+    const int top = headings + pitch;
+    const int virupasRight = c.house + c.gap + c.virupas;
+    const int rupasRight = virupasRight + c.gap + c.rupas;
+    for (int half = 0; half < 2; ++half) {
+        const int cx = x + half * column;
+        RightText(page, doc, cx + c.house, headings, "House");
+        RightText(page, doc, cx + virupasRight, headings, "Virupas");
+        if (c.rupas > 0) RightText(page, doc, cx + rupasRight, headings, "Rupas");
+    }
     for (int h = 0; h < 12; ++h) {
         const int cx = x + (h / 6) * column;
         const int y = top + (h % 6) * pitch;
         const double virupas = table.houses[h].total;
-        RightText(page, doc, cx + page.Width("12"), y, std::to_string(h + 1));
-        RightText(page, doc, cx + page.Width("12  000.00"), y, Format("%.2f", virupas));
-        RightText(page, doc, cx + page.Width("12  000.00  00.00"), y, Format("%.2f", virupas / 60.0));
+        RightText(page, doc, cx + c.house, y, std::to_string(h + 1));
+        RightText(page, doc, cx + virupasRight, y, Format("%.2f", virupas));
+        if (c.rupas > 0) RightText(page, doc, cx + rupasRight, y, Format("%.2f", virupas / 60.0));
     }
     return top + 6 * pitch;
 }
@@ -139,9 +172,15 @@ int DrawStrengthBlock(DrawingSurface& surface, const ReportDocument& doc, const 
     const BlockPage page(surface);
     const int tableBottom = DrawTable(page, doc, table, x, down, width);
     const int below = tableBottom + page.U(10);
-    const int barsWidth = width * 3 / 5;
+    // The bars take three fifths of the width, less where the houses need
+    // more; the houses leave out the rupas (the virupas over 60) where even
+    // half the width is too little for them.
+    const int gap = page.U(16);
+    HouseColumns houses = HouseColumnsFor(page, true);
+    if (width - HousesWidth(page, houses) - gap < width / 2) houses = HouseColumnsFor(page, false);
+    const int barsWidth = std::min(width * 3 / 5, width - HousesWidth(page, houses) - gap);
     const int barsBottom = DrawBars(page, doc, table, x, below, barsWidth);
-    const int housesBottom = DrawHouses(page, doc, table, x + barsWidth + page.U(16), below);
+    const int housesBottom = DrawHouses(page, doc, table, houses, x + barsWidth + gap, below);
     return std::max(barsBottom, housesBottom);
 }
 
@@ -149,7 +188,10 @@ void DrawStrengthPage(DrawingSurface& surface, const ReportDocument& doc) {
     const StrengthTable table = ComputeStrengths(doc.chart);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, 20, 2, "Shadbala  " + doc.chart.name);
-    DrawStrengthBlock(surface, doc, table, 20, 2 + page.h() + page.U(6), kMainViewWidth - 20 - 8);
+    // The ayanamsha and ephemeris the strengths were computed with, as the
+    // other pages' headings and the printed form name them.
+    const int below = drawHeadingSettings(surface, doc, 20, 2 + page.h(), kMainViewWidth - 8);
+    DrawStrengthBlock(surface, doc, table, 20, below + page.U(6), kMainViewWidth - 20 - 8);
 }
 
 void DrawStrengthForm(DrawingSurface& surface, const ReportDocument& doc) {

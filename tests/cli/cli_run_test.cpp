@@ -215,6 +215,42 @@ TEST(CliRunTest, DashaSystems) {
     EXPECT_EQ(RunCli("dashas --system kalachakra " + args).status, 2);
 }
 
+// Any system's list marks the periods running at --now, one at each level,
+// each inside the one above it; the Vimshottari periods marked are those of
+// the classic list.
+TEST(CliRunTest, SystemDashaListMarksTheRunningPeriodAtEveryLevel) {
+    const std::string args =
+        "--date 1947-08-15 --time 00:00 --utc-offset +05:30 --lon 77E13 --lat 28N40 --now 2026-12-13T10:00:00";
+    for (const char* system : {"vimshottari", "yogini", "ashtottari", "chara", "narayana"}) {
+        SCOPED_TRACE(system);
+        const RunResult r = RunCli(std::string("dashas --json --levels 3 --system ") + system + " " + args);
+        ASSERT_EQ(r.status, 0);
+        const nlohmann::json rows = nlohmann::json::parse(r.out);
+        std::vector<nlohmann::json> current;
+        for (const auto& row : rows) {
+            ASSERT_TRUE(row.contains("current"));
+            if (row["current"].get<bool>()) current.push_back(row);
+        }
+        ASSERT_EQ(current.size(), 3u);
+        for (size_t i = 0; i < current.size(); ++i) {
+            EXPECT_EQ(current[i]["level"], static_cast<int>(i) + 1);
+            EXPECT_LE(current[i]["start"].get<std::string>(), "2026-12-13T10:00:00Z");
+            EXPECT_GT(current[i]["end"].get<std::string>(), "2026-12-13T00:00:00Z");
+            if (i == 0) continue;
+            const auto& lords = current[i]["lords"];
+            EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lords.begin(), lords.end() - 1)),
+                      current[i - 1]["lords"]);
+        }
+        if (std::string(system) != "vimshottari") continue;
+        const nlohmann::json classic = nlohmann::json::parse(RunCli("dashas --json --level 3 " + args).out);
+        for (const auto& row : classic) {
+            if (!row["current"].get<bool>()) continue;
+            EXPECT_EQ(current[2]["lords"],
+                      nlohmann::json::array({row["mahaName"], row["bhuktiName"], row["pratyantarName"]}));
+        }
+    }
+}
+
 // A birth chart typed without --name is "Untitled" wherever its name goes;
 // the prasna chart (no birth date) keeps its own name.
 TEST(CliRunTest, UnnamedBirthChartIsUntitled) {

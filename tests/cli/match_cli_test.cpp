@@ -55,7 +55,9 @@ TEST_F(MatchCliTest, JsonHasTheEightKootasTheTotalAndTheManglikFindings) {
     const nlohmann::ordered_json j = Json("--file " + groom_ + " --with " + bride_);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"kootas", "total", "max", "manglik"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"kootas", "total", "max", "manglik", "ayanamshaName", "ephemeris"}));
+    EXPECT_EQ(j["ayanamshaName"], "lahiri");
+    EXPECT_EQ(j["ephemeris"], "classic");
     const char* const names[] = {"Varna", "Vashya", "Tara", "Yoni", "Graha Maitri", "Gana", "Bhakoot", "Nadi"};
     ASSERT_EQ(j["kootas"].size(), 8u);
     double total = 0.0;
@@ -98,6 +100,10 @@ TEST_F(MatchCliTest, TheSettingsCastBothCharts) {
     const nlohmann::ordered_json sidereal = Json("--file " + groom_ + " --with " + bride_);
     const nlohmann::ordered_json tropical = Json("--file " + groom_ + " --with " + bride_ + " --ayanamsha tropical");
     EXPECT_NE(sidereal["kootas"], tropical["kootas"]);
+    EXPECT_EQ(tropical["ayanamshaName"], "tropical");
+    const ProgramRun text = RunCli("match --file " + groom_ + " --with " + bride_ + " --ayanamsha tropical" + kNow);
+    EXPECT_NE(text.out.find("Compatibility (Ashtakoota)\nTropical ayanamsha, classic ephemeris\n"), std::string::npos)
+        << text.out;
     // The precise ephemeris, where its files are installed, moves the Moons
     // by seconds of arc only: the same kootas.
     if (RunCli("chart --ephemeris precise " + kGroom + kNow).status == 0) {
@@ -110,7 +116,8 @@ TEST_F(MatchCliTest, TextTable) {
     const ProgramRun r = RunCli("match --file " + groom_ + " --with " + bride_ + kNow);
     ASSERT_EQ(r.status, 0);
     for (const char* line :
-         {"Groom: Arjun, Moon Lib 7°05', Swati pada 1\n", "Bride: Meera, Moon Can 26°43', Aslesha pada 4\n",
+         {"Compatibility (Ashtakoota)\nLahiri ayanamsha, classic ephemeris\n",
+          "Groom: Arjun, Moon Lib 7°05', Swati pada 1\n", "Bride: Meera, Moon Can 26°43', Aslesha pada 4\n",
           "Koota         Groom        Bride        Points  Max\n",
           "Tara          7            22              1.5    3\n",
           "Total                                     12.5   36\n", "  Bride: yes\n"}) {

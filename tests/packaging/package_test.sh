@@ -12,5 +12,6 @@ if ! (cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1); then
   exit 1
 fi
 deb=$(ls "$out"/vantaro_*_amd64.deb)
-echo "built $(basename "$deb")"
-"$source/scripts/check_package.sh" "$deb"
+data=$(ls "$out"/vantaro-data_*_all.deb)
+echo "built $(basename "$deb") and $(basename "$data")"
+"$source/scripts/check_package.sh" "$deb" "$data"

@@ -39,10 +39,13 @@
 #include "display/surface/text_faults.h"
 #include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
+#include "engine/ayanamsha_catalogue.h"
+#include "engine/chart_engine.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/match_form.h"
 #include "reports/forms/print_forms.h"
+#include "reports/forms/strength_page.h"
 #include "tilvara/cli/render_view.h"
 #include "tilvara/small_chart.h"
 #include "tilvara/small_export.h"
@@ -418,6 +421,27 @@ DrawKind SheetKind(cli::Sheet sheet, int view, int pane, int form, bool printerP
     };
 }
 
+// The pages and forms for a chart of the precise ephemeris cast with the
+// ayanamshas of the longest labels (and the user-defined one): the heading's
+// settings line must still end inside the page and clear of the tables.
+DrawKind LongestLabelsKind(cli::Sheet sheet, int view, int form, bool printerPage) {
+    return [=](const Sample& s, PictureChecker& check) {
+        std::vector<const AyanamshaEntry*> entries;
+        for (const AyanamshaEntry& entry : AyanamshaCatalogue()) entries.push_back(&entry);
+        std::sort(entries.begin(), entries.end(), [](const AyanamshaEntry* a, const AyanamshaEntry* b) {
+            return std::string(a->label).size() > std::string(b->label).size();
+        });
+        entries.resize(2);
+        entries.push_back(FindAyanamsha("user"));
+        for (const AyanamshaEntry* entry : entries) {
+            Sample precise = s;
+            precise.chart.ephemeris = kPreciseEphemeris;
+            precise.chart.preciseAyanamsha = ChoiceOf(*entry, kUserAyanamshaDefaultEpoch, 23.8561);
+            SheetKind(sheet, view, -1, form, printerPage)(precise, check);
+        }
+    };
+}
+
 DrawKind GraphicalEphemerisKind(GeLayout layout) {
     return [=](const Sample& s, PictureChecker& check) {
         for (int mode = 0; mode < kGeModeCount; ++mode) {
@@ -522,6 +546,11 @@ std::vector<PictureKind> AllKinds() {
     for (int form = kMainChartForm; form <= kLastForm; ++form) {
         kinds.push_back({"Form" + std::to_string(form), SheetKind(cli::Sheet::kForm, kChartView, -1, form, true)});
     }
+    for (int page : {kChartView, kNatalAspectsView, kTransitInfluencesView, kIyerView, kStrengthView}) {
+        kinds.push_back(
+            {"LongestLabelsPage" + std::to_string(page), LongestLabelsKind(cli::Sheet::kPage, page, 0, false)});
+    }
+    kinds.push_back({"LongestLabelsForm", LongestLabelsKind(cli::Sheet::kForm, kChartView, kMainChartForm, true)});
     kinds.push_back({"CalendarScreen", SheetKind(cli::Sheet::kCalendar, kChartView, -1, 0, false)});
     kinds.push_back({"CalendarPrinted", SheetKind(cli::Sheet::kCalendar, kChartView, -1, 0, true)});
     kinds.push_back({"GraphicalEphemerisScreen", GraphicalEphemerisKind(GeLayout::kScreenHorizontal)});

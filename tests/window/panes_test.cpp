@@ -141,7 +141,7 @@ private slots:
             QVERIFY2(dasha->CurrentRowY() > 0, qPrintable(QString::number(system)));
             QVERIFY(dasha->ExtentHeight() > dasha->CurrentRowY());
             QCOMPARE(dasha->verticalScrollBar()->value(),
-                     std::min(dasha->CurrentRowY(), dasha->verticalScrollBar()->maximum()));
+                     std::min(dasha->CurrentRowY() - dasha->HeadingBand(), dasha->verticalScrollBar()->maximum()));
             QVERIFY(InkPixels(dasha->Picture()) > 0);
         }
         // The same levels: one level is shorter than two, three longer.
@@ -156,6 +156,66 @@ private slots:
         QCOMPARE(dasha->ExtentHeight(), classicExtent);
         QCOMPARE(dasha->CurrentRowY(), classicRow);
         QCOMPARE(dasha->Picture(), classic);
+    }
+
+    // Every system at every level, in the smallest window: the pane opens
+    // with the system's heading on its first row and the present period in
+    // view, marked, just below the heading (the classic list: at the top);
+    // Contemporary keeps it so.  The system chosen is there at the next start.
+    void dashaPaneOpensAtThePresentForEverySystem() {
+        Window w;
+        w.frame.resize(1024, 768);
+        QCoreApplication::processEvents();
+        w.frame.ApplyLayout();
+        QCoreApplication::processEvents();
+        CDashaView* dasha = w.frame.DashaView();
+        const int levels[] = {command::kDashaLevel1, command::kDashaLevel2, command::kDashaLevel3,
+                              command::kBhuktiSequence};
+        for (int system = 0; system < kDashaSystemCount; ++system) {
+            w.frame.Trigger(command::kDashaSystemFirst + system);
+            for (const int level : levels) {
+                w.frame.Trigger(level);
+                for (const bool contemporary : {false, true}) {
+                    if (w.doc.Display().contemporaryDashas != contemporary) w.frame.Trigger(command::kContemporary);
+                    const std::vector<DashaPaneRow> rows = dasha->VisibleRows();
+                    const QString where = QStringLiteral("%1, level %2%3: ")
+                                              .arg(QString::fromLatin1(
+                                                  DashaSystemOf(static_cast<DashaSystem>(system)).label))
+                                              .arg(level - command::kDashaLevel1 + 1)
+                                              .arg(contemporary ? QStringLiteral(", contemporary") : QString());
+                    QVERIFY2(rows.size() >= 3, qPrintable(where + QStringLiteral("%1 rows").arg(rows.size())));
+                    const auto marked = std::find_if(rows.begin(), rows.end(),
+                                                     [](const DashaPaneRow& r) { return r.marked; });
+                    QVERIFY2(marked != rows.end(), qPrintable(where + QStringLiteral("no marked row")));
+                    QVERIFY2(
+                        std::count_if(rows.begin(), rows.end(), [](const DashaPaneRow& r) { return r.marked; }) == 1,
+                        qPrintable(where + QStringLiteral("more than one marked row")));
+                    // The present row stands first under the heading unless
+                    // the list ends before the pane does.
+                    const bool atPresent = dasha->verticalScrollBar()->value() ==
+                                           dasha->CurrentRowY() - dasha->HeadingBand();
+                    const int expectedRow = system == 0 ? 0 : 1;
+                    QVERIFY2(!atPresent || marked - rows.begin() == expectedRow,
+                             qPrintable(where + QStringLiteral("present period on row %1").arg(marked - rows.begin())));
+                    if (system == 0) continue;
+                    const std::string heading = std::string(DashaSystemOf(static_cast<DashaSystem>(system)).label) +
+                                                " Dasha";
+                    QVERIFY2(rows[0].text.rfind(heading, 0) == 0,
+                             qPrintable(where + QString::fromStdString(rows[0].text)));
+                }
+            }
+        }
+        // Yogini is kept; a new document reads it.
+        w.frame.Trigger(command::kDashaSystemFirst + static_cast<int>(DashaSystem::kYogini));
+        if (!qEnvironmentVariableIsEmpty("VANTARO_SHOTS")) {
+            w.frame.Trigger(command::kDashaLevel1);
+            if (w.doc.Display().contemporaryDashas) w.frame.Trigger(command::kContemporary);
+            dasha->Picture().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("dasha-pane.png"));
+            w.frame.grab().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("main-window-yogini.png"));
+        }
+        w.doc.WriteExitSettings();
+        CVNTDoc next{w.store, w.prompter, testing::FixedNow()};
+        QCOMPARE(next.Display().dashaSystem, static_cast<int>(DashaSystem::kYogini));
     }
 
     // The rows follow the pane: the classic rows in a small window, rows as

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -21,12 +24,14 @@
 #include "app/qt_file_services.h"
 #include "app/tool_commands.h"
 #include "base/ui/help_window.h"
+#include "base/ui/print_preview.h"
 #include "base/ui/screen_fit.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
 #include "test_support.h"
 #include "tilvara/ui/main_frame.h"
 #include "tilvara/ui/small_document.h"
+#include "tools/ui/print_dialogs.h"
 
 namespace {
 
@@ -159,6 +164,62 @@ private slots:
         const Opened opened = OpenAndClose([&] { services.ShowPrintPreview(printer, [](QPrinter*) {}); }, nullptr);
         QCOMPARE(opened.windows, 1);
         QVERIFY2(opened.problems.isEmpty(), qPrintable(opened.problems.join("; ")));
+    }
+
+    // Every print preview opens as tall as the room on the screen, narrower
+    // than tall for a portrait page, with the whole page in view, and shows
+    // the page it was given: the main program's forms, the tools' pages
+    // (Compatibility, triple transit) and the smaller program's view.
+    void everyPreviewOpensFittedToThePage_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("main program") << 0;
+        QTest::newRow("tools") << 1;
+        QTest::newRow("smaller program") << 2;
+    }
+    void everyPreviewOpensFittedToThePage() {
+        QFETCH(int, which);
+        QWidget parent;
+        vantaro::testing::ScriptedPrompter prompter;
+        vantaro::QtFileServices services(&parent, prompter);
+        vantaro::QtPrintDialogs printDialogs;
+        tilvara::QtDialogRunner dialogs(nullptr, prompter);
+        tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        doc.MakePrasnaChart();
+        tilvara::CMainFrame frame(doc);
+        QPrinter printer;
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        const auto page = [](QPrinter& p) {
+            QPainter painter(&p);
+            painter.drawText(100, 100, QStringLiteral("page"));
+        };
+        QSize size;
+        int pages = -1;
+        QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (preview == nullptr) return;
+            size = preview->size();
+            if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+                pages = view->pageCount();
+                zoom = view->zoomMode();
+            }
+            preview->reject();
+        });
+        closer.start();
+        switch (which) {
+            case 0: services.ShowPrintPreview(printer, [&page](QPrinter* p) { page(*p); }); break;
+            case 1: printDialogs.PreviewPrint(&parent, printer, page); break;
+            default: frame.Run(tilvara::kCmdPrintPreview); break;
+        }
+        closer.stop();
+        const QSize room = Available().size() - QSize(vantaro::kWindowFrameWidth, vantaro::kWindowFrameHeight);
+        QCOMPARE(size.height(), room.height());
+        QVERIFY2(size.width() < size.height() && size.width() >= vantaro::kPreviewNarrowest,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(pages, 1);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitInView);
     }
 
     // The smaller program: its window, help window and print preview (which

@@ -21,6 +21,7 @@
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
 #include "entry/ui/locale_date_text.h"
+#include "reports/forms/print_forms.h"
 #include "scripted_services.h"
 #include "test_support.h"
 
@@ -110,6 +111,16 @@ QImage PdfPage(const QString& pdf, double dpi) {
                       {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                        QStringLiteral("-r"), QString::number(dpi, 'f', 4), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The dark pixels of a picture: the ink of a page in the preview (its
+// paper is white, the view around it mid grey).
+int Ink(const QImage& picture) {
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 96 ? 1 : 0;
+    }
+    return ink;
 }
 
 }  // namespace
@@ -442,6 +453,33 @@ private slots:
         }
         QVERIFY2(ink > 2000, qPrintable(QString::number(ink)));
         QVERIFY2(differing * 200 < ink, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
+    }
+
+    // File > Print Preview shows the chosen form on the preview's own
+    // printer, even when printing would go to a PDF file: one page of every
+    // form, with ink on it, in a dialog taller than wide that fits the page.
+    void previewShowsEveryForm() {
+        Window w;
+        w.services.previewShown = true;
+        w.services.form = PrintFormChoice{kLastForm + 1, false};  // a code that draws nothing
+        w.frame.Trigger(c::kPrintPreview);
+        QCOMPARE(w.services.previewPages, 1);
+        const int blank = Ink(w.services.previewView);
+        for (int form = 100; form <= kLastForm; ++form) {
+            const QString name = QStringLiteral("form %1").arg(form);
+            w.services.previewPages = -1;
+            w.services.form = PrintFormChoice{form, true};
+            w.frame.Trigger(c::kPrintPreview);
+            QVERIFY2(w.services.previewPages == 1,
+                     qPrintable(name + QStringLiteral(": %1 pages").arg(w.services.previewPages)));
+            const int ink = Ink(w.services.previewView);
+            QVERIFY2(ink > blank + 400,
+                     qPrintable(name + QStringLiteral(": %1 dark pixels, %2 on a blank page").arg(ink).arg(blank)));
+            QVERIFY2(w.services.previewSize.height() > w.services.previewSize.width(), qPrintable(name));
+        }
+        if (!qEnvironmentVariableIsEmpty("VANTARO_SHOTS")) {
+            w.services.previewView.save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("preview.png"));
+        }
     }
 
     void printKeepsTheChosenForm() {

@@ -4,12 +4,17 @@
 // commands: each hands back what the test put in.  (Their messages,
 // questions and choosers go to the scripted prompter.)
 
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
 
 #include "app/file_services.h"
+#include "app/qt_file_services.h"
 #include "tests/support/scripted_prompter.h"
 
 namespace vantaro::testing {
@@ -26,6 +31,12 @@ public:
     QString printToFile;  // the print dialog prints here; empty: Cancel
     QPageSize::PageSizeId paper = QPageSize::Letter;
     QString previewToFile;  // the preview's pages go to this PDF
+    // With previewShown the window's own preview dialog opens on the
+    // printer it is handed, as the user sees it, and closes again.
+    bool previewShown = false;
+    int previewPages = -1;  // the pages it showed
+    QImage previewView;     // its view of the page, grabbed
+    QSize previewSize;      // the dialog's size
     int setupCalls = 0;
 
     bool EditTextExportOptions(TextReportOptions& options, const QString&, bool& browsed) override {
@@ -50,6 +61,19 @@ public:
         return true;
     }
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+        if (previewShown) {
+            QPrintPreviewDialog dialog(&printer);
+            PreparePrintPreview(dialog, paint);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog)) return;
+            QCoreApplication::processEvents();
+            auto* view = dialog.findChild<QPrintPreviewWidget*>();
+            if (view == nullptr) return;
+            previewPages = view->pageCount();
+            previewView = view->grab().toImage();
+            previewSize = dialog.size();
+            return;
+        }
         if (previewToFile.isEmpty()) return;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewToFile);

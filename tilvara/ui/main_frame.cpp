@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "base/ui/command_row.h"
+#include "base/ui/print_preview.h"
 #include "base/ui/screen_fit.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
@@ -67,7 +68,7 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     connect(&doc_, &CMabrelDoc::titleChanged, this, &CMainFrame::UpdateTitle);
     connect(&doc_, &CMabrelDoc::modifiedChanged, this, &CMainFrame::UpdateTitle);
     connect(&doc_, &CMabrelDoc::recentFilesChanged, this, &CMainFrame::UpdateRecentMenu);
-    printer_.setPageSize(QPageSize(QPageSize::Letter));
+    printer_.setPageSize(vantaro::LocalePaper());
     printer_.setFullPage(true);
     UpdateChecks();
     UpdateTitle();
@@ -300,8 +301,8 @@ void CMainFrame::Print() {
 void CMainFrame::PrintPreview() {
     QPrintPreviewDialog preview(&printer_, this);
     preview.setProperty("helpTopic", QStringLiteral("exports.html"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->Print(*p); });
-    vantaro::ResizeOnScreen(preview, QSize(800, 900));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->PaintPage(*p); });
+    vantaro::FitPreviewToPage(preview);
     preview.exec();
 }
 

@@ -43,6 +43,12 @@ void CTilvaraView::Print(QPrinter& printer) const {
                                });
         return;
     }
+    PaintPage(printer);
+}
+
+void CTilvaraView::PaintPage(QPrinter& printer) const {
+    printer.setFullPage(true);
+    const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
     QPainter painter;
     if (!painter.begin(&printer)) return;
     PaintSmallView(painter, doc_.ViewInput(), r.width(), r.height(), true);

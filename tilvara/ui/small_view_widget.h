@@ -21,6 +21,9 @@ public:
 
     // The current mode on the printer's pages (one page).
     void Print(QPrinter& printer) const;
+    // Paints the page on `printer` itself, whatever file it is set to print
+    // to: the print preview's own printer, whose pages are the preview's.
+    void PaintPage(QPrinter& printer) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

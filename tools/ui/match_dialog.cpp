@@ -13,6 +13,7 @@
 #include <span>
 
 #include "base/file_access.h"
+#include "base/ui/print_preview.h"
 #include "base/ui/prompt_text.h"
 #include "base/ui/screen_fit.h"
 #include "document/chart_files.h"
@@ -35,10 +36,10 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 
 QString Moon(const ChartRecord& chart) { return QString::fromStdString(MoonText(MatchMoonAt(chart.positions[2]))); }
 
-// The printer of the form: one US Letter page, portrait.
+// The printer of the form: one page of the locale's paper, portrait.
 void SetUpPrinter(QPrinter& printer) {
     printer.setDocName(kTitle);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(LocalePaper());
     printer.setPageOrientation(QPageLayout::Portrait);
 }
 
@@ -203,10 +204,7 @@ std::string CMatchDlg::resultText() const {
 
 bool CMatchDlg::printForm(QPrinter& printer) const {
     if (!match_) return false;
-    MatchFormData form{
-        groom_.name, bride_.name,
-        std::string(AyanamshaName(groom_.ayanamsha)) + " ayanamsha, " + EphemerisName(groom_.ephemeris) + " ephemeris",
-        *match_};
+    MatchFormData form{groom_.name, bride_.name, match_->settings, *match_};
     return PrintToolPage(printer, kTitle, [&form](DrawingSurface& surface) { DrawMatchForm(surface, form); });
 }
 

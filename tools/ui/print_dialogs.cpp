@@ -4,7 +4,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "base/ui/screen_fit.h"
+#include "base/ui/print_preview.h"
 
 namespace vantaro {
 
@@ -21,7 +21,7 @@ void QtPrintDialogs::PreviewPrint(QWidget* parent, QPrinter& printer, const std:
     dialog.setProperty("helpTopic", QStringLiteral("printing.html"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });
-    ResizeOnScreen(dialog, dialog.sizeHint());
+    FitPreviewToPage(dialog);
     dialog.exec();
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/print_preview.h"
 #include "base/ui/prompt_text.h"
 #include "chart/dasha_window.h"
 #include "display/ui/picture_writer.h"
@@ -58,11 +59,11 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     return button;
 }
 
-// The printer of the report: one US Letter page, portrait, drawn on the
+// The printer of the report: one page of the locale's paper, portrait, drawn on the
 // whole sheet (the page's positions are measured from its edges).
 void SetUpPrinter(QPrinter& printer) {
     printer.setDocName(kReportTitle);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(LocalePaper());
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
 }

@@ -21,6 +21,7 @@
 
 #include "chart/names.h"
 #include "display/surface/text_faults.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/main_view_pages.h"
@@ -227,6 +228,38 @@ TEST(PageTextFaultsTest, BlocksKeepInsideTheirPageAndClearOfEachOther) {
     }
     if (survey) {
         for (const auto& [name, count] : counts) std::cout << "COUNT " << name << " " << count << "\n";
+    }
+}
+
+// The influence tables of the triple transit page as the main view lays them
+// out on a 1024 x 768 screen (the page about 680 pixels wide): no text of a
+// row leaves the row, so a label never stands half a line above its percent.
+TEST(PageTextFaultsTest, InfluenceRowsKeepTheirTextsOnTheRow) {
+    EnsureGuiApplication();
+    const TextMeasurer screen = CellMeasurer(680.0 / kMainViewWidth);
+    std::mt19937 random(1943);
+    for (int n = 0; n < 12; ++n) {
+        const ChartRecord chart = RandomChart(random);
+        ReportDocument doc = testing::Document(chart);
+        doc.display.currentView = kTripleTransitView;
+        RecordingSurface asked;
+        asked.SetMeasurer(screen);
+        DrawMainViewPage(asked, doc);
+        RecordingSurface laid;
+        laid.SetMeasurer(screen);
+        {
+            TextLayoutSurface layout(laid, PageRect{0, 0, kMainViewWidth, kMainViewHeight}, 2);
+            DrawMainViewPage(layout, doc);
+            layout.Finish();
+        }
+        const std::vector<Primitive> before = asked.Texts();
+        const std::vector<Primitive> after = laid.Texts();
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (before[i].x1 >= 340) continue;  // the positions tables beside the influences
+            EXPECT_EQ(after[i].y1, before[i].y1)
+                << chart.name << ": \"" << before[i].text << "\" at " << before[i].x1 << "," << before[i].y1;
+        }
     }
 }
 

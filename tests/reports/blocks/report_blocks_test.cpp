@@ -7,6 +7,8 @@
 #include <string>
 
 #include "analysis/systems_approach.h"
+#include "engine/ayanamsha_catalogue.h"
+#include "engine/chart_engine.h"
 #include "reports/blocks/report_blocks.h"
 #include "tests/reports/blocks/block_fixtures.h"
 
@@ -471,6 +473,58 @@ TEST(HeadingBlockTest, LinesBesideATableEndInAnEllipsisBeforeIt) {
     const Primitive place = surface.Texts()[2];
     EXPECT_EQ(place.text, std::string(58, 'P') + "\u2026");
     EXPECT_LE(place.x1 + place.width, 354 - 6);
+}
+
+// A chart of the precise ephemeris with one of the longest ayanamsha labels:
+// the settings line takes the first of its forms that fits beside the table
+// (or before the page's edge), never an ellipsis while a form fits, and
+// always says "Precise".
+TEST(HeadingBlockTest, TheSettingsLineShortensByItsFormsToFit) {
+    ChartRecord chart = HandChart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    chart.ephemeris = kPreciseEphemeris;
+    chart.preciseAyanamsha = ChoiceOf(*FindAyanamsha("babylonian-aldebaran"));
+    const std::vector<std::string> forms = HeadingSettingsForms(chart);
+    ASSERT_EQ(forms.size(), 4u);
+    EXPECT_EQ(forms[0].rfind("Babylonian/Aldebaran = 15 Tau Ayanamsha: ", 0), 0u) << forms[0];
+    EXPECT_NE(forms[0].find("   Precise Ephemeris"), std::string::npos);
+    EXPECT_EQ(forms[2].rfind("Babylonian/Aldebaran Ayanamsha: ", 0), 0u) << forms[2];
+    EXPECT_EQ(forms[3].rfind("Babylonian/Aldebaran ", 0), 0u) << forms[3];
+    EXPECT_EQ(forms[3].find("Ayanamsha"), std::string::npos) << forms[3];
+    for (size_t i = 1; i < forms.size(); ++i) EXPECT_LT(forms[i].size(), forms[i - 1].size());
+
+    struct Case {
+        const char* name;
+        TextObstacle table;
+        int right;
+        size_t form;  // the form drawn; forms.size(): the last, in a smaller font
+    };
+    // Font 11 of the fixed metric: 5.5 a character, the forms about 515,
+    // 450, 400 and 340 wide.
+    const Case cases[] = {
+        {"no limit", TextObstacle{0, 0, 0}, 0, 0},
+        {"a page 480 wide", TextObstacle{0, 0, 0}, 20 + 480, 1},
+        {"a table 420 away", TextObstacle{20 + 420, 26, 390}, 0, 2},
+        {"a table 360 away", TextObstacle{20 + 360, 26, 390}, 0, 3},
+        {"a table 300 away", TextObstacle{20 + 300, 26, 390}, 0, forms.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface;
+        drawHeading(surface, Document(chart), 20, 2, c.table.left > 0 ? &c.table : nullptr, c.right);
+        const Primitive line = surface.Texts()[4];
+        if (c.form < forms.size()) {
+            EXPECT_EQ(line.text, forms[c.form]);
+        } else {
+            EXPECT_EQ(line.text, forms.back());
+            EXPECT_LT(line.font.height, 11);
+        }
+        const int end = c.right > 0 ? c.right : c.table.left > 0 ? c.table.left : 1 << 20;
+        EXPECT_LE(line.x1 + line.width, end);
+    }
+    // A chart of the classic ephemeris reads as it always did.
+    chart.ephemeris = kClassicEphemeris;
+    ASSERT_EQ(HeadingSettingsForms(chart).size(), 1u);
+    EXPECT_EQ(HeadingSettingsForms(chart)[0].find("Precise"), std::string::npos);
 }
 
 // --- Calendar ---------------------------------------------------------------------

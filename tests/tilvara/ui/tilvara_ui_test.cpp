@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "base/ui/print_preview.h"
 #include "entry/ui/entry_field.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
@@ -343,11 +344,16 @@ private slots:
             QPrinter printer;
             QPrintPreviewDialog preview(&printer, &frame);
             connect(&preview, &QPrintPreviewDialog::paintRequested, &frame,
-                    [&frame](QPrinter* p) { frame.View().Print(*p); });
-            preview.resize(800, 900);
+                    [&frame](QPrinter* p) { frame.View().PaintPage(*p); });
+            vantaro::FitPreviewToPage(preview);
             preview.show();
             QTest::qWait(200);
             preview.grab().save(shots + QStringLiteral("/preview.png"));
+            // The window as the package's description shows it.
+            frame.resize(1000, 720);
+            frame.show();
+            QTest::qWait(200);
+            frame.grab().save(shots + QStringLiteral("/tilvara-window.png"));
         }
     }
 

@@ -22,7 +22,10 @@
 #include "app/commands.h"
 #include "app/program_window.h"
 #include "casting/compute_chart.h"
+#include "display/surface/recording_surface.h"
+#include "display/surface/text_layout.h"
 #include "display/ui/picture_writer.h"
+#include "display/ui/qpainter_surface.h"
 #include "document/chart_files.h"
 #include "document/ui/settings_store.h"
 #include "document/vto_file.h"
@@ -96,6 +99,7 @@ private slots:
     void typedSecondChartAndItsCancel();
     void printPreviewAndExport();
     void everyFieldIsNamed();
+    void formLinesStartTogether();
     void commandFromTheToolsMenuTypedKeyByKey();
 };
 
@@ -216,6 +220,9 @@ void MatchDialogTest::printPreviewAndExport() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().toStdString(), dialog.resultText());
     QVERIFY(dialog.resultText().find("Nadi") != std::string::npos);
+    // It names the ayanamsha and ephemeris as the printed form does.
+    QVERIFY2(dialog.resultText().find("\nLahiri ayanamsha, classic ephemeris\n") != std::string::npos,
+             dialog.resultText().c_str());
     QCOMPARE(prompter.choices.back().defaultSuffix, std::string("txt"));
     QCOMPARE(prompter.choices.back().preset, std::string("Kestrel and Meera.txt"));
     QVERIFY(prompter.messages.isEmpty());
@@ -234,6 +241,45 @@ void MatchDialogTest::printPreviewAndExport() {
             [&form](DrawingSurface& surface) { DrawMatchForm(surface, form); });
         QVERIFY2(problem.empty(), problem.c_str());
     }
+}
+
+// The printed form as a 600-dot printer lays it out: every line of the
+// left margin starts at the margin, every note at its indent, whatever its
+// first letter's ink.
+void MatchDialogTest::formLinesStartTogether() {
+    const PresentMoment now = testing::Moment(2026, 12, 13, 10, 0);
+    ChartRecord bride = Groom(now);
+    static_cast<BirthData&>(bride) = Bride();
+    ComputeChart(bride, now);
+    const ChartRecord groom = Groom(now);
+    const MatchFormData form{groom.name, bride.name, "Lahiri ayanamsha, classic ephemeris", ComputeMatch(groom, bride)};
+    RecordingSurface paper(true);
+    const TextMeasurer measure = QtTextMeasurer(600.0 / 1440.0);
+    paper.SetMeasurer(measure);
+    {
+        TextLayoutSurface laid(paper, PageRect{0, 0, kPrintPageWidth, kPrintPageHeight}, 5);
+        DrawMatchForm(laid, form);
+        laid.Finish();
+    }
+    int margin = 0;
+    int indented = 0;
+    QStringList moved;
+    for (const Primitive& text : paper.Texts()) {
+        for (const int start : {kMatchFormLeft, kMatchFormLeft + 240}) {
+            if (std::abs(text.x1 - start) > 100) continue;
+            if (text.x1 != start) {
+                moved << QStringLiteral("\"%1\" at %2,%3 not %4")
+                             .arg(QString::fromStdString(text.text))
+                             .arg(text.x1)
+                             .arg(text.y1)
+                             .arg(start);
+            }
+            (start == kMatchFormLeft ? margin : indented) += 1;
+        }
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
+    QVERIFY(margin >= 12);
+    QVERIFY(indented >= 2);
 }
 
 void MatchDialogTest::everyFieldIsNamed() {
