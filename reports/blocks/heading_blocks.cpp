@@ -7,6 +7,7 @@
 
 #include "chart/names.h"
 #include "chart/panchanga.h"
+#include "chart/zone_name.h"
 #include "display/drawer_support.h"
 #include "engine/ayanamsha.h"
 #include "engine/chart_engine.h"
@@ -164,7 +165,7 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     const int zone = std::abs(c.zoneOffset);
     std::string when = DocumentDateTime(doc, CivilDate{c.month, c.day, c.year}, c.hour, c.minute, c.second);
     when += Format(c.zoneOffset < 0 ? " Zone: -%02d:%02d " : " Zone:  %02d:%02d ", zone / 60, zone % 60);
-    when += c.zoneName;
+    when += ZoneNameForPeople(c.zoneName);
     when += Format("  Internet: %d beats", c.internetBeats);
     line(y + h, when);
 

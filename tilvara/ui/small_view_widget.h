@@ -9,6 +9,7 @@
 #include "tilvara/ui/small_document.h"
 
 class QPainter;
+class QShowEvent;
 class QPrinter;
 
 namespace tilvara {
@@ -21,11 +22,17 @@ public:
 
     // The current mode on the printer's pages (one page).
     void Print(QPrinter& printer) const;
+    // The texts of the view in reading order, which it gives screen readers
+    // as its accessible description.
+    QString ReadingText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void UpdateReadingText();
+
     CMabrelDoc& doc_;
 };
 
