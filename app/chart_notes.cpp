@@ -12,6 +12,7 @@ namespace vantaro {
 CChartNotes::CChartNotes(CVNTDoc& doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc) {
     setProperty("helpTopic", QStringLiteral("main-window.html#notes"));
     setObjectName(QStringLiteral("CChartNotes"));
+    setAccessibleName(QStringLiteral("Chart notes"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

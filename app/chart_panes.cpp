@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -39,7 +40,18 @@ void PaintFocusFrame(QWidget& widget, QPainter& painter) {
     painter.drawRect(widget.rect().adjusted(1, 1, -1, -1));
 }
 
+// Opens `menu` by the keyboard, at the pane's top-left corner.
+void OpenMenuByKey(QWidget& pane, QMenu* menu) {
+    if (menu != nullptr) menu->exec(pane.mapToGlobal(QPoint(pane.width() / 4, pane.height() / 4)));
+}
+
 }  // namespace
+
+bool OpensContextMenu(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
 
 // ---- PagePane ----------------------------------------------------------------------------------------
 
@@ -49,6 +61,33 @@ PagePane::PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, int inset, QWidg
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(0, 0);
     connect(&doc_, &CVNTDoc::chartChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &CVNTDoc::chartChanged, this, &PagePane::UpdateReadingText);
+    connect(&doc_, &CVNTDoc::displayChanged, this, &PagePane::UpdateReadingText);
+}
+
+QString PagePane::ReadingText() {
+    RecordingSurface page;
+    PaintPage(page);
+    return QString::fromStdString(page.ReadingText());
+}
+
+void PagePane::UpdateReadingText() {
+    // Only a pane on the screen is read; a hidden one catches up when shown.
+    if (isVisible()) setAccessibleDescription(ReadingText());
+}
+
+void PagePane::showEvent(QShowEvent* event) {
+    UpdateReadingText();
+    QWidget::showEvent(event);
+}
+
+void PagePane::keyPressEvent(QKeyEvent* event) {
+    if (OpensContextMenu(*event)) {
+        OpenMenuByKey(*this, contextMenu_);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PagePane::paintEvent(QPaintEvent*) {
@@ -83,6 +122,7 @@ void PagePane::contextMenuEvent(QContextMenuEvent* event) {
 CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, 0, parent) {
     setProperty("helpTopic", QStringLiteral("pages.html"));
     setObjectName(QStringLiteral("CVNTView"));
+    setAccessibleName(QStringLiteral("Chart page"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CVNTView::OnDisplayChanged);
 }
 
@@ -98,6 +138,7 @@ void CVNTView::OnDisplayChanged(DisplayChange change) {
 CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
     setProperty("helpTopic", QStringLiteral("chart-pane.html"));
     setObjectName(QStringLiteral("CSmallView"));
+    setAccessibleName(QStringLiteral("Divisional chart"));
     connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);
 }
 
@@ -130,6 +171,7 @@ int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeCh
 CDashaView::CDashaView(CVNTDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), doc_(doc) {
     setProperty("helpTopic", QStringLiteral("dasha-pane.html"));
     setObjectName(QStringLiteral("CDashaView"));
+    setAccessibleName(QStringLiteral("Dasha periods"));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -157,6 +199,8 @@ void CDashaView::Layout() {
     const DashaListResult rows = drawSystemDashaListRows(measure, report, rowHeight, display.dashaLevel, 4, 2);
     currentRowY_ = rows.presentRow;
     headingBand_ = rows.headingBottom > 2 ? rows.headingBottom : 0;
+    // The periods as text, for screen readers.
+    setAccessibleDescription(QString::fromStdString(measure.ReadingText()));
     if (display.dashaSystem != 0) {
         // Another system's list is as long as its rows.
         extentHeight_ = rows.bottom + 2;
@@ -297,6 +341,15 @@ void CDashaView::wheelEvent(QWheelEvent* event) {
 
 void CDashaView::contextMenuEvent(QContextMenuEvent* event) {
     if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
+}
+
+void CDashaView::keyPressEvent(QKeyEvent* event) {
+    if (OpensContextMenu(*event)) {
+        OpenMenuByKey(*this, contextMenu_);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 }  // namespace vantaro

@@ -14,12 +14,18 @@
 
 #include "display/surface/drawing_surface.h"
 
+class QKeyEvent;
 class QMenu;
+class QShowEvent;
 
 namespace vantaro {
 
 class CVNTDoc;
 enum class DisplayChange;
+
+// Whether a key opens the context menu of the focused pane: the Menu key, or
+// Shift+F10.
+bool OpensContextMenu(const QKeyEvent& key);
 
 // A pane that paints a logical page onto its client area, mapped with one
 // scale factor for both axes from the top-left corner; `inset` pixels of the
@@ -33,11 +39,18 @@ public:
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
     // The pane's picture as it is on the screen.
     QImage Picture();
+    // The texts of the page in reading order, which the pane gives screen
+    // readers as its accessible description.
+    QString ReadingText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     virtual void PaintPage(DrawingSurface& surface) = 0;
+    // The accessible description anew, from the page as it is drawn now.
+    void UpdateReadingText();
 
     CVNTDoc& doc_;
 
@@ -117,6 +130,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The focus frame is drawn on the viewport, which a change of focus of
     // the pane itself does not repaint.
     void focusInEvent(QFocusEvent* event) override;

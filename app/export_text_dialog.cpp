@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/file_services.h"
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 
 namespace vantaro {
@@ -40,7 +41,7 @@ CExpText::CExpText(const TextReportOptions& initial, const QString& folder, Prom
     auto* chartLabel = new QLabel(QStringLiteral("&Second Chart"), this);
     secondChart_ = new QComboBox(this);
     secondChart_->setObjectName(QStringLiteral("SecondChart"));
-    secondChart_->setAccessibleName(QStringLiteral("Second chart"));
+    NameList(secondChart_, QStringLiteral("Second chart"));
     for (int i = 0; i < kSecondChartCount; ++i) secondChart_->addItem(QString::fromStdString(SecondChartName(i)));
     secondChart_->setMaxVisibleItems(kSecondChartCount);
     secondChart_->setCurrentIndex(initial.secondChart >= 0 && initial.secondChart < kSecondChartCount

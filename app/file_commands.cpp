@@ -15,6 +15,7 @@
 #include "app/main_frame.h"
 #include "app/window_image.h"
 #include "base/file_access.h"
+#include "base/ui/print_file_name.h"
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "reports/ui/print_page.h"
@@ -57,11 +58,13 @@ struct CommandState {
         if (!printer) {
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             // Without a printer the page still goes to a PDF file.
-            if (QPrinterInfo::availablePrinters().isEmpty()) {
-                printer->setOutputFormat(QPrinter::PdfFormat);
-                defaultPdf = QDir(QDir::homePath()).filePath(FileNameOf(chartName) + QStringLiteral(".pdf"));
-                printer->setOutputFileName(defaultPdf);
-            }
+            if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFormat(QPrinter::PdfFormat);
+        }
+        // A page printed to a file is proposed under this chart's name, in
+        // the folder printed to last.
+        if (printer->outputFormat() == QPrinter::PdfFormat) {
+            defaultPdf = ProposedPrintFile(printer->outputFileName(), StartFolder(), chartName);
+            printer->setOutputFileName(defaultPdf);
         }
         printer->setPageOrientation(QPageLayout::Portrait);
         printer->setFullPage(true);

@@ -25,6 +25,7 @@
 #include "app/tool_commands.h"
 #include "atlas/tz/present_moment.h"
 #include "base/ui/qt_prompter.h"
+#include "base/ui/start_message.h"
 #include "base/ui/startup_options.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
@@ -107,7 +108,10 @@ int main(int argc, char* argv[]) {
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();
-    if (!startMessage.empty()) frame.statusBar()->showMessage(QString::fromStdString(startMessage));
+    if (!startMessage.empty()) {
+        vantaro::ShowStartMessage(frame.statusBar(), QString::fromStdString(startMessage), &doc,
+                                  &vantaro::CVNTDoc::defaultLocationChanged);
+    }
 
     if (parser.isSet(quitOption)) {
         QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &app, [&] {

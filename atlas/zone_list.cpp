@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "chart/zone_name.h"
+
 namespace vantaro {
 namespace {
 
@@ -128,7 +130,9 @@ ZoneControls ZoneControlsFor(const std::string& abbreviation, int zoneMinutes, b
         controls.offsetText = FormatZoneOffset(zoneMinutes);
         controls.editable = false;
         controls.ownName = name;
-        controls.ownEntryText = name + " " + controls.offsetText;
+        // A name that is itself an offset (east positive) is shown as a UTC
+        // offset alone, never beside the west-positive one it contradicts.
+        controls.ownEntryText = IsNumericZoneName(name) ? ZoneNameForPeople(name) : name + " " + controls.offsetText;
         return controls;
     }
     if (controls.index == kFreeZoneEntry) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "chart/zone_name.h"
+
 namespace vantaro {
 namespace {
 
@@ -101,7 +103,8 @@ std::string ResolutionSummary(const ZoneResolution& r) {
     if (r.localMeanTime) {
         s += "LMT UTC" + OffsetText(r.zone) + " (local mean time of the place, before standard time)";
     } else {
-        s += r.abbreviation + " UTC" + OffsetText(r.zone);
+        // A numeric abbreviation ("+0545") would only repeat the offset.
+        s += (IsNumericZoneName(r.abbreviation) ? std::string() : r.abbreviation + " ") + "UTC" + OffsetText(r.zone);
         s += r.dstMinutes != 0 ? " (daylight saving " + std::to_string(r.dstMinutes) + " min)"
                                : " (no daylight saving)";
     }

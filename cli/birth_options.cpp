@@ -104,7 +104,7 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
                    "Custom ayanamsha, arc-seconds " + RangeText(setting::kAyanOffset));
     app.add_option("--ayanamsha-epoch", o.ayanamshaEpoch,
                    "User-defined ayanamsha (--ayanamsha user): its epoch, a Julian day (TT) or YYYY-MM-DD; "
-                   "default 2451545.0 (J2000.0)");
+                   "default 2000-01-01 (0h UT, JD 2451544.5)");
     app.add_option("--ayanamsha-value", o.ayanamshaValue,
                    "User-defined ayanamsha (--ayanamsha user): its value at the epoch, decimal degrees or "
                    "D:MM:SS.s, carried forward by the precession");

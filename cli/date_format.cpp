@@ -1,9 +1,8 @@
 #include "cli/date_format.h"
 
-#include <QDate>
-#include <QLocale>
 #include <cstdio>
 
+#include "entry/ui/locale_date_text.h"
 
 namespace vantaro::cli {
 
@@ -16,9 +15,7 @@ DateFormatter MakeDateFormatter(const std::string& mode) {
         };
     }
     if (mode == "locale") {
-        return [](const CivilDate& d) {
-            return QLocale::system().toString(QDate(d.year, d.month, d.day), QLocale::ShortFormat).toStdString();
-        };
+        return [](const CivilDate& d) { return LocaleDateText(d); };
     }
     return {};
 }

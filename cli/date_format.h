@@ -1,7 +1,7 @@
 #pragma once
 
-// Dates for people, in the user's locale (QLocale's short date format) or as
-// ISO dates.
+// Dates for people, in the user's locale (its short date format with a
+// four-digit year, as the window shows them) or as ISO dates.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,5 @@
 #include "cli/present_moment.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <optional>
 
 #include "atlas/tz/present_moment.h"
@@ -31,12 +29,6 @@ int64_t RunUtcClock() {
 PresentMoment ClockMoment() {
     const RunDefaultLocation& at = RunDefault();
     return DefaultLocationMoment(RunUtcClock(), at.zoneId, at.zoneOffset);
-}
-
-std::string LocaleMomentText(const PresentMoment& moment) {
-    if (!moment.valid) return std::string();
-    const QDateTime dt(QDate(moment.year, moment.month, moment.day), QTime(moment.hour, moment.minute, moment.second));
-    return QLocale::system().toString(dt, QLocale::ShortFormat).toStdString();
 }
 
 }  // namespace vantaro::cli

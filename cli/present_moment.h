@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/chart_record.h"
+#include "entry/ui/locale_date_text.h"
 
 namespace vantaro::cli {
 
@@ -30,7 +31,8 @@ int64_t RunUtcClock();
 // The present moment at the run's default location, from the clock.
 PresentMoment ClockMoment();
 
-// Date and time of a moment in the user's locale (short formats).
-std::string LocaleMomentText(const PresentMoment& moment);
+// Date and time of a moment for people: vantaro::LocaleMomentText, the
+// window's text (four-digit year, seconds).
+using vantaro::LocaleMomentText;
 
 }  // namespace vantaro::cli

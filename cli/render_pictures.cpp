@@ -1,9 +1,5 @@
 #include "cli/render_pictures.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QLocale>
-#include <QTime>
 #include <cstdio>
 
 #include "casting/triple_transit.h"
@@ -12,6 +8,7 @@
 #include "cli/tool_support.h"
 #include "display/chart_drawers.h"
 #include "reports/ui/print_page.h"
+#include "entry/ui/locale_date_text.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"
@@ -122,8 +119,7 @@ ReportDocument MakeSheetDocument(const ChartRecord& chart, const PresentMoment& 
         };
     } else {
         doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {
-            const QDateTime moment(QDate(d.year, d.month, d.day), QTime(hour, minute, second));
-            return QLocale::system().toString(moment, QLocale::ShortFormat).toStdString();
+            return LocaleDateTimeText(d, hour, minute, second);
         };
     }
     return doc;

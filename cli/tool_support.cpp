@@ -1,6 +1,5 @@
 #include "cli/tool_support.h"
 
-#include <QDate>
 #include <QLocale>
 #include <QTime>
 #include <cstdio>
@@ -30,15 +29,7 @@ std::optional<EphemerisStep> EphemerisStepOf(const std::string& name) {
     return std::nullopt;
 }
 
-DateFormatter ToolDateFormatter(const std::string& mode) {
-    if (mode != "locale") return MakeDateFormatter(mode);
-    const QLocale locale = QLocale::system();
-    const QString pattern = QString::fromStdString(
-        FourDigitYearPattern(locale.dateFormat(QLocale::ShortFormat).toStdString()));
-    return [locale, pattern](const CivilDate& d) {
-        return locale.toString(QDate(d.year, d.month, d.day), pattern).toStdString();
-    };
-}
+DateFormatter ToolDateFormatter(const std::string& mode) { return MakeDateFormatter(mode); }
 
 std::string ToolTimeText(int hour, int minute, int second, const std::string& mode) {
     if (mode == "iso") {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/csv_field.h"
 #include "base/file_access.h"
 #include "base/text_encoding.h"
 #include "engine/calendar.h"
@@ -56,15 +57,15 @@ std::string OneLine(std::string text) {
 std::string FormatCsvLine(const ChartRecord& chart) {
     const CivilDate utDate = CalendarDate(chart.dayNumber + 0.5);
     std::string line;
-    line += OneLine(chart.name) + ",," + Int02(utDate.month) + "/" + Int02(utDate.day) + "/" +
+    line += CsvField(OneLine(chart.name)) + ",," + Int02(utDate.month) + "/" + Int02(utDate.day) + "/" +
             std::to_string(utDate.year) + ",";
     line += Int02(chart.hour) + ":" + Int02(chart.minute) + "," + Int02(chart.zoneHours) + ":" +
             Int02(std::abs(chart.zoneMinutes)) + ",0,";
     std::string first;
     std::string second;
     PlacePieces(OneLine(chart.place), first, second);
-    line += Fixed2(chart.longitude / 60.0, 3) + "," + Fixed2(chart.latitude / 60.0, 2) + "," + first + "," + second +
-            ",";
+    line += Fixed2(chart.longitude / 60.0, 3) + "," + Fixed2(chart.latitude / 60.0, 2) + "," + CsvField(first) + "," +
+            CsvField(second) + ",";
     for (const int32_t p : chart.positions) line += Fixed2(p / 60.0, 3) + ",";
     return line;
 }

@@ -20,7 +20,9 @@ namespace vantaro {
 //   non-empty comma-separated pieces of the place (a missing piece is empty);
 //   then "<deg>," for each of the ten positions in degrees to two decimals,
 //   Ascendant to Ketu.
-// A carriage return or line feed in the name or place becomes a blank.
+// A carriage return or line feed in the name or place becomes a blank; a
+// name or place piece holding a comma or a double quote is quoted as
+// spreadsheets read it (base/csv_field.h).
 // Needs the computed dayNumber and positions.  Numbers never depend on the
 // process's locale.
 std::string FormatCsvLine(const ChartRecord& chart);

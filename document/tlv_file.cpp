@@ -106,6 +106,22 @@ FileResult<BirthData> ImportTlvFile(const std::string& path) {
     return BirthDataFromTlv(tlv.value, path);
 }
 
+bool StartsWithTlvMark(std::span<const uint8_t> bytes) {
+    ByteReader r(bytes);
+    std::string magic;
+    return r.ReadString(magic, "magic") && magic == "TLVR";
+}
+
+bool IsTlvFile(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".tlv") return true;
+    // The mark and the first string's length are all that is looked at.
+    const FileBytes file = ReadWholeFile(path);
+    return file.error == FileError::kNone && StartsWithTlvMark(file.bytes);
+}
+
 FileStatus ConvertTlvFile(const std::string& tlvPath, const std::string& vtoPath) {
     FileResult<BirthData> birth = ImportTlvFile(tlvPath);
     if (!birth.ok()) return birth.status;

@@ -39,6 +39,15 @@ FileResult<BirthData> BirthDataFromTlv(const TlvChart& chart, const std::string&
 // ReadTlvChart and BirthDataFromTlv together: the import of one ".tlv" file.
 FileResult<BirthData> ImportTlvFile(const std::string& path);
 
+// Whether `bytes` begin with the smaller program's mark, the string "TLVR"
+// (the main program's chart files begin with "VTOS").
+bool StartsWithTlvMark(std::span<const uint8_t> bytes);
+
+// Whether the file at `path` is the smaller program's: its name ends in
+// ".tlv" (any letter case) or its content begins with the mark.  A file
+// that cannot be read is not.
+bool IsTlvFile(const std::string& path);
+
 // Converts one ".tlv" file into a chart file of the main program, version 3,
 // with dashaStart, second, positions and speeds 0 and notes and zoneName
 // empty; nothing is computed (the chart is computed when the file is

@@ -18,8 +18,11 @@ namespace vantaro {
 // CatalogueAyanamsha::sweMode when the chart's ayanamsha is its kind 1..7.
 inline constexpr int32_t kAyanamshaOfKind = -2;
 
-// The epoch of a user-defined ayanamsha when none is given: J2000.0.
-inline constexpr double kUserAyanamshaDefaultEpoch = 2451545.0;
+// The epoch of a user-defined ayanamsha when none is given: 2000 January 1
+// at 0h UT, the hour every epoch typed as a date has (Preferences labels its
+// epoch "0h UT"; the command line takes YYYY-MM-DD so), twelve hours before
+// J2000.0.
+inline constexpr double kUserAyanamshaDefaultEpoch = 2451544.5;
 
 // The ayanamsha of a chart beyond its kind: a mode of the library, or the
 // user-defined one.  It counts with the precise ephemeris only; the classic

@@ -13,6 +13,7 @@
 #include "chart/dasha_window.h"
 #include "chart/names.h"
 #include "chart/panchanga.h"
+#include "chart/zone_name.h"
 #include "engine/ayanamsha.h"
 #include "engine/chart_engine.h"
 #include "reports/sa_text.h"
@@ -78,7 +79,7 @@ void WriteHeader(ReportWriter& w, const ChartRecord& chart) {
     w.Write(chart.zoneOffset >= 0 ? "+" : "-");
     const long long zone = Abs(chart.zoneOffset);
     w.Write(Format("%02lld:%02lld ", zone / 60, zone % 60));
-    w.Write(chart.zoneName);
+    w.Write(ZoneNameForPeople(chart.zoneName));
     w.Write("\n");
 
     const long long lon = Abs(chart.longitude);

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "base/csv_field.h"
 #include "base/file_access.h"
 #include "base/text_encoding.h"
 #include "engine/calendar.h"
@@ -282,11 +283,14 @@ std::string SmallCsvLine(const SmallChart& chart) {
     const HoursMinutes local = SplitHours(LocalHours(chart));
     const HoursMinutes zone = SplitHours(chart.zone);
     const auto [town, country] = PlacePieces(chart.place);
-    std::string line = Format("%s,%s,%02d/%02d/%d,", chart.firstName.c_str(), chart.lastName.c_str(), date.month,
-                              date.day, date.year);
+    // Names and place pieces holding a comma, quote or line break are quoted
+    // as spreadsheets read them.
+    std::string line = vantaro::CsvField(chart.firstName) + "," + vantaro::CsvField(chart.lastName) +
+                       Format(",%02d/%02d/%d,", date.month, date.day, date.year);
     line += Format("%02d:%02d,%02d:%02d,%d,", local.hours, local.minutes, std::abs(zone.hours), std::abs(zone.minutes),
                    chart.daylightSaving);
-    line += Format("%3.02f,%2.02f,%s,%s,", chart.longitude + 0.005, chart.latitude, town.c_str(), country.c_str());
+    line += Format("%3.02f,%2.02f,", chart.longitude + 0.005, chart.latitude) + vantaro::CsvField(town) + "," +
+            vantaro::CsvField(country) + ",";
     for (const SmallBody& b : chart.bodies) line += Format("%3.02f,", b.longitude + 0.005);
     return line;
 }

@@ -7,6 +7,7 @@
 #include "atlas/birth_entry_rules.h"
 #include "base/program_data.h"
 #include "atlas/tz/zone_resolver.h"
+#include "atlas/zone_links.h"
 #include "atlas/zone_place.h"
 #include "engine/calendar.h"
 
@@ -63,7 +64,7 @@ SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utc
                                           const std::string& placeListPath) {
     SystemZonePlace found;
     found.zoneId = zoneId;
-    if (ZoneCityName(zoneId).empty()) return found;
+    if (ZoneCityName(zoneId).empty() && ZoneCityName(ZoneLinkTarget(zoneId)).empty()) return found;
     const std::string path = placeListPath.empty() ? FindProgramData(kPlaceListName) : placeListPath;
     if (path.empty()) return found;
     const std::optional<WorldAtlas> atlas = WorldAtlas::Load(path);
@@ -75,25 +76,35 @@ SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& 
                                     const PresentMoment* localNow) {
     SystemZonePlace found;
     found.zoneId = zoneId;
-    const ZoneAtInstant now = ZoneAtUtc(zoneId, utcSeconds);
-    if (!now.found) return found;
-    const std::optional<int> index = PlaceOfZone(atlas, zoneId);
+    // An old id ("Asia/Calcutta", "US/Pacific") names no place of the list
+    // itself: the zone it is a link to does.  The id is tried first, as the
+    // list also holds some linked zones under their own names (Bratislava).
+    std::string zone = zoneId;
+    std::optional<int> index = PlaceOfZone(atlas, zone);
+    if (!index) {
+        zone = ZoneLinkTarget(zoneId);
+        if (zone.empty()) return found;
+        index = PlaceOfZone(atlas, zone);
+    }
     if (!index) return found;
+    const ZoneAtInstant now = ZoneAtUtc(zone, utcSeconds);
+    if (!now.found) return found;
     const WorldPlace& place = atlas.place(*index);
     // The zone as the Default Location dialog resolves it for the clock time
     // of that place now.
     const PresentMoment local = localNow != nullptr ? *localNow : MomentAtOffset(utcSeconds, now.offsetSeconds);
-    const ZoneResolution zone = ResolveZone(zoneId, local.year, local.month, local.day, local.hour, local.minute,
-                                            local.second, place.longitude);
-    if (!zone.found) return found;
-    const ChartPlace chartPlace = ChartPlaceOf(place, zone, kPlaceLimit);
+    const ZoneResolution resolved = ResolveZone(zone, local.year, local.month, local.day, local.hour, local.minute,
+                                                local.second, place.longitude);
+    if (!resolved.found) return found;
+    const ChartPlace chartPlace = ChartPlaceOf(place, resolved, kPlaceLimit);
     found.found = true;
     found.place = chartPlace.place;
-    found.shownName = std::string(place.name) + ", " + std::string(place.country);
+    // The status bar names the place as the chart's heading does.
+    found.shownName = chartPlace.place;
     found.longitude = chartPlace.longitude;
     found.latitude = chartPlace.latitude;
-    found.zoneOffset = zone.zone;
-    found.dstMinutes = zone.dstMinutes;
+    found.zoneOffset = resolved.zone;
+    found.dstMinutes = resolved.dstMinutes;
     found.zoneName = chartPlace.zoneName;
     return found;
 }

@@ -48,7 +48,7 @@ struct SystemZonePlace {
     bool found = false;
     std::string zoneId;     // the computer's zone id, found or not
     std::string place;      // the place field's text ("Paris, Île-de-France")
-    std::string shownName;  // for the user: "Paris, France"
+    std::string shownName;  // for the user, as the heading shows it: "Paris, Île-de-France"
     int longitude = 0;      // arc-minutes, west positive
     int latitude = 0;       // arc-minutes, north positive
     int zoneOffset = 0;     // minutes, west positive, daylight saving included

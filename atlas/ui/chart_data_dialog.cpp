@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "engine/calendar.h"
 #include "entry/date_entry.h"
@@ -47,7 +49,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     year_->setRule([](int typed) { return ClampYear(typed).value; });
     month_ = new QComboBox(this);
     month_->setObjectName("month");
-    month_->setAccessibleName("Month");
+    NameList(month_, QStringLiteral("Month"));
     for (const char* m : kMonths) month_->addItem(m);
     day_ = new EntryField("Day", 2, 1, 31, this);
     day_->setObjectName("day");
@@ -142,6 +144,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     second_->setNext(
         [this]() -> QWidget* { return hour24_->isChecked() ? static_cast<QWidget*>(location_->place) : pm_; });
     connect(location_->atlasButton, &QPushButton::clicked, this, &CChartDataDlg::LookUpPlace);
+    location_->place->installEventFilter(this);
     connect(personal_, &QPushButton::clicked, this, &CChartDataDlg::AddToPersonalAtlas);
     connect(buttons, &QDialogButtonBox::accepted, this, &CChartDataDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -216,7 +219,10 @@ void CChartDataDlg::LookUpPlace() {
     request.minute = values_.minute;
     request.second = values_.second;
     const std::optional<PlaceAnswer> answer = lookup_.LookUp(this, request, context_);
-    if (answer) TakeAnswer(*answer);
+    if (!answer) return;
+    TakeAnswer(*answer);
+    // The place is found: on to the next field, so that Enter now means OK.
+    location_->longitudeDegrees->setFocus(Qt::TabFocusReason);
 }
 
 void CChartDataDlg::AddToPersonalAtlas() {
@@ -269,12 +275,20 @@ bool CChartDataDlg::ZoneSetByLookupStill() const {
            location_->zoneOffset->text() == lookup_state_->zoneText;
 }
 
-void CChartDataDlg::accept() {
-    // Enter in the place field searches the atlas instead of closing.
-    if (focusWidget() == location_->place) {
-        LookUpPlace();
-        return;
+bool CChartDataDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the place field searches the atlas instead of closing; OK
+    // itself (a click, Alt key, or a screen reader's Press) always accepts.
+    if (watched == location_->place && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            LookUpPlace();
+            return true;
+        }
     }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CChartDataDlg::accept() {
     if (EntryField* refused = ReadMoment()) {
         Inform(prompter_, refused->refusal());
         refused->focusForCorrection();

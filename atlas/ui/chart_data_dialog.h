@@ -58,6 +58,9 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void MonthOrYearChanged();
     // The date and time fields into the values; false (and the values

@@ -11,6 +11,7 @@
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/zone_list.h"
+#include "base/ui/list_name.h"
 #include "entry/ui/entry_field.h"
 
 namespace vantaro {
@@ -60,9 +61,12 @@ LocationControls::LocationControls(QWidget* dialog) : QObject(dialog) {
     auto* latGroup = new QButtonGroup(this);
     latGroup->addButton(north);
     latGroup->addButton(south);
+    // Each pair is one stop of the Tab order, at its checked button.
+    TabToCheckedButton({west, east});
+    TabToCheckedButton({north, south});
     zoneList = new QComboBox(dialog);
     zoneList->setObjectName("zoneList");
-    zoneList->setAccessibleName("Time zone");
+    NameList(zoneList, QStringLiteral("Time zone"));
     for (const ZoneListEntry& e : ZoneList()) zoneList->addItem(QString::fromLatin1(e.text));
     zoneList->setMaxVisibleItems(16);
     zoneOffset = new QLineEdit(dialog);

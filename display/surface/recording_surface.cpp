@@ -1,6 +1,8 @@
 #include "display/surface/recording_surface.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vantaro {
 namespace {
@@ -136,6 +138,37 @@ std::string FormatPrimitive(const Primitive& p) {
                    " bg=" + (p.background == BackgroundMode::kTransparent ? "transparent" : "opaque");
     }
     return std::string();
+}
+
+std::string RecordingSurface::ReadingText() const {
+    std::vector<Primitive> texts = Texts();
+    // Top of the page first, whichever way y runs.
+    const auto top = [this](const Primitive& p) { return yAxisUp_ ? -p.y1 : p.y1; };
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&](const Primitive& a, const Primitive& b) { return top(a) < top(b); });
+    std::string out;
+    size_t first = 0;
+    while (first < texts.size()) {
+        const int rowTop = top(texts[first]);
+        const int reach = std::max(1, std::abs(texts[first].height) / 2);
+        size_t end = first;
+        while (end < texts.size() && top(texts[end]) - rowTop <= reach) ++end;
+        std::stable_sort(texts.begin() + static_cast<std::ptrdiff_t>(first),
+                         texts.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Primitive& a, const Primitive& b) { return a.x1 < b.x1; });
+        std::string row;
+        for (size_t i = first; i < end; ++i) {
+            if (texts[i].text.empty()) continue;
+            if (!row.empty()) row += "  ";
+            row += texts[i].text;
+        }
+        if (!row.empty()) {
+            if (!out.empty()) out += '\n';
+            out += row;
+        }
+        first = end;
+    }
+    return out;
 }
 
 std::string RecordingSurface::Trace() const {

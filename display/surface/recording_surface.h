@@ -84,6 +84,12 @@ public:
     const Primitive* FindText(std::string_view text) const;
     void Clear() { primitives_.clear(); }
 
+    // The texts as a person reads the page, for screen readers: one line
+    // for each row of texts (texts whose tops lie within half a text's
+    // height of the row's first), the rows from the top of the page down,
+    // the texts of a row left to right and parted by two blanks.
+    std::string ReadingText() const;
+
     // Every primitive as one line:
     //   line 20,20 340,340 pen=solid/0/#000000
     //   rect 20,20 340,340 pen=solid/0/#000000

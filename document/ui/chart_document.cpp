@@ -17,6 +17,7 @@
 #include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
 #include "document/chart_files.h"
+#include "document/tlv_file.h"
 #include "document/ui/settings_store.h"
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
@@ -27,6 +28,8 @@ namespace {
 
 // The filter of the document's choosers.  (Its boxes bear the program's name.)
 const std::string kChartFilter = "VTO Files (*.vto)";
+// File > Open also takes the smaller program's charts (imported).
+const std::string kOpenFilter = "VTO Files (*.vto);;Tilvara Files (*.tlv);;All Files (*)";
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -323,7 +326,7 @@ bool CVNTDoc::Open() {
     const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
     FileChoice choice;
     choice.title = "Open";
-    choice.filters = kChartFilter;
+    choice.filters = kOpenFilter;
     choice.preset = folder.toStdString();
     const QString path = QString::fromStdString(prompter_.ChooseFileToOpen(choice));
     if (path.isEmpty()) return false;
@@ -343,6 +346,9 @@ bool CVNTDoc::OpenStartupFile(const QString& path) {
 }
 
 bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
+    // The smaller program's chart opens as File > Import takes it: a new,
+    // unsaved chart of its birth data.
+    if (IsTlvFile(LocalPath(path))) return ImportTlv(path);
     const PresentMoment now = Now();
     ResolveDefaultZone(now);  // the transits are cast at the default location as it is now
     ChartRecord chart = chart_;
@@ -361,6 +367,18 @@ bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
     emit chartChanged();
     emit titleChanged(Title());
     SetModified(false);
+    return true;
+}
+
+bool CVNTDoc::ImportTlv(const QString& path) {
+    const FileResult<BirthData> birth = ImportTlvFile(LocalPath(path));
+    if (!birth.ok()) {
+        Warn(prompter_, QString::fromStdString(birth.status.Text()));
+        return false;
+    }
+    SetFilePath(QString());
+    ReplaceChart(birth.value);
+    SetModified(true);
     return true;
 }
 
@@ -548,6 +566,7 @@ void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::s
     // same moment, at the new place.
     const PresentMoment at = transitMoment_.valid ? transitMoment_ : Now();
     ChangeTransits(CivilDate{at.month, at.day, at.year}, at.hour * 3600 + at.minute * 60 + at.second);
+    emit defaultLocationChanged();
 }
 
 void CVNTDoc::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder) {

@@ -162,6 +162,7 @@ signals:
     void modifiedChanged(bool modified);
     void titleChanged(const QString& title);
     void recentFilesChanged();
+    void defaultLocationChanged();  // the user set the default location
 
 private:
     // The chart settings and the default location into the record.
@@ -169,6 +170,7 @@ private:
     void MakePrasnaChart();
     bool RunChartData(bool newChart);
     bool ReadFile(const QString& path, bool fromRecentList);
+    bool ImportTlv(const QString& path);
     bool WriteFile(const QString& path);
     void ReplaceChart(const BirthData& birth);
     void SetModified(bool modified);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "base/ui/list_name.h"
 #include "chart/names.h"
 #include "entry/date_entry.h"
 #include "entry/ui/entry_field.h"
@@ -19,7 +20,7 @@ CDateFields::CDateFields(QWidget* parent)
     year_->setRule([](int typed) { return ClampYear(typed).value; });
     for (int m = 1; m <= 12; ++m) month_->addItem(QString::fromStdString(MonthAbbrev3(m)));
     month_->setObjectName(QStringLiteral("month"));
-    month_->setAccessibleName(tr("Month"));
+    NameList(month_, tr("Month"));
     day_->setObjectName(QStringLiteral("day"));
     day_->setRule([this](int typed) {
         return ClampDay(typed, month_->currentIndex() + 1, year_->numberOr(kFirstEntryYear)).value;

@@ -1,8 +1,12 @@
 #include "entry/ui/entry_field.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
+#include <vector>
 
 #include "entry/date_entry.h"
 
@@ -96,7 +100,7 @@ void EntryField::Edited(const QString& text) {
     for (const QChar c : text) {
         if (!c.isDigit()) return;
     }
-    if (QWidget* next = NextField()) next->setFocus(Qt::TabFocusReason);
+    if (QWidget* next = NextField()) EnterByItself(next);
 }
 
 QWidget* EntryField::NextField() const {
@@ -130,6 +134,73 @@ EntryField* FirstRefused(std::initializer_list<EntryField*> fields) {
         if (!field->refusal().isEmpty()) return field;
     }
     return nullptr;
+}
+
+namespace {
+
+// Watches a widget the focus moved to by itself: swallows the first Tab or
+// Shift+Tab if it comes before any other key, and goes away at the first
+// other key, click or loss of the focus.
+class AutoEnteredGuard : public QObject {
+public:
+    explicit AutoEnteredGuard(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                const bool plain = (key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == Qt::NoModifier;
+                const bool tab = plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab);
+                if (IsModifierKey(key->key())) return false;
+                Finish(watched);
+                return tab;
+            }
+            case QEvent::FocusOut:
+            case QEvent::MouseButtonPress:
+            case QEvent::Hide: Finish(watched); return false;
+            default: return false;
+        }
+    }
+
+private:
+    static bool IsModifierKey(int key) {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+               key == Qt::Key_AltGr;
+    }
+    void Finish(QObject* watched) {
+        watched->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+}  // namespace
+
+void EnterByItself(QWidget* target) {
+    target->setFocus(Qt::TabFocusReason);
+    // The keys reach the widget the target hands its focus to.
+    QWidget* keys = target;
+    while (keys->focusProxy() != nullptr) keys = keys->focusProxy();
+    // Only a field that takes typing holds the cursor a habitual Tab would
+    // carry away; a list or a pair of buttons is left by Tab as ever.
+    if (qobject_cast<QAbstractSpinBox*>(keys) == nullptr && qobject_cast<QLineEdit*>(keys) == nullptr) return;
+    for (auto* old : keys->findChildren<AutoEnteredGuard*>(Qt::FindDirectChildrenOnly)) delete old;
+    new AutoEnteredGuard(keys);
+}
+
+void TabToCheckedButton(std::initializer_list<QAbstractButton*> buttons) {
+    const std::vector<QPointer<QAbstractButton>> pair(buttons.begin(), buttons.end());
+    auto follow = [pair] {
+        bool anyChecked = false;
+        for (const auto& b : pair) anyChecked = anyChecked || (b && b->isChecked());
+        // With none checked every button stays a stop, so the pair can
+        // still be reached.
+        for (const auto& b : pair) {
+            if (b) b->setFocusPolicy(!anyChecked || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QAbstractButton* b : buttons) QObject::connect(b, &QAbstractButton::toggled, b, follow);
+    follow();
 }
 
 }  // namespace vantaro

@@ -7,7 +7,11 @@
 //   takes the number past its range (a refused digit would make the next
 //   digits land in the wrong field).
 // - A field that becomes full by typing digits moves the focus on, to the
-//   field set by setNext() or else to the next field of the dialog.
+//   field set by setNext() or else to the next field of the dialog.  When
+//   that is a field that takes typing, a Tab or Shift+Tab pressed there
+//   before anything else is typed does nothing: a person who tabs out of
+//   habit after a full field ("10<Tab>05") meant the field the cursor
+//   already moved to.
 // - Leaving the field settles it by its rule (a year held to 1600..2400, a
 //   day to its month, ...), and the field shows the settled number.  A field
 //   without a rule keeps what was typed; OK checks its range.
@@ -21,6 +25,8 @@
 #include <QAbstractSpinBox>
 #include <functional>
 #include <optional>
+
+class QAbstractButton;
 
 namespace vantaro {
 
@@ -98,5 +104,15 @@ private:
 // The first of `fields` that OK refuses, or nullptr; every field is settled
 // first.
 EntryField* FirstRefused(std::initializer_list<EntryField*> fields);
+
+// Gives the focus to `target` as a full field moving on does: when the
+// target takes typing (a number field, a line), the first Tab or Shift+Tab
+// pressed there before any other key is swallowed.
+void EnterByItself(QWidget* target);
+
+// Makes a pair of exclusive buttons (West/East, AM/PM) one stop of the Tab
+// order: Tab and Shift+Tab reach the checked one only; the arrows move
+// between the two as before.
+void TabToCheckedButton(std::initializer_list<QAbstractButton*> buttons);
 
 }  // namespace vantaro

@@ -10,6 +10,7 @@
 
 #include "chart/names.h"
 #include "chart/panchanga.h"
+#include "chart/zone_name.h"
 #include "display/drawer_support.h"
 #include "engine/ayanamsha.h"
 #include "engine/ayanamsha_catalogue.h"
@@ -239,7 +240,7 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     const int zone = std::abs(c.zoneOffset);
     std::string when = DocumentDateTime(doc, CivilDate{c.month, c.day, c.year}, c.hour, c.minute, c.second);
     when += Format(c.zoneOffset < 0 ? " Zone: -%02d:%02d " : " Zone:  %02d:%02d ", zone / 60, zone % 60);
-    when += c.zoneName;
+    when += ZoneNameForPeople(c.zoneName);
     when += Format("  Internet: %d beats", c.internetBeats);
     line(y + h, when);
 

@@ -74,9 +74,12 @@ TEST(ZoneControlsTest, ZoneNamesTheListDoesNotCarry) {
     } cases[] = {
         {"CEST", -120, false, kOwnZoneEntry, "CEST -02:00"},  // Zurich, July 1990
         {"EWT", 240, false, kOwnZoneEntry, "EWT +04:00"},     // New York, war time 1943
-        {"-02", 120, false, kOwnZoneEntry, "-02 +02:00"},     // Sao Paulo, January 1990
-        {"+0545", -345, false, kOwnZoneEntry, "+0545 -05:45"},
-        {"CST", -480, false, kOwnZoneEntry, "CST -08:00"},  // China's, not the list's
+        // A name that is itself an offset, east positive, is shown in that
+        // convention alone, never beside the west-positive offset.
+        {"-02", 120, false, kOwnZoneEntry, "UTC-02"},  // Sao Paulo, January 1990
+        {"+0545", -345, false, kOwnZoneEntry, "UTC+05:45"},
+        {"+0630", -390, false, kOwnZoneEntry, "UTC+06:30"},  // Kolkata, 1943
+        {"CST", -480, false, kOwnZoneEntry, "CST -08:00"},   // China's, not the list's
         {"WAT", -60, false, kOwnZoneEntry, "WAT -01:00"},
         {"ABCDEFGH", -60, false, kOwnZoneEntry, "ABCDEF -01:00"},  // cut to what a chart keeps
         {"EDT", 240, false, 10, ""},

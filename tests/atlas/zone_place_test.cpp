@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "atlas/zone_links.h"
 #include "atlas/zone_place.h"
 
 namespace vantaro {
@@ -94,6 +95,34 @@ TEST(ZonePlaceTest, TheComputersCityInTheShippedList) {
         ASSERT_TRUE(found) << c.id;
         EXPECT_EQ(atlas->place(*found).name, c.name) << c.id;
         EXPECT_EQ(atlas->place(*found).countryCode, c.country) << c.id;
+    }
+}
+
+// The links of the time-zone database (its `backward` file): old ids lead to
+// the zone they now name; a zone of its own, or an unknown id, leads nowhere.
+TEST(ZoneLinkTest, OldIdsLeadToTheirZone) {
+    const struct {
+        const char* id;
+        const char* zone;  // empty: no link
+    } cases[] = {
+        {"Asia/Calcutta", "Asia/Kolkata"},
+        {"Asia/Katmandu", "Asia/Kathmandu"},
+        {"Asia/Saigon", "Asia/Ho_Chi_Minh"},
+        {"Europe/Kiev", "Europe/Kyiv"},
+        {"America/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+        {"US/Pacific", "America/Los_Angeles"},
+        {"US/Eastern", "America/New_York"},
+        {"Asia/Rangoon", "Asia/Yangon"},
+        {":Asia/Calcutta", "Asia/Kolkata"},
+        {"Asia/Kolkata", ""},
+        {"Europe/Paris", ""},
+        {"Mars/Olympus_Mons", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZoneLinkTarget(c.id), c.zone) << c.id;
+    // The table is sorted, as the search needs.
+    for (int i = 1; i < kZoneLinkCount; ++i) {
+        EXPECT_LT(std::string_view(kZoneLinks[i - 1].alias), std::string_view(kZoneLinks[i].alias));
     }
 }
 

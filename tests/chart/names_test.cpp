@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/names.h"
+#include "chart/zone_name.h"
 
 namespace vantaro {
 namespace {
@@ -37,4 +38,26 @@ TEST(NamesTest, SignsNakshatrasAndLords) {
 }
 
 }  // namespace
+// The time-zone database's numeric abbreviations, east positive, are shown
+// as UTC offsets; named ones stay as they are.
+TEST(ZoneNameForPeopleTest, Table) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"-02", "UTC-02"},
+        {"+0630", "UTC+06:30"},
+        {"+0545", "UTC+05:45"},
+        {"+0500", "UTC+05"},
+        {"CEST", "CEST"},
+        {"EWT", "EWT"},
+        {"", ""},
+        {"+5", "+5"},
+        {"-0A", "-0A"},
+        {"+123456", "+123456"},
+        {"LMT", "LMT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZoneNameForPeople(c.name), c.shown) << c.name;
+}
+
 }  // namespace vantaro

@@ -61,6 +61,40 @@ TEST(PresentMomentCliTest, WithoutDefaultOptionsTheComputersZoneNamesThePlace) {
     }
 }
 
+// A computer set to an old or alternate id of the time-zone database (a
+// link of its `backward` file) stands at the city of the zone it is a link
+// to; an id that is a zone of its own keeps its own city.
+struct AliasCase {
+    const char* tz;
+    const char* placePrefix;
+    int longitude;  // arc-minutes west positive, within a degree
+    int latitude;
+};
+const AliasCase kAliases[] = {
+    {"Asia/Calcutta", "Kolkata", -5302, 1354},
+    {"Asia/Katmandu", "Kathmandu", -5119, 1663},
+    {"Asia/Saigon", "Ho Chi Minh", -6402, 646},
+    {"Europe/Kiev", "Kyiv", -1831, 3027},
+    {"America/Buenos_Aires", "Buenos Aires", 3502, -2076},
+    {"US/Pacific", "Los Angeles", 7094, 2043},
+    {"US/Eastern", "New York", 4440, 2443},
+    {"Asia/Rangoon", "Yangon", -5769, 1007},
+    {":Asia/Calcutta", "Kolkata", -5302, 1354},
+};
+
+TEST(PresentMomentCliTest, OldZoneIdsNameTheCityOfTheirZone) {
+    for (const AliasCase& c : kAliases) {
+        SCOPED_TRACE(c.tz);
+        const nlohmann::json j = ChartUnder(c.tz, "");
+        ASSERT_TRUE(j.contains("defaultPlaceSource"));
+        EXPECT_EQ(j["defaultPlaceSource"], "system zone");
+        const std::string place = j["defaultPlace"];
+        EXPECT_EQ(place.rfind(c.placePrefix, 0), 0u) << place;
+        EXPECT_NEAR(j["defaultLongitude"].get<int>(), c.longitude, 60);
+        EXPECT_NEAR(j["defaultLatitude"].get<int>(), c.latitude, 60);
+    }
+}
+
 TEST(PresentMomentCliTest, TheDefaultLocationsClockNotTheComputers) {
     // New Delhi as the default location on computers in other zones: the
     // chart's clock time is New Delhi's (UT + 5:30) and its UT is now.

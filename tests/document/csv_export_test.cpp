@@ -5,6 +5,7 @@
 #include "casting/compute_chart.h"
 #include "engine/calendar.h"
 #include "test_support.h"
+#include "tests/support/csv_reader.h"
 
 namespace vantaro {
 namespace {
@@ -76,6 +77,42 @@ TEST(CsvLine, StaysOnOneLine) {
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(line.substr(0, 10), "Smith  Jr,");
     EXPECT_NE(line.find(",Mumbai , India,"), std::string::npos) << line;
+}
+
+// A name or place piece with a comma or a quote reads back, through a
+// reader of RFC 4180 records, as one field holding the text as typed; the
+// line keeps its 20 columns (and the empty one after the last comma).
+TEST(CsvLine, ReadsBackAsTyped) {
+    struct Case {
+        const char* label;
+        const char* name;
+        const char* place;
+        const char* firstPiece;
+        const char* secondPiece;
+    };
+    const Case cases[] = {
+        {"comma in the name", "Dupont, Jean", "Paris, France", "Paris", " France"},
+        {"quotes in the name", "Jean \"JD\" Dupont", "Paris", "Paris", ""},
+        {"quote in a place piece", "Smith", "Bandar \"Seri\", Brunei", "Bandar \"Seri\"", " Brunei"},
+        {"lone quote", "O\"Neil", "Cork", "Cork", ""},
+        {"plain", "Smith", "Mumbai, India", "Mumbai", " India"},
+    };
+    for (const Case& c : cases) {
+        ChartRecord chart = SmithChart();
+        chart.name = c.name;
+        chart.place = c.place;
+        const std::string line = FormatCsvLine(chart);
+        const auto fields = testing::ReadCsvRecord(line);
+        ASSERT_TRUE(fields.has_value()) << c.label << ": " << line;
+        ASSERT_EQ(fields->size(), 21u) << c.label << ": " << line;
+        EXPECT_EQ((*fields)[0], c.name) << c.label;
+        EXPECT_EQ((*fields)[2], "03/14/1990") << c.label;
+        EXPECT_EQ((*fields)[8], c.firstPiece) << c.label;
+        EXPECT_EQ((*fields)[9], c.secondPiece) << c.label;
+        EXPECT_EQ((*fields)[10], "0.00") << c.label;
+    }
+    // Fields without a comma or a quote are written as before.
+    EXPECT_EQ(FormatCsvLine(SmithChart()).substr(0, 7), "Smith,,");
 }
 
 TEST(CsvLine, WestAndNorthArePositive) {

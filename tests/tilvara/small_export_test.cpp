@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/support/csv_reader.h"
 #include "tests/tilvara/chart_fixture.h"
 #include "tilvara/small_export.h"
 
@@ -148,6 +149,39 @@ TEST(SmallCsvLineTest, PlacePieces) {
         b.place = c.place;
         const std::string line = SmallCsvLine(Computed(b));
         EXPECT_NE(line.find(std::string("48.85,") + c.pieces), std::string::npos) << c.label << ": " << line;
+    }
+}
+
+// Names and place pieces with commas, quotes or line breaks read back as
+// typed through a reader of RFC 4180 records, the line keeping its columns.
+TEST(SmallCsvLineTest, ReadsBackAsTyped) {
+    struct Case {
+        const char* label;
+        const char* firstName;
+        const char* lastName;
+        const char* place;
+        const char* town;
+        const char* country;
+    };
+    const Case cases[] = {
+        {"comma in a name", "Jean, Jr.", "Dupont", "Paris, France", "Paris", " France"},
+        {"quotes", "Jean \"JD\"", "O\"Neil", "Paris", "Paris", ""},
+        {"line break", "Jean", "Du\r\npont", "Paris, France", "Paris", " France"},
+    };
+    for (const Case& c : cases) {
+        SmallBirthData b = Paris();
+        b.firstName = c.firstName;
+        b.lastName = c.lastName;
+        b.place = c.place;
+        const std::string line = SmallCsvLine(Computed(b));
+        const auto fields = vantaro::testing::ReadCsvRecord(line);
+        ASSERT_TRUE(fields.has_value()) << c.label << ": " << line;
+        ASSERT_EQ(fields->size(), 21u) << c.label << ": " << line;
+        EXPECT_EQ((*fields)[0], c.firstName) << c.label;
+        EXPECT_EQ((*fields)[1], c.lastName) << c.label;
+        EXPECT_EQ((*fields)[2], "07/14/1990") << c.label;
+        EXPECT_EQ((*fields)[8], c.town) << c.label;
+        EXPECT_EQ((*fields)[9], c.country) << c.label;
     }
 }
 

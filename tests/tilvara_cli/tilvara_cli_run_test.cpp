@@ -305,6 +305,15 @@ TEST_F(TilvaraCliTest, PrasnaLocationFromTheComputersZoneAndTheMomentInUt) {
         {"Asia/Kolkata", "system zone", "Kolkata", -88.37, 22.57},
         {"Australia/Sydney", "system zone", "Sydney", -151.2, -33.87},
         {"UTC", "none", "", 122.05, 37.9},
+        // Old ids of the time-zone database: the city of the zone each is a
+        // link to.
+        {"Asia/Calcutta", "system zone", "Kolkata", -88.37, 22.57},
+        {"Asia/Katmandu", "system zone", "Kathmandu", -85.32, 27.7},
+        {"Asia/Saigon", "system zone", "Ho Chi Minh", -106.63, 10.82},
+        {"Europe/Kiev", "system zone", "Kyiv", -30.52, 50.45},
+        {"America/Buenos_Aires", "system zone", "Buenos Aires", 58.38, -34.61},
+        {"US/Pacific", "system zone", "Los Angeles", 118.24, 34.05},
+        {"US/Eastern", "system zone", "New York", 74.0, 40.72},
     };
     const double nowJulianDay = static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5;
     for (const auto& c : cases) {

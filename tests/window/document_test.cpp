@@ -7,6 +7,8 @@
 
 #include "casting/transit_chart.h"
 #include "document/chart_files.h"
+#include "document/tlv_codec.h"
+#include "document/tlv_file.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
 #include "test_support.h"
@@ -311,6 +313,66 @@ private slots:
         f.doc.SetHourMode24(false);
         f.doc.WriteExitSettings();
         QCOMPARE(SettingsStore(f.folder.ConfigFile()).Read().hourMode24, false);
+    }
+
+    // The smaller program's chart, named on the command line or chosen in
+    // File > Open, opens as File > Import takes it: a new, unsaved chart of
+    // its birth data; a damaged one gives the import's message.  The mark at
+    // its start decides, whatever the name.
+    void smallerProgramsChartOpensAsImported() {
+        Fixture f;
+        TlvChart tlv;
+        tlv.magic = "TLVR";
+        tlv.formatNumber = 0.01;
+        tlv.firstName = "Jean";
+        tlv.lastName = "Dupont";
+        tlv.place = "Paris, France";
+        tlv.universalHours = 11.0 + 5.0 / 60.0;  // 12:05 at one hour east
+        tlv.zoneHours = -1.0;
+        tlv.julianDay = 2448087;  // 14 July 1990
+        tlv.longitudeDegrees = -(2.0 + 20.0 / 60.0);
+        tlv.latitudeDegrees = 48.0 + 51.0 / 60.0;
+        const std::vector<uint8_t> bytes = SerializeTlvChart(tlv);
+        const auto write = [&](const QString& name, std::span<const uint8_t> content) {
+            const QString path = QDir(f.folder.Path()).filePath(name);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(reinterpret_cast<const char*>(content.data()), static_cast<qint64>(content.size()));
+            }
+            return path;
+        };
+        const QString tlvPath = write(QStringLiteral("Jean Dupont.tlv"), bytes);
+        const FileResult<BirthData> imported = ImportTlvFile(tlvPath.toStdString());
+        QVERIFY(imported.ok());
+        for (const QString& path : {tlvPath, write(QStringLiteral("renamed.vto"), bytes)}) {
+            Fixture g;
+            QVERIFY(g.doc.OpenStartupFile(path));
+            QVERIFY2(g.prompter.messages.isEmpty(), qPrintable(g.prompter.messages.join("; ")));
+            QCOMPARE(g.doc.Title(), QStringLiteral("Jean Dupont"));
+            const ChartRecord& chart = g.doc.Chart();
+            QCOMPARE(chart.place, imported.value.place);
+            QCOMPARE(chart.year, 1990);
+            QCOMPARE(chart.month, 7);
+            QCOMPARE(chart.day, 14);
+            QCOMPARE(chart.hour, 12);
+            QCOMPARE(chart.minute, 5);
+            QCOMPARE(chart.longitude, imported.value.longitude);
+            QCOMPARE(chart.latitude, imported.value.latitude);
+            QCOMPARE(chart.zoneOffset, imported.value.zoneOffset);
+            // Imported, not opened: no file of its own, to be saved as a chart.
+            QVERIFY(g.doc.FilePath().isEmpty());
+            QVERIFY(g.doc.IsModified());
+            QVERIFY(g.doc.RecentFiles().isEmpty());
+        }
+        // A damaged one: the import's message, the chart as it was.
+        const QString damaged = write(QStringLiteral("damaged.tlv"), std::span<const uint8_t>(bytes).first(40));
+        const FileResult<BirthData> refused = ImportTlvFile(damaged.toStdString());
+        QVERIFY(!refused.ok());
+        f.prompter.answers = {Answer::kDiscard};
+        const std::string before = f.doc.Chart().name;
+        QVERIFY(!f.doc.OpenFile(damaged));
+        QCOMPARE(f.prompter.messages, QStringList{QString::fromStdString(refused.status.Text())});
+        QCOMPARE(f.doc.Chart().name, before);
     }
 
     void startupFileThenFirstNewIsPrasna() {

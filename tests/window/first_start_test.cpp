@@ -140,24 +140,38 @@ private slots:
         QTest::addColumn<int>("latitude");
         QTest::newRow("Paris") << "Europe/Paris"
                                << "Paris"
-                               << "Default location Paris, France, from the computer's time zone \u2014 Tools > "
+                               << "Default location Paris, Île-de-France, from the computer's time zone \u2014 Tools > "
                                   "Default Location to change it"
                                << -141 << 2931;
         QTest::newRow("New York") << "America/New_York"
                                   << "New York City"
-                                  << "Default location New York City, United States, from the computer's time "
+                                  << "Default location New York City, New York, from the computer's time "
                                      "zone \u2014 Tools > Default Location to change it"
                                   << 4440 << 2443;
-        QTest::newRow("Kolkata") << "Asia/Kolkata"
-                                 << "Kolkata"
-                                 << "Default location Kolkata, India, from the computer's time zone \u2014 Tools > "
-                                    "Default Location to change it"
-                                 << -5302 << 1354;
-        QTest::newRow("Sydney") << "Australia/Sydney"
-                                << "Sydney"
-                                << "Default location Sydney, Australia, from the computer's time zone \u2014 Tools "
-                                   "> Default Location to change it"
-                                << -9072 << -2032;
+        QTest::newRow("Kolkata")
+            << "Asia/Kolkata"
+            << "Kolkata"
+            << "Default location Kolkata, West Bengal, from the computer's time zone \u2014 Tools > "
+               "Default Location to change it"
+            << -5302 << 1354;
+        QTest::newRow("Sydney")
+            << "Australia/Sydney"
+            << "Sydney"
+            << "Default location Sydney, New South Wales, from the computer's time zone \u2014 Tools "
+               "> Default Location to change it"
+            << -9072 << -2032;
+        // Old ids of the time-zone database: the city of the zone each is a
+        // link to, named as the chart's heading names it.
+        QTest::newRow("Asia/Calcutta") << "Asia/Calcutta"
+                                       << "Kolkata"
+                                       << "Default location Kolkata, West Bengal, from the computer's time zone "
+                                          "\u2014 Tools > Default Location to change it"
+                                       << -5302 << 1354;
+        QTest::newRow("US/Pacific") << "US/Pacific"
+                                    << "Los Angeles"
+                                    << "Default location Los Angeles, California, from the computer's time zone "
+                                       "\u2014 Tools > Default Location to change it"
+                                    << 7095 << 2043;
         QTest::newRow("UTC") << "UTC" << QString()
                              << "The computer's time zone (UTC) names no place: set the default location with "
                                 "Tools > Default Location"

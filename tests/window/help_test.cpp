@@ -149,25 +149,57 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // The page of each dialog the commands open (F1 there) exists in its
-    // program's help.
+    // F1 in each dialog the commands open gives the page that describes that
+    // dialog, and the page exists in its program's help.
     void dialogTopicsResolve_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("topic");  // the first dialog's
         namespace c = vantaro::command;
-        for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
-                            c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits,
-                            c::kTripleTransitReport, c::kExportText, c::kBatchConvert, c::kPrint}) {
-            QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
+        const struct {
+            int command;
+            const char* topic;
+        } vantaroDialogs[] = {
+            {c::kChartData, "chart-data.html"},
+            {c::kDefaultLocation, "atlas.html#default-location"},
+            {c::kSelectAtlas, "atlas.html#select-atlas"},
+            {c::kPreferences, "preferences.html"},
+            {c::kEphemeris, "ephemeris.html"},
+            {c::kGraphicalEphemeris, "graphical-ephemeris.html"},
+            {c::kMuhurta, "muhurta.html"},
+            {c::kCompatibility, "compatibility.html"},
+            {c::kChangeTransits, "change-transits.html"},
+            {c::kTripleTransitReport, "triple-transit.html"},
+            {c::kExportText, "files.html#text-report"},
+            {c::kBatchConvert, "files.html#tlv"},
+            {c::kPrint, "printing.html#forms"},
+            {c::kPrintPreview, "printing.html#forms"},
+        };
+        for (const auto& d : vantaroDialogs) {
+            QTest::addRow("vantaro %d %s", d.command, d.topic)
+                << QStringLiteral("vantaro") << d.command << QString::fromLatin1(d.topic);
         }
-        for (int command : {tilvara::kCmdChartData, tilvara::kCmdPrasnaLocation, tilvara::kCmdViewEphemeris,
-                            tilvara::kCmdAbout, tilvara::kCmdPrint}) {
-            QTest::addRow("tilvara %d", command) << QStringLiteral("tilvara") << command;
+        const struct {
+            int command;
+            const char* topic;
+        } tilvaraDialogs[] = {
+            {tilvara::kCmdChartData, "getting-started.html#chart-data"},
+            {tilvara::kCmdViewTransits, "view-modes.html#sa-transits"},
+            {tilvara::kCmdPrasnaLocation, "getting-started.html#prasna"},
+            {tilvara::kCmdViewEphemeris, "ephemeris.html"},
+            {tilvara::kCmdAbout, "index.html"},
+            {tilvara::kCmdPrint, "exports.html"},
+            {tilvara::kCmdPrintPreview, "exports.html"},
+        };
+        for (const auto& d : tilvaraDialogs) {
+            QTest::addRow("tilvara %d %s", d.command, d.topic)
+                << QStringLiteral("tilvara") << d.command << QString::fromLatin1(d.topic);
         }
     }
     void dialogTopicsResolve() {
         QFETCH(QString, program);
         QFETCH(int, command);
+        QFETCH(QString, topic);
         // Each modal dialog the command opens gives its topic and is closed.
         QStringList topics;
         QTimer closer;
@@ -201,10 +233,11 @@ private slots:
         }
         closer.stop();
         QVERIFY(!topics.isEmpty());
-        for (const QString& topic : topics) {
-            QVERIFY2(!topic.isEmpty(), "a dialog without a help topic");
-            const QString wrong = Unresolved(HelpFolder(program.toLatin1().constData()), topic);
-            QVERIFY2(wrong.isEmpty(), qPrintable(topic + QStringLiteral(": ") + wrong));
+        QCOMPARE(topics.first(), topic);
+        for (const QString& shown : topics) {
+            QVERIFY2(!shown.isEmpty(), "a dialog without a help topic");
+            const QString wrong = Unresolved(HelpFolder(program.toLatin1().constData()), shown);
+            QVERIFY2(wrong.isEmpty(), qPrintable(shown + QStringLiteral(": ") + wrong));
         }
     }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/ui/licence_note.h"
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
@@ -92,6 +93,8 @@ QWidget* Pair(QRadioButton* a, QRadioButton* b) {
     auto* group = new QButtonGroup(w);
     group->addButton(a);
     group->addButton(b);
+    // One stop of the Tab order, at the checked button.
+    vantaro::TabToCheckedButton({a, b});
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(a);
@@ -104,7 +107,11 @@ QWidget* Row(std::initializer_list<QWidget*> widgets) {
     auto* w = new QWidget;
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets) row->addWidget(x);
+    for (QWidget* x : widgets) {
+        row->addWidget(x);
+        // A list in the row is named for screen readers by a label beside it.
+        if (auto* list = qobject_cast<QComboBox*>(x)) vantaro::NameList(list, list->accessibleName());
+    }
     row->addStretch();
     return w;
 }
@@ -236,7 +243,9 @@ QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidg
 
 CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), withNames_(withNames) {
-    setProperty("helpTopic", QStringLiteral("getting-started.html#chart-data"));
+    // Set Transit Data belongs to the transits view mode's page.
+    setProperty("helpTopic", withNames ? QStringLiteral("getting-started.html#chart-data")
+                                       : QStringLiteral("view-modes.html#sa-transits"));
     setWindowTitle(withNames ? QStringLiteral("Chart Data") : QStringLiteral("Set Transit Data"));
     auto* grid = new QGridLayout;
     int row = 0;
@@ -452,7 +461,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Tilvara"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("<b>Tilvara</b>"));
-    auto* version = new QLabel(QStringLiteral("Version 1.09"));
+    auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(VANTARO_VERSION)));
     version->setObjectName(QStringLiteral("version"));
     layout->addWidget(name);
     layout->addWidget(version);

@@ -15,6 +15,7 @@
 
 #include "atlas/tz/present_moment.h"
 #include "base/ui/qt_prompter.h"
+#include "base/ui/start_message.h"
 #include "base/ui/startup_options.h"
 #include "tilvara/prasna_settings.h"
 #include "tilvara/ui/main_frame.h"
@@ -115,7 +116,10 @@ int main(int argc, char** argv) {
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
-    if (!startMessage.empty()) frame.statusBar()->showMessage(QString::fromStdString(startMessage));
+    if (!startMessage.empty()) {
+        vantaro::ShowStartMessage(frame.statusBar(), QString::fromStdString(startMessage), &doc,
+                                  &tilvara::CMabrelDoc::prasnaLocationChanged);
+    }
     frame.show();
     // A settings file that could not be read, or settings that cannot be
     // saved, are said once the window is there to carry the message.

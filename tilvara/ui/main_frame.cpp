@@ -12,6 +12,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 
 #include "base/ui/command_row.h"
 #include "base/ui/print_preview.h"
+#include "base/ui/print_file_name.h"
 #include "base/ui/screen_fit.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"
@@ -70,6 +72,8 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     connect(&doc_, &CMabrelDoc::recentFilesChanged, this, &CMainFrame::UpdateRecentMenu);
     printer_.setPageSize(vantaro::LocalePaper());
     printer_.setFullPage(true);
+    // Without a printer the page still goes to a PDF file.
+    if (QPrinterInfo::availablePrinters().isEmpty()) printer_.setOutputFormat(QPrinter::PdfFormat);
     UpdateChecks();
     UpdateTitle();
     UpdateRecentMenu();
@@ -292,6 +296,13 @@ void CMainFrame::UpdateRecentMenu() {
 }
 
 void CMainFrame::Print() {
+    // The chart's name is the document's; printed to a file, it is proposed
+    // as the file's name in the folder printed to last.
+    printer_.setDocName(doc_.Title());
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        printer_.setOutputFileName(
+            vantaro::ProposedPrintFile(printer_.outputFileName(), QDir::homePath(), doc_.Title()));
+    }
     QPrintDialog dialog(&printer_, this);
     dialog.setProperty("helpTopic", QStringLiteral("exports.html"));
     if (dialog.exec() != QDialog::Accepted) return;

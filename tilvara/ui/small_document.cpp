@@ -146,6 +146,7 @@ bool CMabrelDoc::SetPrasnaLocation() {
     ProgramSettingsFile().Sync();
     SaySettingsNotice();
     if (prasnaShown_ && !modified_) MakePrasnaChart();
+    emit prasnaLocationChanged();
     return true;
 }
 

@@ -77,6 +77,7 @@ signals:
     void modifiedChanged(bool modified);
     void titleChanged();
     void recentFilesChanged();
+    void prasnaLocationChanged();  // the user set the prasna location
 
 private:
     void SetModified(bool modified);

@@ -49,6 +49,8 @@ std::string TakeSystemZonePrasna(SmallSettings& settings, const std::string& zon
     }
     if (here) {
         settings.prasna = *here;
+        // Named as the chart's heading names it.
+        found.shownName = here->place;
     } else {
         found.found = false;
     }

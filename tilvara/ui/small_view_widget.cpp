@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "display/surface/recording_surface.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 
@@ -21,8 +22,29 @@ CTilvaraView::CTilvaraView(CMabrelDoc& doc, QWidget* parent) : QWidget(parent), 
     setProperty("helpTopic", QStringLiteral("view-modes.html"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setObjectName(QStringLiteral("CTilvaraView"));
+    setAccessibleName(QStringLiteral("Chart view"));
     connect(&doc_, &CMabrelDoc::chartChanged, this, qOverload<>(&QWidget::update));
     connect(&doc_, &CMabrelDoc::viewChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &CMabrelDoc::chartChanged, this, &CTilvaraView::UpdateReadingText);
+    connect(&doc_, &CMabrelDoc::viewChanged, this, &CTilvaraView::UpdateReadingText);
+}
+
+QString CTilvaraView::ReadingText() const {
+    vantaro::RecordingSurface page;
+    DrawSmallView(page, doc_.ViewInput());
+    return QString::fromStdString(page.ReadingText());
+}
+
+void CTilvaraView::UpdateReadingText() {
+    // The view's texts (positions, houses, periods) for screen readers; a
+    // hidden view catches up when shown.
+    if (isVisible()) setAccessibleDescription(ReadingText());
+}
+
+void CTilvaraView::showEvent(QShowEvent* event) {
+    UpdateReadingText();
+    QWidget::showEvent(event);
 }
 
 void CTilvaraView::paintEvent(QPaintEvent*) {

@@ -9,6 +9,7 @@
 #include "tilvara/ui/small_document.h"
 
 class QPainter;
+class QShowEvent;
 class QPrinter;
 
 namespace tilvara {
@@ -24,11 +25,17 @@ public:
     // Paints the page on `printer` itself, whatever file it is set to print
     // to: the print preview's own printer, whose pages are the preview's.
     void PaintPage(QPrinter& printer) const;
+    // The texts of the view in reading order, which it gives screen readers
+    // as its accessible description.
+    QString ReadingText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void UpdateReadingText();
+
     CMabrelDoc& doc_;
 };
 

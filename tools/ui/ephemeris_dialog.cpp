@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "base/ui/screen_fit.h"
 #include "display/ui/qpainter_surface.h"
@@ -35,7 +36,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     top->addWidget(date_);
     step_ = new QComboBox(this);
     step_->setObjectName(QStringLiteral("step"));
-    step_->setAccessibleName(QStringLiteral("Step"));
+    NameList(step_, QStringLiteral("Step"));
     step_->addItems(
         {QStringLiteral("Daily"), QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly")});
     top->addWidget(step_);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
@@ -78,7 +79,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     controls->addWidget(goButton);
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("mode"));
-    mode_->setAccessibleName(QStringLiteral("Mode"));
+    NameList(mode_, QStringLiteral("Mode"));
     for (int m = 0; m < kGeModeCount; ++m) mode_->addItem(QString::fromUtf8(GraphicalEphemerisMode(m).listText));
     controls->addWidget(mode_);
     horizontal_ = new QRadioButton(QStringLiteral("Horizontal Chart"), this);
@@ -92,7 +93,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     auto* colorLayout = new QVBoxLayout(colorBox);
     colorList_ = new QComboBox(colorBox);
     colorList_->setObjectName(QStringLiteral("colors"));
-    colorList_->setAccessibleName(QStringLiteral("Planet colour"));
+    NameList(colorList_, QStringLiteral("Planet colour"));
     for (const char* name : kColorNames) colorList_->addItem(QString::fromUtf8(name));
     auto* defaultButton = new QPushButton(QStringLiteral("Default"), colorBox);
     defaultButton->setObjectName(QStringLiteral("default"));

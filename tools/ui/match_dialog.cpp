@@ -30,7 +30,8 @@ const QString kTitle = QStringLiteral("Compatibility");
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
+    // Enter presses the focused button (never the dialog's Close).
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -101,6 +102,8 @@ CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompte
     output->addWidget(export_);
     output->addStretch();
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    close->button(QDialogButtonBox::Close)->setDefault(false);
     output->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/calendar.h"
@@ -139,7 +140,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     // precise ephemeris alone computes.
     ayanamshaList_ = new QComboBox(ayanamshaBox);
     ayanamshaList_->setObjectName(QStringLiteral("ayanamshaList"));
-    ayanamshaList_->setAccessibleName(tr("Ayanamsha list"));
+    NameList(ayanamshaList_, tr("Ayanamsha list"));
     ayanamshaList_->setMaxVisibleItems(16);
     for (const AyanamshaEntry& entry : AyanamshaCatalogue()) {
         ayanamshaList_->addItem(QString::fromUtf8(entry.label), QString::fromLatin1(entry.name));
@@ -159,7 +160,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     userEpoch_ = new CDateFields(userBox_);
     userEpoch_->setObjectName(QStringLiteral("userEpoch"));
     userEpoch_->yearField()->setAccessibleName(tr("Epoch year"));
-    userEpoch_->monthField()->setAccessibleName(tr("Epoch month"));
+    NameList(userEpoch_->monthField(), tr("Epoch month"));
     userEpoch_->dayField()->setAccessibleName(tr("Epoch day"));
     userDegrees_ = DmsField(tr("Ayanamsha degrees"), "userDegrees", 3, 359, userBox_);
     userMinutes_ = DmsField(tr("Ayanamsha minutes"), "userMinutes", 2, 59, userBox_);
@@ -199,7 +200,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     auto* ephemerisLayout = new QVBoxLayout(ephemerisBox);
     ephemeris_ = new QComboBox(ephemerisBox);
     ephemeris_->setObjectName(QStringLiteral("ephemeris"));
-    ephemeris_->setAccessibleName(tr("Ephemeris"));
+    NameList(ephemeris_, tr("Ephemeris"));
     ephemeris_->addItem(tr("Classic"));
     ephemeris_->addItem(tr("Precise (Swiss Ephemeris)"));
     ephemeris_->setToolTip(

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/print_preview.h"
+#include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "chart/dasha_window.h"
 #include "display/ui/picture_writer.h"
@@ -48,7 +49,7 @@ template <size_t N>
 QComboBox* List(const ListEntry (&entries)[N], const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     for (const ListEntry& entry : entries) list->addItem(QString::fromLatin1(entry.text), entry.value);
-    list->setAccessibleName(name);
+    NameList(list, name);
     return list;
 }
 

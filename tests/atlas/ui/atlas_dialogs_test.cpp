@@ -2,9 +2,12 @@
 // opening, what OK hands back, the messages they give, and the atlas
 // dialogs' choices.  Prompts and lookups are answered by a script.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -334,6 +337,29 @@ private slots:
                                            << "1500"
                                            << "1600-03-12 14:05:09"
                                            << "";
+        // A Tab (or Shift+Tab) right after a full field moved on, before
+        // anything is typed there, leaves the cursor where it moved to: the
+        // digits that follow land where the person meant them.
+        QTest::newRow("10 Tab 05 is 10:05") << 1984 << 3 << "hour"
+                                            << "10\t05"
+                                            << "1984-03-12 10:05:09"
+                                            << "";
+        QTest::newRow("1430 Tab 15 is 14:30:15") << 1984 << 3 << "hour"
+                                                 << "1430\t15"
+                                                 << "1984-03-12 14:30:15"
+                                                 << "";
+        QTest::newRow("day 27 Tab 16 is 27th 16h") << 1984 << 3 << "day"
+                                                   << "27\t16"
+                                                   << "1984-03-27 16:05:09"
+                                                   << "";
+        QTest::newRow("second Tab honoured") << 1984 << 3 << "hour"
+                                             << "10\t\t07"
+                                             << "1984-03-12 10:05:07"
+                                             << "";
+        QTest::newRow("Tab after a part-typed field honoured") << 1984 << 3 << "hour"
+                                                               << "9\t07"
+                                                               << "1984-03-12 09:07:09"
+                                                               << "";
         QTest::newRow("empty year refused") << 1984 << 3 << "year"
                                             << ""
                                             << ""
@@ -401,6 +427,53 @@ private slots:
                                    out.second),
                  moment);
         QCOMPARE(out.timeOfDay, out.hour * 3600 + out.minute * 60 + out.second);
+    }
+
+    // The same in 12-hour form with Shift+Tab: "10", Shift+Tab, "05" is
+    // 10:05 with "PM" as it was, not a minute typed into "PM" or back into
+    // the hour.
+    void shiftTabAfterAFullHourDoesNothing() {
+        ChartDataValues v = Sample();
+        v.hourMode24 = false;
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        QVERIFY(dialog.pmBox()->isChecked());
+        testing::ClearField(dialog.hourField());
+        testing::TypeKeys(QStringLiteral("10"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.minuteField()));
+        testing::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        testing::TypeKeys(QStringLiteral("05"));
+        dialog.accept();
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
+        QCOMPARE(dialog.values().hour, 22);
+        QCOMPARE(dialog.values().minute, 5);
+        QCOMPARE(dialog.values().second, 9);
+    }
+
+    // Tab into the West/East and North/South pairs stops at the checked
+    // button only.
+    void tabIntoAPairFocusesItsCheckedButton() {
+        ChartDataValues v = Sample();  // 77E13, 28N40
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        CChartDataDlg dialog(v, {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        LocationControls& loc = dialog.location();
+        QVERIFY(loc.east->isChecked());
+        loc.longitudeMinutes->setFocus(Qt::MouseFocusReason);
+        testing::PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(loc.east));
+        testing::PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(loc.latitudeDegrees));
+        testing::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(loc.east));
+        // Checking the other button moves the stop with it.
+        loc.west->setChecked(true);
+        loc.longitudeMinutes->setFocus(Qt::MouseFocusReason);
+        testing::PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(loc.west));
     }
 
     // In 12-hour form a full second field moves on to "PM"; in 24-hour form
@@ -561,6 +634,48 @@ private slots:
         QCOMPARE(lookup.requests[0].year, 1984);
         QCOMPARE(lookup.requests[0].hour, 14);
         QVERIFY(dialog.isVisible());
+    }
+
+    // After a pick the focus goes on to the next field, so that Enter now
+    // means OK; OK pressed through the accessibility interface (a screen
+    // reader's activate) is OK, wherever the focus is, never a new search.
+    void afterAPickEnterAndPressMeanOk() {
+        ScriptedLookup lookup;
+        PlaceAnswer bombay;
+        bombay.place = "Bombay";
+        bombay.longitude = -(72 * 60 + 50);
+        bombay.latitude = 18 * 60 + 58;
+        bombay.zone = -330;
+        bombay.zoneName = "IST";
+        lookup.answer = bombay;
+        ScriptedPrompter prompter;
+        AtlasContext context;
+        context.useWorldAtlas = true;
+        {
+            CChartDataDlg dialog(Sample(), context, lookup, prompter);
+            QVERIFY(testing::ShowForTyping(dialog));
+            testing::ClearField(dialog.location().place);
+            testing::TypeKeys(QStringLiteral("Bomb"));
+            testing::PressKey(Qt::Key_Return);
+            QCOMPARE(lookup.requests.size(), size_t{1});
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.location().longitudeDegrees));
+            testing::PressKey(Qt::Key_Return);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(lookup.requests.size(), size_t{1});
+            QCOMPARE(dialog.values().location.place, std::string("Bombay"));
+        }
+        {
+            CChartDataDlg dialog(Sample(), context, lookup, prompter);
+            QVERIFY(testing::ShowForTyping(dialog));
+            dialog.location().place->setFocus();
+            auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ok);
+            QVERIFY(button != nullptr && button->actionInterface() != nullptr);
+            QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(lookup.requests.size(), size_t{1});  // no search
+        }
     }
 
     void noAtlasSelected() {

@@ -3,6 +3,7 @@
 // stays empty and is refused.
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -95,6 +96,64 @@ private slots:
         Type(fields, fields.yearField(), QStringLiteral("1987"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fields.monthField()));
         QCOMPARE(fields.date().year, 1987);
+    }
+
+    // A full year moves on to the month list, which takes no typing: a Tab
+    // there leaves it as ever, on to the day.
+    void tabAfterAFullYearLeavesTheMonth() {
+        CDateFields fields;
+        fields.setDate(CivilDate{6, 15, 2026});
+        QVERIFY(testing::ShowForTyping(fields));
+        testing::ClearField(fields.yearField());
+        testing::TypeKeys(QStringLiteral("1987"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fields.monthField()));
+        testing::PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fields.dayField()));
+        testing::TypeKeys(QStringLiteral("3"));
+        fields.commit();
+        QCOMPARE(fields.date().year, 1987);
+        QCOMPARE(fields.date().day, 3);
+    }
+
+    // A field moved on to by a full field swallows a Tab or Shift+Tab
+    // pressed before anything is typed there; a second Tab, or a Tab after
+    // a key, is an ordinary Tab.
+    void tabRightAfterAFullFieldStays_data() {
+        QTest::addColumn<QString>("keys");  // after "12" fills the first field
+        QTest::addColumn<int>("tab");       // Tab or Backtab
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Tab swallowed") << "" << int(Qt::Key_Tab) << "second";
+        QTest::newRow("Shift+Tab swallowed") << "" << int(Qt::Key_Backtab) << "second";
+        QTest::newRow("Tab after a digit") << "3" << int(Qt::Key_Tab) << "third";
+        QTest::newRow("Shift+Tab after a digit") << "3" << int(Qt::Key_Backtab) << "first";
+    }
+    void tabRightAfterAFullFieldStays() {
+        QFETCH(QString, keys);
+        QFETCH(int, tab);
+        QFETCH(QString, focus);
+        QWidget box;
+        auto* layout = new QHBoxLayout(&box);
+        auto* first = new EntryField(QStringLiteral("First"), 2, 0, 99, &box);
+        auto* second = new EntryField(QStringLiteral("Second"), 2, 0, 99, &box);
+        auto* third = new EntryField(QStringLiteral("Third"), 2, 0, 99, &box);
+        first->setObjectName(QStringLiteral("first"));
+        second->setObjectName(QStringLiteral("second"));
+        third->setObjectName(QStringLiteral("third"));
+        for (EntryField* f : {first, second, third}) layout->addWidget(f);
+        QVERIFY(testing::ShowForTyping(box));
+        testing::ClearField(first);
+        testing::TypeKeys(QStringLiteral("12") + keys);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second));
+        const Qt::KeyboardModifiers mods = tab == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        testing::PressKey(Qt::Key(tab), mods);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (keys.isEmpty()) {
+            // The next Tab is an ordinary one.
+            testing::PressKey(Qt::Key(tab), mods);
+            QCOMPARE(QApplication::focusWidget()->objectName(),
+                     tab == Qt::Key_Tab ? QStringLiteral("third") : QStringLiteral("first"));
+        }
+        QCOMPARE(first->text(), QStringLiteral("12"));
     }
 
     // An empty field, or one holding text, is neither 0 nor the lowest

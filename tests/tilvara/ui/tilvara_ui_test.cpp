@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,6 +22,7 @@
 #include <deque>
 
 #include "base/ui/print_preview.h"
+#include "base/ui/start_message.h"
 #include "entry/ui/entry_field.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
@@ -393,6 +395,27 @@ private slots:
         ProgramSettings().endGroup();
     }
 
+    // The first start's status-bar line, which names where the prasna chart
+    // stands, goes once the user sets another location; a later message is
+    // left alone, and a cancelled dialog changes nothing.
+    void startMessageGoesWhenTheLocationChanges() {
+        auto doc = NewDoc();
+        CMainFrame frame(*doc);
+        const QString said = QStringLiteral("Prasna location Chennai, Tamil Nadu, from the computer's time zone");
+        vantaro::ShowStartMessage(frame.statusBar(), said, doc.get(), &CMabrelDoc::prasnaLocationChanged);
+        QCOMPARE(frame.statusBar()->currentMessage(), said);
+        dialogs_.ok = false;
+        QVERIFY(!doc->SetPrasnaLocation());
+        QCOMPARE(frame.statusBar()->currentMessage(), said);
+        dialogs_.ok = true;
+        dialogs_.prasna = PrasnaFieldsOf(PrasnaLocation{});
+        QVERIFY(doc->SetPrasnaLocation());
+        QCOMPARE(frame.statusBar()->currentMessage(), QString());
+        frame.statusBar()->showMessage(QStringLiteral("Saved"));
+        QVERIFY(doc->SetPrasnaLocation());
+        QCOMPARE(frame.statusBar()->currentMessage(), QStringLiteral("Saved"));
+    }
+
     // A first start: no prasna location stored, so the place the computer's
     // time zone names stands in for it (nothing written); a zone that names
     // no place keeps the program's own and asks for one; a stored location
@@ -405,14 +428,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("Paris") << "Europe/Paris"
                                << "Paris" << -2 << -1
-                               << "Prasna location Paris, France, from the computer's time zone \u2014 Chart > Set "
-                                  "Prasna Location to change it";
+                               << "Prasna location Paris, Île-de-France, from the computer's time zone \u2014 "
+                                  "Chart > Set Prasna Location to change it";
         QTest::newRow("New York") << "America/New_York"
                                   << "New York City" << 74 << 5 << QString();
         QTest::newRow("Kolkata") << "Asia/Kolkata"
                                  << "Kolkata" << -88 << -5 << QString();
         QTest::newRow("Sydney") << "Australia/Sydney"
                                 << "Sydney" << -151 << -10 << QString();
+        // An old id of the time-zone database: the city of the zone it is a
+        // link to, named as the heading names it.
+        QTest::newRow("Asia/Calcutta") << "Asia/Calcutta"
+                                       << "Kolkata" << -88 << -5
+                                       << "Prasna location Kolkata, West Bengal, from the computer's time zone "
+                                          "\u2014 Chart > Set Prasna Location to change it";
+        QTest::newRow("US/Pacific") << "US/Pacific"
+                                    << "Los Angeles" << 118 << 8 << QString();
         QTest::newRow("UTC") << "UTC" << QString() << 122 << 8
                              << "The computer's time zone (UTC) names no place: set the prasna location with Chart > "
                                 "Set Prasna Location";
@@ -586,6 +617,78 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    // Typed key by key in each group of the birth-data dialog, with a Tab
+    // pressed out of habit after a full field: the Tab right after the
+    // field moved on by itself does nothing, so the digits that follow land
+    // where the person meant them.  A full field before a West/East or
+    // AM/PM pair moves on to the pair's checked button.
+    void tabAfterAFullFieldDoesNothing_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("fields");  // what OK takes, in the order of `Brief`
+        QTest::newRow("time 10 Tab 05") << int(kCtlHour) << "10\t05"
+                                        << "10:05 PM, zone 1:00, 14/7/1990, 2:20 48:51";
+        QTest::newRow("zone 05 Tab 30") << int(kCtlZoneHours) << "05\t30"
+                                        << "12:05 PM, zone 5:30, 14/7/1990, 2:20 48:51";
+        QTest::newRow("date 15 Tab 1991") << int(kCtlDay) << "15\t1991"
+                                          << "12:05 PM, zone 1:00, 15/7/1991, 2:20 48:51";
+        QTest::newRow("longitude 122 Tab 03") << int(kCtlLongitudeDegrees) << "122\t03"
+                                              << "12:05 PM, zone 1:00, 14/7/1990, 122:03 48:51";
+        QTest::newRow("latitude 37 Tab 54") << int(kCtlLatitudeDegrees) << "37\t54"
+                                            << "12:05 PM, zone 1:00, 14/7/1990, 2:20 37:54";
+    }
+    void tabAfterAFullFieldDoesNothing() {
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, fields);
+        const auto brief = [](const ChartDataFields& f) {
+            return QStringLiteral("%1:%2 %3, zone %4:%5, %6/%7/%8, %9:%10 %11:%12")
+                .arg(f.hour)
+                .arg(f.minute, 2, 10, QLatin1Char('0'))
+                .arg(f.pm ? "PM" : "AM")
+                .arg(f.zoneHours)
+                .arg(f.zoneMinutes, 2, 10, QLatin1Char('0'))
+                .arg(f.day)
+                .arg(f.monthIndex + 1)
+                .arg(f.year)
+                .arg(f.longitudeDegrees)
+                .arg(f.longitudeMinutes, 2, 10, QLatin1Char('0'))
+                .arg(f.latitudeDegrees)
+                .arg(f.latitudeMinutes, 2, 10, QLatin1Char('0'));
+        };
+        for (const bool withNames : {true, false}) {  // Chart Data, Set Transit Data
+            ScriptedPrompter prompter;
+            CChartDataDlg dialog(tilvara::testing::ParisFields(), withNames, prompter);
+            QVERIFY(vantaro::testing::ShowForTyping(dialog));
+            vantaro::testing::ClearField(ControlOf(dialog, start));
+            vantaro::testing::TypeKeys(keys);
+            dialog.accept();
+            QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(brief(dialog.Fields()), fields);
+        }
+    }
+
+    void fullMinuteMovesToTheCheckedHalfOfTheDay() {
+        for (const bool pm : {false, true}) {
+            ScriptedPrompter prompter;
+            ChartDataFields f = tilvara::testing::ParisFields();
+            f.pm = pm;
+            CChartDataDlg dialog(f, true, prompter);
+            QVERIFY(vantaro::testing::ShowForTyping(dialog));
+            vantaro::testing::ClearField(ControlOf(dialog, kCtlMinute));
+            vantaro::testing::TypeKeys(QStringLiteral("45"));
+            QCOMPARE(QApplication::focusWidget(), ControlOf(dialog, pm ? kCtlPm : kCtlAm));
+            // The pair takes no typing: Tab leaves it at once, past the
+            // other button.
+            vantaro::testing::PressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ControlOf(dialog, kCtlZoneHours));
+            // Shift+Tab from the zone hours comes back to the checked one.
+            vantaro::testing::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), ControlOf(dialog, pm ? kCtlPm : kCtlAm));
+        }
+    }
+
     // The dialog shows a chart's fields and gives them back; the place is
     // limited to 32 characters; the zone's side follows the longitude's
     // until it is chosen.
@@ -680,7 +783,9 @@ private slots:
         QCOMPARE(ephem.Fields().interval, EphemerisInterval::kMonthly);
 
         CAboutDlg about;
-        QVERIFY(about.findChild<QLabel*>(QStringLiteral("version"))->text() == QStringLiteral("Version 1.09"));
+        // The version the package and --version say.
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(),
+                 QStringLiteral("Version " VANTARO_VERSION));
     }
 
     // The menus carry the command numbers; the view commands set the mode

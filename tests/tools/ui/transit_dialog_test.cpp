@@ -129,6 +129,14 @@ private slots:
                                          << "61" << true << 2026 << 12 << ten + 59 * 60 << "";
         QTest::newRow("second 99 is 59") << "second"
                                          << "99" << true << 2026 << 12 << ten + 59 << "";
+        // A Tab right after a full field moved on is swallowed: the digits
+        // typed next land where the cursor moved to.
+        QTest::newRow("10 Tab 05 is 10:05") << "hour"
+                                            << "10\t05" << true << 2026 << 12 << ten + 5 * 60 << "";
+        QTest::newRow("1430 Tab 15 is 14:30:15") << "hour"
+                                                 << "1430\t15" << true << 2026 << 12 << 14 * 3600 + 30 * 60 + 15 << "";
+        QTest::newRow("day 31 Tab 14 is 14h") << "day"
+                                              << "31\t14" << true << 2026 << 31 << 14 * 3600 << "";
         QTest::newRow("empty minute refused")
             << "minute"
             << "" << false << 0 << 0 << 0 << "Minute holds no number: please enter a whole number from 0 to 59.";
