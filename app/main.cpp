@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "app/atlas_commands.h"
@@ -53,6 +54,9 @@ void Describe(QCommandLineParser& parser, const QCommandLineOption& nowOption, c
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes a save fail with its reason instead of ending
+    // the program in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QElapsedTimer startup;
     startup.start();
     const QCommandLineOption nowOption(
@@ -87,6 +91,10 @@ int main(int argc, char* argv[]) {
         vantaro::PresentMoment moment;
         if (!vantaro::ParseDateTime(parser.value(nowOption).toStdString(), moment)) {
             std::fprintf(stderr, "vantaro: --now must be YYYY-MM-DDTHH:MM:SS\n");
+            return 2;
+        }
+        if (const std::string problem = vantaro::MomentYearProblem(moment.year); !problem.empty()) {
+            std::fprintf(stderr, "vantaro: --now: %s\n", problem.c_str());
             return 2;
         }
         moment.text = vantaro::LocaleMomentText(moment);

@@ -97,7 +97,9 @@ std::optional<ZoneParts> ParseZone(const std::string& text) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i != text.size()) return std::nullopt;
     if (text.find('-') != std::string::npos) minutes = -std::labs(minutes);
-    if (std::labs(hours) > 24 || std::labs(minutes) > 59) return std::nullopt;
+    if (std::labs(hours) > 14 || std::labs(minutes) > 59 || std::labs(hours) * 60 + std::labs(minutes) > 14 * 60) {
+        return std::nullopt;
+    }
     ZoneParts parts;
     parts.hours = static_cast<int>(hours);
     parts.minutes = static_cast<int>(minutes);

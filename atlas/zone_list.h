@@ -52,8 +52,9 @@ struct ZoneParts {
 
 // Reads an offset text such as "+05:30", "-00:30" or "4:50": hours, a colon
 // and minutes; a '-' anywhere makes the minutes negative.  Nothing when the
-// text does not start with a number or lies outside what a chart file stores
-// (hours within 24, minutes within 59 of zero).
+// text does not start with a number or lies outside the zones a chart can
+// have (minutes within 59 of zero, the whole within 14 hours of Greenwich,
+// as every chart file reader requires).
 std::optional<ZoneParts> ParseZone(const std::string& text);
 
 // What the zone controls show for a chart's abbreviation and zone: the list

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,53 @@ bool WriterEnded(pid_t pid, time_t writtenAt) {
     return start && *start > static_cast<double>(writtenAt) + 2.0;
 }
 
+// The file a path names once every symbolic link on its last component is
+// followed, as the shell's redirection does: a link whose file does not exist
+// yet names that file, which the writer then creates.  Relative links are
+// read from the link's own folder.  False after 40 links in a row (a loop).
+bool FollowLinks(const std::string& path, std::string& target, int& errorCode) {
+    std::filesystem::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat entry {};
+        if (::lstat(current.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) {
+            target = current.lexically_normal().string();
+            return true;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            errorCode = ec.value();
+            return false;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    errorCode = ELOOP;
+    return false;
+}
+
+// Holds an exclusive advisory lock on a folder for as long as it lives, so
+// that appends to files of that folder by several processes (two command
+// lines, a command line and a window) run one after the other: each reads
+// the file only after the previous one has renamed its new content in place.
+// A folder that cannot be opened is not locked; the write then reports its
+// own error.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 std::string FileErrorProblem(FileError error, const std::string& detail) {
@@ -210,7 +259,13 @@ FileBytes ReadWholeFile(const std::string& path, size_t maxBytes) {
 std::string TemporaryNameFor(const std::string& target, pid_t pid, int attempt) {
     const std::filesystem::path path(target);
     const std::string tail = ".writing-" + std::to_string(pid) + "-" + std::to_string(attempt);
-    const std::string file = "." + path.filename().string() + tail;
+    // A long file name is cut so that the temporary name stays within the
+    // file system's limit on a name (every Linux file system: 255 bytes);
+    // the exclusive create of the writer tells two cut names apart.
+    std::string name = path.filename().string();
+    const size_t room = NAME_MAX - 1 - tail.size();
+    if (name.size() > room) name.resize(room);
+    const std::string file = "." + name + tail;
     return path.has_parent_path() ? (path.parent_path() / file).string() : file;
 }
 
@@ -284,10 +339,8 @@ WriteOutcome WriteFileAtomically(const std::string& path, std::span<const uint8_
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
         if (how.links == LinkRule::kRefuse) return fail(FileError::kRefused, "it is a symbolic link");
-        std::error_code ec;
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (ec) return fail(FileError::kCannotOpen, ec.message());
-        target = resolved.string();
+        int linkError = 0;
+        if (!FollowLinks(path, target, linkError)) return fail(FileError::kCannotOpen, SystemError(linkError));
     }
 
     // Keep the permission bits of a file being replaced; a new file gets the
@@ -365,6 +418,17 @@ void SyncFileSystem(const std::string& folder) {
 
 WriteOutcome AppendAsNewLine(const std::string& path, std::span<const uint8_t> bytes) {
     WriteOutcome outcome;
+    // Read, add and rename under the folder's lock: without it two appends
+    // at once both read the old content and the later rename loses the
+    // other's record.
+    std::string target = path;
+    int linkError = 0;
+    if (!FollowLinks(path, target, linkError)) {
+        outcome.error = FileError::kCannotOpen;
+        outcome.detail = SystemError(linkError);
+        return outcome;
+    }
+    const FolderLock lock(FolderOf(target));
     std::vector<uint8_t> content;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {

@@ -69,8 +69,8 @@ enum class Durability { kEachFile, kDeferred };
 
 // What a symbolic link at the target means.
 enum class LinkRule {
-    // The user named this path: the file the link names is replaced (and the
-    // link stays a link).
+    // The user named this path: the file the link names is replaced, or
+    // created when it does not exist yet (and the link stays a link).
     kFollow,
     // The program made the name up inside a folder (batch conversion, a
     // default file name): a link there is refused with kRefused, so that no
@@ -107,12 +107,14 @@ void SyncFileSystem(const std::string& folder);
 // line feed go first, so that the appended text starts a line of its own.
 // The whole new content replaces the file through the atomic writer: on any
 // failure (a full disk included) the file stays byte for byte as it was.
+// Appends run one at a time across processes (an advisory lock on the
+// file's folder), so every append that succeeds keeps its record.
 WriteOutcome AppendAsNewLine(const std::string& path, std::span<const uint8_t> bytes);
 
 // The temporary name the writer uses for `target` in process `pid`, attempt
 // `attempt`: "." + the target's file name + ".writing-PID-N", in the target's
-// folder.  (A target name within about 20 characters of the file system's
-// limit therefore cannot be written.)
+// folder; the file name is cut short when the whole would pass the file
+// system's limit of 255 bytes.
 std::string TemporaryNameFor(const std::string& target, pid_t pid, int attempt);
 
 // The process id in the name of a temporary file the writer makes (or made in

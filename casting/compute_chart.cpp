@@ -45,9 +45,9 @@ namespace {
 
 // The present-moment transit chart: the clock's moment (seconds dropped) at
 // the default location, houses counted from the natal Ascendant.
-void CastPresentTransit(ChartRecord& chart, ChartEngine& engine, const PresentMoment& now) {
+bool CastPresentTransit(ChartRecord& chart, ChartEngine& engine, const PresentMoment& now) {
     chart.transitMomentText = now.text;
-    if (!now.valid) return;
+    if (!now.valid) return true;
     const int32_t u = now.hour * 60 + now.minute + chart.defaultZoneOffset;
     const double t = DayNumber(now.month, now.day, now.year) + u / 1440.0;
     const double T = CenturiesOf(t);
@@ -59,11 +59,12 @@ void CastPresentTransit(ChartRecord& chart, ChartEngine& engine, const PresentMo
     chart.transitSortedBodies = SortBodies(chart.transitPositions);
     chart.transitHouseOccupancy = HouseOccupancy(chart.transitPositions);
     AnalyseTransitChart(chart);
+    return !engine.preciseFailed;
 }
 
 }  // namespace
 
-void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
+bool ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     // Birth moment.
     chart.utSeconds = chart.zoneOffset * 60 + chart.timeOfDay;
     chart.internetBeats = InternetBeats(chart.utSeconds);
@@ -76,6 +77,7 @@ void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     // Positions, motions and the derived orderings.
     engine.ComputePositions(chart.centuries, chart.utSeconds, chart.longitude, chart.latitude,
                             chart.positionSeconds.data(), chart.speeds.data(), chart.tropicalLongitudes.data());
+    const bool birthCast = !engine.preciseFailed;
     chart.siderealMC = engine.SiderealMC();
     for (int i = 0; i < kBodyCount; ++i) chart.positions[i] = (chart.positionSeconds[i] / 60) % kCircleArcMinutes;
     chart.sortedBodies = SortBodies(chart.positions);
@@ -99,7 +101,8 @@ void ComputeChart(ChartRecord& chart, const PresentMoment& now) {
     ComputePanchanga(chart);
 
     // The current transit chart.
-    CastPresentTransit(chart, engine, now);
+    const bool transitCast = CastPresentTransit(chart, engine, now);
+    return birthCast && transitCast;
 }
 
 }  // namespace vantaro

@@ -8,8 +8,10 @@ namespace vantaro {
 // settings and its default location, in a fixed order of steps; the current
 // transit chart is cast for `now` (the computer's local clock) at the
 // default location.  Reads nothing but the record and `now`, and keeps no
-// state between calls.
-void ComputeChart(ChartRecord& chart, const PresentMoment& now);
+// state between calls.  False when the precise ephemeris could not compute
+// the birth moment or the present one (its data files do not cover it): the
+// record's positions are then zeros, never to be shown or saved.
+bool ComputeChart(ChartRecord& chart, const PresentMoment& now);
 
 // The individual steps, for callers that recast part of a chart.
 

@@ -16,7 +16,7 @@ double TransitCenturies(const ChartRecord& chart, int month, int day, int year, 
     return CenturiesOf(DayNumber(month, day, year) + u * kDaysPerSecond);
 }
 
-void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+bool CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                           int32_t localClockSeconds, bool withMotions) {
     const int32_t u = TransitUtSeconds(chart, localClockSeconds);
     const double T = TransitCenturies(chart, month, day, year, localClockSeconds);
@@ -27,6 +27,7 @@ void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int mon
                                     withMotions ? chart.transitSpeeds.data() : nullptr);
     chart.transitPositions[0] = chart.positions[0];
     for (int i = 1; i < kBodyCount; ++i) chart.transitPositions[i] = scratch[i] / 60;
+    return !positionEngine.preciseFailed;
 }
 
 void CompleteTransitChart(ChartRecord& chart) {
@@ -35,14 +36,15 @@ void CompleteTransitChart(ChartRecord& chart) {
     AnalyseTransitChart(chart);
 }
 
-void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+bool CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                       int32_t localClockSeconds) {
-    CastTransitPositions(chart, engine, month, day, year, localClockSeconds);
+    const bool cast = CastTransitPositions(chart, engine, month, day, year, localClockSeconds);
     CompleteTransitChart(chart);
+    return cast;
 }
 
-void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds) {
-    CastTransitChart(chart, EngineFor(chart), month, day, year, localClockSeconds);
+bool ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds) {
+    return CastTransitChart(chart, EngineFor(chart), month, day, year, localClockSeconds);
 }
 
 }  // namespace vantaro

@@ -15,13 +15,15 @@ namespace vantaro {
 // Recasts every transit field of the record except transitMomentText for a
 // local civil date (month 1..12, day 1..31) and local clock time (seconds
 // from local midnight) at the default location.  Of the natal chart only
-// `positions` and the settings are read.
-void ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds);
+// `positions` and the settings are read.  False when the precise ephemeris
+// could not compute the moment (its data files do not cover it): the
+// positions are then not to be shown.
+bool ComputeTransitChart(ChartRecord& chart, int month, int day, int year, int32_t localClockSeconds);
 
 // The same cast with an engine already made from the record's settings
 // (EngineFor), for callers that cast many transit charts in a row, possibly
 // on several threads: it writes nothing outside the record.
-void CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+bool CastTransitChart(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                       int32_t localClockSeconds);
 
 // The moment of a transit cast: UT seconds from 0h UT of the typed local
@@ -36,7 +38,7 @@ double TransitCenturies(const ChartRecord& chart, int month, int day, int year, 
 // transitPositions (sort order, house occupancy, aspect tables, analysis).
 // withMotions false leaves transitSpeeds as they were and gives the same
 // positions faster (the scan's samples need positions only).
-void CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
+bool CastTransitPositions(ChartRecord& chart, const ChartEngine& engine, int month, int day, int year,
                           int32_t localClockSeconds, bool withMotions = true);
 void CompleteTransitChart(ChartRecord& chart);
 

@@ -6,12 +6,14 @@
 #include <regex>
 
 #include "base/file_access.h"
+#include "casting/compute_chart.h"
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
+#include "entry/iso_date_time.h"
 #include "settings/settings_table.h"
 
 namespace vantaro::cli {
@@ -66,8 +68,8 @@ bool ParseUtcOffset(const std::string& text, int& zoneWestMinutes) {
     if (!std::regex_match(text, m, form)) return false;
     const int hours = std::atoi(m[2].str().c_str());
     const int minutes = m[3].matched ? std::atoi(m[3].str().c_str()) : 0;
-    if (hours > 14 || minutes > 59) return false;
     const int east = hours * 60 + minutes;
+    if (minutes > 59 || east > kMaxZoneMinutes) return false;
     zoneWestMinutes = m[1].str() == "+" ? -east : east;
     return true;
 }
@@ -146,9 +148,8 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         if (!ParseDate(o.date, chart.year, chart.month, chart.day)) {
             return OptionError{"--date: '" + o.date + "' is not a date; expected YYYY-MM-DD, a day that exists"};
         }
-        if (birthChart && (chart.year < 1600 || chart.year > 2400)) {
-            return OptionError{"--date: year " + std::to_string(chart.year) +
-                               " is outside 1600..2400; expected YYYY-MM-DD"};
+        if (const std::string problem = MomentYearProblem(chart.year); birthChart && !problem.empty()) {
+            return OptionError{"--date: " + problem + "; expected YYYY-MM-DD"};
         }
     }
     if (!o.time.empty() && !ParseClock(o.time, chart.hour, chart.minute, chart.second)) {
@@ -163,8 +164,8 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
                            "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
     }
     if (o.zoneWestMinutes) {
-        if (*o.zoneWestMinutes < -1440 || *o.zoneWestMinutes > 1440) {
-            return OptionError{"--zone-west-minutes: expected minutes west of Greenwich, -1440..1440"};
+        if (*o.zoneWestMinutes < -kMaxZoneMinutes || *o.zoneWestMinutes > kMaxZoneMinutes) {
+            return OptionError{"--zone-west-minutes: expected minutes west of Greenwich, -840..840"};
         }
         chart.zoneOffset = *o.zoneWestMinutes;
     }
@@ -265,11 +266,34 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     return std::nullopt;
 }
 
+std::optional<OptionError> CastChart(ChartRecord& chart, const PresentMoment& now) {
+    if (ComputeChart(chart, now)) return std::nullopt;
+    return OptionError{PreciseMomentFailure(), kExitFileProblem};
+}
+
+std::optional<OptionError> ChartFileProblem(const ChartOptions& o) {
+    if (o.file.empty()) return std::nullopt;
+    const FileResult<BirthData> birth = ReadBirthDataFile(o.file, o.index);
+    if (!birth.ok()) return OptionError{TerminalText(birth.status.Text()), kExitFileProblem};
+    return std::nullopt;
+}
+
+std::optional<OptionError> ParseMomentOption(const std::string& option, const std::string& text,
+                                             PresentMoment& moment) {
+    if (!ParseDateTime(text, moment)) {
+        return OptionError{option + ": '" + text + "' is not a moment; expected YYYY-MM-DDTHH:MM:SS"};
+    }
+    if (const std::string problem = MomentYearProblem(moment.year); !problem.empty()) {
+        return OptionError{option + ": " + problem + "; expected YYYY-MM-DDTHH:MM:SS"};
+    }
+    return std::nullopt;
+}
+
 std::optional<OptionError> ResolvePresentMoment(const ChartOptions& o, PresentMoment& now) {
     if (o.now.empty()) {
         now = ClockMoment();
-    } else if (!ParseDateTime(o.now, now)) {
-        return OptionError{"--now: '" + o.now + "' is not a moment; expected YYYY-MM-DDTHH:MM:SS"};
+    } else if (auto error = ParseMomentOption("--now", o.now, now)) {
+        return error;
     }
     now.text = LocaleMomentText(now);
     return std::nullopt;

@@ -81,9 +81,24 @@ struct OptionError {
 // `birthChart` is true.
 std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart, bool birthChart);
 
+// For the commands that take the settings of a chart but not its birth data
+// (the ephemeris, the muhurta): a `--file` given must still be a chart file
+// that can be read, or the command fails with exit status 1 before it
+// computes or writes anything.
+std::optional<OptionError> ChartFileProblem(const ChartOptions& options);
+
+// Casts the chart (ComputeChart); a moment the precise ephemeris could not
+// compute is a file problem (exit status 1) whose message names the data
+// package, never a chart of zeros.
+std::optional<OptionError> CastChart(ChartRecord& chart, const PresentMoment& now);
+
+// A moment option (`--now`, `--at`) as YYYY-MM-DDTHH:MM:SS in the years
+// 1600..2400; the usage error names the option.
+std::optional<OptionError> ParseMomentOption(const std::string& option, const std::string& text, PresentMoment& moment);
+
 // The present moment for the run: `--now` (a clock time of the default
-// location), or the computer's clock read in UT and shown in the default
-// location's zone.
+// location, 1600..2400), or the computer's clock read in UT and shown in the
+// default location's zone.
 std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, PresentMoment& now);
 
 // The chart of a command: the options applied, the present moment resolved,

@@ -24,7 +24,10 @@ int RunChart(const ChartCommand& command) {
         std::cerr << "vantaro-cli chart: " << error->message << "\n";
         return error->exitStatus;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli chart: " << error->message << "\n";
+        return error->exitStatus;
+    }
     if (command.json) {
         std::cout << TerminalJson(ChartToJson(chart)) << "\n";
     } else {

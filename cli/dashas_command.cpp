@@ -165,7 +165,10 @@ int RunDashas(const DashasCommand& command) {
         return error->exitStatus;
     }
     const DateFormatter format = MakeDateFormatter(command.dateFormat);
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli dashas: " << error->message << "\n";
+        return error->exitStatus;
+    }
     if (command.listSystems) return ListSystems(chart, command.json);
     if (!command.system.empty()) {
         const std::optional<DashaSystem> system = DashaSystemNamed(command.system);
@@ -208,11 +211,15 @@ void RegisterDashasCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_flag("--json", command->json, "Print the rows as JSON: lords, start and end dates, the running period");
     std::vector<std::string> names;
     for (const DashaSystemInfo& info : DashaSystems()) names.emplace_back(info.name);
-    sub->add_option("--system", command->system,
-                    "List the periods of a dasha system from the first mahadasha to 100 years after the birth")
-        ->check(CLI::IsMember(names));
+    CLI::Option* system =
+        sub->add_option("--system", command->system,
+                        "List the periods of a dasha system from the first mahadasha to 100 years after the birth")
+            ->check(CLI::IsMember(names));
+    // The levels belong to a system's list; without one (the Vimshottari
+    // rows of --level) they would be silently ignored.
     sub->add_option("--levels", command->levels, "With --system: the levels 1 (mahadashas) .. 5 (pranas) listed")
-        ->check(CLI::Range(1, 5));
+        ->check(CLI::Range(1, 5))
+        ->needs(system);
     sub->add_flag("--list-systems", command->listSystems,
                   "List the dasha systems, each with whether its classical condition holds for the chart");
     commands.Add(sub, [command] { return RunDashas(*command); });

@@ -45,7 +45,11 @@ bool ComputedChart(const std::string& command, const ChartOptions& options, Char
         status = error->exitStatus;
         return false;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli " << command << ": " << error->message << "\n";
+        status = error->exitStatus;
+        return false;
+    }
     return true;
 }
 

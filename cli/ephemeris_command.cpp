@@ -49,15 +49,19 @@ int RunEphemeris(const EphemerisCommand& command) {
     PresentMoment now;
     if (auto error = ApplyChartOptions(command.options, chart, false)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
+    }
+    if (auto error = ChartFileProblem(command.options)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
     }
     if (auto error = ResolvePresentMoment(command.options, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     if (auto error = ApplyPlaceOptions(command.options, chart, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     CivilDate start;
     if (auto error = ParseToolStart(command.start, now, start)) {
@@ -132,14 +136,17 @@ int RunGraphicalEphemeris(const GraphicalEphemerisCommand& command) {
     PresentMoment now;
     if (auto error = PrepareChart(command.options, chart, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     CivilDate start;
     if (auto error = ParseToolStart(command.start, now, start)) {
         std::cerr << prefix << *error << "\n";
         return 2;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
+    }
     const GeLayout layout = layoutIt->second;
     const GeTracks tracks = ComputeGeTracks(start, TrackSpecOf(layout), chart);
     const std::vector<GeMark> marks = GeMarks(tracks, layout, command.mode, chart.positions[kAscendant]);

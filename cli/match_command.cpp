@@ -63,8 +63,14 @@ int RunMatch(const MatchCommand& command) {
     // The second chart takes the first one's settings and default location.
     ChartRecord bride = groom;
     static_cast<BirthData&>(bride) = std::move(birth.value);
-    ComputeChart(groom, now);
-    ComputeChart(bride, now);
+    if (auto error = CastChart(groom, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
+    }
+    if (auto error = CastChart(bride, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
+    }
     const MatchResult match = ComputeMatch(groom, bride);
     if (command.json) {
         std::cout << TerminalJson(MatchJson(match, groom)) << "\n";

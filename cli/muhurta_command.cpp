@@ -34,23 +34,27 @@ int RunMuhurta(const MuhurtaCommand& command) {
     ChartRecord options;
     if (auto error = ApplyChartOptions(command.options, options, false)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
+    }
+    if (auto error = ChartFileProblem(command.options)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
     }
     // The default location from the world atlas takes the zone in force now,
     // as it does for every other command.
     PresentMoment now;
     if (auto error = ResolvePresentMoment(command.options, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     if (auto error = ApplyPlaceOptions(command.options, options, now)) {
         std::cerr << prefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     PresentMoment at;
-    if (!ParseDateTime(command.at, at)) {
-        std::cerr << prefix << "--at: '" << command.at << "' is not a moment; expected YYYY-MM-DDTHH:MM:SS\n";
-        return 2;
+    if (auto error = ParseMomentOption("--at", command.at, at)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
     }
     if (at.year < 1900 || at.year > 2100) {
         std::cerr << prefix << "--at: year " << at.year << " is outside 1900..2100\n";

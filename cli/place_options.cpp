@@ -182,6 +182,12 @@ void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
     PresentMoment fixed;
     const bool hasFixed = !nowText.empty() && ParseDateTime(nowText, fixed);
     const SystemZonePlace found = FindSystemZonePlaceInList(SystemZoneId(), RunUtcClock(), hasFixed ? &fixed : nullptr);
+    if (!found.unreadableList.empty()) {
+        // Said once per run: the default location stays 0/0 and UT.
+        std::cerr << "vantaro-cli: the place list " << found.unreadableList
+                  << " could not be read; the default location is 0/0, UT (give --default-lon, --default-lat and "
+                     "--default-utc-offset)\n";
+    }
     if (!found.found) return;
     chart.defaultPlace = found.place;
     chart.defaultLongitude = found.longitude;

@@ -219,7 +219,10 @@ int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << prefix << error->message << "\n";
+        return error->exitStatus;
+    }
 
     CalendarResults results;
     if (sheet == Sheet::kCalendar) {
@@ -230,6 +233,10 @@ int RunSheet(const RenderCommand& command, Sheet sheet, Paper paper) {
         CivilDate start{now.month, now.day, now.year};
         if (!command.start.empty() && !ParseDate(command.start, start.year, start.month, start.day)) {
             std::cerr << prefix << "--start: '" << command.start << "' is not a date; expected YYYY-MM-DD\n";
+            return 2;
+        }
+        if (const std::string problem = MomentYearProblem(start.year); !problem.empty()) {
+            std::cerr << prefix << "--start: " << problem << "; expected YYYY-MM-DD\n";
             return 2;
         }
         results = ScanTripleTransitCalendar(chart, start, kSpans.at(command.span), kIntervals.at(command.interval));
@@ -289,7 +296,10 @@ int RunRender(const RenderCommand& command) {
         std::cerr << "vantaro-cli render: " << error->message << "\n";
         return error->exitStatus;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli render: " << error->message << "\n";
+        return error->exitStatus;
+    }
 
     ChartDisplay display;
     display.colorCharts = command.colors;

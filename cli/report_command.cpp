@@ -78,7 +78,7 @@ int RunReport(const ReportCommand& command) {
     ChartRecord chart;
     PresentMoment now;
     if (auto error = PrepareChart(command.chart, chart, now)) return Fail(error->message, error->exitStatus);
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) return Fail(error->message, error->exitStatus);
 
     options.flags = kReportChartInfo;
     if (command.dashas) options.flags |= kReportDashas;
@@ -98,6 +98,7 @@ int RunReport(const ReportCommand& command) {
     context.formatDate = MakeDateFormatter(dateFormat);
 
     TextReportStatus status;
+    std::string reason;
     if (command.output.empty()) {
         context.lineEnd = "\n";
         const ChartRecord shownChart = ChartForTerminal(chart);
@@ -107,12 +108,13 @@ int RunReport(const ReportCommand& command) {
         std::cout << TerminalText(report.str());
     } else {
         options.fileName = command.output;
-        status = writeTextReportFile(options, document, context);
+        status = writeTextReportFile(options, document, context, &reason);
     }
+    const std::string because = reason.empty() ? std::string() : " (" + reason + ")";
     switch (status) {
         case TextReportStatus::kWritten: return 0;
-        case TextReportStatus::kNotCreated: return Fail("cannot create '" + options.fileName + "'", 1);
-        case TextReportStatus::kWriteFailed: return Fail(kErrorWritingFile, 1);
+        case TextReportStatus::kNotCreated: return Fail("cannot create '" + options.fileName + "'" + because, 1);
+        case TextReportStatus::kWriteFailed: return Fail(kErrorWritingFile + because, 1);
     }
     return 1;
 }

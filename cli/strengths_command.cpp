@@ -100,7 +100,10 @@ int RunStrengths(const StrengthsCommand& command) {
         std::cerr << "vantaro-cli strengths: " << error->message << "\n";
         return error->exitStatus;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli strengths: " << error->message << "\n";
+        return error->exitStatus;
+    }
     const StrengthTable table = ComputeStrengths(chart);
     if (command.json) {
         std::cout << StrengthsJson(table).dump(2) << "\n";

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "casting/compute_chart.h"
+#include "cli/birth_options.h"
 #include "cli/render_pictures.h"
 #include "cli/tool_support.h"
 #include "display/ui/picture_writer.h"
@@ -79,7 +80,7 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
     PresentMoment now;
     if (auto error = PrepareChart(options, chart, now)) {
         std::cerr << kPrefix << error->message << "\n";
-        return 2;
+        return error->exitStatus;
     }
     CivilDate first;
     if (auto error = ParseToolStart(start, now, first)) {
@@ -106,7 +107,10 @@ int RunToolRender(const ToolRenderOptions& tools, const ChartOptions& options, c
         const std::vector<std::string> lines = EphemerisPrintLines(chart, first, *step, dateFormat);
         error = write([&](DrawingSurface& surface) { DrawEphemerisPrint(surface, lines); });
     } else {
-        ComputeChart(chart, now);
+        if (auto failure = CastChart(chart, now)) {
+            std::cerr << kPrefix << failure->message << "\n";
+            return failure->exitStatus;
+        }
         error = write([&](DrawingSurface& surface) {
             DrawGraphicalEphemerisPicture(surface, layout, tools.mode, chart, now, first, dateFormat);
         });

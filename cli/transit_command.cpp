@@ -13,6 +13,7 @@
 #include "cli/influence_text.h"
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
+#include "engine/swiss_ephemeris.h"
 
 namespace vantaro::cli {
 namespace {
@@ -47,14 +48,19 @@ int RunTransit(const TransitCommand& command) {
         std::cerr << "vantaro-cli transit: " << error->message << "\n";
         return error->exitStatus;
     }
-    if (!ParseDateTime(command.at, at)) {
-        std::cerr << "vantaro-cli transit: --at: '" << command.at
-                  << "' is not a moment; expected YYYY-MM-DDTHH:MM:SS\n";
-        return 2;
+    if (auto error = ParseMomentOption("--at", command.at, at)) {
+        std::cerr << "vantaro-cli transit: " << error->message << "\n";
+        return error->exitStatus;
     }
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli transit: " << error->message << "\n";
+        return error->exitStatus;
+    }
     chart.transitMomentText = LocaleMomentText(at);
-    ComputeTransitChart(chart, at.month, at.day, at.year, at.hour * 3600 + at.minute * 60 + at.second);
+    if (!ComputeTransitChart(chart, at.month, at.day, at.year, at.hour * 3600 + at.minute * 60 + at.second)) {
+        std::cerr << "vantaro-cli transit: " << PreciseMomentFailure() << "\n";
+        return kExitFileProblem;
+    }
     if (command.json) {
         std::cout << TerminalJson(ChartToJson(chart)) << "\n";
     } else {

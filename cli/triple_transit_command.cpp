@@ -64,9 +64,16 @@ int RunTripleTransit(const TripleTransitCommand& command) {
                   << "' is not a date; expected YYYY-MM-DD\n";
         return 2;
     }
+    if (const std::string problem = MomentYearProblem(request.start.year); !problem.empty()) {
+        std::cerr << "vantaro-cli triple-transit: --start: " << problem << "; expected YYYY-MM-DD\n";
+        return 2;
+    }
     request.spanDays = kSpans.at(command.span);
     request.samplesPerDay = kIntervals.at(command.interval);
-    ComputeChart(chart, now);
+    if (auto error = CastChart(chart, now)) {
+        std::cerr << "vantaro-cli triple-transit: " << error->message << "\n";
+        return error->exitStatus;
+    }
 
     TripleTransitProgress progress;
     const bool terminal = isatty(STDERR_FILENO) != 0;

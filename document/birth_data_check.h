@@ -12,11 +12,11 @@ namespace vantaro {
 
 // Empty when every number of the birth data is in range; otherwise the first
 // one that is not, in words ("the month 13 is outside 1..12").  Ranges: year
-// 1..9999, month 1..12, day 1..the days of that month by the Gregorian rule
-// (31 February is refused, not cast as 3 March), hour 0..24 (24 is the next
-// midnight), minute and second 0..59, longitude within 180 degrees and
-// latitude within 90 degrees of zero, zone hours within 24 of zero, zone
-// minutes within 59.
+// 1600..2400, month 1..12, day 1..the days of that month by the Gregorian
+// rule (31 February is refused, not cast as 3 March), hour 0..24 (24:00:00
+// is the next midnight, no later), minute and second 0..59, longitude within
+// 180 degrees and latitude within 90 degrees of zero, the zone (hours and
+// minutes together) within 14 hours of Greenwich.
 std::string BirthDataRangeProblem(const BirthData& birth);
 
 // Zone in signed minutes, west positive, from the zone as typed:

@@ -10,6 +10,7 @@
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
 #include "document/vto_file.h"
+#include "engine/swiss_ephemeris.h"
 
 namespace vantaro {
 
@@ -47,17 +48,29 @@ ChartRecord RecastWithBirthData(const ChartRecord& base, const BirthData& birth,
     return chart;
 }
 
+std::optional<ChartRecord> CastWithBirthData(const ChartRecord& base, const BirthData& birth,
+                                             const PresentMoment& now) {
+    ChartRecord chart = base;
+    static_cast<BirthData&>(chart) = birth;
+    if (!ComputeChart(chart, now)) return std::nullopt;
+    return chart;
+}
+
 FileStatus LoadChartFile(const std::string& path, int index, const PresentMoment& now, ChartRecord& chart) {
     const FileResult<BirthData> birth = ReadBirthDataFile(path, index);
     if (!birth.ok()) return birth.status;
-    chart = RecastWithBirthData(chart, birth.value, now);
+    std::optional<ChartRecord> cast = CastWithBirthData(chart, birth.value, now);
+    if (!cast) return FileStatus::Failure(PreciseMomentFailure());
+    chart = std::move(*cast);
     return FileStatus::Success();
 }
 
 FileStatus OpenVtoChart(const std::string& path, const PresentMoment& now, ChartRecord& chart) {
     const FileResult<VtoChart> file = ReadVtoFile(path);
     if (!file.ok()) return file.status;
-    chart = RecastWithBirthData(chart, file.value.birth, now);
+    std::optional<ChartRecord> cast = CastWithBirthData(chart, file.value.birth, now);
+    if (!cast) return FileStatus::Failure(PreciseMomentFailure());
+    chart = std::move(*cast);
     return FileStatus::Success();
 }
 

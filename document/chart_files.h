@@ -4,6 +4,7 @@
 // the step after reading: the chart is computed afresh from the birth data
 // (the positions, speeds and dasha start a file may carry are not trusted).
 
+#include <optional>
 #include <string>
 
 #include "chart/birth_data.h"
@@ -31,6 +32,10 @@ FileResult<BirthData> ReadBirthDataFile(const std::string& path, int index = 0);
 // `base` with its birth data replaced and the whole chart computed for the
 // present moment `now`; the settings and default location of `base` are kept.
 ChartRecord RecastWithBirthData(const ChartRecord& base, const BirthData& birth, const PresentMoment& now);
+
+// The same, or nothing when the precise ephemeris could not compute the
+// chart (PreciseMomentFailure says why): a chart of zeros is never handed on.
+std::optional<ChartRecord> CastWithBirthData(const ChartRecord& base, const BirthData& birth, const PresentMoment& now);
 
 // Reads a chart file of any kind and computes the chart.  On failure `chart`
 // is left exactly as it was.

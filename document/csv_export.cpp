@@ -74,7 +74,10 @@ FileStatus WriteCsvFile(const std::string& path, const ChartRecord& chart) {
     const std::string narrow = Utf8ToCp1252(FormatCsvLine(chart));
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(narrow.data()), narrow.size());
     const WriteOutcome outcome = WriteFileAtomically(path, bytes);
-    if (outcome.error == FileError::kCannotOpen) return FileStatus::Failure("Error opening file");
+    if (outcome.error == FileError::kCannotOpen) {
+        return FileStatus::Failure("Error opening file" +
+                                   (outcome.detail.empty() ? std::string() : " (" + outcome.detail + ")"));
+    }
     if (outcome.error != FileError::kNone) {
         return FileStatus::Failure(
             CannotSaveMessage("CSV file", path, FileErrorProblem(outcome.error, outcome.detail)));

@@ -158,8 +158,9 @@ FileStatus AppendQuickRecord(const std::string& path, const BirthData& birth) {
     const std::string line = Utf8ToCp1252(FormatQuickRecord(birth)) + "\r\n";
     const WriteOutcome outcome = AppendAsNewLine(
         path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
-    if (outcome.error == FileError::kCannotOpen) return FileStatus::Failure("Error opening file");
-    if (outcome.error != FileError::kNone) return FileStatus::Failure("Error Writing File");
+    const std::string because = outcome.detail.empty() ? std::string() : " (" + outcome.detail + ")";
+    if (outcome.error == FileError::kCannotOpen) return FileStatus::Failure("Error opening file" + because);
+    if (outcome.error != FileError::kNone) return FileStatus::Failure("Error Writing File" + because);
     return FileStatus::Success();
 }
 
@@ -189,7 +190,9 @@ FileResult<QuickRecord> ParseQuickLine(std::string_view line) {
     std::string monthWord;
     Scanner dateScan(date);
     dateScan.Word(monthWord) && dateScan.Int(r.day) && dateScan.Int(r.year);
-    r.month = 1;
+    // A month word that names no month refuses the record: read as January
+    // it would cast a chart of another date under the record's name.
+    r.month = 0;
     if (monthWord.size() >= 3) {
         std::string key = monthWord.substr(0, 3);
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -199,6 +202,10 @@ FileResult<QuickRecord> ParseQuickLine(std::string_view line) {
                 break;
             }
         }
+    }
+    if (r.month == 0) {
+        return FileResult<QuickRecord>::Failure("Unknown month \"" + Cp1252ToUtf8(monthWord) +
+                                                "\" in the date: expected Jan..Dec");
     }
     if (r.year < 1600 || r.year > 2400) {
         return FileResult<QuickRecord>::Failure("Year " + std::to_string(r.year) + " Outside of Calculation Range");

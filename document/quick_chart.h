@@ -58,7 +58,8 @@ FileResult<std::vector<std::string>> ListQuickRecords(const std::string& path);
 // Parses one line (narrow code page bytes, without its terminator):
 //   name: columns 0..22 less trailing white space;
 //   columns 23..34 without commas: month word, day, year; the month is found
-//   by the word's first three letters in any letter case (1 when none match);
+//   by the word's first three letters in any letter case; "Unknown month
+//   "XYZ" in the date: expected Jan..Dec" when none match;
 //   "Year %d Outside of Calculation Range" when the year is outside 1600..2400;
 //   columns 35..46: hh:mm:ss and the AM/PM marker; 12 AM is hour 0, 1..11 PM
 //   add 12;

@@ -90,11 +90,13 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
             v.ayanamshaName = entry->name;
         }
     }
+    // The same rules as the command line's: no NaN, no infinity, an epoch
+    // the calendar holds and a value within a circle.
     if (auto text = s.String(k::kUserAyanEpoch)) {
-        if (auto epoch = DecimalSetting(*text)) v.userAyanamshaEpoch = *epoch;
+        if (auto epoch = ParseAyanamshaEpoch(*text)) v.userAyanamshaEpoch = *epoch;
     }
     if (auto text = s.String(k::kUserAyanValue)) {
-        if (auto degrees = DecimalSetting(*text)) v.userAyanamshaDegrees = *degrees;
+        if (auto degrees = ParseAyanamshaValue(*text)) v.userAyanamshaDegrees = *degrees;
     }
 
     const SettingRow* colorRows[] = {&k::kWeak, &k::kStrong, &k::kMalefic, &k::kCombust};

@@ -8,7 +8,7 @@
 namespace vantaro {
 
 TextReportStatus writeTextReportFile(const TextReportOptions& options, const TextReportDocument& document,
-                                     const TextReportContext& context) {
+                                     const TextReportContext& context, std::string* reason) {
     const std::string path = options.fileName.empty() ? std::string(kUntitledReportName) : options.fileName;
     std::ostringstream text;
     const TextReportStatus status = writeTextReport(text, options, document, context);
@@ -16,6 +16,7 @@ TextReportStatus writeTextReportFile(const TextReportOptions& options, const Tex
     const std::string bytes = text.str();
     const WriteOutcome outcome = WriteFileAtomically(
         path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (reason != nullptr) *reason = outcome.detail;
     switch (outcome.error) {
         case FileError::kNone: return TextReportStatus::kWritten;
         case FileError::kCannotOpen:

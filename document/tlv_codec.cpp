@@ -24,6 +24,7 @@ bool DecodeTlvChart(std::span<const uint8_t> bytes, TlvChart& out, TlvShortage& 
         if (!read[field - 1]) {
             shortage.field = field;
             shortage.problem = r.problem();
+            if (field > 1) shortage.magic = t.magic;
             return false;
         }
     }

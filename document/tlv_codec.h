@@ -51,6 +51,7 @@ struct TlvChart {
 struct TlvShortage {
     int field = 0;
     std::string problem;
+    std::string magic;  // field 1 when it was read whole, to tell a file of another kind
 };
 
 // Reads fields 1 to 13 from the start of `bytes`; bytes after field 13 are

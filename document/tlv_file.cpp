@@ -62,6 +62,12 @@ FileResult<BirthData> BirthDataFromTlv(const TlvChart& t, const std::string& fil
         bad = "the universal time is not a usable number of hours";
     } else if (!Plausible(t.zoneHours)) {
         bad = "the time zone is not a usable number of hours";
+    } else if (t.daylightSavingHours < -24 || t.daylightSavingHours > 24) {
+        // Named as itself: a wild value would otherwise surface as the hour
+        // of the local time it shifts ("the hour -32757").
+        return FileResult<BirthData>::Failure(CannotReadMessage(
+            kKind, fileName,
+            "the daylight saving " + std::to_string(t.daylightSavingHours) + " is outside -24..24 hours"));
     } else if (!Plausible(localHours)) {
         bad = "the local time is not a usable number of hours";
     } else if (!Plausible(t.longitudeDegrees)) {

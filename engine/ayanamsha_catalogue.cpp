@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -100,12 +101,13 @@ std::vector<AyanamshaEntry> BuildCatalogue() {
 }
 
 // A whole text as one number: digits with an optional sign and fraction.
+// from_chars also reads "nan" and "inf", which are no number of degrees.
 std::optional<double> WholeNumber(std::string_view text) {
     if (text.empty() || text.front() == '+') text.remove_prefix(text.empty() ? 0 : 1);
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/swiss_ephemeris.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -130,15 +132,45 @@ bool AyanamshaLocked(double julianDayUt, int siderealMode, double userValueDegre
     return swe_get_ayanamsa_ex_ut(julianDayUt, SEFLG_SWIEPH, &ayanamsha, serr) >= 0;
 }
 
+// The first data file in the folders of `folders` (separated by ':' or
+// ';', as the library reads them) that is not a regular file: the library
+// would open a pipe and wait on it for ever.  Empty when there is none.
+std::string IrregularDataFile(const std::string& folders) {
+    size_t from = 0;
+    while (from <= folders.size()) {
+        const size_t end = std::min(folders.find_first_of(":;", from), folders.size());
+        const std::string folder = folders.substr(from, end - from);
+        from = end + 1;
+        if (folder.empty()) continue;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), last; !ec && it != last; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".se1") != 0) continue;
+            std::error_code statError;
+            if (!std::filesystem::is_regular_file(it->path(), statError)) return it->path().string();
+        }
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::optional<std::string> PreciseEphemerisProblem() {
+    if (const std::string odd = IrregularDataFile(FolderInUse()); !odd.empty()) {
+        return "the precise ephemeris needs the files of the Debian package swe-standard-data: " + odd +
+               " is not a regular file";
+    }
     std::lock_guard<std::mutex> lock(LibraryMutex());
     OpenLibraryLocked();
-    // The first and last years the data must cover: the Moon's and the
-    // planets' files of 1600 and of 2400 (the Moon has files of its own).
-    constexpr double kProbeDays[2] = {2305447.5 /* 1600 Jan 1 */, 2597640.5 /* 2400 Jan 1 */};
-    for (const double jd : kProbeDays) {
+    // The data must cover every moment a chart may ask for: the years
+    // 1600..2400 of the local clock, with a zone up to 14 hours either side
+    // (from 1599 Dec 31 10h UT to 2401 Jan 1 14h UT).  The library keeps its
+    // data in files of 600 years each, the Moon in files of its own: a probe
+    // every 50 years from the first moment to the last finds any file missing.
+    constexpr double kFirstDay = 2305446.5 - 1.0;   // 1599 Dec 30
+    constexpr double kLastDay = 2597640.5 + 367.0;  // 2401 Jan 2
+    constexpr double kStepDays = 50.0 * 365.25;
+    for (double jd = kFirstDay;; jd = std::min(jd + kStepDays, kLastDay)) {
         for (const int body : {SE_MOON, SE_SATURN}) {
             double x[6];
             char serr[AS_MAXCH] = {};
@@ -148,8 +180,15 @@ std::optional<std::string> PreciseEphemerisProblem() {
                        FolderInUse();
             }
         }
+        if (jd >= kLastDay) break;
     }
     return std::nullopt;
+}
+
+std::string PreciseMomentFailure() {
+    return "the precise ephemeris could not compute this moment: the files of the Debian package "
+           "swe-standard-data in " +
+           FolderInUse() + " do not cover it";
 }
 
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, PreciseMoment& out,
@@ -192,6 +231,8 @@ std::optional<std::string> PreciseEphemerisProblem() {
         "the precise ephemeris needs the Swiss Ephemeris library (Debian package libswe-dev), "
         "which this build was made without");
 }
+
+std::string PreciseMomentFailure() { return *PreciseEphemerisProblem(); }
 
 bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }
 bool PreciseBodyAt(double, int, bool, double&) { return false; }

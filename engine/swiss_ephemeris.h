@@ -59,4 +59,9 @@ bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitud
 bool PreciseAyanamshaAt(double julianDayUt, int siderealMode, double userValueDegrees, double& ayanamsha,
                         double userEpoch = 2451545.0);
 
+// The message when a chart asked the precise ephemeris for a moment its data
+// files do not cover (a call above returned false): it names the data
+// package and the folder searched.
+std::string PreciseMomentFailure();
+
 }  // namespace vantaro

@@ -43,4 +43,10 @@ bool ParseDateTime(const std::string& text, PresentMoment& moment) {
     return true;
 }
 
+std::string MomentYearProblem(int year) {
+    if (year >= kFirstMomentYear && year <= kLastMomentYear) return std::string();
+    return "year " + std::to_string(year) + " is outside " + std::to_string(kFirstMomentYear) + ".." +
+           std::to_string(kLastMomentYear);
+}
+
 }  // namespace vantaro

@@ -7,6 +7,7 @@
 
 #include "document/handheld_db.h"
 #include "engine/calendar.h"
+#include "fuzz/moment_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FileResult<BirthData> birth = ParseHandheldRecord(bytes, "fuzz.pdb", index);
         if (!birth.ok() && birth.status.messages.empty()) __builtin_trap();
         if (birth.ok() && birth.value.day > DaysInMonth(birth.value.month, birth.value.year)) __builtin_trap();
+        if (birth.ok() && !fuzz::MomentInRange(birth.value)) __builtin_trap();
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "base/text_encoding.h"
 #include "document/birth_data_check.h"
 #include "document/quick_chart.h"
+#include "fuzz/moment_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;
@@ -16,6 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string_view line : SplitTextLines(text)) {
         const FileResult<QuickRecord> record = ParseQuickLine(line);
         if (!record.ok()) continue;
+        // A record is refused unless its month word names a month and its
+        // year is a supported one.
+        if (record.value.month < 1 || record.value.month > 12 || !MomentYearProblem(record.value.year).empty()) {
+            __builtin_trap();
+        }
         const BirthData birth = BirthDataFromQuickRecord(record.value);
         if (!BirthDataRangeProblem(birth).empty() || birth.hour > 23) continue;
         const FileResult<QuickRecord> again = ParseQuickLine(Utf8ToCp1252(FormatQuickRecord(birth)));

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "document/tlv_file.h"
+#include "fuzz/moment_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const FileResult<BirthData> birth = BirthDataFromTlv(tlv.value, "fuzz.tlv");
     if (birth.ok() && (birth.value.minute < 0 || birth.value.minute > 59)) __builtin_trap();
+    if (birth.ok() && !fuzz::MomentInRange(birth.value)) __builtin_trap();
     return 0;
 }

@@ -4,6 +4,7 @@
 // file shows a date of the years 1700..2300 and a clock time within
 // one day, and its chart is cast for that date and time.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SmallChart chart = ChartFromTlv(fields);
     const int year = vantaro::CalendarDate(chart.dayNumber).year;
     const double localHours = chart.universalHours - chart.zone + chart.daylightSaving;
+    // NaN passes every comparison false: it is trapped on its own.
+    if (!std::isfinite(localHours) || !std::isfinite(chart.longitude) || !std::isfinite(chart.latitude)) {
+        __builtin_trap();
+    }
     if (year < 1700 || year > 2300 || localHours < -0.5 / 60.0 || localHours >= 24.0 - 0.5 / 60.0) __builtin_trap();
     if (chart.centuries != SmallCenturies(chart.dayNumber, chart.universalHours)) __builtin_trap();
     ComputeSmallChart(chart);

@@ -1,5 +1,6 @@
 // libFuzzer target: the main program's chart file reader.  A file that reads
-// must hold a date the calendar has, and write back to a file that reads to
+// must hold a date the calendar has and a moment of the supported years,
+// and write back to a file that reads to
 // the same birth data.
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 
 #include "document/vto_file.h"
 #include "engine/calendar.h"
+#include "fuzz/moment_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vantaro;
@@ -17,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (chart.value.birth.day > DaysInMonth(chart.value.birth.month, chart.value.birth.year)) __builtin_trap();
+    if (!fuzz::MomentInRange(chart.value.birth)) __builtin_trap();
     const FileResult<VtoChart> again = ParseVtoChart(SerializeVtoChart(chart.value), "again.vto");
     if (!again.ok()) __builtin_trap();
     const BirthData& a = chart.value.birth;

@@ -31,6 +31,11 @@ constexpr const char* kFieldNames[13] = {
     "daylight saving", "date",          "centuries",  "nutation",  "longitude", "latitude",
 };
 
+// The file type every chart file of this program begins with is not checked
+// on a sound file (older versions may have written others), but a file that
+// fails the checks without it is said to be of another kind.
+constexpr const char* kNotTilvaraFile = "The file is not a Tilvara chart file: it does not begin with TLVR.";
+
 // The first check that fails names the field; later ones add nothing.
 struct Checks {
     std::string error;
@@ -73,7 +78,10 @@ bool DecodeTlv(std::string_view bytes, vantaro::TlvChart& out, std::string& erro
     vantaro::TlvShortage shortage;
     if (!vantaro::DecodeTlvChart(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
                                  f, shortage)) {
-        error = std::string("The chart file is too short: it ends inside the ") + kFieldNames[shortage.field - 1] + ".";
+        error = shortage.field > 1 && shortage.magic != "TLVR"
+                    ? kNotTilvaraFile
+                    : std::string("The chart file is too short: it ends inside the ") +
+                          kFieldNames[shortage.field - 1] + ".";
         return false;
     }
     Checks r;
@@ -115,7 +123,9 @@ bool DecodeTlv(std::string_view bytes, vantaro::TlvChart& out, std::string& erro
     CheckRange(r, "the latitude", f.latitudeDegrees, 90.0);
 
     if (!r.ok()) {
-        error = r.error;
+        // A file of another kind (a main-program .vto) fails somewhere in
+        // its numbers; its first bytes say what it is.
+        error = f.magic != "TLVR" ? kNotTilvaraFile : r.error;
         return false;
     }
     out = std::move(f);

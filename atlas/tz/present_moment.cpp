@@ -68,7 +68,10 @@ SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utc
     const std::string path = placeListPath.empty() ? FindProgramData(kPlaceListName) : placeListPath;
     if (path.empty()) return found;
     const std::optional<WorldAtlas> atlas = WorldAtlas::Load(path);
-    if (!atlas) return found;
+    if (!atlas) {
+        found.unreadableList = path;
+        return found;
+    }
     return FindSystemZonePlace(*atlas, zoneId, utcSeconds, localNow);
 }
 
@@ -116,6 +119,9 @@ std::string SystemZoneMessage(const SystemZonePlace& place, const std::string& w
     std::string lower = what;
     if (!lower.empty() && lower.front() >= 'A' && lower.front() <= 'Z') {
         lower.front() = static_cast<char>(lower.front() - 'A' + 'a');
+    }
+    if (!place.unreadableList.empty()) {
+        return "The place list " + place.unreadableList + " could not be read: set the " + lower + " with " + command;
     }
     const std::string zone = place.zoneId.empty() ? std::string() : " (" + place.zoneId + ")";
     return "The computer's time zone" + zone + " names no place: set the " + lower + " with " + command;

@@ -54,6 +54,9 @@ struct SystemZonePlace {
     int zoneOffset = 0;     // minutes, west positive, daylight saving included
     int dstMinutes = 0;     // the daylight saving within zoneOffset
     std::string zoneName;   // "CEST"
+    // The place list's path when it is there but could not be read (damaged):
+    // not found then says so, instead of a zone that names no place.
+    std::string unreadableList;
 };
 SystemZonePlace FindSystemZonePlace(const WorldAtlas& atlas, const std::string& zoneId, int64_t utcSeconds,
                                     const PresentMoment* localNow = nullptr);

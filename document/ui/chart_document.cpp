@@ -203,11 +203,18 @@ QString CVNTDoc::Title() const {
 // ---- replacing the chart -------------------------------------------------------------------------
 
 void CVNTDoc::ReplaceChart(const BirthData& birth) {
-    chart_ = RecastWithBirthData(chart_, birth, CastMoment());
+    std::optional<ChartRecord> cast = CastWithBirthData(chart_, birth, CastMoment());
+    if (!cast) {
+        WarnPreciseFailure();
+        return;
+    }
+    chart_ = std::move(*cast);
     emit chartLoaded();
     emit chartChanged();
     emit titleChanged(Title());
 }
+
+void CVNTDoc::WarnPreciseFailure() { Warn(prompter_, QString::fromStdString(PreciseMomentFailure())); }
 
 void CVNTDoc::MakePrasnaChart() {
     const PresentMoment now = Now();
@@ -291,7 +298,12 @@ bool CVNTDoc::RunChartData(bool newChart) {
         ReplaceChart(birth);
     } else {
         // The same chart with new birth data: the notes pane keeps its text.
-        chart_ = RecastWithBirthData(chart_, birth, CastMoment());
+        std::optional<ChartRecord> cast = CastWithBirthData(chart_, birth, CastMoment());
+        if (!cast) {
+            WarnPreciseFailure();
+            return false;
+        }
+        chart_ = std::move(*cast);
         emit chartChanged();
         emit titleChanged(Title());
     }
@@ -505,8 +517,13 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
         }
     }
     SyncSettings();
+    const ChartRecord lastGood = chart_;
     ApplyChartSettings();
-    ComputeChart(chart_, CastMoment());
+    if (!ComputeChart(chart_, CastMoment())) {
+        chart_ = lastGood;
+        WarnPreciseFailure();
+        return;
+    }
     emit chartChanged();
 }
 
@@ -520,9 +537,14 @@ void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
     moment.minute = secondsOfDay / 60 % 60;
     moment.second = secondsOfDay % 60;
     moment.text = LocaleMomentText(moment);
+    ChartRecord cast = chart_;
+    cast.transitMomentText = moment.text;
+    if (!ComputeTransitChart(cast, date.month, date.day, date.year, secondsOfDay)) {
+        WarnPreciseFailure();
+        return;
+    }
     transitMoment_ = moment;
-    chart_.transitMomentText = moment.text;
-    ComputeTransitChart(chart_, date.month, date.day, date.year, secondsOfDay);
+    chart_ = std::move(cast);
     emit chartChanged();
 }
 

@@ -173,6 +173,9 @@ private:
     bool ImportTlv(const QString& path);
     bool WriteFile(const QString& path);
     void ReplaceChart(const BirthData& birth);
+    // Says that the precise ephemeris could not compute the chart asked for;
+    // the chart stays as it was.
+    void WarnPreciseFailure();
     void SetModified(bool modified);
     void SetFilePath(const QString& path);
     void AddRecentFile(const QString& path);

@@ -1,8 +1,10 @@
 #include "document/ui/settings_file.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vantaro {
 namespace {
@@ -41,7 +43,26 @@ std::unique_ptr<QSettings> UntouchableStore(const QString& path) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open) : settings_(open()) {
+QString SettingsFile::UserFile(QSettings::Format format, const QString& org, const QString& app) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + org +
+           QLatin1Char('/') + app + (format == QSettings::IniFormat ? QStringLiteral(".ini") : QStringLiteral(".conf"));
+}
+
+SettingsFile::SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open, const QString& filePath) {
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(filePath);
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // A store beside it that is never there: nothing is read, and the
+        // write of any change fails without touching the name.
+        settings_ = UntouchableStore(filePath + QStringLiteral(".not-a-file/settings"));
+        pending_ = QStringLiteral(
+                       "The settings file \"%1\" is not a regular file, so it was not read. The default "
+                       "settings are in use, and changes to them will not be kept.")
+                       .arg(Shown(filePath));
+        writeProblemNoted_ = true;
+        return;
+    }
+    settings_ = open();
     if (settings_->status() == QSettings::FormatError || HoldsBinaryData(settings_->fileName())) {
         const QString path = settings_->fileName();
         const QString bad = path + QStringLiteral(".bad");

@@ -8,6 +8,9 @@
 //     the default settings;
 //   - a store that cannot be written (a read-only folder, a full disk):
 //     changes would silently not be kept.
+//   - a name that is not a regular file (a pipe, a device): opening it could
+//     wait for ever before any window shows.  It is not opened at all; the
+//     program goes on with the default settings and keeps no changes.
 // Each fault gives one notice for the user, once.
 
 #include <QSettings>
@@ -19,9 +22,16 @@ namespace vantaro {
 
 class SettingsFile {
 public:
-    // Opens the store with `open`; `open` is called again after a file that
-    // could not be read was moved aside, to start from an empty store.
-    explicit SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open);
+    // Opens the store with `open`, which reads the file `path`; `open` is
+    // called again after a file that could not be read was moved aside, to
+    // start from an empty store, and not at all when `path` names something
+    // other than a regular file.
+    SettingsFile(const std::function<std::unique_ptr<QSettings>()>& open, const QString& path);
+
+    // The file QSettings reads for the user scope of organisation `org` and
+    // application `app` in `format` (NativeFormat or IniFormat) on Linux:
+    // "<configuration folder>/org/app.conf" or ".ini".
+    static QString UserFile(QSettings::Format format, const QString& org, const QString& app);
 
     QSettings& Settings() { return *settings_; }
     const QSettings& Settings() const { return *settings_; }

@@ -14,14 +14,16 @@ QString KeyPath(const char* group, const char* key) { return QString::fromLatin1
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : file_([] {
-          return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantaro"),
-                                             QStringLiteral("Vantaro"));
-      }),
+    : file_(
+          [] {
+              return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                 QStringLiteral("Vantaro"), QStringLiteral("Vantaro"));
+          },
+          SettingsFile::UserFile(QSettings::NativeFormat, QStringLiteral("Vantaro"), QStringLiteral("Vantaro"))),
       settings_(&file_.Settings()) {}
 
 SettingsStore::SettingsStore(const QString& iniPath)
-    : file_([iniPath] { return std::make_unique<QSettings>(iniPath, QSettings::IniFormat); }),
+    : file_([iniPath] { return std::make_unique<QSettings>(iniPath, QSettings::IniFormat); }, iniPath),
       settings_(&file_.Settings()) {}
 
 StoredSettings SettingsStore::ReadStored() const {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -326,6 +328,74 @@ TEST(AppendAsNewLine, FullDiskLeavesTheFileByteForByte) {
     EXPECT_EQ(outcome.error, FileError::kWriteFailed);
     EXPECT_EQ(FileTextOf(path), old);
     EXPECT_EQ(NamesIn(folder.path()), std::vector<std::string>{"charts.qck"});
+}
+
+// Appends from several processes at once: each reads the file only after
+// the one before has put its new content in place, so none is lost.
+TEST(AppendAsNewLine, AppendsAtOnceFromManyProcessesKeepEveryLine) {
+    ScratchFolder folder;
+    const std::string path = folder.File("places.vta");
+    constexpr int kProcesses = 8;
+    constexpr int kLinesEach = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int i = 0; i < kLinesEach; ++i) {
+                const std::string line = "p" + std::to_string(p) + "-" + std::to_string(i) + "\r\n";
+                if (AppendAsNewLine(path, Bytes(line)).error != FileError::kNone) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string text = FileTextOf(path);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kProcesses * kLinesEach);
+    for (int p = 0; p < kProcesses; ++p) {
+        const std::string last = "p" + std::to_string(p) + "-" + std::to_string(kLinesEach - 1) + "\r\n";
+        EXPECT_NE(text.find(last), std::string::npos) << last;
+    }
+}
+
+// --- Names the shell takes ------------------------------------------------------------
+
+// A link whose file does not exist yet names that file: it is created, and
+// the link stays a link, as the shell's redirection does.
+TEST(AtomicWriter, DanglingLinkTheUserNamedCreatesTheFileItNames) {
+    ScratchFolder folder;
+    fs::create_directory(folder.path() / "charts");
+    fs::create_symlink("charts/new.vto", folder.path() / "named.vto");
+    fs::create_symlink("named.vto", folder.path() / "twice.vto");
+    ASSERT_EQ(WriteFileAtomically(folder.File("twice.vto"), Bytes("new")).error, FileError::kNone);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.File("named.vto"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.File("twice.vto"))));
+    EXPECT_EQ(FileTextOf(folder.File("charts/new.vto")), "new");
+
+    // A loop of links is refused with the system's word for it.
+    fs::create_symlink("loop2.vto", folder.path() / "loop1.vto");
+    fs::create_symlink("loop1.vto", folder.path() / "loop2.vto");
+    const WriteOutcome loop = WriteFileAtomically(folder.File("loop1.vto"), Bytes("x"));
+    EXPECT_EQ(loop.error, FileError::kCannotOpen);
+    EXPECT_EQ(loop.detail, std::strerror(ELOOP));
+}
+
+// A file name up to the file system's limit of 255 bytes is written; the
+// temporary name beside it is cut to fit and still names its writer.
+TEST(AtomicWriter, NamesUpToTheLimitAreWritten) {
+    ScratchFolder folder;
+    for (const size_t length : {size_t{246}, size_t{250}, size_t{255}}) {
+        const std::string name = std::string(length - 4, 'n') + ".vto";
+        ASSERT_EQ(WriteFileAtomically(folder.File(name), Bytes("chart")).error, FileError::kNone) << length;
+        EXPECT_EQ(FileTextOf(folder.File(name)), "chart");
+        const std::string temporary = fs::path(TemporaryNameFor(folder.File(name), 4242, 7)).filename().string();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(WriterOfTemporary(temporary).value_or(0), 4242) << temporary;
+    }
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 }
 
 // Every output command on a disk that is full after one kilobyte (the shell's
-// file size limit, with the signal it sends ignored): each fails, and the
-// file it was to replace or extend keeps every byte.
+// file size limit, whose signal the program ignores so that the write fails
+// as an ordinary error): each fails with the system's reason, and the file it
+// was to replace or extend keeps every byte.
 TEST(CliFilesTest, FullDiskLeavesEveryOutputAsItWas) {
     struct Row {
         const char* file;
@@ -93,8 +94,9 @@ TEST(CliFilesTest, FullDiskLeavesEveryOutputAsItWas) {
         std::string args = row.args;
         args.replace(args.find("%F"), 2, "'" + path + "'");
         const RunResult r = vantaro::testing::RunProgram(
-            std::string("ulimit -f 1; trap '' XFSZ; QT_QPA_PLATFORM=offscreen ") + VANTARO_CLI_PATH, args);
-        EXPECT_EQ(r.status, 1) << row.file;
+            std::string("(ulimit -f 1; QT_QPA_PLATFORM=offscreen ") + VANTARO_CLI_PATH, args + " 2>&1)");
+        EXPECT_EQ(r.status, 1) << row.file << "\n" << r.out;
+        EXPECT_NE(r.out.find("File too large"), std::string::npos) << row.file << "\n" << r.out;
         EXPECT_EQ(Text(path), old) << row.file;
         EXPECT_EQ(NamesIn(scratch.path()), std::vector<std::string>{row.file}) << row.file << ": a stray file";
     }

@@ -36,7 +36,8 @@ bool ExplainsTheFailure(const FileStatus& status, const std::string& path) {
     if (status.messages.empty()) return false;
     const std::string text = status.Text();
     if (text.find(path) != std::string::npos) return true;
-    for (const char* fixed : {"Not A Roventa Database", "Error finding String", "Outside of Calculation Range"}) {
+    for (const char* fixed :
+         {"Not A Roventa Database", "Error finding String", "Outside of Calculation Range", "Unknown month"}) {
         if (text.find(fixed) != std::string::npos) return true;
     }
     return false;

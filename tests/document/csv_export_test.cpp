@@ -138,7 +138,8 @@ TEST(CsvFile, WrittenInTheNarrowCodePage) {
 
 TEST(CsvFile, FolderThatDoesNotExist) {
     const FileStatus status = WriteCsvFile("/nonexistent/folder/chart.csv", SmithChart());
-    EXPECT_EQ(status.messages, std::vector<std::string>{"Error opening file"});
+    // The program's own text, then the system's reason.
+    EXPECT_EQ(status.messages, std::vector<std::string>{"Error opening file (No such file or directory)"});
 }
 
 }  // namespace

@@ -123,11 +123,20 @@ TEST(QuickRecord, MonthWordInAnyLetterCase) {
         const char* word;
         int month;
     };
-    const Case cases[] = {{"sept", 9}, {"SEPT", 9}, {"Sep", 9}, {"dec", 12}, {"xyz", 1}, {"ja", 1}};
+    const Case cases[] = {{"sept", 9}, {"SEPT", 9}, {"Sep", 9}, {"dec", 12}};
     for (const Case& c : cases) {
         std::string date = std::string(c.word) + " 5, 1990";
         date.resize(12, ' ');
         EXPECT_EQ(Parsed(WithColumns(kNewYorkLine, 23, date)).month, c.month) << c.word;
+    }
+    // A word that names no month refuses the record: read as January it
+    // would cast a chart of another date.
+    for (const char* word : {"XYZ", "ja", "J"}) {
+        std::string date = std::string(word) + " 5, 1990";
+        date.resize(12, ' ');
+        const FileResult<QuickRecord> r = ParseQuickLine(WithColumns(kNewYorkLine, 23, date));
+        ASSERT_FALSE(r.ok()) << word;
+        EXPECT_EQ(r.status.Text(), "Unknown month \"" + std::string(word) + "\" in the date: expected Jan..Dec");
     }
 }
 
@@ -216,7 +225,7 @@ TEST(QuickChartFile, AppendOnAFullDiskLeavesTheFileAsItWas) {
     ::setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(full.messages, std::vector<std::string>{"Error Writing File"});
+    EXPECT_EQ(full.messages, std::vector<std::string>{"Error Writing File (File too large)"});
     EXPECT_EQ(FileTextOf(path), before);
     ASSERT_TRUE(AppendQuickRecord(path, NewYorkBirth()).ok());
     const FileResult<std::vector<std::string>> names = ListQuickRecords(path);
@@ -258,7 +267,7 @@ TEST(QuickChartFile, ReadingMessages) {
     EXPECT_EQ(ListQuickRecords(folder.File("missing.qck")).status.messages,
               std::vector<std::string>{"Couldn't open:\n," + folder.File("missing.qck")});
     EXPECT_EQ(AppendQuickRecord(folder.File("no/such/folder.qck"), NewYorkBirth()).messages,
-              std::vector<std::string>{"Error opening file"});
+              std::vector<std::string>{"Error opening file (No such file or directory)"});
 }
 
 TEST(QuickChartFile, ImportRefusesNumbersNoChartCanHave) {

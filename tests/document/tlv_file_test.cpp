@@ -190,6 +190,9 @@ TEST(TlvImport, UnusableNumbersAreRefused) {
         {"huge longitude", [](TlvChart& c) { c.longitudeDegrees = 1e300; }, "longitude"},
         {"latitude beyond the pole", [](TlvChart& c) { c.latitudeDegrees = 120.0; }, "latitude"},
         {"day number far in the past", [](TlvChart& c) { c.julianDay = -2000000000; }, "year"},
+        // Named as itself, not as the hour it would shift the clock to.
+        {"daylight saving of the smallest short", [](TlvChart& c) { c.daylightSavingHours = -32768; },
+         "the daylight saving -32768 is outside -24..24 hours"},
     };
     for (const Case& c : cases) {
         TlvChart t = AsWritten({});

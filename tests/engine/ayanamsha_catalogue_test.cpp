@@ -130,6 +130,17 @@ TEST(AyanamshaCatalogueTest, UserDefinedEpochAndValueAsTyped) {
         {"361", false, false, 0},
         {"23,85", false, false, 0},
         {"", false, false, 0},
+        // No NaN and no infinity, in any spelling or part.
+        {"nan", true, false, 0},
+        {"inf", true, false, 0},
+        {"nan", false, false, 0},
+        {"NAN", false, false, 0},
+        {"-nan", false, false, 0},
+        {"infinity", false, false, 0},
+        {"-inf", false, false, 0},
+        {"nan:00:00", false, false, 0},
+        {"23:nan", false, false, 0},
+        {"23:51:inf", false, false, 0},
     };
     for (const Row& row : rows) {
         const std::optional<double> got = row.epoch ? ParseAyanamshaEpoch(row.text) : ParseAyanamshaValue(row.text);

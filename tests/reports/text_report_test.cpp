@@ -662,7 +662,9 @@ TEST(TextReportFileTest, FileThatCannotBeCreatedGetsNothing) {
     TextReportOptions options = Options(0, 0);
     options.fileName = (TempPath("no_such_folder") / "report.txt").string();
     const TextReportDocument document{chart, kNorthFrame, false};
-    EXPECT_EQ(writeTextReportFile(options, document, TestContext()), TextReportStatus::kNotCreated);
+    std::string reason;
+    EXPECT_EQ(writeTextReportFile(options, document, TestContext(), &reason), TextReportStatus::kNotCreated);
+    EXPECT_EQ(reason, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(options.fileName));
 }
 

@@ -3,8 +3,10 @@
 // said once.  Files in the user's configuration folder (XDG_CONFIG_HOME in a
 // scratch folder) and in files of the test's own.
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -115,6 +117,29 @@ private slots:
             QVERIFY(store.TakeNotice().isEmpty());
         }
         QCOMPARE(Read(path), Junk());
+    }
+
+    // A pipe (or a device) where the settings file belongs is never opened:
+    // opening it would wait for a writer before any window shows.  The
+    // defaults are used, it is said once, and the pipe stays a pipe.
+    void aPipeIsNotOpened() {
+        testing::SettingsFolder folder;
+        const QString path = folder.ConfigFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            SettingsStore store(path);
+            const QString notice = store.TakeNotice();
+            QVERIFY2(notice.contains(QStringLiteral("is not a regular file")), qPrintable(notice));
+            QCOMPARE(store.Read().chartStyle, 1);
+            store.WriteInt(settings_key::kChartStyle, 3);
+            store.Sync();
+            QVERIFY(store.TakeNotice().isEmpty());
+        }
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 
     // Settings that cannot be saved: said at the first save that fails, not

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include <regex>
 
 #include "base/program_data.h"
@@ -65,6 +66,10 @@ std::optional<PrasnaLocation> SystemZonePrasna(int64_t utc, const LocalClock* fi
                                                              fixed->hour, fixed->minute, 0,          std::string()};
     const vantaro::SystemZonePlace found = vantaro::FindSystemZonePlaceInList(vantaro::SystemZoneId(), utc,
                                                                               fixed != nullptr ? &at : nullptr);
+    if (!found.unreadableList.empty()) {
+        std::cerr << "tilvara-cli: the place list " << found.unreadableList
+                  << " could not be read; the prasna location is the program's own default\n";
+    }
     if (!found.found) return std::nullopt;
     return PrasnaLocationOfPlace(found.place, found.longitude, found.latitude, found.zoneOffset + found.dstMinutes,
                                  found.dstMinutes);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QStatusBar>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -49,6 +50,9 @@ void SetNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a save fail with its reason instead of ending
+    // the program in the middle of the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QCommandLineOption nowOption(
         QStringLiteral("now"),
         QStringLiteral("The present moment as a clock time of the prasna location, YYYY-MM-DDTHH:MM (1700..2300); "

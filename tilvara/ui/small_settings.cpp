@@ -22,10 +22,12 @@ std::string StringSetting(QSettings& s, const QString& key) { return s.value(key
 }  // namespace
 
 vantaro::SettingsFile& ProgramSettingsFile() {
-    static vantaro::SettingsFile file([] {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tilvara"),
-                                           QStringLiteral("Tilvara"));
-    });
+    static vantaro::SettingsFile file(
+        [] {
+            return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tilvara"),
+                                               QStringLiteral("Tilvara"));
+        },
+        vantaro::SettingsFile::UserFile(QSettings::IniFormat, QStringLiteral("Tilvara"), QStringLiteral("Tilvara")));
     return file;
 }
 

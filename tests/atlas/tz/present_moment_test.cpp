@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "atlas/tz/present_moment.h"
 
@@ -111,6 +113,19 @@ TEST(PresentMomentTest, PlaceOfTheComputersZoneWithItsZoneNow) {
     EXPECT_EQ(SystemZoneMessage(utc, "Prasna location", "Chart > Set Prasna Location"),
               "The computer's time zone (UTC) names no place: set the prasna location with Chart > Set Prasna "
               "Location");
+}
+
+// A place list that is there but damaged is named, instead of a zone that
+// "names no place" and a default of 0/0 with nothing said.
+TEST(PresentMomentTest, DamagedPlaceListIsSaid) {
+    const std::string path = ::testing::TempDir() + "damaged_places.txt.gz";
+    std::ofstream(path, std::ios::binary) << "\x1f\x8b not a place list";
+    const SystemZonePlace found = FindSystemZonePlaceInList("Europe/Paris", kJuly1At10Ut, nullptr, path);
+    std::remove(path.c_str());
+    EXPECT_FALSE(found.found);
+    EXPECT_EQ(found.unreadableList, path);
+    EXPECT_EQ(SystemZoneMessage(found, "Default location", "Tools > Default Location"),
+              "The place list " + path + " could not be read: set the default location with Tools > Default Location");
 }
 
 }  // namespace

@@ -96,6 +96,10 @@ def main():
     files["vto/month_13.vto"] = vto(month=13)
     files["vto/year_max.vto"] = vto(year=0x7FFFFFFF)
     files["vto/hour_negative.vto"] = vto(hour=-1)
+    # Moments outside the supported years, clock or zone.
+    files["vto/year_9999.vto"] = vto(year=9999)
+    files["vto/hour_24_59.vto"] = vto(hour=24, minute=59)
+    files["vto/zone_minus_24_59.vto"] = vto(zh=-24, zm=-59)
     files["vto/zone_hours_min_int.vto"] = vto(zh=-0x80000000)
     files["vto/latitude_200_degrees.vto"] = vto(lat=12000)
     files["vto/second_99.vto"] = vto(second=99)
@@ -121,6 +125,7 @@ def main():
     files["qck/binary.qck"] = bytes(range(256)) * 2
     files["qck/latitude_95.qck"] = qck(lat="95N43")
     files["qck/day_30_february.qck"] = qck(month="FEB", day=30, year=1947)
+    files["qck/month_xyz.qck"] = qck(month="XYZ")
 
     good_rec = pdb_record()
     files["pdb/empty.pdb"] = b""
