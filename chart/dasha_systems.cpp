@@ -1,6 +1,7 @@
 #include "chart/dasha_systems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/dasha.h"
 #include "chart/divisional.h"
@@ -238,10 +239,11 @@ struct BirthStart {
     double elapsed = 0.0;
 };
 
-BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
-    const int32_t moon = Mod(moonSeconds, kCircleArcSeconds);
-    const int k = moon / kNakshatraSeconds;
-    const double inStar = (moon % kNakshatraSeconds) / static_cast<double>(kNakshatraSeconds);
+BirthStart StartAtBirth(const NakshatraSystem& s, double moonSeconds) {
+    double moon = std::fmod(moonSeconds, static_cast<double>(kCircleArcSeconds));
+    if (moon < 0.0) moon += kCircleArcSeconds;
+    const int k = std::min(static_cast<int>(moon / kNakshatraSeconds), kNakshatraCount - 1);
+    const double inStar = (moon - k * static_cast<double>(kNakshatraSeconds)) / kNakshatraSeconds;
     BirthStart start;
     start.elapsed = inStar;
     switch (s.rule) {
@@ -309,7 +311,7 @@ size_t PeriodsPerMahadasha(int count, int levels) {
 std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const ChartRecord& chart, int levels,
                                                 double untilDay) {
     const double yearDays = DashaYearDays(chart.dashaYear);
-    const BirthStart birth = StartAtBirth(s, chart.positionSeconds[kMoon]);
+    const BirthStart birth = StartAtBirth(s, DashaMoonSeconds(chart));
     const double total = TotalYears(s);
     const double first = chart.dayNumber - birth.elapsed * s.years[static_cast<size_t>(birth.place)] * yearDays;
     // Mahadasha boundaries: the first start plus whole years, so each is one
@@ -455,7 +457,7 @@ int DashaSystemLord(DashaSystem system, int place) {
 DashaBalance DashaBalanceAtBirth(DashaSystem system, const ChartRecord& chart) {
     DashaBalance balance;
     if (const NakshatraSystem* s = NakshatraSystemOf(system)) {
-        const BirthStart birth = StartAtBirth(*s, chart.positionSeconds[kMoon]);
+        const BirthStart birth = StartAtBirth(*s, DashaMoonSeconds(chart));
         const size_t place = static_cast<size_t>(birth.place);
         balance.lord = s->lords[place];
         balance.years = (1.0 - birth.elapsed) * s->years[place];

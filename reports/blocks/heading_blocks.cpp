@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "chart/dasha.h"
 #include "chart/names.h"
 #include "chart/panchanga.h"
 #include "display/drawer_support.h"
@@ -186,7 +187,7 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
     std::string settings = Format("%s Ayanamsha: %d:%02d  ",
                                   AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris).c_str(), ayanamsha / 60,
                                   ayanamsha % 60);
-    settings += doc.chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
+    settings += DashaYearChoiceOf(doc.chart.dashaYear).label;
     settings += "   ";
     settings += c.meanNode ? "Mean Node" : "True Node";
     // A chart of the precise ephemeris says so, so that two printouts of the

@@ -176,14 +176,90 @@ TEST(DashaSystemsTest, AntardashasStartFromTheMahadashaLord) {
     }
 }
 
-TEST(DashaSystemsTest, DashaYearOf360Days) {
-    // Yogini from the middle of Ashwini: 2 years of 360 days left.
-    const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kYogini,
-                                                                BirthWithMoon(kStar / 2, kDashaYear360), 1);
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_DOUBLE_EQ(p[0].start, kBirth - 720.0);
-    EXPECT_DOUBLE_EQ(p[1].start, kBirth + 720.0);
-    EXPECT_DOUBLE_EQ(p[1].end, kBirth + 720.0 + 5 * 360.0);
+TEST(DashaSystemsTest, EveryDashaYearLength) {
+    struct Row {
+        int code;
+        double days;  // one dasha year
+    };
+    // The savana year, the Julian year, the sidereal year (365.256363 days,
+    // as in the Swiss Ephemeris' own sidereal year) and the mean Gregorian year.
+    const Row rows[] = {{kDashaYear360, 360.0},
+                        {kDashaYear36525, 365.25},
+                        {kDashaYearSidereal, 365.256363},
+                        {kDashaYearGregorian, 365.2425}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.days);
+        EXPECT_EQ(DashaYearDays(row.code), row.days);
+        // Yogini from the middle of Ashwini: 2 years left, then Bhadrika's 5.
+        const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kYogini,
+                                                                    BirthWithMoon(kStar / 2, row.code), 1);
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_NEAR(p[0].start, kBirth - 2 * row.days, 1e-6);
+        EXPECT_NEAR(p[1].start, kBirth + 2 * row.days, 1e-6);
+        EXPECT_NEAR(p[1].end, kBirth + 7 * row.days, 1e-6);
+        EXPECT_NEAR(DashaBalanceAtBirth(DashaSystem::kYogini, BirthWithMoon(kStar / 2, row.code)).years, 2.0, 1e-9);
+        // Vimshottari from 0 Ashwini: Ketu's 7 years, Venus's 20, the whole
+        // cycle of 120 years in the classic table.
+        std::array<uint16_t, kDashaTableSize> table{};
+        double start = 0.0;
+        BuildDashaTable(kBirth, 0, row.days, table, start);
+        EXPECT_EQ(table[81], static_cast<uint16_t>(std::lround(7 * row.days)));
+        EXPECT_EQ(table[162], static_cast<uint16_t>(std::lround(27 * row.days)));
+        EXPECT_LT(table[728], DashaCycleDays(row.days));
+    }
+}
+
+// With the precise ephemeris every nakshatra dasha starts from the Moon at
+// its full precision; with the classic one from the whole arc-second the
+// chart stores.  A tenth of an arc-second of the Moon is 7/480000 of Ketu's
+// 7 years: 0.037 days, about 53 minutes.
+TEST(DashaSystemsTest, PreciseChartsStartFromTheUnroundedMoon) {
+    const double moonDegrees = (123456.0 + 0.4) / 3600.0;  // 34 17' 36.4", in Krittika (Sun, Vimshottari)
+    ChartRecord chart = BirthWithMoon(123456);
+    chart.siderealLongitudes[kMoon] = moonDegrees;
+    struct Row {
+        const char* name;
+        int ephemeris;
+        double moonSeconds;  // the Moon the dashas are to start from
+    };
+    const Row rows[] = {{"classic: the stored whole arc-second", kClassicEphemeris, 123456.0},
+                        {"precise: the unrounded Moon", kPreciseEphemeris, moonDegrees * 3600.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        chart.ephemeris = row.ephemeris;
+        EXPECT_DOUBLE_EQ(DashaMoonSeconds(chart), row.moonSeconds);
+        const double passed = (row.moonSeconds - 2 * kStar) / kStar;  // of Krittika
+        for (const DashaSystem system : {DashaSystem::kVimshottari, DashaSystem::kYogini, DashaSystem::kAshtottari,
+                                         DashaSystem::kShattrimshaSama}) {
+            const DashaBalance balance = DashaBalanceAtBirth(system, chart);
+            if (system == DashaSystem::kVimshottari) {
+                EXPECT_NEAR(balance.years, (1.0 - passed) * 6.0, 1e-12);
+            }
+            const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(system, chart, 1);
+            ASSERT_FALSE(p.empty());
+            EXPECT_NEAR(p[0].end, kBirth + balance.years * kJulianYear, 1e-6) << DashaSystemOf(system).name;
+        }
+        std::array<uint16_t, kDashaTableSize> table{};
+        double start = 0.0;
+        BuildDashaTable(kBirth, DashaMoonSeconds(chart), kJulianYear, table, start);
+        EXPECT_NEAR(kBirth - start, passed * 6.0 * kJulianYear, 1e-6);
+    }
+    // The classic and precise starts are 0.4" apart: 0.4 / 48000 of 6 years.
+    chart.ephemeris = kPreciseEphemeris;
+    const double precise = DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).years;
+    chart.ephemeris = kClassicEphemeris;
+    const double classic = DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).years;
+    EXPECT_NEAR((classic - precise) * kJulianYear * 24.0, 0.4 / kStar * 6.0 * kJulianYear * 24.0, 1e-6);
+    // A precise record whose unrounded Moon is not the one it stores (made by
+    // hand, never cast) keeps the stored one; so does one at the end of Revati
+    // stored as 0 Aries keep its unrounded Moon in Revati.
+    chart.ephemeris = kPreciseEphemeris;
+    chart.siderealLongitudes[kMoon] = 0.0;
+    EXPECT_EQ(DashaMoonSeconds(chart), 123456.0);
+    chart.positionSeconds[kMoon] = 0;
+    chart.siderealLongitudes[kMoon] = 359.99995;
+    EXPECT_NEAR(DashaMoonSeconds(chart), 1295999.82, 1e-6);
+    EXPECT_EQ(DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).lord, kMercury);
 }
 
 // The same Vimshottari periods as the classic dasha table, to its whole days.
