@@ -81,7 +81,7 @@ int ListSystems(const ChartRecord& chart, bool json) {
 }
 
 int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, bool json) {
-    const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, levels);
+    const DashaPeriodList periods = SystemDashaPeriods(system, chart, levels);
     const DashaSystemInfo& info = DashaSystemOf(system);
     if (json) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
