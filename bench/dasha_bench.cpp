@@ -36,7 +36,7 @@ void BM_AllSystemsFiveLevels(benchmark::State& state) {
     for (auto _ : state) {
         periods = 0;
         for (const DashaSystemInfo& info : DashaSystems()) {
-            const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(info.system, chart, 5);
+            const DashaPeriodList p = SystemDashaPeriods(info.system, chart, 5);
             periods += p.size();
             benchmark::DoNotOptimize(p.data());
         }
@@ -49,7 +49,7 @@ void BM_OneSystemFiveLevels(benchmark::State& state) {
     const ChartRecord chart = BenchChart();
     const auto system = static_cast<DashaSystem>(state.range(0));
     for (auto _ : state) {
-        const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(system, chart, 5);
+        const DashaPeriodList p = SystemDashaPeriods(system, chart, 5);
         benchmark::DoNotOptimize(p.data());
     }
     state.SetLabel(DashaSystemOf(system).name);

@@ -76,7 +76,8 @@ bool ComputeChart(ChartRecord& chart, const PresentMoment& now) {
 
     // Positions, motions and the derived orderings.
     engine.ComputePositions(chart.centuries, chart.utSeconds, chart.longitude, chart.latitude,
-                            chart.positionSeconds.data(), chart.speeds.data(), chart.tropicalLongitudes.data());
+                            chart.positionSeconds.data(), chart.speeds.data(), chart.tropicalLongitudes.data(),
+                            chart.siderealLongitudes.data());
     const bool birthCast = !engine.preciseFailed;
     chart.siderealMC = engine.SiderealMC();
     for (int i = 0; i < kBodyCount; ++i) chart.positions[i] = (chart.positionSeconds[i] / 60) % kCircleArcMinutes;

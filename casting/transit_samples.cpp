@@ -22,11 +22,9 @@ constexpr int kPreciseGroups[] = {kSun, kMoon, kMars, kMercury, kJupiter, kVenus
 
 // A chart position before its truncation to the arc-minute, arc-minutes
 // 0..21600: the continuous value whose floor is RoundedPositionArcSeconds / 60.
-// That rounding truncates toward zero before it brings a negative sum into the
-// circle, so a negative sum comes out one arc-second above its floor.
 double ArcMinutes(double ayanamshaDeg, double tropicalDeg) {
     const double y = std::fmod(ayanamshaDeg + tropicalDeg + 1.0 / 7200.0, 360.0);
-    return y < 0.0 ? (y + 360.0) * 60.0 + 1.0 / 60.0 : y * 60.0;
+    return y < 0.0 ? (y + 360.0) * 60.0 : y * 60.0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "chart/bhava.h"
 
+#include <cmath>
+
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -58,7 +60,7 @@ void ShripatiBhavas(const BodyArray& positionSeconds, double siderealMC, int32_t
     }
     if (bhavaOfBody[0] == -1) bhavaOfBody[0] = -1 - s;
 
-    for (int k = 0; k < 24; ++k) bhavaPoints[k] = static_cast<int32_t>(N(p[k]) * 3600.0);
+    for (int k = 0; k < 24; ++k) bhavaPoints[k] = static_cast<int32_t>(std::floor(N(p[k]) * 3600.0));
 }
 
 }  // namespace vantaro

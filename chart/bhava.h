@@ -22,7 +22,7 @@ namespace vantaro {
 //                    h + 1 ([0] Ascendant, [6] IC, [12] Descendant, [18] MC),
 //                    [2h + 1] the sandhi between houses h + 1 and h + 2
 // The points are worked out in degrees in a fixed order of operations and
-// truncated to arc-seconds; a body on a sandhi belongs to the following house.
+// rounded down to arc-seconds; a body on a sandhi belongs to the following house.
 void ShripatiBhavas(const BodyArray& positionSeconds, double siderealMC, int32_t bhavaOfBody[10],
                     std::array<int32_t, 24>& bhavaPoints);
 

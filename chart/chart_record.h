@@ -35,9 +35,12 @@ inline constexpr int kChartRowCount = 21;
 inline constexpr int kDashaTableSize = 729;
 
 // Dasha year codes, as the "Day Year" setting stores them: 1 selects 360-day
-// years, any other code 365.25-day years.
+// years, 3 the sidereal year (365.256363 days), 4 the mean Gregorian year
+// (365.2425 days), any other code 365.25-day years.
 inline constexpr int kDashaYear360 = 1;
 inline constexpr int kDashaYear36525 = 2;
+inline constexpr int kDashaYearSidereal = 3;
+inline constexpr int kDashaYearGregorian = 4;
 
 // Settings the chart computation reads (mirrored from the user settings).
 // Every computation takes them from here as plain values.
@@ -49,7 +52,7 @@ struct ChartSettings {
     int32_t language = 1;                 // 1 English, other: Sanskrit names
     bool parivrittiHora = false;          // D2 by the Parivritti scheme
     bool iyerDivisionals = false;         // D11 and D16 by Iyer's rules
-    int32_t dashaYear = kDashaYear36525;  // kDashaYear360 or kDashaYear36525
+    int32_t dashaYear = kDashaYear36525;  // a dasha year code, kDashaYear360 .. kDashaYearGregorian
     int32_t ephemeris = 0;                // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
     // The precise ephemeris' ayanamsha when it is none of the kinds (a mode
     // of the library, the user-defined one); the kind decides otherwise.
@@ -130,6 +133,7 @@ struct ChartRecord : BirthData, ChartSettings, DefaultLocation, TransitChart {
 
     // Diagnostics of the last computation (not part of the chart files).
     std::array<double, 10> tropicalLongitudes{};  // [0] tropical Ascendant, [1..9] apparent bodies, degrees
+    std::array<double, 10> siderealLongitudes{};  // positionSeconds before their rounding, degrees 0..360
     double siderealMC = 0.0;                      // degrees
 
     SignArray& divisionalSigns(int division) { return chartRows[division]; }

@@ -36,10 +36,21 @@ int DashaYears(int lord) { return kYears[Mod(lord, 9)]; }
 int DashaCycleStart(int lord) { return kCycleStart[Mod(lord, 9)]; }
 int LordOfCycleYear(int year) { return kCycleYearLords[Mod(year, 120)]; }
 
-int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
+double DashaMoonSeconds(const ChartRecord& chart) {
+    const double whole = chart.positionSeconds[kMoon];
+    if (chart.ephemeris != kPreciseEphemeris) return whole;
+    const double full = chart.siderealLongitudes[kMoon] * 3600.0;
+    double d = full - whole;
+    if (d > kCircleArcSeconds / 2) d -= kCircleArcSeconds;
+    if (d < -kCircleArcSeconds / 2) d += kCircleArcSeconds;
+    if (!(std::fabs(d) <= 1.0)) return whole;
+    return full >= kCircleArcSeconds ? full - kCircleArcSeconds : full;
+}
+
+int BuildDashaTable(double birthDay, double moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
                     double& start) {
-    const int n = moonSeconds / kNakshatraSeconds;
-    const int32_t r = moonSeconds % kNakshatraSeconds;
+    const int n = static_cast<int>(std::floor(moonSeconds / kNakshatraSeconds));
+    const double r = moonSeconds - n * static_cast<double>(kNakshatraSeconds);
     const int L = Mod(n, 9);
     // The birth falls r/48000 of the way through the first mahadasha.
     start = birthDay - kYears[L] * (r / 48000.0) * yearDays;
@@ -125,8 +136,8 @@ StarSub StarSubLords(int32_t lambda) {
 }
 
 void ComputeDashas(ChartRecord& chart, const PresentMoment& now) {
-    chart.firstDashaLord = BuildDashaTable(chart.dayNumber, chart.positionSeconds[kMoon],
-                                           DashaYearDays(chart.dashaYear), chart.dashaTable, chart.dashaStart);
+    chart.firstDashaLord = BuildDashaTable(chart.dayNumber, DashaMoonSeconds(chart), DashaYearDays(chart.dashaYear),
+                                           chart.dashaTable, chart.dashaStart);
     chart.dashaStartDate = chart.dashaStart - kDateValueEpoch;
     CurrentPeriod(chart, now);
     chart.birthPeriod = BirthPeriod(chart.dayNumber, chart.dashaStart, chart.dashaTable);

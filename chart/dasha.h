@@ -22,23 +22,58 @@ int DashaCycleStart(int lord);
 // Lord whose mahadasha contains whole year 0..119 of a cycle opening with Ketu.
 int LordOfCycleYear(int year);
 
-// Length of one dasha year, days, of a dasha year code: 360 for
-// kDashaYear360, 365.25 for any other code.
-inline double DashaYearDays(int dashaYear) { return dashaYear == kDashaYear360 ? 360.0 : 365.25; }
+// The dasha years a user can choose, in the order Preferences lists them.
+struct DashaYearChoice {
+    int code;           // the "Day Year" code
+    double days;        // length of one dasha year, days
+    const char* text;   // as the command line takes it: "365.25"
+    const char* label;  // as Preferences and the headings show it: "365.25 Day Year"
+};
+inline constexpr DashaYearChoice kDashaYearChoices[] = {
+    {kDashaYear36525, 365.25, "365.25", "365.25 Day Year"},
+    {kDashaYear360, 360.0, "360", "360 Day Year"},
+    // The sidereal year, the default of several programs built on the Swiss
+    // Ephemeris, and the mean year of the Gregorian calendar.
+    {kDashaYearSidereal, 365.256363, "365.256363", "365.256363 Day Year"},
+    {kDashaYearGregorian, 365.2425, "365.2425", "365.2425 Day Year"},
+};
 
-// One 120-year cycle in days for a dasha year of `yearDays` days: 43830 or
-// 43200.
+// The choice of a dasha year code; 365.25 days for any code not listed.
+inline const DashaYearChoice& DashaYearChoiceOf(int dashaYear) {
+    for (const DashaYearChoice& choice : kDashaYearChoices) {
+        if (choice.code == dashaYear) return choice;
+    }
+    return kDashaYearChoices[0];
+}
+
+// Length of one dasha year, days, of a dasha year code: 360 for
+// kDashaYear360, 365.256363 for kDashaYearSidereal, 365.2425 for
+// kDashaYearGregorian, 365.25 for any other code.
+inline double DashaYearDays(int dashaYear) { return DashaYearChoiceOf(dashaYear).days; }
+
+// One 120-year cycle in days for a dasha year of `yearDays` days: 43830,
+// 43200, 43830.76356 or 43829.1.
 inline double DashaCycleDays(double yearDays) { return 120.0 * yearDays; }
+
+// The Moon every nakshatra dasha starts from, sidereal longitude in
+// arc-seconds 0..1296000: with the classic ephemeris the chart's Moon in
+// whole arc-seconds (the classic definition); with the precise ephemeris the
+// Moon at its full precision, as the reference programs built on the same
+// library take it (the rounding alone would move a mahadasha's start by
+// an hour or two).  A record whose unrounded Moon does not round to its
+// stored one (not cast by ComputeChart) keeps the stored one.
+double DashaMoonSeconds(const ChartRecord& chart);
 
 // The table of the 729 sub-sub-period starts of the birth cycle.
 //   birthDay      day number (Julian day, UT) of the birth
-//   moonSeconds   sidereal longitude of the Moon, arc-seconds 0..1295999
-//   yearDays      dasha year, days (360 or 365.25)
+//   moonSeconds   sidereal longitude of the Moon, arc-seconds 0..1296000
+//                 (whole or not)
+//   yearDays      dasha year, days (DashaYearDays)
 //   table         out: start of each sub-sub-period, whole days after `start`
 //                 (rounded; the periods accumulate in double precision)
 //   start         out: day number at which the birth mahadasha began
 // Returns the dasha lord 0..8 of the birth mahadasha.
-int BuildDashaTable(double birthDay, int32_t moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
+int BuildDashaTable(double birthDay, double moonSeconds, double yearDays, std::array<uint16_t, kDashaTableSize>& table,
                     double& start);
 
 // 1 + index of the sub-sub-period that contains day number `day`: the

@@ -1,6 +1,7 @@
 #include "chart/dasha_systems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/dasha.h"
 #include "chart/divisional.h"
@@ -238,10 +239,11 @@ struct BirthStart {
     double elapsed = 0.0;
 };
 
-BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
-    const int32_t moon = Mod(moonSeconds, kCircleArcSeconds);
-    const int k = moon / kNakshatraSeconds;
-    const double inStar = (moon % kNakshatraSeconds) / static_cast<double>(kNakshatraSeconds);
+BirthStart StartAtBirth(const NakshatraSystem& s, double moonSeconds) {
+    double moon = std::fmod(moonSeconds, static_cast<double>(kCircleArcSeconds));
+    if (moon < 0.0) moon += kCircleArcSeconds;
+    const int k = std::min(static_cast<int>(moon / kNakshatraSeconds), kNakshatraCount - 1);
+    const double inStar = (moon - k * static_cast<double>(kNakshatraSeconds)) / kNakshatraSeconds;
     BirthStart start;
     start.elapsed = inStar;
     switch (s.rule) {
@@ -272,29 +274,30 @@ BirthStart StartAtBirth(const NakshatraSystem& s, int32_t moonSeconds) {
 
 // Appends a period and, down to `levels`, its children: each starts from the
 // parent's lord and follows the order, the boundaries computed once from the
-// parent's start and end, the last child ending exactly at the parent's end.
-// The lords travel down as whole ints and are written into the listed period
-// byte by byte where it stands: bytes just written and read back as one word
-// would stall the processor on every one of the million periods.
-void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, std::array<int, 5> lords, int place,
-                  double start, double end, std::vector<SystemDashaPeriod>& out) {
-    lords[static_cast<size_t>(level - 1)] = s.lords[static_cast<size_t>(place)];
-    SystemDashaPeriod& period = out.emplace_back();
-    period.start = start;
-    period.end = end;
-    period.level = static_cast<int8_t>(level);
-    for (size_t i = 0; i < period.lords.size(); ++i) period.lords[i] = static_cast<int8_t>(lords[i]);
-    if (level >= levels) return;
-    const double length = end - start;
-    int years = 0;
-    double childStart = start;
-    for (int j = 0; j < s.count; ++j) {
-        const int p = (place + j) % s.count;
-        years += s.years[static_cast<size_t>(p)];
-        const double childEnd = j == s.count - 1 ? end : start + length * (years / total);
-        AppendPeriod(s, total, levels, level + 1, lords, p, childStart, childEnd, out);
-        childStart = childEnd;
+// parent's start and end, the last child ending exactly at the parent's end
+// (the start of the period that follows them all).  The lords travel down
+// packed as the list keeps them.
+void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, uint32_t lordBits, int place,
+                  double start, double end, DashaPeriodList& out) {
+    lordBits |= static_cast<uint32_t>(s.lords[static_cast<size_t>(place)]) << (4 * (level - 1));
+    if (level >= levels) {
+        out.Leaf(start, level, lordBits);
+        return;
     }
+    const size_t at = out.Open(start, level, lordBits);
+    {
+        const double length = end - start;
+        int years = 0;
+        double childStart = start;
+        for (int j = 0; j < s.count; ++j) {
+            const int p = (place + j) % s.count;
+            years += s.years[static_cast<size_t>(p)];
+            const double childEnd = j == s.count - 1 ? end : start + length * (years / total);
+            AppendPeriod(s, total, levels, level + 1, lordBits, p, childStart, childEnd, out);
+            childStart = childEnd;
+        }
+    }
+    out.Close(at);
 }
 
 size_t PeriodsPerMahadasha(int count, int levels) {
@@ -306,10 +309,9 @@ size_t PeriodsPerMahadasha(int count, int levels) {
     return n;
 }
 
-std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const ChartRecord& chart, int levels,
-                                                double untilDay) {
+DashaPeriodList NakshatraPeriods(const NakshatraSystem& s, const ChartRecord& chart, int levels, double untilDay) {
     const double yearDays = DashaYearDays(chart.dashaYear);
-    const BirthStart birth = StartAtBirth(s, chart.positionSeconds[kMoon]);
+    const BirthStart birth = StartAtBirth(s, DashaMoonSeconds(chart));
     const double total = TotalYears(s);
     const double first = chart.dayNumber - birth.elapsed * s.years[static_cast<size_t>(birth.place)] * yearDays;
     // Mahadasha boundaries: the first start plus whole years, so each is one
@@ -322,12 +324,13 @@ std::vector<SystemDashaPeriod> NakshatraPeriods(const NakshatraSystem& s, const 
         years += s.years[static_cast<size_t>(place)];
         bounds.push_back(first + static_cast<double>(years) * yearDays);
     }
-    std::vector<SystemDashaPeriod> out;
+    DashaPeriodList out;
     out.reserve((bounds.size() - 1) * PeriodsPerMahadasha(s.count, levels));
     for (size_t m = 0; m + 1 < bounds.size(); ++m) {
         const int place = static_cast<int>((static_cast<size_t>(birth.place) + m) % static_cast<size_t>(s.count));
-        AppendPeriod(s, total, levels, 1, {}, place, bounds[m], bounds[m + 1], out);
+        AppendPeriod(s, total, levels, 1, 0, place, bounds[m], bounds[m + 1], out);
     }
+    out.Finish(bounds.back());
     return out;
 }
 
@@ -364,6 +367,17 @@ DashaApplicability Result(bool applicable, std::string reason) { return {applica
 
 }  // namespace
 
+SystemDashaPeriod DashaPeriodList::operator[](size_t place) const {
+    const Stored& s = stored_[place];
+    SystemDashaPeriod p;
+    p.start = s.start;
+    const size_t next = static_cast<size_t>(s.packed >> kNextShift);
+    p.end = next < stored_.size() ? stored_[next].start : last_;
+    p.level = static_cast<int8_t>((s.packed >> kLevelShift) & 7u);
+    for (size_t l = 0; l < p.lords.size(); ++l) p.lords[l] = static_cast<int8_t>((s.packed >> (4 * l)) & 15u);
+    return p;
+}
+
 const std::array<DashaSystemInfo, kDashaSystemCount>& DashaSystems() { return kSystems; }
 
 const DashaSystemInfo& DashaSystemOf(DashaSystem system) {
@@ -379,8 +393,7 @@ std::optional<DashaSystem> DashaSystemNamed(std::string_view name) {
 
 const char* DashaSystemKindName(DashaSystemKind kind) { return kind == DashaSystemKind::kSign ? "sign" : "nakshatra"; }
 
-std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
-                                                  double untilDay) {
+DashaPeriodList SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels, double untilDay) {
     levels = std::clamp(levels, 1, kMaxDashaLevel);
     if (system == DashaSystem::kChara) return CharaSystemPeriods(chart, levels, untilDay);
     if (system == DashaSystem::kNarayana) return NarayanaSystemPeriods(chart, levels, untilDay);
@@ -389,7 +402,7 @@ std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const Char
     return NakshatraPeriods(*s, chart, levels, untilDay);
 }
 
-std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels) {
+DashaPeriodList SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels) {
     return SystemDashaPeriods(system, chart, levels, chart.dayNumber + kListingDays);
 }
 
@@ -455,14 +468,14 @@ int DashaSystemLord(DashaSystem system, int place) {
 DashaBalance DashaBalanceAtBirth(DashaSystem system, const ChartRecord& chart) {
     DashaBalance balance;
     if (const NakshatraSystem* s = NakshatraSystemOf(system)) {
-        const BirthStart birth = StartAtBirth(*s, chart.positionSeconds[kMoon]);
+        const BirthStart birth = StartAtBirth(*s, DashaMoonSeconds(chart));
         const size_t place = static_cast<size_t>(birth.place);
         balance.lord = s->lords[place];
         balance.years = (1.0 - birth.elapsed) * s->years[place];
         return balance;
     }
     // A sign-based system: the mahadasha that contains the birth.
-    const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, 1, chart.dayNumber);
+    const DashaPeriodList periods = SystemDashaPeriods(system, chart, 1, chart.dayNumber);
     for (const SystemDashaPeriod& p : periods) {
         if (p.start <= chart.dayNumber && chart.dayNumber < p.end) {
             balance.lord = p.lords[0];

@@ -13,7 +13,9 @@
 // end and the whole years before it, so no rounding gap opens anywhere.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,20 +73,100 @@ struct SystemDashaPeriod {
     std::array<int8_t, 5> lords{};  // lords of levels 1..level: bodies 1..9 or signs 0..11
 };
 
+// The periods of a listing as SystemDashaPeriods builds them, each kept in
+// 16 bytes: its start, and its level and lords packed with the place of the
+// period whose start is its end (the next period of its level or above).
+// They are handed out as SystemDashaPeriod values, the end being that
+// period's start, the same double, or for the last ones the listing's end.
+// Five levels of all thirteen systems are over a million periods: the
+// smaller record is a third less memory to write.
+class DashaPeriodList {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = SystemDashaPeriod;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = SystemDashaPeriod;
+        Iterator() = default;
+        Iterator(const DashaPeriodList* list, size_t place) : list_(list), place_(place) {}
+        SystemDashaPeriod operator*() const { return (*list_)[place_]; }
+        Iterator& operator++() {
+            ++place_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++place_;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.place_ == b.place_; }
+
+    private:
+        const DashaPeriodList* list_ = nullptr;
+        size_t place_ = 0;
+    };
+
+    size_t size() const { return stored_.size(); }
+    bool empty() const { return stored_.empty(); }
+    SystemDashaPeriod operator[](size_t place) const;
+    SystemDashaPeriod front() const { return (*this)[0]; }
+    SystemDashaPeriod back() const { return (*this)[size() - 1]; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+    // The stored periods, for a benchmark to keep.
+    const void* data() const { return stored_.data(); }
+
+    // Building, in time order, a parent before its children:
+    void reserve(size_t periods) { stored_.reserve(periods); }
+    // The lords of levels 1..5 (each 0..15) as Open takes them.
+    static uint32_t LordBits(const std::array<int, 5>& lords) {
+        return (static_cast<uint32_t>(lords[0]) & 15u) | (static_cast<uint32_t>(lords[1]) & 15u) << 4 |
+               (static_cast<uint32_t>(lords[2]) & 15u) << 8 | (static_cast<uint32_t>(lords[3]) & 15u) << 12 |
+               (static_cast<uint32_t>(lords[4]) & 15u) << 16;
+    }
+    // Appends a period of `level` 1..5 whose lords of levels 1..level are
+    // `lordBits` (the lords below its level 0); returns its place.
+    size_t Open(double start, int level, uint32_t lordBits) {
+        stored_.push_back({start, lordBits | (static_cast<uint64_t>(level) << kLevelShift)});
+        return stored_.size() - 1;
+    }
+    // Appends a period of the lowest level listed: the next period ends it.
+    void Leaf(double start, int level, uint32_t lordBits) {
+        const uint64_t next = stored_.size() + 1;
+        stored_.push_back({start, lordBits | (static_cast<uint64_t>(level) << kLevelShift) | (next << kNextShift)});
+    }
+    // The period at `place` ends where the next period appended after it
+    // (after its children) starts.
+    void Close(size_t place) { stored_[place].packed |= static_cast<uint64_t>(stored_.size()) << kNextShift; }
+    // The end of the periods closed last.
+    void Finish(double end) { last_ = end; }
+
+private:
+    static constexpr int kLevelShift = 20;  // lords: 4 bits each, levels 1..5 in bits 0..19
+    static constexpr int kNextShift = 32;   // the place of the period that ends it
+    struct Stored {
+        double start;     // Julian day (UT)
+        uint64_t packed;  // lords, level and the next place
+    };
+    std::vector<Stored> stored_;
+    double last_ = 0.0;  // Julian day (UT)
+};
+
 // Every period of levels 1..levels (clamped to 1..5) from the first
 // mahadasha (the one running at birth, which began before it) until at least
 // untilDay (Julian day, UT), the cycle repeating as often as needed; in time
 // order, a parent before its first child.  The dasha year is the chart's.
-std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels,
-                                                  double untilDay);
+DashaPeriodList SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels, double untilDay);
 
 // Chara and Narayana dasha's periods as SystemDashaPeriods would list them,
 // built in this form straight from their rules (chart/sign_dashas.cpp).
-std::vector<SystemDashaPeriod> CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
-std::vector<SystemDashaPeriod> NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
+DashaPeriodList CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
+DashaPeriodList NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay);
 
 // The same from the birth until 100 years of 365.25 days after it.
-std::vector<SystemDashaPeriod> SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels);
+DashaPeriodList SystemDashaPeriods(DashaSystem system, const ChartRecord& chart, int levels);
 
 // The periods of exactly one level as a list shows them: from the one that
 // contains the birth to the end of the listing (100 years after the birth),

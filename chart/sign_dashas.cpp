@@ -68,32 +68,58 @@ int Prefer(int a, int b) { return a > b ? 1 : (a < b ? -1 : 0); }
 // One dasha's sub-period signs for each sign of the period above it.
 using SubOrders = std::array<std::array<int, 12>, 12>;
 
+// The two forms a listing is built in: the sign dashas' own periods, and
+// the common list of every system.  Put appends a period and returns its
+// place (a period of the lowest level listed is ended by the next one);
+// Done is told when its children are all in; Finish gets the end of the
+// last mahadasha.
+size_t Put(std::vector<SignDashaPeriod>& out, int level, const std::array<int, 5>& signs, double start, double end,
+           bool) {
+    out.push_back(SignDashaPeriod{level, signs, start, end});
+    return out.size() - 1;
+}
+void Done(std::vector<SignDashaPeriod>&, size_t) {}
+void Finish(std::vector<SignDashaPeriod>&, double) {}
+size_t Put(DashaPeriodList& out, int level, const std::array<int, 5>& signs, double start, double, bool leaf) {
+    if (!leaf) return out.Open(start, level, DashaPeriodList::LordBits(signs));
+    out.Leaf(start, level, DashaPeriodList::LordBits(signs));
+    return 0;
+}
+void Done(DashaPeriodList& out, size_t place) { out.Close(place); }
+void Finish(DashaPeriodList& out, double end) { out.Finish(end); }
+
 // Appends the period and, down to `levels`, its twelve equal children, each
 // boundary computed once and shared by the child that ends and the next.
-// `make` fills the caller's period, in place, from (level, signs, start, end).
-template <class Period, class Make>
-void AppendPeriod(std::vector<Period>& out, const Make& make, const SubOrders& sub, int levels, int level,
-                  std::array<int, 5> signs, double start, double end) {
-    make(out.emplace_back(), level, signs, start, end);
-    if (level >= levels) return;
-    const int parent = signs[static_cast<size_t>(level - 1)];
-    const double span = end - start;
-    double childStart = start;
-    for (int i = 0; i < 12; ++i) {
-        const double childEnd = i == 11 ? end : start + span * (i + 1) / 12.0;
-        signs[static_cast<size_t>(level)] = sub[static_cast<size_t>(parent)][static_cast<size_t>(i)];
-        AppendPeriod(out, make, sub, levels, level + 1, signs, childStart, childEnd);
-        childStart = childEnd;
+// Signs below the period's level are 0.
+template <class Out>
+void AppendPeriod(Out& out, const SubOrders& sub, int levels, int level, std::array<int, 5> signs, double start,
+                  double end) {
+    if (level >= levels) {
+        Put(out, level, signs, start, end, true);
+        return;
     }
+    const size_t at = Put(out, level, signs, start, end, false);
+    {
+        const int parent = signs[static_cast<size_t>(level - 1)];
+        const double span = end - start;
+        double childStart = start;
+        for (int i = 0; i < 12; ++i) {
+            const double childEnd = i == 11 ? end : start + span * (i + 1) / 12.0;
+            signs[static_cast<size_t>(level)] = sub[static_cast<size_t>(parent)][static_cast<size_t>(i)];
+            AppendPeriod(out, sub, levels, level + 1, signs, childStart, childEnd);
+            childStart = childEnd;
+        }
+    }
+    Done(out, at);
 }
 
 // The periods of a sign dasha whose mahadashas run through `order` from the
 // birth: the first cycle with each sign's years, the second with twelve minus
 // them, then the two cycles again until `untilDay`.  A sign of no years in a
 // cycle has no period there.
-template <class Period, class Make>
-std::vector<Period> SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order, const SubOrders& sub,
-                                     int levels, double untilDay, const Make& make) {
+template <class Out>
+Out SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order, const SubOrders& sub, int levels,
+                     double untilDay) {
     levels = std::clamp(levels, 1, kMaxLevels);
     std::array<int, 12> firstYears{};
     for (size_t i = 0; i < 12; ++i) firstYears[i] = SignDashaYears(chart, order[i]);
@@ -130,13 +156,14 @@ std::vector<Period> SignDashaPeriods(const ChartRecord& chart, const std::array<
 
     size_t perMaha = 0;  // periods of all levels under one mahadasha, itself included
     for (int level = 1, count = 1; level <= levels; ++level, count *= 12) perMaha += static_cast<size_t>(count);
-    std::vector<Period> out;
+    Out out;
     out.reserve(mahas.size() * perMaha);
     for (const Maha& maha : mahas) {
         std::array<int, 5> signs{};
         signs[0] = maha.sign;
-        AppendPeriod(out, make, sub, levels, 1, signs, maha.start, maha.end);
+        AppendPeriod(out, sub, levels, 1, signs, maha.start, maha.end);
     }
+    if (!mahas.empty()) Finish(out, mahas.back().end);
     return out;
 }
 
@@ -288,21 +315,6 @@ void NarayanaOrders(const ChartRecord& chart, std::array<int, 12>& order, SubOrd
     order = NarayanaOrder(chart, NarayanaSeed(chart));
 }
 
-void MakeSignPeriod(SignDashaPeriod& p, int level, const std::array<int, 5>& signs, double start, double end) {
-    p = SignDashaPeriod{level, signs, start, end};
-}
-
-// The common period of every dasha system, filled where it stands in the
-// list: the long lists of five levels are not copied from one form into the
-// other (and the signs' bytes are not read back as one word just after
-// being written one by one, which stalls the processor).
-void MakeSystemPeriod(SystemDashaPeriod& p, int level, const std::array<int, 5>& signs, double start, double end) {
-    p.start = start;
-    p.end = end;
-    p.level = static_cast<int8_t>(level);
-    for (size_t i = 0; i < p.lords.size(); ++i) p.lords[i] = static_cast<int8_t>(signs[i]);
-}
-
 }  // namespace
 }  // namespace vantaro::jaimini
 
@@ -312,28 +324,28 @@ std::vector<SignDashaPeriod> CharaDashaPeriods(const ChartRecord& chart, int lev
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::CharaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<SignDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSignPeriod);
+    return jaimini::SignDashaPeriods<std::vector<SignDashaPeriod>>(chart, order, sub, levels, untilDay);
 }
 
 std::vector<SignDashaPeriod> NarayanaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::NarayanaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<SignDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSignPeriod);
+    return jaimini::SignDashaPeriods<std::vector<SignDashaPeriod>>(chart, order, sub, levels, untilDay);
 }
 
-std::vector<SystemDashaPeriod> CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
+DashaPeriodList CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::CharaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<SystemDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSystemPeriod);
+    return jaimini::SignDashaPeriods<DashaPeriodList>(chart, order, sub, levels, untilDay);
 }
 
-std::vector<SystemDashaPeriod> NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
+DashaPeriodList NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::NarayanaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<SystemDashaPeriod>(chart, order, sub, levels, untilDay, jaimini::MakeSystemPeriod);
+    return jaimini::SignDashaPeriods<DashaPeriodList>(chart, order, sub, levels, untilDay);
 }
 
 }  // namespace vantaro

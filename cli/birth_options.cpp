@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <regex>
 
 #include "base/file_access.h"
 #include "casting/compute_chart.h"
+#include "chart/dasha.h"
 #include "cli/present_moment.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
@@ -53,6 +55,17 @@ const std::string& AyanamshaForms() {
     static const std::string forms =
         "lahiri|fagan-bradley|kp|raman|yukteswar|tropical|custom or " + RangeText(setting::kAyanamsha) +
         "; with --ephemeris precise also every name `ayanamshas` lists (true-chitra, lahiri-icrc, ..., user)";
+    return forms;
+}
+
+// The dasha years the option takes, joined: "365.25, 360, 365.256363 or 365.2425".
+std::string YearDaysForms(const char* between, const char* beforeLast) {
+    std::string forms;
+    const size_t count = std::size(kDashaYearChoices);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) forms += i + 1 == count ? beforeLast : between;
+        forms += kDashaYearChoices[i].text;
+    }
     return forms;
 }
 
@@ -111,7 +124,7 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
                    "User-defined ayanamsha (--ayanamsha user): its value at the epoch, decimal degrees or "
                    "D:MM:SS.s, carried forward by the precession");
     app.add_option("--node", o.node, "true|mean");
-    app.add_option("--year-days", o.yearDays, "Dasha year length: 365.25|360");
+    app.add_option("--year-days", o.yearDays, "Dasha year length, days: " + YearDaysForms("|", "|"));
     app.add_option("--node7th", o.node7th, "Nodes cast a 7th-house aspect: on|off");
     app.add_flag("--parivritti-hora", o.parivrittiHora, "Parivritti variant of the hora chart");
     app.add_flag("--iyer", o.iyer, "Iyer variant of the divisional charts");
@@ -196,9 +209,12 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         return OptionError{"--language: expected english or sanskrit"};
     }
     chart.language = o.language == "english" ? 1 : 2;
-    if (o.yearDays != "365.25" && o.yearDays != "360") return OptionError{"--year-days: expected 365.25 or 360"};
-
-    chart.dashaYear = o.yearDays == "360" ? kDashaYear360 : kDashaYear36525;
+    const DashaYearChoice* year = nullptr;
+    for (const DashaYearChoice& choice : kDashaYearChoices) {
+        if (o.yearDays == choice.text) year = &choice;
+    }
+    if (year == nullptr) return OptionError{"--year-days: expected " + YearDaysForms(", ", " or ")};
+    chart.dashaYear = year->code;
     if (o.ephemeris != "classic" && o.ephemeris != "precise") {
         return OptionError{"--ephemeris: expected classic or precise"};
     }

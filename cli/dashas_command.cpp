@@ -84,7 +84,7 @@ int ListSystems(const ChartRecord& chart, bool json) {
 // `nowDay`: the present moment as the dasha pane takes it, Julian day; a
 // period of any level that contains it is "current".
 int ListSystemPeriods(const ChartRecord& chart, DashaSystem system, int levels, bool json, double nowDay) {
-    const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, levels);
+    const DashaPeriodList periods = SystemDashaPeriods(system, chart, levels);
     const DashaSystemInfo& info = DashaSystemOf(system);
     if (json) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/dasha.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "settings/prefs_values.h"
 
@@ -67,7 +68,7 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (auto style = Checked(s, k::kChartStyle)) v.chartStyle = *style;
     if (auto flag = Checked(s, k::kContDasha)) v.contemporaryDashas = *flag != 0;
     if (auto system = Checked(s, k::kDashaSystem)) v.dashaSystem = *system;
-    if (auto year = Checked(s, k::kDayYear)) v.dashaYear = *year == kDashaYear360 ? kDashaYear360 : kDashaYear36525;
+    if (auto year = Checked(s, k::kDayYear)) v.dashaYear = DashaYearChoiceOf(*year).code;
     if (auto kind = Checked(s, k::kAyanamsha)) v.ayanamsha = *kind;
     if (auto offset = Checked(s, k::kAyanOffset)) v.ayanamshaOffset = *offset;
     if (auto node = Checked(s, k::kNode)) v.meanNode = *node == 1;

@@ -33,7 +33,7 @@ struct VantaroSettings {
     int chartStyle = setting::kChartStyle.defaultValue;  // 1..4
     bool contemporaryDashas = setting::kContDasha.defaultValue != 0;
     int dashaSystem = setting::kDashaSystem.defaultValue;     // the dasha pane's DashaSystem, 0..12
-    int dashaYear = setting::kDayYear.defaultValue;           // kDashaYear360 or kDashaYear36525
+    int dashaYear = setting::kDayYear.defaultValue;           // a dasha year code (chart/dasha.h)
     int ayanamsha = setting::kAyanamsha.defaultValue;         // 1..7
     int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds 0..108000
     bool meanNode = setting::kNode.defaultValue == 1;
@@ -80,7 +80,7 @@ struct StoredSettings {
 // location or zone no chart can have), as does a block shorter than its
 // row's size; in "CurState" a view without a page, a chart kind outside
 // 0..22 or a dasha level outside 1..4 each count as absent alone.  Any "Day
-// Year" other than 1 is a 365.25-day year.  An "Ayanamsha Name" that is not
+// Year" other than 1, 3 and 4 is a 365.25-day year.  An "Ayanamsha Name" that is not
 // an ayanamsha of the precise ephemeris alone counts as absent, as does a
 // user-defined epoch or value that is no decimal number.
 VantaroSettings SettingsFromStore(const StoredSettings& stored);

@@ -66,7 +66,7 @@ double ChartEngine::AyanamshaAt(double T) const {
 }
 
 void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t latitude, int32_t positions[10],
-                                          int32_t motions[10], double tropical[10]) {
+                                          int32_t motions[10], double tropical[10], double sidereal[10]) {
     PreciseMoment m;
     preciseFailed = !PreciseMomentOf(*this, T, m);
     if (preciseFailed) {
@@ -74,6 +74,7 @@ void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t l
             positions[i] = 0;
             if (motions != nullptr) motions[i] = 0;
             if (tropical != nullptr) tropical[i] = 0.0;
+            if (sidereal != nullptr) sidereal[i] = 0.0;
         }
         return;
     }
@@ -86,18 +87,68 @@ void ChartEngine::ComputePrecisePositions(double T, int32_t longitude, int32_t l
     obliquity = m.trueObliquity * kRad;
     const double A = -m.ayanamsha;
     m.longitude[0] = Ascendant(theta, m.trueObliquity, latitude / 60.0);
-    siderealMC = NormaliseDegrees(Midheaven(theta, m.trueObliquity) + A);
-    for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(A, m.longitude[i]);
+    const double mc = Midheaven(theta, m.trueObliquity);
+
+    // Sidereal longitudes, speeds and house points as the library's sidereal
+    // mode gives them, so that the positions are those of the programs built
+    // on the same library to the arc-second; tropical charts take the
+    // tropical ones.  The house points are this program's own, moved as the
+    // library's sidereal mode moves its own (the ayanamsha for most modes);
+    // a shift far from the ayanamsha (the library turns the Ascendant within
+    // the polar circles) leaves the plain ayanamsha.
+    double lambda[10];
+    double speed[10];
+    double ascendantShift = A;
+    double midheavenShift = A;
+    const PreciseMode p = PreciseModeOf(*this);
+    PreciseSiderealMoment s;
+    if (p.mode == kNoSiderealMode) {
+        for (int i = 1; i < 10; ++i) {
+            lambda[i] = m.longitude[i];
+            speed[i] = m.speed[i];
+        }
+    } else if (!PreciseSiderealAt(PreciseDay(T), p.mode, p.userValue, meanNode, latitude / 60.0, -longitude / 60.0, s,
+                                  p.userEpoch)) {
+        preciseFailed = true;
+        for (int i = 0; i < 10; ++i) {
+            positions[i] = 0;
+            if (motions != nullptr) motions[i] = 0;
+            if (tropical != nullptr) tropical[i] = 0.0;
+            if (sidereal != nullptr) sidereal[i] = 0.0;
+        }
+        return;
+    } else {
+        for (int i = 1; i < 10; ++i) {
+            lambda[i] = s.longitude[i];
+            speed[i] = s.speed[i];
+        }
+        constexpr double kLargestShiftDeg = 0.1;  // from the ayanamsha
+        if (std::fabs(std::remainder(s.ascendantShift - A, 360.0)) < kLargestShiftDeg)
+            ascendantShift = s.ascendantShift;
+        if (std::fabs(std::remainder(s.midheavenShift - A, 360.0)) < kLargestShiftDeg)
+            midheavenShift = s.midheavenShift;
+    }
+    lambda[0] = NormaliseDegrees(m.longitude[0] + ascendantShift);
+    speed[0] = 0.0;
+    siderealMC = NormaliseDegrees(mc + midheavenShift);
+
+    for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(0.0, lambda[i]);
     if (tropical != nullptr) {
         for (int i = 0; i < 10; ++i) tropical[i] = m.longitude[i];
     }
+    if (sidereal != nullptr) {
+        for (int i = 0; i < 10; ++i) sidereal[i] = lambda[i];
+    }
     if (motions == nullptr) return;
-    for (int i = 1; i < 10; ++i) motions[i] = TruncToInt((m.speed[i] + kHalfArcSecondDeg) * 3600.0);
+    for (int i = 1; i < 10; ++i) motions[i] = TruncToInt((speed[i] + kHalfArcSecondDeg) * 3600.0);
     motions[0] = TruncToInt(std::fmod(A + kHalfArcSecondDeg, 360.0) * 3600.0);
 }
 
 int32_t RoundedPositionArcSeconds(double ayanamshaDeg, double tropicalDeg) {
-    const int32_t x = TruncToInt(std::fmod(ayanamshaDeg + tropicalDeg + kHalfArcSecondDeg, 360.0) * 3600.0);
+    // Rounded down, also when the sum lies below 0 before it is brought into
+    // the circle: truncating toward zero there would store the position one
+    // arc-second high, and Ketu would no longer sit 180 degrees from Rahu.
+    const int32_t x = TruncToInt(std::floor(std::fmod(ayanamshaDeg + tropicalDeg + kHalfArcSecondDeg, 360.0) * 3600.0));
     const int32_t p = x < 0 ? x + kCircleArcSeconds : x;
     return p % kCircleArcSeconds;
 }
@@ -121,9 +172,10 @@ double Midheaven(double thetaDeg, double epsilonDeg) {
 }
 
 void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude,
-                                   int32_t positions[10], int32_t motions[10], double tropical[10]) {
+                                   int32_t positions[10], int32_t motions[10], double tropical[10],
+                                   double sidereal[10]) {
     if (ephemeris == kPreciseEphemeris) {
-        ComputePrecisePositions(T, longitude, latitude, positions, motions, tropical);
+        ComputePrecisePositions(T, longitude, latitude, positions, motions, tropical, sidereal);
         return;
     }
     // Greenwich mean sidereal time at 0h UT of J2000.0 (6.697374558 h) plus
@@ -150,6 +202,9 @@ void ChartEngine::ComputePositions(double T, int32_t utSeconds, int32_t longitud
     for (int i = 0; i < 10; ++i) positions[i] = RoundedPositionArcSeconds(A, B1[i]);
     if (tropical != nullptr) {
         for (int i = 0; i < 10; ++i) tropical[i] = B1[i];
+    }
+    if (sidereal != nullptr) {
+        for (int i = 0; i < 10; ++i) sidereal[i] = NormaliseDegrees(A + B1[i]);
     }
     if (motions == nullptr) return;
     for (int i = 1; i < 10; ++i) {

@@ -89,9 +89,11 @@ struct ChartEngine {
     //              nullptr for positions alone (the same positions, faster)
     //   tropical   optional out: [0] the tropical Ascendant, [1..9] the
     //              apparent tropical longitudes of the moment, degrees
+    //   sidereal   optional out: the positions before their rounding,
+    //              degrees 0..360 ([0] the Ascendant)
     // Sets ramc, obliquity and siderealMC.
     void ComputePositions(double T, int32_t utSeconds, int32_t longitude, int32_t latitude, int32_t positions[10],
-                          int32_t motions[10], double tropical[10] = nullptr);
+                          int32_t motions[10], double tropical[10] = nullptr, double sidereal[10] = nullptr);
 
     // Sidereal longitudes of bodies 1..9, arc-seconds truncated (not rounded),
     // at T Julian centuries from J2000.0; out[0] = 0.  Evaluated as
@@ -117,13 +119,14 @@ struct ChartEngine {
 
 private:
     void ComputePrecisePositions(double T, int32_t longitude, int32_t latitude, int32_t positions[10],
-                                 int32_t motions[10], double tropical[10]);
+                                 int32_t motions[10], double tropical[10], double sidereal[10]);
 };
 
 // A chart position: the ayanamsha (negated, degrees) added to a tropical
 // longitude (degrees), rounded to the nearest arc-second by adding half an
-// arc-second and truncating, brought into 0..1295999.  A body at
-// 359 59' 59.8" is stored as 0.
+// arc-second and rounding down (also when the sum is below 0 before it is
+// brought into the circle), brought into 0..1295999.  A body at
+// 359 59' 59.8" is stored as 0; Ketu's stored value is Rahu's plus 648000.
 int32_t RoundedPositionArcSeconds(double ayanamshaDeg, double tropicalDeg);
 
 // Tropical Ascendant, degrees in [0, 360), from the local sidereal time theta,

@@ -108,13 +108,14 @@ void SetSiderealModeLocked(int siderealMode, double userValueDegrees, double use
     anyone = mine;
 }
 
-// One of the bodies 1..8 of PreciseMoment: longitude and speed.
-bool BodyLocked(double julianDayUt, int body, bool meanNode, double& longitude, double& speed) {
+// One of the bodies 1..8 of PreciseMoment: longitude and speed; `flags`
+// beyond kFlags (the sidereal mode's flag).
+bool BodyLocked(double julianDayUt, int body, bool meanNode, double& longitude, double& speed, int32 flags = 0) {
     char serr[AS_MAXCH] = {};
     double x[6];
     if (body == 8) {
-        if (swe_calc_ut(julianDayUt, meanNode ? SE_MEAN_NODE : SE_TRUE_NODE, kFlags, x, serr) < 0) return false;
-    } else if (!FromFiles(swe_calc_ut(julianDayUt, kSweBody[body], kFlags, x, serr))) {
+        if (swe_calc_ut(julianDayUt, meanNode ? SE_MEAN_NODE : SE_TRUE_NODE, kFlags | flags, x, serr) < 0) return false;
+    } else if (!FromFiles(swe_calc_ut(julianDayUt, kSweBody[body], kFlags | flags, x, serr))) {
         return false;
     }
     longitude = x[0];
@@ -209,6 +210,29 @@ bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegre
     return AyanamshaLocked(julianDayUt, siderealMode, userValueDegrees, userEpoch, out.ayanamsha);
 }
 
+bool PreciseSiderealAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, double latitude,
+                       double eastLongitude, PreciseSiderealMoment& out, double userEpoch) {
+    if (siderealMode == kNoSiderealMode) return false;
+    std::lock_guard<std::mutex> lock(LibraryMutex());
+    OpenLibraryLocked();
+    SetSiderealModeLocked(siderealMode, userValueDegrees, userEpoch);
+    for (int i = 1; i <= 8; ++i) {
+        if (!BodyLocked(julianDayUt, i, meanNode, out.longitude[i], out.speed[i], SEFLG_SIDEREAL)) return false;
+    }
+    out.longitude[9] = std::fmod(out.longitude[8] + 180.0, 360.0);
+    out.speed[9] = out.speed[8];
+    // Porphyry's houses: their Ascendant and Midheaven are every system's,
+    // and they are defined at every latitude.
+    double cusps[13];
+    double sidereal[10];
+    double tropical[10];
+    if (swe_houses_ex(julianDayUt, SEFLG_SIDEREAL, latitude, eastLongitude, 'O', cusps, sidereal) < 0) return false;
+    if (swe_houses_ex(julianDayUt, 0, latitude, eastLongitude, 'O', cusps, tropical) < 0) return false;
+    out.ascendantShift = swe_difdeg2n(sidereal[SE_ASC], tropical[SE_ASC]);
+    out.midheavenShift = swe_difdeg2n(sidereal[SE_MC], tropical[SE_MC]);
+    return true;
+}
+
 bool PreciseBodyAt(double julianDayUt, int body, bool meanNode, double& longitude) {
     if (body < 1 || body > 8) return false;
     std::lock_guard<std::mutex> lock(LibraryMutex());
@@ -235,6 +259,7 @@ std::optional<std::string> PreciseEphemerisProblem() {
 std::string PreciseMomentFailure() { return *PreciseEphemerisProblem(); }
 
 bool PreciseMomentAt(double, int, double, bool, PreciseMoment&, double) { return false; }
+bool PreciseSiderealAt(double, int, double, bool, double, double, PreciseSiderealMoment&, double) { return false; }
 bool PreciseBodyAt(double, int, bool, double&) { return false; }
 bool PreciseAyanamshaAt(double, int, double, double&, double) { return false; }
 

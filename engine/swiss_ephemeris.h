@@ -48,6 +48,32 @@ struct PreciseMoment {
 bool PreciseMomentAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, PreciseMoment& out,
                      double userEpoch = 2451545.0);
 
+// One moment in the library's own sidereal mode (SEFLG_SIDEREAL): what the
+// programs built on the library show.  For most modes it is the tropical
+// longitude less the ayanamsha; for the modes whose reference plane is not
+// the ecliptic of date (J1900, B1950, the galactic ones) the library
+// projects the position onto that plane, a difference of several
+// arc-seconds for the Moon.
+struct PreciseSiderealMoment {
+    // [1..9] sidereal longitudes, degrees 0..360, Sun .. Rahu as
+    // PreciseMoment, Ketu opposite Rahu; [0] unused.
+    double longitude[10] = {};
+    double speed[10] = {};  // degrees per day, [1..9]
+    // The library's sidereal Ascendant and Midheaven less its tropical ones,
+    // degrees -180..180: what its sidereal mode does to the house points.
+    double ascendantShift = 0.0;
+    double midheavenShift = 0.0;
+};
+
+// The bodies and house points of a Julian day (UT) and a place in the
+// library's sidereal mode; arguments as PreciseMomentAt, with
+//   latitude       degrees, north positive
+//   eastLongitude  degrees, east positive
+// Not for kNoSiderealMode (there are no sidereal positions to take).
+// Returns false as PreciseMomentAt does.
+bool PreciseSiderealAt(double julianDayUt, int siderealMode, double userValueDegrees, bool meanNode, double latitude,
+                       double eastLongitude, PreciseSiderealMoment& out, double userEpoch = 2451545.0);
+
 // One body of PreciseMomentAt alone, bit for bit the value it gives, for
 // callers that need a few bodies at many moments.
 //   body       1..8 (Sun .. Saturn, Rahu), as PreciseMoment::longitude

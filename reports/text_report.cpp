@@ -473,7 +473,7 @@ std::string PanchangaText(const ChartRecord& chart) {
     const int language = chart.language;
     std::string text;
     text += chart.meanNode ? "\nMean Node  " : "\nTrue Node  ";
-    text += chart.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
+    text += DashaYearChoiceOf(chart.dashaYear).label;
     // The precise ephemeris is named; a classic chart reads as it always did.
     if (chart.ephemeris == kPreciseEphemeris) text += "  Precise Ephemeris";
     text += Format(" - Internet Time: %d beats\n", chart.internetBeats);

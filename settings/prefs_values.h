@@ -33,10 +33,10 @@ inline constexpr int kCustomAyanamshaChars = 5;
 struct PreferencesValues {
     // kind 1..7: Lahiri, Fagan, K.P., Raman, Yukteswar, tropical, custom
     int ayanamsha = setting::kAyanamsha.defaultValue;
-    int ayanamshaOffset = setting::kAyanOffset.defaultValue;     // custom ayanamsha, arc-seconds, 0..108000
-    bool meanNode = setting::kNode.defaultValue == 1;            // true: mean node; false: true node
-    int dashaYear = kDashaYear36525;                             // kDashaYear360 or kDashaYear36525
-    int language = kLanguageEnglish;                             // 1 English, 2 Sanskrit names
+    int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds, 0..108000
+    bool meanNode = setting::kNode.defaultValue == 1;         // true: mean node; false: true node
+    int dashaYear = kDashaYear36525;                          // a dasha year code, kDashaYear360 .. kDashaYearGregorian
+    int language = kLanguageEnglish;                          // 1 English, 2 Sanskrit names
     bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // the Parivritti variant of the Hora chart
     bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // the Iyer variant of the divisional charts
     bool node7thAspect = setting::kNode7th.defaultValue != 0;    // the nodes cast a 7th-house aspect

@@ -41,7 +41,7 @@ inline constexpr SettingRow kColorCharts{"Color Charts", SettingKind::kInteger, 
 inline constexpr SettingRow kChartStyle{"Chart Style", SettingKind::kInteger, 1, 1, 4, 0, "chart style 1 North, 2 South, 3 East, 4 West"};
 inline constexpr SettingRow kContDasha{"Cont Dasha", SettingKind::kInteger, 0, kAny, kAll, 0, "dasha lists centred on the present (non-zero)"};
 inline constexpr SettingRow kDashaSystem{"Dasha System", SettingKind::kInteger, 0, 0, 12, 0, "the dasha pane's system: 0 Vimshottari, 1..12 the others (DashaSystem)"};
-inline constexpr SettingRow kDayYear{"Day Year", SettingKind::kInteger, 2, kAny, kAll, 0, "dasha year: 1 360 days, other 365.25 days (ChartSettings::dashaYear)"};
+inline constexpr SettingRow kDayYear{"Day Year", SettingKind::kInteger, 2, kAny, kAll, 0, "dasha year: 1 360 days, 3 365.256363 days, 4 365.2425 days, other 365.25 days (ChartSettings::dashaYear)"};
 inline constexpr SettingRow kAyanamsha{"Ayanamsha", SettingKind::kInteger, 1, 1, 7, 0, "ayanamsha kind 1..7 (ChartSettings::ayanamsha)"};
 inline constexpr SettingRow kAyanOffset{"Ayan Offset", SettingKind::kInteger, 0, 0, 108000, 0, "custom ayanamsha, arc-seconds at J2000.0 (ChartSettings::ayanamshaOffset)"};
 inline constexpr SettingRow kNode{"Node", SettingKind::kInteger, 0, kAny, kAll, 0, "1 mean node, other true node (ChartSettings::meanNode)"};

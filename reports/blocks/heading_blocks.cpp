@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/dasha.h"
 #include "chart/names.h"
 #include "chart/panchanga.h"
 #include "chart/zone_name.h"
@@ -182,7 +183,7 @@ void FittedText(DrawingSurface& surface, const BlockPage& page, const ReportDocu
 std::vector<std::string> HeadingSettingsForms(const ChartRecord& c) {
     const int ayanamsha = std::abs(c.speeds[0] / 60);  // arc-minutes
     const std::string value = Format("%d:%02d", ayanamsha / 60, ayanamsha % 60);
-    const std::string year = c.dashaYear == kDashaYear360 ? "360 Day Year" : "365.25 Day Year";
+    const std::string year = DashaYearChoiceOf(c.dashaYear).label;
     const std::string node = c.meanNode ? "Mean Node" : "True Node";
     // The ayanamsha by the name it was cast with: the kind's name with the
     // classic ephemeris (as it always read), the catalogue's label with the

@@ -1,6 +1,7 @@
 #include "reports/forms/dasha_system_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "chart/dasha_systems.h"
@@ -95,18 +96,18 @@ void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int
 
     Flow flow(surface, doc, b + 1200);
     const double now = doc.todayDateValue + kDateValueEpoch;
-    const std::vector<SystemDashaPeriod> periods = SystemDashaPeriods(system, chart, 3);
+    const DashaPeriodList periods = SystemDashaPeriods(system, chart, 3);
     if (periods.empty()) {
         flow.Row("No periods for this chart", "");
         return;
     }
     // The present period to the third level: its antardasha, then the
     // pratyantardashas of that antardasha.
-    const SystemDashaPeriod* presentAntar = nullptr;
+    std::optional<SystemDashaPeriod> presentAntar;
     for (const SystemDashaPeriod& p : periods) {
-        if (p.level == 2 && p.start <= now && now < p.end) presentAntar = &p;
+        if (p.level == 2 && p.start <= now && now < p.end) presentAntar = p;
     }
-    if (presentAntar != nullptr) {
+    if (presentAntar) {
         flow.Row("Present period", "");
         flow.Row(DashaLordsAbbrev(system, *presentAntar, language), date(presentAntar->start));
         for (const SystemDashaPeriod& p : periods) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "casting/compute_chart.h"
 #include "engine/chart_engine.h"
+#include "engine/swiss_ephemeris.h"
 #include "tests/support/charts.h"
 
 namespace vantaro {
@@ -116,6 +121,59 @@ TEST(ComputeChartTest, RunsAreRepeatableAndTheCustomAyanamshaTravelsInTheRecord)
     ComputeChart(again, Moment(2026, 1, 1, 12, 0));
     EXPECT_EQ(again.positionSeconds, chart.positionSeconds);
     EXPECT_EQ(again.speeds, chart.speeds);
+}
+
+// Every stored position is the nearest whole arc-second of the longitude
+// before its rounding, also where the ayanamsha carries a body below 0 Aries
+// before the circle is added (the last 24 degrees or so of Pisces); Ketu is
+// then stored exactly 180 degrees from Rahu.  Over a table of births, both
+// ephemerides and both nodes.
+TEST(ComputeChartTest, StoredPositionsAreTheNearestSecondAndKetuOpposesRahu) {
+    ASSERT_FALSE(PreciseEphemerisProblem()) << *PreciseEphemerisProblem();
+    std::vector<ChartRecord> births;
+    // Rahu at 9 Virgo 57' 34" with the precise ephemeris: the chart once
+    // stored Ketu at 9 Pisces 57' 35".
+    ChartRecord madras = NewDelhiChart();
+    madras.year = 1959;
+    madras.month = 11;
+    madras.day = 8;
+    madras.timeOfDay = 14 * 3600 + 18 * 60;
+    madras.longitude = -80 * 60;
+    madras.latitude = 13 * 60;
+    births.push_back(madras);
+    std::mt19937 random(41);
+    for (int i = 0; i < 60; ++i) births.push_back(testing::RandomBirth(random));
+    int inLastPartOfPisces = 0;  // positions whose sum fell below 0 Aries
+    for (const int ephemeris : {kClassicEphemeris, kPreciseEphemeris}) {
+        for (const bool meanNode : {false, true}) {
+            for (ChartRecord chart : births) {
+                chart.ephemeris = ephemeris;
+                chart.meanNode = meanNode;
+                ComputeChart(chart, Moment(2026, 1, 1, 12, 0));
+                const std::string label = std::string(EphemerisName(ephemeris)) + (meanNode ? " mean " : " true ") +
+                                          std::to_string(chart.year) + "-" + std::to_string(chart.month) + "-" +
+                                          std::to_string(chart.day);
+                EXPECT_EQ((chart.positionSeconds[kKetu] - chart.positionSeconds[kRahu] + kCircleArcSeconds) %
+                              kCircleArcSeconds,
+                          kCircleArcSeconds / 2)
+                    << label;
+                const double ayanamsha = chart.speeds[0] / 3600.0;  // negated, to the second
+                for (int i = 0; i < kBodyCount; ++i) {
+                    double d = chart.positionSeconds[i] - chart.siderealLongitudes[i] * 3600.0;
+                    if (d > kCircleArcSeconds / 2) d -= kCircleArcSeconds;
+                    if (d < -kCircleArcSeconds / 2) d += kCircleArcSeconds;
+                    EXPECT_LE(std::fabs(d), 0.5 + 1e-6) << label << " body " << i;
+                    if (chart.tropicalLongitudes[i] + ayanamsha < 0.0) ++inLastPartOfPisces;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inLastPartOfPisces, 20) << "the births must reach the last part of Pisces";
+    // The chart of the fault, with the precise ephemeris and the true node.
+    madras.ephemeris = kPreciseEphemeris;
+    ComputeChart(madras, Moment(2026, 1, 1, 12, 0));
+    EXPECT_EQ(madras.positionSeconds[kRahu], (5 * 30 + 9) * 3600 + 57 * 60 + 34);
+    EXPECT_EQ(madras.positionSeconds[kKetu], (11 * 30 + 9) * 3600 + 57 * 60 + 34);
 }
 
 }  // namespace

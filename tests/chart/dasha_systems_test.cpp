@@ -17,6 +17,9 @@ constexpr double kBirth = 2447892.75;  // any day number
 constexpr int32_t kStar = 48000;       // one nakshatra, arc-seconds
 constexpr double kJulianYear = 365.25;
 
+// A listing's periods as values, for tests that keep pointers to them.
+std::vector<SystemDashaPeriod> All(const DashaPeriodList& list) { return {list.begin(), list.end()}; }
+
 ChartRecord BirthWithMoon(int32_t moonSeconds, int dashaYear = kDashaYear36525) {
     ChartRecord chart;
     chart.dayNumber = kBirth;
@@ -128,7 +131,7 @@ TEST(DashaSystemsTest, FirstLordBalanceAndFirstPeriods) {
         const DashaBalance balance = DashaBalanceAtBirth(c.system, chart);
         EXPECT_EQ(balance.lord, c.firstLord);
         EXPECT_NEAR(balance.years, c.balance, 1e-9);
-        const std::vector<SystemDashaPeriod> mahas = SystemDashaPeriods(c.system, chart, 1);
+        const std::vector<SystemDashaPeriod> mahas = All(SystemDashaPeriods(c.system, chart, 1));
         ASSERT_GE(mahas.size(), 2u);
         EXPECT_EQ(mahas[0].lords[0], c.firstLord);
         // The first mahadasha ends when the balance has run out; the second
@@ -164,7 +167,7 @@ TEST(DashaSystemsTest, AntardashasStartFromTheMahadashaLord) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(row.system, BirthWithMoon(row.moon), 2);
+        const std::vector<SystemDashaPeriod> p = All(SystemDashaPeriods(row.system, BirthWithMoon(row.moon), 2));
         ASSERT_GE(p.size(), 3u);
         EXPECT_EQ(p[0].start, kBirth);
         EXPECT_EQ(p[1].level, 2);
@@ -176,14 +179,90 @@ TEST(DashaSystemsTest, AntardashasStartFromTheMahadashaLord) {
     }
 }
 
-TEST(DashaSystemsTest, DashaYearOf360Days) {
-    // Yogini from the middle of Ashwini: 2 years of 360 days left.
-    const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kYogini,
-                                                                BirthWithMoon(kStar / 2, kDashaYear360), 1);
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_DOUBLE_EQ(p[0].start, kBirth - 720.0);
-    EXPECT_DOUBLE_EQ(p[1].start, kBirth + 720.0);
-    EXPECT_DOUBLE_EQ(p[1].end, kBirth + 720.0 + 5 * 360.0);
+TEST(DashaSystemsTest, EveryDashaYearLength) {
+    struct Row {
+        int code;
+        double days;  // one dasha year
+    };
+    // The savana year, the Julian year, the sidereal year (365.256363 days,
+    // as in the Swiss Ephemeris' own sidereal year) and the mean Gregorian year.
+    const Row rows[] = {{kDashaYear360, 360.0},
+                        {kDashaYear36525, 365.25},
+                        {kDashaYearSidereal, 365.256363},
+                        {kDashaYearGregorian, 365.2425}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.days);
+        EXPECT_EQ(DashaYearDays(row.code), row.days);
+        // Yogini from the middle of Ashwini: 2 years left, then Bhadrika's 5.
+        const std::vector<SystemDashaPeriod> p = All(
+            SystemDashaPeriods(DashaSystem::kYogini, BirthWithMoon(kStar / 2, row.code), 1));
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_NEAR(p[0].start, kBirth - 2 * row.days, 1e-6);
+        EXPECT_NEAR(p[1].start, kBirth + 2 * row.days, 1e-6);
+        EXPECT_NEAR(p[1].end, kBirth + 7 * row.days, 1e-6);
+        EXPECT_NEAR(DashaBalanceAtBirth(DashaSystem::kYogini, BirthWithMoon(kStar / 2, row.code)).years, 2.0, 1e-9);
+        // Vimshottari from 0 Ashwini: Ketu's 7 years, Venus's 20, the whole
+        // cycle of 120 years in the classic table.
+        std::array<uint16_t, kDashaTableSize> table{};
+        double start = 0.0;
+        BuildDashaTable(kBirth, 0, row.days, table, start);
+        EXPECT_EQ(table[81], static_cast<uint16_t>(std::lround(7 * row.days)));
+        EXPECT_EQ(table[162], static_cast<uint16_t>(std::lround(27 * row.days)));
+        EXPECT_LT(table[728], DashaCycleDays(row.days));
+    }
+}
+
+// With the precise ephemeris every nakshatra dasha starts from the Moon at
+// its full precision; with the classic one from the whole arc-second the
+// chart stores.  A tenth of an arc-second of the Moon is 7/480000 of Ketu's
+// 7 years: 0.037 days, about 53 minutes.
+TEST(DashaSystemsTest, PreciseChartsStartFromTheUnroundedMoon) {
+    const double moonDegrees = (123456.0 + 0.4) / 3600.0;  // 34 17' 36.4", in Krittika (Sun, Vimshottari)
+    ChartRecord chart = BirthWithMoon(123456);
+    chart.siderealLongitudes[kMoon] = moonDegrees;
+    struct Row {
+        const char* name;
+        int ephemeris;
+        double moonSeconds;  // the Moon the dashas are to start from
+    };
+    const Row rows[] = {{"classic: the stored whole arc-second", kClassicEphemeris, 123456.0},
+                        {"precise: the unrounded Moon", kPreciseEphemeris, moonDegrees * 3600.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        chart.ephemeris = row.ephemeris;
+        EXPECT_DOUBLE_EQ(DashaMoonSeconds(chart), row.moonSeconds);
+        const double passed = (row.moonSeconds - 2 * kStar) / kStar;  // of Krittika
+        for (const DashaSystem system : {DashaSystem::kVimshottari, DashaSystem::kYogini, DashaSystem::kAshtottari,
+                                         DashaSystem::kShattrimshaSama}) {
+            const DashaBalance balance = DashaBalanceAtBirth(system, chart);
+            if (system == DashaSystem::kVimshottari) {
+                EXPECT_NEAR(balance.years, (1.0 - passed) * 6.0, 1e-12);
+            }
+            const std::vector<SystemDashaPeriod> p = All(SystemDashaPeriods(system, chart, 1));
+            ASSERT_FALSE(p.empty());
+            EXPECT_NEAR(p[0].end, kBirth + balance.years * kJulianYear, 1e-6) << DashaSystemOf(system).name;
+        }
+        std::array<uint16_t, kDashaTableSize> table{};
+        double start = 0.0;
+        BuildDashaTable(kBirth, DashaMoonSeconds(chart), kJulianYear, table, start);
+        EXPECT_NEAR(kBirth - start, passed * 6.0 * kJulianYear, 1e-6);
+    }
+    // The classic and precise starts are 0.4" apart: 0.4 / 48000 of 6 years.
+    chart.ephemeris = kPreciseEphemeris;
+    const double precise = DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).years;
+    chart.ephemeris = kClassicEphemeris;
+    const double classic = DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).years;
+    EXPECT_NEAR((classic - precise) * kJulianYear * 24.0, 0.4 / kStar * 6.0 * kJulianYear * 24.0, 1e-6);
+    // A precise record whose unrounded Moon is not the one it stores (made by
+    // hand, never cast) keeps the stored one; so does one at the end of Revati
+    // stored as 0 Aries keep its unrounded Moon in Revati.
+    chart.ephemeris = kPreciseEphemeris;
+    chart.siderealLongitudes[kMoon] = 0.0;
+    EXPECT_EQ(DashaMoonSeconds(chart), 123456.0);
+    chart.positionSeconds[kMoon] = 0;
+    chart.siderealLongitudes[kMoon] = 359.99995;
+    EXPECT_NEAR(DashaMoonSeconds(chart), 1295999.82, 1e-6);
+    EXPECT_EQ(DashaBalanceAtBirth(DashaSystem::kVimshottari, chart).lord, kMercury);
 }
 
 // The same Vimshottari periods as the classic dasha table, to its whole days.
@@ -194,8 +273,8 @@ TEST(DashaSystemsTest, VimshottariAgreesWithTheClassicTable) {
         double start = 0.0;
         const int firstLord = BuildDashaTable(kBirth, moon, 365.25, table, start);
         // The listing runs on until a whole cycle after the classic table's start.
-        const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(DashaSystem::kVimshottari, BirthWithMoon(moon), 3,
-                                                                    start + 120 * kJulianYear);
+        const std::vector<SystemDashaPeriod> p = All(
+            SystemDashaPeriods(DashaSystem::kVimshottari, BirthWithMoon(moon), 3, start + 120 * kJulianYear));
         std::vector<const SystemDashaPeriod*> subs;
         for (const SystemDashaPeriod& q : p) {
             if (q.level == 3) subs.push_back(&q);
@@ -222,7 +301,7 @@ TEST(DashaSystemsTest, EveryLevelTilesTime) {
             for (int b = 0; b < 10; ++b) {
                 if (b != kMoon) chart.positionSeconds[static_cast<size_t>(b)] = (moon + 123457 * (b + 1)) % 1296000;
             }
-            const std::vector<SystemDashaPeriod> p = SystemDashaPeriods(info.system, chart, 5);
+            const std::vector<SystemDashaPeriod> p = All(SystemDashaPeriods(info.system, chart, 5));
             ASSERT_FALSE(p.empty());
             EXPECT_LE(p.front().start, kBirth);
             std::array<const SystemDashaPeriod*, 6> last{};
@@ -233,6 +312,7 @@ TEST(DashaSystemsTest, EveryLevelTilesTime) {
                 ASSERT_LE(q.level, 5);
                 ASSERT_LT(q.start, q.end);
                 const auto L = static_cast<size_t>(q.level);
+                for (size_t l = L; l < q.lords.size(); ++l) ASSERT_EQ(q.lords[l], 0) << "row " << i;
                 if (last[L] != nullptr) {
                     ASSERT_EQ(q.start, last[L]->end) << "row " << i;
                 }
@@ -309,22 +389,22 @@ TEST(DashaSystemsTest, LevelsAreClampedAndCounted) {
         for (const SystemDashaPeriod& q : p) m = std::max(m, static_cast<int>(q.level));
         return m;
     };
-    EXPECT_EQ(maxLevel(SystemDashaPeriods(DashaSystem::kYogini, chart, 0)), 1);
-    EXPECT_EQ(maxLevel(SystemDashaPeriods(DashaSystem::kYogini, chart, 3)), 3);
-    EXPECT_EQ(maxLevel(SystemDashaPeriods(DashaSystem::kYogini, chart, 9)), 5);
+    EXPECT_EQ(maxLevel(All(SystemDashaPeriods(DashaSystem::kYogini, chart, 0))), 1);
+    EXPECT_EQ(maxLevel(All(SystemDashaPeriods(DashaSystem::kYogini, chart, 3))), 3);
+    EXPECT_EQ(maxLevel(All(SystemDashaPeriods(DashaSystem::kYogini, chart, 9))), 5);
     // Moon at 0 Ashwini: Yogini mahadashas from Bhramari until 100 years have
     // passed: 4+5+6+7+8 (30), +36 (66), +36 (102): 5 + 8 + 8 = 21 mahadashas, and
     // 8 antardashas in each.
-    const std::vector<SystemDashaPeriod> two = SystemDashaPeriods(DashaSystem::kYogini, chart, 2);
+    const std::vector<SystemDashaPeriod> two = All(SystemDashaPeriods(DashaSystem::kYogini, chart, 2));
     EXPECT_EQ(two.size(), 21u * 9u);
     // An end that never comes, or none at all, still gives a finite list
     // with the mahadasha of the birth.
     const double forever = std::numeric_limits<double>::infinity();
-    const std::vector<SystemDashaPeriod> endless = SystemDashaPeriods(DashaSystem::kYogini, chart, 1, forever);
+    const std::vector<SystemDashaPeriod> endless = All(SystemDashaPeriods(DashaSystem::kYogini, chart, 1, forever));
     EXPECT_GT(endless.size(), 21u);
     EXPECT_LT(endless.size(), 1000u);
-    const std::vector<SystemDashaPeriod> none = SystemDashaPeriods(DashaSystem::kYogini, chart, 1,
-                                                                   std::numeric_limits<double>::quiet_NaN());
+    const std::vector<SystemDashaPeriod> none = All(
+        SystemDashaPeriods(DashaSystem::kYogini, chart, 1, std::numeric_limits<double>::quiet_NaN()));
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(none[0].lords[0], kMars);
 }

@@ -28,7 +28,8 @@ TEST(DashaTest, YearLengthSetting) {
         int settingValue;
         double days;
     };
-    const Row rows[] = {{1, 360.0}, {2, 365.25}, {0, 365.25}, {7, 365.25}, {-1, 365.25}};
+    const Row rows[] = {{1, 360.0},  {2, 365.25}, {3, 365.256363}, {4, 365.2425},
+                        {0, 365.25}, {7, 365.25}, {-1, 365.25}};
     for (const Row& row : rows) EXPECT_EQ(DashaYearDays(row.settingValue), row.days) << row.settingValue;
 }
 

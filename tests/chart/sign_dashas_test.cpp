@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/dasha_systems.h"
 #include "chart/sign_dasha_rules.h"
 #include "chart/sign_dashas.h"
 #include "engine/chart_engine.h"
@@ -334,6 +335,35 @@ TEST(SignDashaTest, PeriodsTileTimeAtEveryLevel) {
         for (int levels : {1, 3, 5}) {
             ExpectTiling(CharaDashaPeriods(chart, levels, untilDay), levels, untilDay, "Chara");
             ExpectTiling(NarayanaDashaPeriods(chart, levels, untilDay), levels, untilDay, "Narayana");
+        }
+    }
+}
+
+// The common list of every system keeps each period in a smaller form (no
+// end of its own): handed out again, every start, end, level and sign is
+// the sign dasha's own period, to the same double.
+TEST(SignDashaTest, TheCommonListGivesBackEveryOwnPeriod) {
+    const ChartRecord chart = WorkedChart();
+    const double until = kBirth + 100 * 365.25;
+    for (int levels = 1; levels <= 5; levels += 2) {
+        for (const bool chara : {true, false}) {
+            SCOPED_TRACE(std::string(chara ? "chara " : "narayana ") + std::to_string(levels));
+            const std::vector<SignDashaPeriod> own = chara ? CharaDashaPeriods(chart, levels, until)
+                                                           : NarayanaDashaPeriods(chart, levels, until);
+            const DashaPeriodList list = chara ? CharaSystemPeriods(chart, levels, until)
+                                               : NarayanaSystemPeriods(chart, levels, until);
+            ASSERT_EQ(list.size(), own.size());
+            size_t i = 0;
+            for (const SystemDashaPeriod& p : list) {
+                const SignDashaPeriod& o = own[i];
+                ASSERT_EQ(p.start, o.start) << i;
+                ASSERT_EQ(p.end, o.end) << i;
+                ASSERT_EQ(p.level, o.level) << i;
+                for (size_t l = 0; l < 5; ++l) {
+                    ASSERT_EQ(p.lords[l], l < static_cast<size_t>(o.level) ? o.signs[l] : 0) << i;
+                }
+                ++i;
+            }
         }
     }
 }

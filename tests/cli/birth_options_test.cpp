@@ -86,5 +86,28 @@ TEST(BirthOptionsTest, ApplyChecksTheBirthYearRangeAndFillsTheZone) {
     EXPECT_TRUE(ApplyChartOptions(options, chart, true).has_value());
 }
 
+TEST(BirthOptionsTest, EveryDashaYear) {
+    struct Row {
+        const char* text;
+        int code;  // 0: refused
+    };
+    const Row rows[] = {{"365.25", kDashaYear36525},       {"360", kDashaYear360}, {"365.256363", kDashaYearSidereal},
+                        {"365.2425", kDashaYearGregorian}, {"365.2564", 0},        {"365", 0}};
+    for (const Row& row : rows) {
+        ChartOptions options;
+        options.yearDays = row.text;
+        ChartRecord chart;
+        chart.dashaYear = -1;
+        const auto error = ApplyChartOptions(options, chart, true);
+        if (row.code == 0) {
+            ASSERT_TRUE(error.has_value()) << row.text;
+            EXPECT_EQ(error->message, "--year-days: expected 365.25, 360, 365.256363 or 365.2425");
+        } else {
+            EXPECT_FALSE(error.has_value()) << row.text;
+            EXPECT_EQ(chart.dashaYear, row.code) << row.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantaro::cli

@@ -52,6 +52,23 @@ TEST(CliRunTest, JsonCarriesTheRecordFieldNames) {
     EXPECT_EQ(j["transitPositions"][0], j["positions"][0]);
 }
 
+// The dasha year travels into the JSON and the dasha periods.
+TEST(CliRunTest, DashaYearDaysInTheJson) {
+    double starts[3] = {};
+    const char* years[3] = {"365.2425", "365.25", "365.256363"};
+    for (int i = 0; i < 3; ++i) {
+        const RunResult r = RunCli(std::string(kBirth) + " --json --year-days " + years[i]);
+        ASSERT_EQ(r.status, 0) << years[i];
+        const nlohmann::json j = nlohmann::json::parse(r.out);
+        EXPECT_DOUBLE_EQ(j["dashaYearDays"].get<double>(), std::stod(years[i]));
+        starts[i] = j["dashaStart"].get<double>();
+    }
+    // The birth stands still, so the mahadasha began the further back the
+    // longer the year.
+    EXPECT_GT(starts[0], starts[1]);
+    EXPECT_GT(starts[1], starts[2]);
+}
+
 TEST(CliRunTest, TableByDefault) {
     const RunResult r = RunCli(kBirth);
     ASSERT_EQ(r.status, 0);

@@ -46,9 +46,14 @@ TEST(ChartEngineTest, RoundingToArcSeconds) {
         {"359 59' 59.8\" rounds to 360 and is stored as 0", 0.0, 359.0 + 59.0 / 60 + 59.8 / 3600, 0},
         {"359 59' 59.4\" stays", 0.0, 359.0 + 59.0 / 60 + 59.4 / 3600, 1295999},
         {"half a second rounds up", 0.0, 10.0 + 0.5 / 3600 + 1e-9, 36001},
-        // A sum below zero is truncated toward zero before the circle is
-        // added: -49885.499" becomes -49885", one above the rounded value.
-        {"below zero after the ayanamsha", -23.857222, 10.0, 1296000 - 49885},
+        // A sum below zero is rounded down before the circle is added (the
+        // nearest whole second, as above zero): -49885.9992" is -49886",
+        // -49885.4992" is -49885".
+        {"below zero after the ayanamsha", -23.857222, 10.0, 1296000 - 49886},
+        {"below zero, short of the half second", -23.857222, 10.0 + 0.5 / 3600, 1296000 - 49885},
+        {"half a second below zero rounds up to 0", 0.0, -0.5 / 3600, 0},
+        {"a third of a second below zero", 0.0, -0.3 / 3600, 0},
+        {"0.6 seconds below zero", 0.0, -0.6 / 3600, 1295999},
         {"exactly 0", 0.0, 0.0, 0},
         {"tropical 360 itself", 0.0, 360.0, 0},
     };

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("lang 3 is Sanskrit") << QByteArray("Lang=3") << "language" << 2;
         QTest::newRow("day year 1") << QByteArray("Day%20Year=1") << "dashaYear" << 1;
         QTest::newRow("day year 5 is 365.25 days") << QByteArray("Day%20Year=5") << "dashaYear" << 2;
+        QTest::newRow("day year 3 is the sidereal year") << QByteArray("Day%20Year=3") << "dashaYear" << 3;
+        QTest::newRow("day year 4 is the Gregorian year") << QByteArray("Day%20Year=4") << "dashaYear" << 4;
         QTest::newRow("node 7th off") << QByteArray("Node7th=0") << "node7thAspect" << 0;
         QTest::newRow("ephemeris 1 is precise") << QByteArray("Ephemeris=1") << "ephemeris" << 1;
         QTest::newRow("no ephemeris key is classic") << QByteArray("Node=1") << "ephemeris" << 0;

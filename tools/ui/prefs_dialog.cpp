@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 
 #include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
+#include "chart/dasha.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
@@ -110,6 +112,21 @@ QGroupBox* Pair(QRadioButton* first, QRadioButton* second, QWidget* parent) {
     return box;
 }
 
+// The dasha years in a frame of their own, each button's id its code.
+QGroupBox* DashaYearBox(QButtonGroup*& group, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    auto* layout = new QVBoxLayout(box);
+    group = new QButtonGroup(box);
+    for (const DashaYearChoice& choice : kDashaYearChoices) {
+        const std::string name = "year" + std::string(choice.text);
+        auto* button = new QRadioButton(QCoreApplication::translate("CPrefsDlg", choice.label), box);
+        button->setObjectName(QString::fromStdString(name).remove(QLatin1Char('.')));
+        layout->addWidget(button);
+        group->addButton(button, choice.code);
+    }
+    return box;
+}
+
 }  // namespace
 
 CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent)
@@ -186,8 +203,6 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
 
     meanNode_ = Radio(tr("Mean Node"), "meanNode", this);
     trueNode_ = Radio(tr("True Node"), "trueNode", this);
-    year360_ = Radio(tr("360 Day Year"), "year360", this);
-    year36525_ = Radio(tr("365.25 Day Year"), "year36525", this);
     english_ = Radio(tr("English"), "english", this);
     sanskrit_ = Radio(tr("Sanskrit"), "sanskrit", this);
     parivrittiHora_ = Check(tr("Parivritti D Hora"), "parivrittiHora", this);
@@ -212,7 +227,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     auto* middle = new QVBoxLayout;
     middle->addWidget(ephemerisBox);
     middle->addWidget(Pair(meanNode_, trueNode_, this));
-    middle->addWidget(Pair(year360_, year36525_, this));
+    middle->addWidget(DashaYearBox(dashaYearGroup_, this));
     middle->addWidget(Pair(english_, sanskrit_, this));
     middle->addWidget(parivrittiHora_);
     middle->addWidget(iyerDivisionals_);
@@ -304,7 +319,7 @@ void CPrefsDlg::ShowValues() {
         ayanamshaList_->setCurrentIndex(listed);
     }
     (values_.meanNode ? meanNode_ : trueNode_)->setChecked(true);
-    (values_.dashaYear == kDashaYear360 ? year360_ : year36525_)->setChecked(true);
+    dashaYearGroup_->button(DashaYearChoiceOf(values_.dashaYear).code)->setChecked(true);
     (values_.language == kLanguageEnglish ? english_ : sanskrit_)->setChecked(true);
     parivrittiHora_->setChecked(values_.parivrittiHora);
     iyerDivisionals_->setChecked(values_.iyerDivisionals);
@@ -335,7 +350,7 @@ void CPrefsDlg::SaDefaults() {
     const PreferencesValues defaults = WithSaDefaults(values_);
     ayanamshaGroup_->button(defaults.ayanamsha)->setChecked(true);
     (defaults.meanNode ? meanNode_ : trueNode_)->setChecked(true);
-    (defaults.dashaYear == kDashaYear360 ? year360_ : year36525_)->setChecked(true);
+    dashaYearGroup_->button(DashaYearChoiceOf(defaults.dashaYear).code)->setChecked(true);
     parivrittiHora_->setChecked(defaults.parivrittiHora);
     iyerDivisionals_->setChecked(defaults.iyerDivisionals);
     node7thAspect_->setChecked(defaults.node7thAspect);
@@ -399,7 +414,7 @@ void CPrefsDlg::accept() {
     values_.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
     values_.ayanamshaOffset = *offset;
     values_.meanNode = meanNode_->isChecked();
-    values_.dashaYear = year360_->isChecked() ? kDashaYear360 : kDashaYear36525;
+    values_.dashaYear = DashaYearChoiceOf(dashaYearGroup_->checkedId()).code;
     values_.language = english_->isChecked() ? kLanguageEnglish : kLanguageSanskrit;
     values_.parivrittiHora = parivrittiHora_->isChecked();
     values_.iyerDivisionals = iyerDivisionals_->isChecked();

@@ -60,8 +60,7 @@ private:
     QLineEdit* custom_;
     QRadioButton* meanNode_;
     QRadioButton* trueNode_;
-    QRadioButton* year360_;
-    QRadioButton* year36525_;
+    QButtonGroup* dashaYearGroup_;  // one button per dasha year, its id the "Day Year" code
     QRadioButton* english_;
     QRadioButton* sanskrit_;
     QCheckBox* parivrittiHora_;

@@ -115,6 +115,29 @@ private slots:
     }
 
     // Every control back into its field, then the settings in their order.
+    // Each dasha year is shown as it is stored and taken back by its button.
+    void everyDashaYear() {
+        const std::pair<int, const char*> years[] = {{kDashaYear36525, "year36525"},
+                                                     {kDashaYear360, "year360"},
+                                                     {kDashaYearSidereal, "year365256363"},
+                                                     {kDashaYearGregorian, "year3652425"}};
+        ScriptedPrompter prompter;
+        for (const auto& [code, name] : years) {
+            PreferencesValues given;
+            given.dashaYear = code;
+            CPrefsDlg shown(given, prompter);
+            QVERIFY2(Child<QRadioButton>(shown, name)->isChecked(), name);
+            CPrefsDlg chosen(PreferencesValues{}, prompter);
+            Child<QRadioButton>(chosen, name)->click();
+            chosen.accept();
+            QCOMPARE(chosen.values().dashaYear, code);
+        }
+        PreferencesValues given;
+        given.dashaYear = kDashaYearSidereal;
+        CPrefsDlg dialog(given, prompter);
+        QCOMPARE(Child<QRadioButton>(dialog, "year365256363")->text(), QStringLiteral("365.256363 Day Year"));
+    }
+
     void okTakesEveryFieldAndTheSettingsFollowInOrder() {
         ScriptedPrompter prompter;
         prompter.colors = {RgbColor{1, 2, 3}};
