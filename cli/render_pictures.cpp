@@ -109,6 +109,7 @@ ReportDocument MakeSheetDocument(const ChartRecord& chart, const PresentMoment& 
     doc.contemporaryDashas = o.contemporary;
     doc.bhuktiSequence = o.bhuktiSequence;
     doc.todayDateValue = PresentDateValue(now);
+    doc.present = now;
     doc.formatDate = MakeDateFormatter(o.dateFormat);
     if (o.dateFormat == "iso") {
         doc.formatDateTime = [](const CivilDate& d, int hour, int minute, int second) {

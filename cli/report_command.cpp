@@ -11,6 +11,7 @@
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/date_format.h"
+#include "cli/kp_moment.h"
 #include "cli/terminal_output.h"
 #include "document/text_report_file.h"
 #include "reports/text_report.h"
@@ -30,6 +31,7 @@ struct ReportCommand {
     bool saInfo = false;
     bool iyerInfo = false;
     bool contemporary = false;
+    bool kp = false;
 };
 
 std::string Lower(std::string text) {
@@ -89,6 +91,7 @@ int RunReport(const ReportCommand& command) {
     }
     if (command.saInfo) options.flags |= kReportSaInfo;
     if (command.iyerInfo) options.flags |= kReportIyerInfo;
+    if (command.kp) options.flags |= kReportKp;
     // The notes block holds --notes, --notes-file or a chart file's notes.
     if (!chart.notes.empty()) options.flags |= kReportNotes;
 
@@ -96,6 +99,7 @@ int RunReport(const ReportCommand& command) {
     TextReportContext context;
     context.todayDateValue = PresentDateValue(now);
     context.formatDate = MakeDateFormatter(dateFormat);
+    if (command.kp) context.kpRulingMoment = KpRulingMoment(chart, command.chart, now);
 
     TextReportStatus status;
     std::string reason;
@@ -137,6 +141,9 @@ void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
         ->check(CLI::IsMember(systemNames));
     sub->add_flag("--sa-info", command->saInfo, "Systems Approach analysis");
     sub->add_flag("--iyer-info", command->iyerInfo, "Iyer house table; the second chart becomes Shripati");
+    sub->add_flag("--kp", command->kp,
+                  "KP section: Placidus cusps and planets with their lords, significators and the ruling planets "
+                  "at --now (a clock time of the chart's zone)");
     sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");
     sub->add_flag("--contemporary", command->contemporary, "Dashas of the cycle around the present");
     sub->add_option("--date-format", command->dateFormat, "Dates of the dasha list: locale|iso (default locale)");

@@ -56,3 +56,17 @@ double NutationLongitude(double T) {
 }
 
 }  // namespace vantaro
+
+namespace vantaro {
+
+double NutationObliquity(double T) {
+    constexpr double kRad = std::numbers::pi / 180.0;
+    const double Om = 125.04452 - 1934.136261 * T;
+    const double L = 280.4665 + 36000.7698 * T;    // mean longitude of the Sun
+    const double Lp = 218.3165 + 481267.8813 * T;  // mean longitude of the Moon
+    const double deps = 9.20 * std::cos(Om * kRad) + 0.57 * std::cos(2.0 * L * kRad) +
+                        0.10 * std::cos(2.0 * Lp * kRad) - 0.09 * std::cos(2.0 * Om * kRad);
+    return deps / 3600.0;
+}
+
+}  // namespace vantaro

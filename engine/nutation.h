@@ -7,3 +7,12 @@ namespace vantaro {
 double NutationLongitude(double T);
 
 }  // namespace vantaro
+
+namespace vantaro {
+
+// Nutation in obliquity, degrees, at T Julian centuries from J2000.0: the
+// four largest terms of the 1980 IAU theory (J. Meeus, Astronomical
+// Algorithms, ch. 22), good to 0.1".
+double NutationObliquity(double T);
+
+}  // namespace vantaro

@@ -15,6 +15,7 @@ inline constexpr int kReportDashas = 4;     // "Dashas"
 inline constexpr int kReportNotes = 16;     // "Chart Notes"
 inline constexpr int kReportSaInfo = 32;    // "SA Info"
 inline constexpr int kReportIyerInfo = 64;  // "Iyer Info"
+inline constexpr int kReportKp = 256;       // the KP tables (command line only)
 
 // Entries of the "Second Chart" list: 0 "None", 1..19 the divisional charts
 // "Hora" .. "Shashtyamsha" (division row index + 1), then the two others.

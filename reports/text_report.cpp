@@ -16,6 +16,7 @@
 #include "chart/zone_name.h"
 #include "engine/ayanamsha.h"
 #include "engine/chart_engine.h"
+#include "reports/kp_text.h"
 #include "reports/sa_text.h"
 #include "reports/text_format.h"
 
@@ -502,6 +503,31 @@ std::string PanchangaText(const ChartRecord& chart) {
     return text;
 }
 
+namespace {
+
+// The KP section: the cusps, planets and significators of the chart's own
+// moment and the ruling planets of the context's
+// moment.
+void WriteKp(ReportWriter& w, const ChartRecord& chart, const TextReportContext& context) {
+    KpChart kp;
+    const KpStatus status = ComputeKp(chart, chart, 0, kp);
+    w.Write("\nKrishnamurti Paddhati\n");
+    if (status != KpStatus::kDone) {
+        w.Write(KpStatusMessage(status, chart.latitude) + "\n");
+        return;
+    }
+    w.Write(KpTablesText(kp, chart.language));
+    KpRulingPlanets ruling;
+    if (context.kpRulingMoment && ComputeRulingPlanets(*context.kpRulingMoment, chart, ruling)) {
+        const BirthData& m = *context.kpRulingMoment;
+        w.Write(KpRulingPlanetsText(
+            ruling, Format("%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour, m.minute, m.second),
+            chart.language));
+    }
+}
+
+}  // namespace
+
 TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& options,
                                  const TextReportDocument& document, const TextReportContext& context) {
     const ChartRecord& chart = document.chart;
@@ -526,6 +552,7 @@ TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& opt
     if (iyer) WriteIyer(w, chart);
     if ((flags & kReportDashas) != 0) WriteDashas(w, document, context);
     for (const int system : options.dashaSystems) WriteSystemDashas(w, document, context, system);
+    if ((flags & kReportKp) != 0) WriteKp(w, chart, context);
     if ((flags & kReportNotes) != 0) WriteNotes(w, chart.notes);
 
     if (w.ok()) out.flush();

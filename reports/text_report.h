@@ -16,6 +16,7 @@
 // any user-interface library.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,6 +47,9 @@ struct TextReportContext {
                                      // (read only by the contemporary dasha list)
     ReportDateFormatter formatDate;  // empty: IsoDateText
     std::string lineEnd = "\r\n";    // written for every line end of the report
+    // The moment of the KP section's ruling planets (a clock time of the
+    // chart's zone at its place); none: the section has no ruling planets.
+    std::optional<BirthData> kpRulingMoment;
 };
 
 enum class TextReportStatus {

@@ -50,6 +50,8 @@ struct ReportDocument {
     bool bhuktiSequence = false;        // the dasha/bhukti form lists bhukti sequences
     int dashaSystem = 0;                // DashaSystem of the dasha pane's list, 0 Vimshottari
     double todayDateValue = 0.0;        // the present moment as a calendar date value, days
+    PresentMoment present;              // the present moment on the default location's clock (KP ruling planets)
+    int kpHorary = 0;                   // the KP horary number 1..249 the chart was cast for, 0 for none
     int viewWidth = kMainViewWidth;     // logical width of the main view (the influence average)
     ReportDateText formatDate;          // empty: "YYYY-MM-DD"
     ReportDateTimeText formatDateTime;  // empty: "YYYY-MM-DD HH:MM:SS"

@@ -6,6 +6,7 @@
 #include "reports/blocks/block_support.h"
 #include "reports/blocks/report_blocks.h"
 #include "reports/forms/chart_kinds.h"
+#include "reports/forms/kp_page.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
 
@@ -181,6 +182,7 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
         case kTripleTransitView: TripleTransitPage(surface, doc); break;
         case kIyerView: IyerPage(surface, doc); break;
         case kStrengthView: DrawStrengthPage(surface, doc); break;
+        case kKpView: DrawKpPage(surface, doc); break;
         default: ChartPage(surface, doc); break;
     }
 }

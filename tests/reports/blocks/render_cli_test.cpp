@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownPage", "--page 157 -o /tmp/x.png", "--page: expected"},
         BadCase{"PaneOutOfRange", "--pane 23 -o /tmp/x.png", "--pane: expected a chart kind 0..22"},
-        BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..119"},
-        BadCase{"FormPastTheLast", "--form 120 -o /tmp/x.png", "--form: expected a form code 100..119"},
+        BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..120"},
+        BadCase{"FormPastTheLast", "--form 121 -o /tmp/x.png", "--form: expected a form code 100..120"},
         BadCase{"AllFormsNeedAPdf", "--all-forms -o /tmp/x.png", "--all-forms: the output must be a .pdf"},
         BadCase{"TwoSheets", "--page 156 --form 100 -o /tmp/x.png", "choose one of"},
         BadCase{"NoOutput", "--form 100", "-o: the output file is required"},
