@@ -3,12 +3,12 @@
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "atlas/chart_data_values.h"
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/place_lookup.h"
+#include "base/program_data.h"
 #include "document/ui/chart_document.h"
 
 namespace vantaro {

@@ -18,12 +18,12 @@
 #include "base/ui/print_file_name.h"
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
-#include "reports/ui/print_page.h"
 #include "document/csv_export.h"
 #include "document/quick_chart.h"
 #include "document/tlv_file.h"
 #include "document/ui/chart_document.h"
 #include "reports/text_report.h"
+#include "reports/ui/print_page.h"
 
 namespace vantaro {
 namespace {

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include "casting/compute_chart.h"
-#include "reports/ui/print_page.h"
 #include "document/tlv_file.h"
+#include "reports/ui/print_page.h"
 
 namespace vantaro {
 namespace {

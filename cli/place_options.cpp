@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "atlas/birth_entry_rules.h"
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_place.h"
+#include "base/program_data.h"
 #include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/present_moment.h"

@@ -7,12 +7,12 @@
 #include "cli/date_format.h"
 #include "cli/tool_support.h"
 #include "display/chart_drawers.h"
-#include "reports/ui/print_page.h"
 #include "entry/ui/locale_date_text.h"
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/main_view_pages.h"
 #include "reports/forms/print_forms.h"
 #include "reports/forms/triple_transit_page.h"
+#include "reports/ui/print_page.h"
 #include "tools/ephemeris_print.h"
 
 namespace vantaro::cli {

@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "chart/chart_record.h"
 #include "base/rgb.h"
+#include "chart/chart_record.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "settings/setting_codes.h"
 #include "settings/settings_table.h"

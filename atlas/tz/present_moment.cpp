@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "atlas/birth_entry_rules.h"
-#include "base/program_data.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_links.h"
 #include "atlas/zone_place.h"
+#include "base/program_data.h"
 #include "engine/calendar.h"
 
 namespace vantaro {

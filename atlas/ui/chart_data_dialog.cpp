@@ -15,10 +15,10 @@
 
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_list.h"
+#include "base/program_data.h"
 #include "base/ui/list_name.h"
 #include "base/ui/prompt_text.h"
 #include "engine/calendar.h"

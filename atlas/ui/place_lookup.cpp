@@ -5,11 +5,11 @@
 #include <mutex>
 
 #include "atlas/birth_entry_rules.h"
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/ui/atlas_dialog.h"
 #include "atlas/ui/world_atlas_dialog.h"
+#include "base/program_data.h"
 #include "base/ui/prompt_text.h"
 
 namespace vantaro {

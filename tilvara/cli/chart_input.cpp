@@ -5,9 +5,9 @@
 #include <iostream>
 #include <regex>
 
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
+#include "base/program_data.h"
 #include "engine/calendar.h"
 #include "tilvara/tlv_file.h"
 

@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "base/ui/command_row.h"
-#include "base/ui/print_preview.h"
 #include "base/ui/print_file_name.h"
+#include "base/ui/print_preview.h"
 #include "base/ui/screen_fit.h"
 #include "tilvara/small_export.h"
 #include "tilvara/ui/dialogs.h"

@@ -1,8 +1,8 @@
 #include "tilvara/ui/small_settings.h"
 
-#include "base/program_data.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/zone_place.h"
+#include "base/program_data.h"
 
 #include "tilvara/chart_data_fields.h"
 

@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/ui/print_preview.h"
 #include "base/ui/list_name.h"
+#include "base/ui/print_preview.h"
 #include "base/ui/prompt_text.h"
 #include "chart/dasha_window.h"
 #include "display/ui/picture_writer.h"
