@@ -43,5 +43,6 @@ void RegisterMuhurtaCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterMatchCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterStrengthsCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterYogasCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

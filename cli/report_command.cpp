@@ -30,6 +30,7 @@ struct ReportCommand {
     bool saInfo = false;
     bool iyerInfo = false;
     bool contemporary = false;
+    bool yogas = false;
 };
 
 std::string Lower(std::string text) {
@@ -89,6 +90,7 @@ int RunReport(const ReportCommand& command) {
     }
     if (command.saInfo) options.flags |= kReportSaInfo;
     if (command.iyerInfo) options.flags |= kReportIyerInfo;
+    options.yogas = command.yogas;
     // The notes block holds --notes, --notes-file or a chart file's notes.
     if (!chart.notes.empty()) options.flags |= kReportNotes;
 
@@ -136,6 +138,8 @@ void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
     sub->add_flag("--sa-info", command->saInfo, "Systems Approach analysis");
     sub->add_flag("--iyer-info", command->iyerInfo, "Iyer house table; the second chart becomes Shripati");
     sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");
+    sub->add_flag("--yogas", command->yogas,
+                  "The yogas and doshas: the present ones with their rules, the absent by name");
     sub->add_flag("--contemporary", command->contemporary, "Dashas of the cycle around the present");
     sub->add_option("--date-format", command->dateFormat, "Dates of the dasha list: locale|iso (default locale)");
     commands.Add(sub, [command] { return RunReport(*command); });

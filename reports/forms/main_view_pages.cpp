@@ -8,6 +8,7 @@
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
+#include "reports/forms/yogas_page.h"
 
 namespace vantaro {
 
@@ -181,6 +182,7 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
         case kTripleTransitView: TripleTransitPage(surface, doc); break;
         case kIyerView: IyerPage(surface, doc); break;
         case kStrengthView: DrawStrengthPage(surface, doc); break;
+        case kYogasView: DrawYogasPage(surface, doc); break;
         default: ChartPage(surface, doc); break;
     }
 }

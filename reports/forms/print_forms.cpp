@@ -13,6 +13,7 @@
 #include "reports/forms/chart_kinds.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
+#include "reports/forms/yogas_page.h"
 
 namespace vantaro {
 
@@ -465,6 +466,7 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
         case kIyerForm: IyerForm(surface, doc, notes); break;
         case kNotesOnlyForm: NotesForm(surface, doc); break;
         case kStrengthForm: DrawStrengthForm(surface, doc); break;
+        case kYogasForm: DrawYogasForm(surface, doc); break;
         default:
             if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
             if (form >= kFirstDashaSystemForm && form <= kLastDashaSystemForm) {

@@ -25,8 +25,9 @@ inline constexpr int kTripleTransitForm = 116;
 inline constexpr int kIyerForm = 117;
 inline constexpr int kNotesOnlyForm = 118;
 inline constexpr int kStrengthForm = 119;
+inline constexpr int kYogasForm = 121;
 // The last form code.
-inline constexpr int kLastForm = kStrengthForm;
+inline constexpr int kLastForm = kYogasForm;
 
 // The print font of the main view.
 inline constexpr int kPrintFontHeight = 220;
@@ -38,7 +39,7 @@ inline constexpr int kNotesBottom = 15120;
 // notes form always shows them).
 bool FormTakesNotes(int form);
 
-// Draws one page of `form` (100..119; any other code draws nothing).
+// Draws one page of `form` (100..121; any other code draws nothing).
 void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes);
 
 // The chart notes box at (x, y) of width `width`: a title bar "Chart Notes"
