@@ -50,9 +50,9 @@ std::string HtmlEscaped(const std::string& text) {
 std::string YogaHelpPage() {
     std::string h;
     h += "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
-         "<title>Yogas and doshas</title>\n"
+         "<title>Yogas</title>\n"
          "<link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\">\n</head>\n<body>\n"
-         "<h1>Yogas and doshas</h1>\n"
+         "<h1>Yogas</h1>\n"
          "<p class=\"nav\"><a href=\"index.html\">Contents</a> &middot; <a href=\"pages.html\">The pages of the main "
          "view</a></p>\n\n";
     h += "<p><b>Chart &gt; Yogas</b> judges the chart by " + std::to_string(kYogaCount) +
