@@ -76,6 +76,7 @@ std::vector<CommandInfo> BuildTable() {
          {},
          {},
          true},
+        {c::kYogasPage, "Yo&gas", "Show the yogas and doshas of the chart, each with its rule", {}, {}, true},
         {c::kDashaLevel1, "&1 Level", "List the mahadashas", {}, {}, true},
         {c::kDashaLevel2, "&2 Level", "List the mahadashas and bhuktis", {}, {}, true},
         {c::kDashaLevel3, "&3 Level", "List the mahadashas, bhuktis and pratyantars", {}, {}, true},

@@ -52,6 +52,7 @@ inline constexpr int kTripleTransitPage = 160;
 inline constexpr int kIyerAnalysis = 161;
 inline constexpr int kLargeChart = 273;
 inline constexpr int kStrengthPage = 280;
+inline constexpr int kYogasPage = 295;
 inline constexpr int kDashaLevel1 = 188;
 inline constexpr int kDashaLevel2 = 189;
 inline constexpr int kDashaLevel3 = 190;

@@ -44,5 +44,6 @@ void RegisterMatchCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterStrengthsCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterKpCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterYogasCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

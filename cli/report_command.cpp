@@ -32,6 +32,7 @@ struct ReportCommand {
     bool iyerInfo = false;
     bool contemporary = false;
     bool kp = false;
+    bool yogas = false;
 };
 
 std::string Lower(std::string text) {
@@ -92,6 +93,7 @@ int RunReport(const ReportCommand& command) {
     if (command.saInfo) options.flags |= kReportSaInfo;
     if (command.iyerInfo) options.flags |= kReportIyerInfo;
     if (command.kp) options.flags |= kReportKp;
+    options.yogas = command.yogas;
     // The notes block holds --notes, --notes-file or a chart file's notes.
     if (!chart.notes.empty()) options.flags |= kReportNotes;
 
@@ -145,6 +147,8 @@ void RegisterReportCommand(CLI::App& app, CommandRegistry& commands) {
                   "KP section: Placidus cusps and planets with their lords, significators and the ruling planets "
                   "at --now (a clock time of the chart's zone)");
     sub->add_option("--style", command->style, "Chart style: north|south|east|west (default north)");
+    sub->add_flag("--yogas", command->yogas,
+                  "The yogas and doshas: the present ones with their rules, the absent by name");
     sub->add_flag("--contemporary", command->contemporary, "Dashas of the cycle around the present");
     sub->add_option("--date-format", command->dateFormat, "Dates of the dasha list: locale|iso (default locale)");
     commands.Add(sub, [command] { return RunReport(*command); });

@@ -33,6 +33,7 @@ struct TextReportOptions {
     int secondChart = kSecondChartNavamsha;      // 0..21, an entry of the "Second Chart" list
     int flags = kReportChartInfo;                // sum of the kReport* flags
     std::vector<int> dashaSystems;               // a section for each of these dasha systems (0..12), after the dashas
+    bool yogas = false;                          // the "Yogas" section, after the dasha lists
 };
 
 // The text of entry 0..21 of the "Second Chart" list ("None", "Hora", ...,

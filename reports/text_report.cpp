@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/systems_approach.h"
+#include "analysis/yogas.h"
 #include "chart/dasha.h"
 #include "chart/dasha_systems.h"
 #include "chart/dasha_window.h"
@@ -431,6 +432,49 @@ void WriteSystemDashas(ReportWriter& w, const TextReportDocument& document, cons
     }
 }
 
+// `text` broken at blanks into lines of at most `width` characters, each
+// line after `indent` blanks.
+std::string WrappedText(const std::string& text, size_t width, const std::string& indent) {
+    std::string out;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += indent + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out += indent + line + "\n";
+    return out;
+}
+
+// The present yogas with their planets, houses and rules, then the absent
+// ones by name.
+void WriteYogas(ReportWriter& w, const ChartRecord& chart) {
+    const auto results = JudgeYogas(chart.positionSeconds);
+    int present = 0;
+    for (const YogaResult& r : results) present += r.present ? 1 : 0;
+    w.Write("\nYogas\n=====\n");
+    w.Write(Format("%d of %d present\n", present, kYogaCount));
+    for (const YogaResult& r : results) {
+        if (!r.present) continue;
+        w.Write(std::string("\n") + r.row->name + ": " + PlanetListText(r.planets) + " (house" +
+                (HousesOf(r.houses).size() > 1 ? "s " : " ") + HouseListText(r.houses) + ")\n");
+        w.Write(WrappedText(r.row->rule, 70, "  "));
+        w.Write(WrappedText(std::string("Source: ") + r.row->source, 70, "  "));
+    }
+    std::string absent;
+    for (const YogaResult& r : results) {
+        if (!r.present) absent += (absent.empty() ? "" : ", ") + std::string(r.row->name);
+    }
+    if (!absent.empty()) w.Write("\n" + WrappedText("Absent: " + absent + ".", 72, ""));
+}
+
 // The notes as typed, broken at the first blank after 65 characters.  A
 // carriage return before a line feed is dropped, so that notes with either
 // kind of line end come out with the report's line end.
@@ -553,6 +597,7 @@ TextReportStatus writeTextReport(std::ostream& out, const TextReportOptions& opt
     if ((flags & kReportDashas) != 0) WriteDashas(w, document, context);
     for (const int system : options.dashaSystems) WriteSystemDashas(w, document, context, system);
     if ((flags & kReportKp) != 0) WriteKp(w, chart, context);
+    if (options.yogas) WriteYogas(w, chart);
     if ((flags & kReportNotes) != 0) WriteNotes(w, chart.notes);
 
     if (w.ok()) out.flush();

@@ -5,9 +5,11 @@
 // Systems Approach block ("SA Info"), the Rashi chart drawn with characters
 // in the chart style, a second chart (a divisional chart, Ashtakavarga or
 // Shripati), the Iyer house table ("Iyer Info"), the Vimshottari bhuktis
-// ("Dashas") and the chart notes ("Chart Notes").  Everything comes from the
+// ("Dashas"), the antardashas of other dasha systems, the yogas ("Yogas")
+// and the chart notes ("Chart Notes").  Everything comes from the
 // chart record; the report computes nothing astrological but the list of
-// functional malefics that closely conjoin or aspect a planet.
+// functional malefics that closely conjoin or aspect a planet, and the yogas
+// judged by the table of analysis/yogas.h.
 //
 // The report writes to a plain output stream.  Every line end of the report
 // is written as the context's line end (carriage return + line feed in the

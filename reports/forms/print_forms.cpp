@@ -14,6 +14,7 @@
 #include "reports/forms/kp_page.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
+#include "reports/forms/yogas_page.h"
 
 namespace vantaro {
 
@@ -467,6 +468,7 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
         case kNotesOnlyForm: NotesForm(surface, doc); break;
         case kStrengthForm: DrawStrengthForm(surface, doc); break;
         case kKpForm: DrawKpForm(surface, doc); break;
+        case kYogasForm: DrawYogasForm(surface, doc); break;
         default:
             if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
             if (form >= kFirstDashaSystemForm && form <= kLastDashaSystemForm) {

@@ -96,6 +96,7 @@ const CommandRow kCommands[] = {
     {"transit", "transit --json --at 2026-12-12T10:00:00", nullptr, ""},
     {"dashas", "dashas --json --level 3", nullptr, ""},
     {"strengths", "strengths --json", nullptr, ""},
+    {"yogas", "yogas --json", nullptr, ""},
     {"triple-transit", "triple-transit --json --start 2026-01-01 --span week", nullptr, ""},
     {"report", "report --dashas --sa-info --second-chart hora --date-format iso", nullptr, ""},
     {"render", "render --form 113 --include-notes --size 306x396", "form.png", "-o"},

@@ -379,6 +379,10 @@ private slots:
         w.frame.Trigger(command::kStrengthPage);
         QCOMPARE(w.doc.Display().currentView, int(command::kStrengthPage));
         QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
+        // The Chart menu's Yogas command shows the yoga page.
+        w.frame.Trigger(command::kYogasPage);
+        QCOMPARE(w.doc.Display().currentView, int(command::kYogasPage));
+        QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
         for (int view : kMainViewPages) {
             w.doc.SelectView(view);
             QVERIFY2(InkPixels(w.frame.MainView()->Picture()) > 500, qPrintable(QString::number(view)));
