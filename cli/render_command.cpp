@@ -344,9 +344,10 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
                     "graphical ephemeris and ephemeris): letter | a4 (default: the locale's, Letter in the US "
                     "and Canada, A4 elsewhere)");
 
-    sub->add_option("--page", command->page,
-                    "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
-                    "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength, 290 KP, 295 yogas");
+    sub->add_option(
+        "--page", command->page,
+        "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
+        "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength, 290 KP, 295 yogas");
     sub->add_option("--pane", command->pane, "The lower-right pane showing chart kind 0..22 with its titles");
     sub->add_option("--form", command->form,
                     "A printed form 100..121, or 130..142 the page of a dasha system (130 + its place in "
