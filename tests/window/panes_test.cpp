@@ -319,6 +319,9 @@ private slots:
         w.frame.Trigger(command::kStrengthPage);
         QCOMPARE(w.doc.Display().currentView, int(command::kStrengthPage));
         QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
+        // And the KP command the KP page.
+        w.frame.Trigger(command::kKpPage);
+        QCOMPARE(w.doc.Display().currentView, int(command::kKpPage));
         for (int view : kMainViewPages) {
             w.doc.SelectView(view);
             QVERIFY2(InkPixels(w.frame.MainView()->Picture()) > 500, qPrintable(QString::number(view)));

@@ -113,7 +113,7 @@ TEST(RenderCliTest, AllFormsMakeOnePdfPageEach) {
     ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
     const std::regex page(R"(/Type\s*/Page[^s])");
     const auto pages = std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator());
-    EXPECT_EQ(pages, 20);
+    EXPECT_EQ(pages, 21);
 }
 
 TEST(RenderCliTest, TheTripleTransitCalendarOfAScan) {
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PaperCase{"FormOnLetter", "--form 100 --paper letter", "", kLetter, 1},
         PaperCase{"FormOnA4", "--form 113 --paper a4", "", kA4, 1},
-        PaperCase{"AllFormsOnA4", "--all-forms --paper a4", "", kA4, 20},
+        PaperCase{"AllFormsOnA4", "--all-forms --paper a4", "", kA4, 21},
         PaperCase{"PrintedCalendar", "--calendar --printer-page --start 2024-01-31 --paper a4", "", kA4, 1},
         PaperCase{"GraphicalEphemerisHorizontal", "--graphical-ephemeris --layout horizontal --paper letter", "",
                   kLetter, 1},
