@@ -52,9 +52,9 @@ namespace {
 
 namespace c = command;
 
-constexpr int kViewCommands[] = {c::kChartView,  c::kNatalToNatal, c::kTransitToTransit,  c::kTransitInfluences,
-                                 c::kSaNatal,    c::kSaTransit,    c::kTripleTransitPage, c::kIyerAnalysis,
-                                 c::kLargeChart, c::kStrengthPage, c::kYogasPage};
+constexpr int kViewCommands[] = {
+    c::kChartView,         c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
+    c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart,       c::kStrengthPage,      c::kKpPage,  c::kYogasPage};
 
 bool IsChartFile(const QUrl& url) {
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".vto"), Qt::CaseInsensitive);
@@ -173,7 +173,7 @@ void CMainFrame::BuildActions() {
         for (int id : ids) g->addAction(actions_[id]);
     };
     group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kYogasPage});
+           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage});
     group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
     group({c::kNorth, c::kSouth, c::kEast, c::kWest});
     auto* systems = new QActionGroup(this);
@@ -248,7 +248,8 @@ void CMainFrame::BuildMenus() {
     add(chart->addMenu(QStringLiteral("&Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
     add(chart, {c::kTransitInfluences});
     add(chart->addMenu(QStringLiteral("&SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(chart, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kYogasPage, 0});
+    add(chart,
+        {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage, 0});
     QMenu* divisional = chart->addMenu(QStringLiteral("Divisi&onal Charts"));
     for (int kind = 0; kind < 23; ++kind) {
         if (kind == 20) divisional->addSeparator();
@@ -259,7 +260,7 @@ void CMainFrame::BuildMenus() {
     AddDashaSystems(dashas->addMenu(QStringLiteral("Dasha &System")));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits,
+    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kKpHorary, c::kCompatibility, c::kChangeTransits,
                 c::kTripleTransitReport, 0, c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0,
                 c::kCopyWholeWindow, c::kSaveWholeWindow});
 
@@ -272,8 +273,8 @@ void CMainFrame::BuildMenus() {
     add(viewMenu155_->addMenu(QStringLiteral("Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
     add(viewMenu155_, {c::kTransitInfluences});
     add(viewMenu155_->addMenu(QStringLiteral("SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kYogasPage, 0,
-                       c::kViewCopy, c::kViewSaveBitmap});
+    add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage,
+                       c::kYogasPage, 0, c::kViewCopy, c::kViewSaveBitmap});
     paneMenu182_ = new QMenu(this);
     for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
@@ -487,6 +488,7 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
         };
         // The strength page has a help page of its own.
         if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html#page");
+        if (d.currentView == c::kKpPage) return QStringLiteral("kp.html#page");
         if (d.currentView == c::kYogasPage) return QStringLiteral("yogas.html#page");
         return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
     }

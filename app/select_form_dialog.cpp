@@ -31,6 +31,7 @@ CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(p
     left->addWidget(AddButton("&Iyer Analysis", kIyerForm));
     left->addWidget(AddButton("N&otes Only", kNotesOnlyForm));
     left->addWidget(AddButton("Stren&gth", kStrengthForm));
+    left->addWidget(AddButton("&KP", kKpForm));
     left->addWidget(AddButton("&Yogas", kYogasForm));
     left->addStretch(1);
     layout->addLayout(left);

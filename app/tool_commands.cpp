@@ -10,6 +10,7 @@
 #include "tools/graphical_ephemeris.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
+#include "tools/ui/kp_horary_dialog.h"
 #include "tools/ui/match_dialog.h"
 #include "tools/ui/muhurta_dialog.h"
 #include "tools/ui/prefs_dialog.h"
@@ -88,6 +89,18 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
         CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
                           ChangeLocation(prompter, doc), window);
         dialog.exec();
+    });
+
+    // The horary chart opens as a new chart (after the save prompt) on the
+    // KP page.
+    frame.SetHandler(c::kKpHorary, [window, &doc, &prompter] {
+        const PresentMoment now = doc.Now();
+        const ClockMoment moment{Today(now), now.hour * 3600 + now.minute * 60 + now.second};
+        KpHoraryDialog dialog(doc.Chart(), moment, prompter, ChangeLocation(prompter, doc), window);
+        if (dialog.exec() != QDialog::Accepted) return;
+        BirthData birth = dialog.horaryBirth();
+        birth.notes = kNewChartNotes;
+        if (doc.OpenHoraryChart(birth, dialog.horaryNumber())) doc.SelectView(c::kKpPage);
     });
 
     // The current chart is the groom's; the second chart comes from a file

@@ -190,7 +190,9 @@ ReportDocument CVNTDoc::MakeReportDocument() const {
     doc.contemporaryDashas = display_.contemporaryDashas;
     doc.bhuktiSequence = display_.bhuktiSequence;
     doc.dashaSystem = display_.dashaSystem;
-    doc.todayDateValue = PresentDateValue(Now());
+    doc.present = Now();
+    doc.kpHorary = kpHorary_;
+    doc.todayDateValue = PresentDateValue(doc.present);
     doc.formatDate = LocaleDateText;
     doc.formatDateTime = LocaleDateTimeText;
     return doc;
@@ -203,6 +205,7 @@ QString CVNTDoc::Title() const {
 // ---- replacing the chart -------------------------------------------------------------------------
 
 void CVNTDoc::ReplaceChart(const BirthData& birth) {
+    kpHorary_ = 0;
     std::optional<ChartRecord> cast = CastWithBirthData(chart_, birth, CastMoment());
     if (!cast) {
         WarnPreciseFailure();
@@ -265,6 +268,13 @@ bool CVNTDoc::ImportChart(const BirthData& birth) {
     SetFilePath(QString());
     ReplaceChart(birth);
     SetModified(true);
+    return true;
+}
+
+bool CVNTDoc::OpenHoraryChart(const BirthData& birth, int number) {
+    if (!ImportChart(birth)) return false;
+    kpHorary_ = number;
+    emit chartChanged();
     return true;
 }
 

@@ -90,6 +90,11 @@ public:
     // An imported chart replaces the current one (after the save prompt):
     // recomputed, untitled on disk (its name is the title), modified.
     bool ImportChart(const BirthData& birth);
+    // A KP horary chart replaces the current one as an import does; its KP
+    // page shows the horary cusps of `number` (1..249) until another chart
+    // replaces it.
+    bool OpenHoraryChart(const BirthData& birth, int number);
+    int KpHorary() const { return kpHorary_; }
     // The save prompt before anything replaces the chart: true when the
     // chart may go (saved, discarded, or not modified).
     bool SaveModified();
@@ -194,6 +199,7 @@ private:
     QStringList recentFiles_;
     QString lastFolder_;
     bool modified_ = false;
+    int kpHorary_ = 0;  // the KP horary number of the chart, 0 for none
     bool firstDocument_ = true;
     PresentMoment transitMoment_;
     std::string defaultZoneId_;

@@ -69,7 +69,12 @@ int DrawTable(const BlockPage& page, const ReportDocument& doc, int x, int down,
             cx += widths[c];
         }
         y += pitch;
-        if (r == 0) page.Line(x, y - page.U(1), right, y - page.U(1));
+        // The rule under the header keeps clear of its descenders.
+        if (r == 0) {
+            y += page.U(2);
+            page.Line(x, y, right, y);
+            y += page.U(2);
+        }
     }
     page.Rect(x, down, right, y);
     return y;
@@ -159,14 +164,20 @@ int DrawKpBlock(DrawingSurface& surface, const ReportDocument& doc, const KpPict
     // cusp table beside it.
     const int tableHeight = 13 * pitch + page.U(2);
     const int side = std::min(chartSide > 0 ? chartSide : tableHeight, width - TableWidth(page, cusps) - gap);
+    // Degrees alone on the screen's small chart, as the chart pane shows
+    // them; degrees and minutes on paper.
     ChartDrawers drawers(doc.display);
-    drawers.ForStyle(doc.chartStyle)
-        .DrawPositionsWithMinutes(surface, ChartBox{x, down, side, side}, PlacidusPositionSet(doc, kp.chart));
+    ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
+    if (page.Printer()) {
+        drawer.DrawPositionsWithMinutes(surface, ChartBox{x, down, side, side}, PlacidusPositionSet(doc, kp.chart));
+    } else {
+        drawer.DrawPositions(surface, ChartBox{x, down, side, side}, PlacidusPositionSet(doc, kp.chart));
+    }
     const int cuspBottom = DrawTable(page, doc, x + side + gap, down, cusps);
 
     // The planets and the ruling planets below the chart, the significators
     // beside them.
-    const int lower = std::max(down + side, cuspBottom) + gap;
+    const int lower = std::max(down + side, cuspBottom) + page.U(8);
     const int planetBottom = DrawTable(page, doc, x, lower, planets);
     // Long lists of significators take a smaller font (down to 60%) rather
     // than run off the page.
@@ -179,8 +190,12 @@ int DrawKpBlock(DrawingSurface& surface, const ReportDocument& doc, const KpPict
     }
     const BlockPage sigPage(surface);
     const int sigX = x + width - TableWidth(sigPage, significators);
-    blocks::PlainText(sigPage, doc, sigX, lower, "Significators");
-    const int sigBottom = DrawTable(sigPage, doc, sigX, lower + sigPage.h() + sigPage.U(3), significators);
+    // The title stands in the room the chart leaves below the cusp table,
+    // else above the table.
+    int sigTop = lower;
+    if (lower - pitch < cuspBottom + page.U(4)) sigTop += pitch;
+    blocks::PlainText(page, doc, sigX, sigTop - pitch, "Significators");
+    const int sigBottom = DrawTable(sigPage, doc, sigX, sigTop, significators);
     surface.SetFont(font);
     int y = planetBottom + page.U(6);
     if (kp.rulingKnown) {
@@ -207,7 +222,7 @@ void DrawKpPage(DrawingSurface& surface, const ReportDocument& doc) {
     const FontSpec font = surface.GetFont();
     surface.SetFont(FontSpec{font.face, 10, font.weight});
     const BlockPage page(surface);
-    DrawKpBlock(surface, doc, kp, 20, 20, kMainViewWidth - 20 - 4);
+    DrawKpBlock(surface, doc, kp, 20, 20, kMainViewWidth - 20 - 4, 200);
     surface.SetFont(font);
 }
 

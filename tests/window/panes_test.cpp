@@ -379,6 +379,9 @@ private slots:
         w.frame.Trigger(command::kStrengthPage);
         QCOMPARE(w.doc.Display().currentView, int(command::kStrengthPage));
         QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
+        // And the KP command the KP page.
+        w.frame.Trigger(command::kKpPage);
+        QCOMPARE(w.doc.Display().currentView, int(command::kKpPage));
         // The Chart menu's Yogas command shows the yoga page.
         w.frame.Trigger(command::kYogasPage);
         QCOMPARE(w.doc.Display().currentView, int(command::kYogasPage));
