@@ -275,7 +275,8 @@ void CDashaView::PaintList(DrawingSurface& surface) const {
     surface.SetFont(FontSpec{"Tahoma", h, kNormalWeight});
     surface.SetBackgroundMode(BackgroundMode::kTransparent);
     if (currentRowY_ > 0) {
-        surface.FillRectangle(0, currentRowY_ - scrollY, width, currentRowY_ - scrollY + h, kPresentPeriodMark);
+        surface.FillRectangle(0, currentRowY_ - scrollY, kPresentPeriodMarkWidth, currentRowY_ - scrollY + h,
+                              kPresentPeriodMark);
     }
     drawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, left, 2 - scrollY);
     // Another system's heading stays in view over the rows scrolled under it.

@@ -95,12 +95,15 @@ struct DashaPaneRow {
     bool marked = false;
 };
 
-// The colour of the band behind the present period's row.
-inline constexpr Rgb kPresentPeriodMark{255, 236, 170};
+// The mark of the present period: a black bar in the margin left of its row
+// (beside the text, not under it, and in the text's own colour, so that the
+// pane adds no colour and its GIF images keep an exact palette).
+inline constexpr Rgb kPresentPeriodMark = kBlack;
+inline constexpr int kPresentPeriodMarkWidth = 3;
 
 // The dasha list: the periods of the document's dasha level in a scrolling
 // pane whose extent follows the level, opened at the present period after
-// every update, that period's row marked by a band.  Another system's list
+// every update, that period's row marked by a bar in the margin.  Another system's list
 // keeps its heading at the top while its periods scroll under it, and opens
 // with the present period just below the heading.  Rows are 14 pixels
 // high, 17 on the "Large Chart" page, in a pane of the classic size, and

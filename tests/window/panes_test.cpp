@@ -208,10 +208,9 @@ private slots:
         // Yogini is kept; a new document reads it.
         w.frame.Trigger(command::kDashaSystemFirst + static_cast<int>(DashaSystem::kYogini));
         if (!qEnvironmentVariableIsEmpty("VANTARO_SHOTS")) {
-            w.frame.Trigger(command::kDashaLevel1);
+            w.frame.Trigger(command::kDashaLevel2);
             if (w.doc.Display().contemporaryDashas) w.frame.Trigger(command::kContemporary);
-            dasha->Picture().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("dasha-pane.png"));
-            w.frame.grab().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("main-window-yogini.png"));
+            w.frame.grab().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("dasha-pane-yogini.png"));
         }
         w.doc.WriteExitSettings();
         CVNTDoc next{w.store, w.prompter, testing::FixedNow()};

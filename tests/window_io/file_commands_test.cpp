@@ -476,9 +476,9 @@ private slots:
             QVERIFY2(ink > blank + 400,
                      qPrintable(name + QStringLiteral(": %1 dark pixels, %2 on a blank page").arg(ink).arg(blank)));
             QVERIFY2(w.services.previewSize.height() > w.services.previewSize.width(), qPrintable(name));
-        }
-        if (!qEnvironmentVariableIsEmpty("VANTARO_SHOTS")) {
-            w.services.previewView.save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("preview.png"));
+            if (form == kMainChartForm && !qEnvironmentVariableIsEmpty("VANTARO_SHOTS")) {
+                w.services.previewWindow.save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("preview.png"));
+            }
         }
     }
 

@@ -36,6 +36,7 @@ public:
     bool previewShown = false;
     int previewPages = -1;  // the pages it showed
     QImage previewView;     // its view of the page, grabbed
+    QImage previewWindow;   // the whole dialog, grabbed
     QSize previewSize;      // the dialog's size
     int setupCalls = 0;
 
@@ -71,6 +72,7 @@ public:
             if (view == nullptr) return;
             previewPages = view->pageCount();
             previewView = view->grab().toImage();
+            previewWindow = dialog.grab().toImage();
             previewSize = dialog.size();
             return;
         }
