@@ -138,11 +138,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("longitude");
         QTest::addColumn<int>("latitude");
-        QTest::newRow("Paris") << "Europe/Paris"
-                               << "Paris"
-                               << "Default location Paris, Île-de-France, from the computer's time zone \u2014 Tools > "
-                                  "Default Location to change it"
-                               << -141 << 2931;
+        QTest::newRow("Paris")
+            << "Europe/Paris"
+            << "Paris"
+            << "Default location Paris, \u00CEle-de-France, from the computer's time zone \u2014 Tools > "
+               "Default Location to change it"
+            << -141 << 2931;
         QTest::newRow("New York") << "America/New_York"
                                   << "New York City"
                                   << "Default location New York City, New York, from the computer's time "
