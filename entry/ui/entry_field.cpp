@@ -138,12 +138,17 @@ EntryField* FirstRefused(std::initializer_list<EntryField*> fields) {
 
 namespace {
 
+constexpr const char* kGuardName = "autoEnteredGuard";
+
 // Watches a widget the focus moved to by itself: swallows the first Tab or
 // Shift+Tab if it comes before any other key, and goes away at the first
 // other key, click or loss of the focus.
 class AutoEnteredGuard : public QObject {
 public:
-    explicit AutoEnteredGuard(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+    explicit AutoEnteredGuard(QWidget* watched) : QObject(watched) {
+        setObjectName(QLatin1String(kGuardName));
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -184,7 +189,14 @@ void EnterByItself(QWidget* target) {
     // Only a field that takes typing holds the cursor a habitual Tab would
     // carry away; a list or a pair of buttons is left by Tab as ever.
     if (qobject_cast<QAbstractSpinBox*>(keys) == nullptr && qobject_cast<QLineEdit*>(keys) == nullptr) return;
-    for (auto* old : keys->findChildren<AutoEnteredGuard*>(Qt::FindDirectChildrenOnly)) delete old;
+    // One guard at a time (the class has no meta-object of its own, so it is
+    // told apart by its name and its type).
+    for (QObject* child : keys->children()) {
+        if (child->objectName() == QLatin1String(kGuardName) && dynamic_cast<AutoEnteredGuard*>(child) != nullptr) {
+            delete child;
+            break;
+        }
+    }
     new AutoEnteredGuard(keys);
 }
 

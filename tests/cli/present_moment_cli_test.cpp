@@ -138,4 +138,27 @@ TEST(PresentMomentCliTest, DefaultPlaceSearchTakesItsZoneNow) {
     EXPECT_NEAR(j["dayNumber"].get<double>(), JulianDayNow(), kTwoMinutes);
 }
 
+
+// Dates for people keep four-digit years and moments their seconds, in any
+// locale, as the window shows them (a short locale format would say
+// "1/2/24 3:04 AM").
+TEST(PresentMomentCliTest, LocaleDatesKeepTheYearAndTheSeconds) {
+    const std::string birth = " --name X --date 1990-07-14 --time 12:05 --utc-offset +01:00 --lon 2E20 --lat 48N51";
+    const struct {
+        const char* command;
+        const char* said;
+    } cases[] = {
+        {"transit --at 2024-01-02T03:04:05", "Transits for 1/2/2024 3:04:05 AM"},
+        {"muhurta --at 2024-01-02T03:04:05", "1/2/2024 3:04:05 AM"},
+        {"dashas", "Me/Me  10/13/1992"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const vantaro::testing::ProgramRun r = vantaro::testing::RunProgram(
+            std::string("env LC_ALL=en_US.UTF-8 TZ=UTC ") + VANTARO_CLI_PATH, std::string(c.command) + birth);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out.substr(0, 400);
+    }
+}
+
 }  // namespace

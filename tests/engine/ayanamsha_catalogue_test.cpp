@@ -242,4 +242,12 @@ TEST(AyanamshaCatalogueTest, TheClassicEphemerisCastsWithTheKindWhateverTheChoic
 }
 
 }  // namespace
+// One rule for the epoch of a user-defined ayanamsha: a date is its 0h UT,
+// and the epoch given when none is typed is the date 2000-01-01 so read
+// (Preferences shows it as that date, labelled "0h UT").
+TEST(AyanamshaCatalogueTest, DefaultEpochIsTheStartOf2000AtZeroHours) {
+    EXPECT_EQ(ParseAyanamshaEpoch("2000-01-01"), std::optional<double>(kUserAyanamshaDefaultEpoch));
+    EXPECT_EQ(kUserAyanamshaDefaultEpoch, DayNumber(1, 1, 2000));
+}
+
 }  // namespace vantaro

@@ -32,7 +32,7 @@ inline QString ShownValue(const QWidget* w) {
 inline QString LabelName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (iface == nullptr) return {};
-    for (const auto& relation : iface->relations(QAccessible::Labelled)) {
+    for (const auto& relation : iface->relations(QAccessible::Label)) {
         const QString text = relation.first->text(QAccessible::Name).trimmed();
         if (!text.isEmpty()) return text;
     }

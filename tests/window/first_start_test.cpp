@@ -6,7 +6,9 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimeZone>
 #include <QTimer>
 #include <QtTest>
@@ -16,6 +18,7 @@
 #include "app/atlas_commands.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
+#include "base/ui/start_message.h"
 #include "document/settings_values.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
@@ -138,11 +141,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("longitude");
         QTest::addColumn<int>("latitude");
-        QTest::newRow("Paris") << "Europe/Paris"
-                               << "Paris"
-                               << "Default location Paris, Île-de-France, from the computer's time zone \u2014 Tools > "
-                                  "Default Location to change it"
-                               << -141 << 2931;
+        QTest::newRow("Paris")
+            << "Europe/Paris"
+            << "Paris"
+            << "Default location Paris, \u00CEle-de-France, from the computer's time zone \u2014 Tools > "
+               "Default Location to change it"
+            << -141 << 2931;
         QTest::newRow("New York") << "America/New_York"
                                   << "New York City"
                                   << "Default location New York City, New York, from the computer's time "
@@ -233,6 +237,30 @@ private slots:
         QVERIFY(doc.NewDocument());
         QCOMPARE(QString::fromStdString(doc.Chart().place), QStringLiteral("New Delhi"));
         QCOMPARE(doc.Chart().longitude, -4633);
+    }
+
+    // The first start's status-bar line names where the charts stand: it
+    // goes once the user sets a default location (Tools > Default
+    // Location), and a message shown since is left alone.
+    void startMessageGoesWhenTheDefaultLocationIsSet() {
+        testing::SettingsFolder folder;
+        SettingsStore store(folder.ConfigFile());
+        ScriptedPrompter prompter;
+        CVNTDoc doc(store, prompter);
+        QMainWindow window;
+        const QString said = QStringLiteral("Default location Los Angeles, California, from the computer's time zone");
+        ShowStartMessage(window.statusBar(), said, &doc, &CVNTDoc::defaultLocationChanged);
+        QCOMPARE(window.statusBar()->currentMessage(), said);
+        DefaultLocation chennai = doc.Chart();
+        chennai.defaultPlace = "Chennai";
+        chennai.defaultLongitude = -(80 * 60 + 17);
+        chennai.defaultLatitude = 13 * 60 + 5;
+        chennai.defaultZoneOffset = -330;
+        doc.ApplyDefaultLocation(chennai, std::string());
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
+        window.statusBar()->showMessage(QStringLiteral("Saved"));
+        doc.ApplyDefaultLocation(chennai, std::string());
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
     }
 
     void changeLocSetsOnlyTheToolsLocation() {

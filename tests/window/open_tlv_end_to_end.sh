@@ -20,21 +20,19 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$vantaro" "$work/Jean Dupont.tlv" --now 2026-12-13T10:00:00 > "$work/out.log" 2>&1 &
 pid=$!
 
+# The title names the imported chart, marked as not saved: a refused file
+# would leave the prasna chart ("Prasna - Vantaro") behind a message box.
 window=""
 for _ in $(seq 1 600); do
-  window=$(xdotool search --name '^Jean Dupont\*? - Vantaro$' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --name '^Jean Dupont\* - Vantaro$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$window" ]; then
   titles=$(xdotool search --name 'Vantaro' getwindowname %@ 2>/dev/null || true)
-  fail "no window titled 'Jean Dupont - Vantaro' (windows: ${titles:-none}; log: $(cat "$work/out.log"))"
+  fail "no window titled 'Jean Dupont* - Vantaro' (windows: ${titles:-none}; log: $(cat "$work/out.log"))"
 fi
-# A refusal would show a message box over the window.
-sleep 1
-box=$(xdotool search --name '^Vantaro$' 2>/dev/null | head -n 1 || true)
-[ -z "$box" ] || fail "a message box opened over the imported chart"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "open-tlv end-to-end: the window opened the smaller program's chart as imported"

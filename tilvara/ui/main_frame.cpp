@@ -163,7 +163,7 @@ void CMainFrame::BuildMenus() {
         {kCmdExit, "E&xit", "Quit the program", {QKeySequence(QStringLiteral("Ctrl+Q"))}, [this] { close(); }, false});
 
     QMenu* chart = menu("&Chart");
-    add(chart, {kCmdChartData, "&Chart Data", "Edit the birth data of the chart", {}, [&d] { d.EditChart(); }, false});
+    add(chart, {kCmdChartData, "Chart &Data", "Edit the birth data of the chart", {}, [&d] { d.EditChart(); }, false});
     add(chart, {kCmdPrasnaLocation,
                 "&Set Prasna Location",
                 "Set the place of the prasna chart",
@@ -171,7 +171,7 @@ void CMainFrame::BuildMenus() {
                 [&d] { d.SetPrasnaLocation(); },
                 false});
     add(chart, {kCmdCurrentPrasna,
-                "&Current Prasna",
+                "Current &Prasna",
                 "Cast the chart of the present moment",
                 {},
                 [&d] { d.CurrentPrasna(); },

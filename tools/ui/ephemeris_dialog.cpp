@@ -55,6 +55,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
 
     list_ = new QPlainTextEdit(this);
     list_->setObjectName(QStringLiteral("list"));
+    list_->setAccessibleName(QStringLiteral("Ephemeris table"));
     list_->setReadOnly(true);
     list_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(InstalledFace("Lucida Console"));

@@ -82,7 +82,9 @@ TEST(PresentMomentTest, PlaceOfTheComputersZoneWithItsZoneNow) {
 
     const SystemZonePlace summer = FindSystemZonePlace(*atlas, "Europe/Paris", kJuly1At10Ut);
     ASSERT_TRUE(summer.found);
-    EXPECT_EQ(summer.shownName, "Paris, France");
+    // Named as the chart's heading names the place.
+    EXPECT_EQ(summer.shownName, summer.place);
+    EXPECT_EQ(summer.shownName, "Paris, \u00CEle-de-France");
     EXPECT_EQ(summer.place.rfind("Paris", 0), 0u);
     EXPECT_EQ(summer.longitude, -141);  // 2E21
     EXPECT_EQ(summer.latitude, 2931);   // 48N51
@@ -102,8 +104,14 @@ TEST(PresentMomentTest, PlaceOfTheComputersZoneWithItsZoneNow) {
     EXPECT_EQ(fixed.zoneOffset, -120);
 
     EXPECT_EQ(SystemZoneMessage(summer, "Default location", "Tools > Default Location"),
-              "Default location Paris, France, from the computer's time zone \u2014 Tools > Default Location to "
-              "change it");
+              "Default location Paris, \u00CEle-de-France, from the computer's time zone \u2014 Tools > Default "
+              "Location to change it");
+    // An old id of the zone: the city of the zone it is a link to.
+    const SystemZonePlace calcutta = FindSystemZonePlace(*atlas, "Asia/Calcutta", kJuly1At10Ut);
+    ASSERT_TRUE(calcutta.found);
+    EXPECT_EQ(calcutta.place.rfind("Kolkata", 0), 0u) << calcutta.place;
+    EXPECT_EQ(calcutta.zoneOffset, -330);
+    EXPECT_EQ(calcutta.zoneId, "Asia/Calcutta");
     for (const char* none : {"UTC", "Etc/GMT+5", "Mars/Olympus_Mons", ""}) {
         const SystemZonePlace nothing = FindSystemZonePlace(*atlas, none, kJuly1At10Ut);
         EXPECT_FALSE(nothing.found) << none;

@@ -25,6 +25,7 @@
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/world_atlas_dialog.h"
 #include "atlas/zone_list.h"
+#include "chart/zone_name.h"
 #include "entry/ui/entry_field.h"
 #include "scripted.h"
 #include "tests/support/typing.h"
@@ -170,8 +171,13 @@ private slots:
         v.second = 0;
         CChartDataDlg dialog(v, context, lookup, prompter);
         dialog.LookUpPlace();
+        // A numeric name (east positive) is shown as a UTC offset alone; a
+        // named one beside the west-positive offset.  The chart keeps the
+        // name as the database gives it.
         QCOMPARE(dialog.location().zoneList->currentText(),
-                 zoneName + " " + QString::fromStdString(FormatZoneOffset(zone)));
+                 IsNumericZoneName(zoneName.toStdString())
+                     ? QString::fromStdString(ZoneNameForPeople(zoneName.toStdString()))
+                     : zoneName + " " + QString::fromStdString(FormatZoneOffset(zone)));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.values().location.zone, zone);

@@ -428,7 +428,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("Paris") << "Europe/Paris"
                                << "Paris" << -2 << -1
-                               << "Prasna location Paris, Île-de-France, from the computer's time zone \u2014 "
+                               << "Prasna location Paris, \u00CEle-de-France, from the computer's time zone \u2014 "
                                   "Chart > Set Prasna Location to change it";
         QTest::newRow("New York") << "America/New_York"
                                   << "New York City" << 74 << 5 << QString();
@@ -718,8 +718,9 @@ private slots:
         QVERIFY(!back.zoneEast);
         QCOMPARE(back.firstName, std::string("Jean"));
 
-        // Tab order follows the controls: hour, minutes, AM, PM, zone ...
-        const int chain[] = {kCtlHour, kCtlMinute, kCtlAm, kCtlPm, kCtlZoneHours, kCtlZoneMinutes};
+        // Tab order follows the controls: hour, minutes, the checked one of
+        // AM and PM (the pair is one stop), zone ...
+        const int chain[] = {kCtlHour, kCtlMinute, kCtlPm, kCtlZoneHours, kCtlZoneMinutes};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget* next = ControlOf(dialog, chain[i])->nextInFocusChain();
             // Tab skips the inner line of an entry field (its focus goes to the field).

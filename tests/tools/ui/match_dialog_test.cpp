@@ -7,6 +7,7 @@
 // the printed form as pictures for a person to look at.
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -100,6 +101,7 @@ private slots:
     void printPreviewAndExport();
     void everyFieldIsNamed();
     void formLinesStartTogether();
+    void enterPressesTheFocusedButton();
     void commandFromTheToolsMenuTypedKeyByKey();
 };
 
@@ -290,6 +292,34 @@ void MatchDialogTest::everyFieldIsNamed() {
     QVERIFY(!dialog.table()->accessibleName().isEmpty());
     QVERIFY(!dialog.notes()->accessibleName().isEmpty());
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) QVERIFY(!button->text().isEmpty());
+}
+
+// Enter on a focused button presses that button, never the dialog's Close;
+// Enter elsewhere does not close the dialog either.
+void MatchDialogTest::enterPressesTheFocusedButton() {
+    const PresentMoment now = testing::Moment(2026, 12, 13, 10, 0);
+    ScriptedPrompter prompter;
+    ScriptedPrintDialogs printDialogs;
+    int typed = 0;
+    CMatchDlg dialog(Groom(now), now, prompter, printDialogs, [&typed](BirthData&) {
+        ++typed;
+        return false;
+    });
+    QVERIFY(testing::ShowForTyping(dialog));
+    prompter.files.push_back({QString()});  // the file dialog cancelled
+    dialog.findChild<QPushButton*>(QStringLiteral("openChart"))->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Return);
+    QCOMPARE(prompter.choices.size(), size_t{1});
+    QVERIFY(dialog.isVisible());
+    dialog.findChild<QPushButton*>(QStringLiteral("enterBirthData"))->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Enter);
+    QCOMPARE(typed, 1);
+    QVERIFY(dialog.isVisible());
+    dialog.table()->setFocus(Qt::TabFocusReason);
+    testing::PressKey(Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    auto* close = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    QVERIFY(!close->isDefault());
 }
 
 void MatchDialogTest::commandFromTheToolsMenuTypedKeyByKey() {
