@@ -4,8 +4,10 @@
 // same moments by its own sidereal computation (SEFLG_SIDEREAL, Lahiri, true
 // node) and its own house routine (the Ascendant), computed once and
 // rounded to the nearest arc-second.  The engine takes the library's
-// tropical longitudes, ayanamsha, sidereal time and obliquity and does the
-// rest itself, so agreement to the arc-second checks that the pieces fit.
+// sidereal longitudes and speeds, and forms the Ascendant itself from the
+// library's sidereal time and obliquity, so agreement to the arc-second
+// checks that the pieces fit (precise_sidereal_test.cpp compares with the
+// library called directly, for every ayanamsha).
 
 #include <gtest/gtest.h>
 
@@ -106,9 +108,9 @@ TEST_F(PreciseEphemerisTest, PositionsAndMotionsAgreeWithTheLibraryToTheArcSecon
             EXPECT_LE(std::abs(d), 1) << m.label << " body " << i;
             worst = std::max(worst, std::abs(d));
         }
-        // The pinned speeds are the library's sidereal ones; the engine's
-        // daily motions are tropical, as the classic ones are, faster by the
-        // precession's 0.14" a day, and both are rounded: 2" at most.
+        // The pinned speeds are the library's sidereal ones, as the engine's
+        // daily motions are; both are rounded, and a value on a boundary may
+        // land one either side: 2" at most.
         for (int i = 1; i <= 8; ++i) EXPECT_LE(std::abs(motions[i] - m.speeds[i]), 2) << m.label << " body " << i;
         EXPECT_EQ(motions[9], motions[8]) << m.label;
     }
