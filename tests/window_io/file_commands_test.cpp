@@ -3,13 +3,16 @@
 // byte with what the command-line tool writes for the same chart, and the
 // printed form page with the renderer's page as pictures.
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
+#include <csignal>
 
 #include "app/chart_panes.h"
 #include "app/commands.h"
@@ -379,15 +382,24 @@ private slots:
 
     void failedImageSaveLeavesTheOldFile() {
         Window w;
-        // A name so long that no file can be made beside it: the save fails
-        // before the old file is touched.
-        const QString path = w.File(QString(250, QLatin1Char('n')) + QStringLiteral(".png"));
+        // A disk that is full after one kilobyte (the file size limit, whose
+        // signal the program ignores): the new picture cannot be written
+        // whole, and the old file is not touched.
+        const QString path = w.File(QStringLiteral("picture.png"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("the old picture");
         old.close();
         w.prompter.files = {{path, 3}};
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit oldLimit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+        rlimit small = oldLimit;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         w.frame.Trigger(c::kPaneSaveBitmap);
+        ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
         QCOMPARE(w.prompter.messages.size(), 1);
         QVERIFY2(w.prompter.messages[0].startsWith(QStringLiteral("Save image failed:\n")),
                  qPrintable(w.prompter.messages[0]));
