@@ -135,7 +135,7 @@ private slots:
             "and the complete source in\n/usr/share/doc/vantaro/vantaro-source.tar.xz");
         QCOMPARE(vantaroBox, (QStringList{QStringLiteral("About Vantaro"), licence}));
         QCOMPARE(tilvaraBox, (QStringList{QStringLiteral("About Tilvara"), QStringLiteral("<b>Tilvara</b>"),
-                                          QStringLiteral("Version 1.09"), licence}));
+                                          QStringLiteral("Version " VANTARO_VERSION), licence}));
     }
 };
 
