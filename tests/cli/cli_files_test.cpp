@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -31,25 +32,7 @@ const std::string kBirth =
     "--name Asha --date 1985-03-14 --time 06:45 --utc-offset +05:30 --lon 77E13 --lat 28N40 --place Delhi "
     "--now 2024-05-01T12:00:00";
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "vantaro_cli_files_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a scratch folder";
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using Scratch = vantaro::testing::ScratchFolder;
 
 std::string Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
