@@ -97,8 +97,11 @@ private:
 // writer reports it and removes its temporary file.
 inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv, const char* program) {
     ::signal(SIGXFSZ, SIG_IGN);
-    static EscapingErrorBuffer errors(std::cerr.rdbuf());
-    std::cerr.rdbuf(&errors);
+    // The buffer outlives every static object: the standard streams are
+    // flushed at exit after the statics of this program are gone, so a
+    // buffer destroyed with them would be written to after its end.
+    static EscapingErrorBuffer* const errors = new EscapingErrorBuffer(std::cerr.rdbuf());
+    std::cerr.rdbuf(errors);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
