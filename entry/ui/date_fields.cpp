@@ -54,6 +54,8 @@ void CDateFields::FollowMonth() {
     day_->settle();
 }
 
+CDateFields::~CDateFields() { day_->setRule(nullptr); }
+
 CivilDate CDateFields::date() const {
     return CivilDate{month_->currentIndex() + 1, day_->numberOr(1), year_->numberOr(kFirstEntryYear)};
 }

@@ -19,6 +19,10 @@ class CDateFields : public QWidget {
     Q_OBJECT
 public:
     explicit CDateFields(QWidget* parent = nullptr);
+    // The day field forgets its rule first: it reads the month list, which
+    // may be gone when the day field loses the focus while the children are
+    // destroyed.
+    ~CDateFields() override;
 
     // The date shown; call refused() first (an empty field reads as the
     // lowest value of its range).
