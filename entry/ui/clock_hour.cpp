@@ -1,6 +1,8 @@
 #include "entry/ui/clock_hour.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include "entry/time_entry.h"
@@ -46,6 +48,20 @@ void ClockHour::Show(int hour) {
     const QSignalBlocker block(pm_);
     if (!hourMode24()) pm_->setChecked(IsPm(hour));
     field_->setNumber(ShownHour(hour, hourMode24()));
+}
+
+QHBoxLayout* ClockTimeRow(QWidget* parent, EntryField* hour, EntryField* minute, EntryField* second, QCheckBox* pm,
+                          QCheckBox* hour24) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(hour);
+    row->addWidget(new QLabel(QStringLiteral(":"), parent));
+    row->addWidget(minute);
+    row->addWidget(new QLabel(QStringLiteral(":"), parent));
+    row->addWidget(second);
+    row->addWidget(pm);
+    row->addWidget(hour24);
+    row->addStretch();
+    return row;
 }
 
 }  // namespace vantaro

@@ -10,6 +10,8 @@
 #include <QObject>
 
 class QCheckBox;
+class QHBoxLayout;
+class QWidget;
 
 namespace vantaro {
 
@@ -34,5 +36,11 @@ private:
     QCheckBox* pm_;
     QCheckBox* hour24_;
 };
+
+// The row of a clock-time entry as every dialog lays it out: hour, minute
+// and second separated by colons, then "PM" and "24 Hour".  The labels
+// belong to `parent`.
+QHBoxLayout* ClockTimeRow(QWidget* parent, EntryField* hour, EntryField* minute, EntryField* second, QCheckBox* pm,
+                          QCheckBox* hour24);
 
 }  // namespace vantaro

@@ -63,15 +63,7 @@ KpHoraryDialog::KpHoraryDialog(const DefaultLocation& location, const ClockMomen
     second_->setObjectName(QStringLiteral("second"));
     place_->setAccessibleName(tr("Place"));
 
-    auto* time = new QHBoxLayout;
-    time->addWidget(hour_);
-    time->addWidget(new QLabel(QStringLiteral(":"), this));
-    time->addWidget(minute_);
-    time->addWidget(new QLabel(QStringLiteral(":"), this));
-    time->addWidget(second_);
-    time->addWidget(pm_);
-    time->addWidget(hour24_);
-    time->addStretch();
+    QHBoxLayout* time = ClockTimeRow(this, hour_, minute_, second_, pm_, hour24_);
 
     auto* placeRow = new QHBoxLayout;
     placeRow->addWidget(place_, 1);

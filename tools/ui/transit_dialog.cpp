@@ -47,15 +47,7 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
     minute_->setObjectName(QStringLiteral("minute"));
     second_->setObjectName(QStringLiteral("second"));
 
-    auto* time = new QHBoxLayout;
-    time->addWidget(hour_);
-    time->addWidget(new QLabel(QStringLiteral(":"), this));
-    time->addWidget(minute_);
-    time->addWidget(new QLabel(QStringLiteral(":"), this));
-    time->addWidget(second_);
-    time->addWidget(pm_);
-    time->addWidget(hour24_);
-    time->addStretch();
+    QHBoxLayout* time = ClockTimeRow(this, hour_, minute_, second_, pm_, hour24_);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Date:"), date_);
