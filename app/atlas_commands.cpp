@@ -105,7 +105,7 @@ bool EditLocationValues(QWidget* parent, Prompter& prompter, const VantaroSettin
 
 }  // namespace
 
-bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, CVNTDoc& doc) {
+bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, ChartDocument& doc) {
     const VantaroSettings& settings = doc.Settings();
     DefaultLocation location;
     location.defaultPlace = settings.defaultPlace;
@@ -119,12 +119,13 @@ bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, CVNTDoc& d
     return true;
 }
 
-bool EditToolLocation(QWidget* parent, Prompter& prompter, const CVNTDoc& doc, DefaultLocation& location) {
+bool EditToolLocation(QWidget* parent, Prompter& prompter, const ChartDocument& doc, DefaultLocation& location) {
     std::string zoneId;  // a tool's own location has a fixed zone
     return EditLocationValues(parent, prompter, doc.Settings(), location, zoneId);
 }
 
-std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId, const std::string& placeListPath) {
+std::string DefaultLocationFromSystemZone(ChartDocument& doc, const std::string& zoneId,
+                                          const std::string& placeListPath) {
     const char* what = "Default location";
     const char* command = "Tools > Default Location";
     SystemZonePlace found;
@@ -145,9 +146,9 @@ std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneI
     return SystemZoneMessage(found, what, command);
 }
 
-void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter) {
+void InstallAtlasCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter) {
     namespace c = command;
-    CMainFrame* window = &frame;
+    MainFrame* window = &frame;
     frame.SetHandler(c::kChartData, [&doc] { doc.EditChartData(); });
 
     frame.SetHandler(c::kDefaultLocation,

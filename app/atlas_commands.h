@@ -13,21 +13,21 @@ class QWidget;
 
 namespace vantaro {
 
-class CMainFrame;
-class CVNTDoc;
+class MainFrame;
+class ChartDocument;
 struct ChartDataValues;
 
 // The chart data dialog as the document's editor of birth data.
 class AtlasChartDataEditor : public ChartDataEditor {
 public:
-    AtlasChartDataEditor(QWidget* parent, Prompter& prompter, const CVNTDoc& doc)
+    AtlasChartDataEditor(QWidget* parent, Prompter& prompter, const ChartDocument& doc)
         : parent_(parent), prompter_(prompter), doc_(doc) {}
     bool EditChartData(ChartDataRequest& request) override;
 
 private:
     QWidget* parent_;
     Prompter& prompter_;
-    const CVNTDoc& doc_;
+    const ChartDocument& doc_;
 };
 
 // The dialog's values of a chart's birth data, and back.
@@ -36,21 +36,21 @@ void TakeChartDataValues(const ChartDataValues& values, ChartDataRequest& reques
 
 // The Default Location dialog for the document's default location; true
 // when the user confirmed and the document took the new place.
-bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, CVNTDoc& doc);
+bool EditDocumentDefaultLocation(QWidget* parent, Prompter& prompter, ChartDocument& doc);
 
 // "Change Loc" of the Ephemeris and Muhurta tools: the Default Location
 // dialog filled from the tool's own location; on OK the tool's location
 // changes.  The document's default location is left as it is.
-bool EditToolLocation(QWidget* parent, Prompter& prompter, const CVNTDoc& doc, DefaultLocation& location);
+bool EditToolLocation(QWidget* parent, Prompter& prompter, const ChartDocument& doc, DefaultLocation& location);
 
 // At start-up, when the settings hold no default location: the place the
 // computer's time zone `zoneId` names (from the world place list at
 // `placeListPath`, the program's own when empty) becomes the default
 // location of this run, nothing written.  Returns the status-bar line that
 // says so, or that asks the user to set one when the zone names no place.
-std::string DefaultLocationFromSystemZone(CVNTDoc& doc, const std::string& zoneId,
+std::string DefaultLocationFromSystemZone(ChartDocument& doc, const std::string& zoneId,
                                           const std::string& placeListPath = {});
 
-void InstallAtlasCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter);
+void InstallAtlasCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter);
 
 }  // namespace vantaro

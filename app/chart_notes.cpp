@@ -9,44 +9,44 @@
 
 namespace vantaro {
 
-CChartNotes::CChartNotes(CVNTDoc& doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc) {
+ChartNotes::ChartNotes(ChartDocument& doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc) {
     setProperty("helpTopic", QStringLiteral("main-window.html#notes"));
-    setObjectName(QStringLiteral("CChartNotes"));
+    setObjectName(QStringLiteral("ChartNotes"));
     setAccessibleName(QStringLiteral("Chart notes"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(false);
     SetFontHeight(14);
-    connect(&doc_, &CVNTDoc::chartLoaded, this, &CChartNotes::Reload);
+    connect(&doc_, &ChartDocument::chartLoaded, this, &ChartNotes::Reload);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!loading_) doc_.SetNotesFromPane(toPlainText());
     });
     Reload();
 }
 
-void CChartNotes::SetFontHeight(int pixels) {
+void ChartNotes::SetFontHeight(int pixels) {
     QFont face(InstalledFace("Tahoma"));
     face.setPixelSize(std::max(6, pixels));
     face.setWeight(QFont::Normal);
     setFont(face);
 }
 
-int CChartNotes::CharacterCount() const { return static_cast<int>(document()->characterCount()) - 1; }
+int ChartNotes::CharacterCount() const { return static_cast<int>(document()->characterCount()) - 1; }
 
-int CChartNotes::Room() const {
+int ChartNotes::Room() const {
     const QTextCursor cursor = textCursor();
     const int selected = static_cast<int>(cursor.selectionEnd() - cursor.selectionStart());
     return kNotesLimit - CharacterCount() + selected;
 }
 
-void CChartNotes::Reload() {
+void ChartNotes::Reload() {
     loading_ = true;
     setPlainText(doc_.NotesForPane());
     loading_ = false;
 }
 
-void CChartNotes::keyPressEvent(QKeyEvent* event) {
+void ChartNotes::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool inserts = !text.isEmpty() && (text.at(0).isPrint() || event->key() == Qt::Key_Return ||
                                              event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab);
@@ -57,11 +57,11 @@ void CChartNotes::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-bool CChartNotes::canInsertFromMimeData(const QMimeData* source) const {
+bool ChartNotes::canInsertFromMimeData(const QMimeData* source) const {
     return source->hasText() && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-void CChartNotes::insertFromMimeData(const QMimeData* source) {
+void ChartNotes::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return;
     QString text = source->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

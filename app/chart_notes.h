@@ -1,6 +1,6 @@
 #pragma once
 
-// The chart notes pane (`CChartNotes`): a plain text editor whose lines wrap
+// The chart notes pane (`ChartNotes`): a plain text editor whose lines wrap
 // at the pane's edge.  Every edit goes to the document at once; the pane
 // takes the document's notes only when a chart is loaded.  Typing and
 // pasting stop at 10240 characters; a longer note read from a file is kept
@@ -10,13 +10,13 @@
 
 namespace vantaro {
 
-class CVNTDoc;
+class ChartDocument;
 
-class CChartNotes : public QPlainTextEdit {
+class ChartNotes : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit CChartNotes(CVNTDoc& doc, QWidget* parent = nullptr);
+    explicit ChartNotes(ChartDocument& doc, QWidget* parent = nullptr);
 
     // The font's pixel height (the frame gives the shared line height).
     void SetFontHeight(int pixels);
@@ -32,7 +32,7 @@ private:
     // Characters that may still be added in place of the selection.
     int Room() const;
 
-    CVNTDoc& doc_;
+    ChartDocument& doc_;
     bool loading_ = false;
 };
 

@@ -55,14 +55,14 @@ bool OpensContextMenu(const QKeyEvent& key) {
 
 // ---- PagePane ----------------------------------------------------------------------------------------
 
-PagePane::PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, int inset, QWidget* parent)
+PagePane::PagePane(ChartDocument& doc, int pageWidth, int pageHeight, int inset, QWidget* parent)
     : QWidget(parent), doc_(doc), pageWidth_(pageWidth), pageHeight_(pageHeight), inset_(inset) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(0, 0);
-    connect(&doc_, &CVNTDoc::chartChanged, this, qOverload<>(&QWidget::update));
-    connect(&doc_, &CVNTDoc::chartChanged, this, &PagePane::UpdateReadingText);
-    connect(&doc_, &CVNTDoc::displayChanged, this, &PagePane::UpdateReadingText);
+    connect(&doc_, &ChartDocument::chartChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &ChartDocument::chartChanged, this, &PagePane::UpdateReadingText);
+    connect(&doc_, &ChartDocument::displayChanged, this, &PagePane::UpdateReadingText);
 }
 
 QString PagePane::ReadingText() {
@@ -117,43 +117,44 @@ void PagePane::contextMenuEvent(QContextMenuEvent* event) {
     if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
 }
 
-// ---- CVNTView ----------------------------------------------------------------------------------------
+// ---- ChartView ----------------------------------------------------------------------------------------
 
-CVNTView::CVNTView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, 0, parent) {
+ChartView::ChartView(ChartDocument& doc, QWidget* parent) : PagePane(doc, kMainViewWidth, kMainViewHeight, 0, parent) {
     setProperty("helpTopic", QStringLiteral("pages.html"));
-    setObjectName(QStringLiteral("CVNTView"));
+    setObjectName(QStringLiteral("ChartView"));
     setAccessibleName(QStringLiteral("Chart page"));
-    connect(&doc_, &CVNTDoc::displayChanged, this, &CVNTView::OnDisplayChanged);
+    connect(&doc_, &ChartDocument::displayChanged, this, &ChartView::OnDisplayChanged);
 }
 
-void CVNTView::PaintPage(DrawingSurface& surface) { DrawMainViewPage(surface, doc_.MakeReportDocument()); }
+void ChartView::PaintPage(DrawingSurface& surface) { DrawMainViewPage(surface, doc_.MakeReportDocument()); }
 
-void CVNTView::OnDisplayChanged(DisplayChange change) {
+void ChartView::OnDisplayChanged(DisplayChange change) {
     if (change != DisplayChange::kDasha && change != DisplayChange::kDivisional) update();
 }
 
-// ---- CSmallView --------------------------------------------------------------------------------------
+// ---- DivisionalPane --------------------------------------------------------------------------------------
 
 // The chart's frame lies on the page's right and bottom edges.
-CSmallView::CSmallView(CVNTDoc& doc, QWidget* parent) : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
+DivisionalPane::DivisionalPane(ChartDocument& doc, QWidget* parent)
+    : PagePane(doc, kPaneSize, kPaneSize, kPanePictureInset, parent) {
     setProperty("helpTopic", QStringLiteral("chart-pane.html"));
-    setObjectName(QStringLiteral("CSmallView"));
+    setObjectName(QStringLiteral("DivisionalPane"));
     setAccessibleName(QStringLiteral("Divisional chart"));
-    connect(&doc_, &CVNTDoc::displayChanged, this, &CSmallView::OnDisplayChanged);
+    connect(&doc_, &ChartDocument::displayChanged, this, &DivisionalPane::OnDisplayChanged);
 }
 
-void CSmallView::PaintPage(DrawingSurface& surface) {
+void DivisionalPane::PaintPage(DrawingSurface& surface) {
     const ReportDocument report = doc_.MakeReportDocument();
     DrawSmallPane(surface, report, report.divisionalIndex);
 }
 
-void CSmallView::OnDisplayChanged(DisplayChange change) {
+void DivisionalPane::OnDisplayChanged(DisplayChange change) {
     // The pane's text grows on the "Large Chart" page, so a page change may
     // concern it too.
     if (change != DisplayChange::kDasha) update();
 }
 
-// ---- CDashaView --------------------------------------------------------------------------------------
+// ---- DashaPane --------------------------------------------------------------------------------------
 
 int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeChart*/) {
     const int b = birthPeriod;
@@ -168,29 +169,29 @@ int DashaExtentHeight(int level, int lineHeight, int birthPeriod, bool /*largeCh
     }
 }
 
-CDashaView::CDashaView(CVNTDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), doc_(doc) {
+DashaPane::DashaPane(ChartDocument& doc, QWidget* parent) : QAbstractScrollArea(parent), doc_(doc) {
     setProperty("helpTopic", QStringLiteral("dasha-pane.html"));
-    setObjectName(QStringLiteral("CDashaView"));
+    setObjectName(QStringLiteral("DashaPane"));
     setAccessibleName(QStringLiteral("Dasha periods"));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&doc_, &CVNTDoc::chartChanged, this, &CDashaView::Update);
+    connect(&doc_, &ChartDocument::chartChanged, this, &DashaPane::Update);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!scrolling_) followPresent_ = false;
     });
-    connect(&doc_, &CVNTDoc::displayChanged, this, &CDashaView::OnDisplayChanged);
+    connect(&doc_, &ChartDocument::displayChanged, this, &DashaPane::OnDisplayChanged);
     Layout();
 }
 
-int CDashaView::LineHeight() const {
+int DashaPane::LineHeight() const {
     const int baseRow = doc_.Display().currentView == kLargeChartView ? 17 : 14;
     // The pane's outer size, which the scroll bars coming and going do not change.
     return DashaRowHeight(baseRow, width(), height(), logicalDpiY());
 }
 
-void CDashaView::Layout() {
+void DashaPane::Layout() {
     const DisplayState& display = doc_.Display();
     const int rowHeight = LineHeight();
     // Where the present period's row lies: the list drawn once off screen.
@@ -225,13 +226,13 @@ void CDashaView::Layout() {
     scrolling_ = false;
 }
 
-void CDashaView::Update() {
+void DashaPane::Update() {
     Layout();
     ScrollToPresent();
     viewport()->update();
 }
 
-void CDashaView::ScrollToPresent() {
+void DashaPane::ScrollToPresent() {
     followPresent_ = currentRowY_ != 0;
     if (!followPresent_) return;
     scrolling_ = true;
@@ -240,18 +241,18 @@ void CDashaView::ScrollToPresent() {
     scrolling_ = false;
 }
 
-void CDashaView::OnDisplayChanged(DisplayChange change) {
+void DashaPane::OnDisplayChanged(DisplayChange change) {
     if (change == DisplayChange::kDasha || change == DisplayChange::kView) Update();
 }
 
-void CDashaView::resizeEvent(QResizeEvent* event) {
+void DashaPane::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     Layout();
     // Until the user scrolls, a new size keeps the present period in view.
     if (followPresent_) ScrollToPresent();
 }
 
-void CDashaView::paintEvent(QPaintEvent*) {
+void DashaPane::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
     {
@@ -266,7 +267,7 @@ void CDashaView::paintEvent(QPaintEvent*) {
     }
 }
 
-void CDashaView::PaintList(DrawingSurface& surface) const {
+void DashaPane::PaintList(DrawingSurface& surface) const {
     const ReportDocument report = doc_.MakeReportDocument();
     const int h = LineHeight();
     const int scrollY = verticalScrollBar()->value();
@@ -286,7 +287,7 @@ void CDashaView::PaintList(DrawingSurface& surface) const {
     }
 }
 
-std::vector<DashaPaneRow> CDashaView::VisibleRows() const {
+std::vector<DashaPaneRow> DashaPane::VisibleRows() const {
     RecordingSurface picture;
     PaintList(picture);
     // The texts still seen when the picture is done: a white band covers
@@ -315,19 +316,19 @@ std::vector<DashaPaneRow> CDashaView::VisibleRows() const {
     return rows;
 }
 
-QImage CDashaView::Picture() { return viewport()->grab().toImage(); }
+QImage DashaPane::Picture() { return viewport()->grab().toImage(); }
 
-void CDashaView::focusInEvent(QFocusEvent* event) {
+void DashaPane::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
 }
 
-void CDashaView::focusOutEvent(QFocusEvent* event) {
+void DashaPane::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
 }
 
-void CDashaView::wheelEvent(QWheelEvent* event) {
+void DashaPane::wheelEvent(QWheelEvent* event) {
     // One row per notch of the wheel: forward scrolls toward the birth.
     const int delta = event->angleDelta().y();
     if (delta == 0) {
@@ -340,11 +341,11 @@ void CDashaView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void CDashaView::contextMenuEvent(QContextMenuEvent* event) {
+void DashaPane::contextMenuEvent(QContextMenuEvent* event) {
     if (contextMenu_ != nullptr) contextMenu_->exec(event->globalPos());
 }
 
-void CDashaView::keyPressEvent(QKeyEvent* event) {
+void DashaPane::keyPressEvent(QKeyEvent* event) {
     if (OpensContextMenu(*event)) {
         OpenMenuByKey(*this, contextMenu_);
         event->accept();

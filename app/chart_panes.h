@@ -1,8 +1,8 @@
 #pragma once
 
 // The three picture panes of the main window: the main chart view
-// (`CVNTView`, a 520 x 390 page), the lower-right chart pane (`CSmallView`,
-// 220 x 220) and the dasha list (`CDashaView`).  Each paints from the
+// (`ChartView`, a 520 x 390 page), the lower-right chart pane (`DivisionalPane`,
+// 220 x 220) and the dasha list (`DashaPane`).  Each paints from the
 // document through the same page, pane and block code as printing and the
 // command line, reads the document only while painting, and never writes
 // to it: its commands go to the document.
@@ -20,7 +20,7 @@ class QShowEvent;
 
 namespace vantaro {
 
-class CVNTDoc;
+class ChartDocument;
 enum class DisplayChange;
 
 // Whether a key opens the context menu of the focused pane: the Menu key, or
@@ -35,7 +35,7 @@ class PagePane : public QWidget {
     Q_OBJECT
 
 public:
-    PagePane(CVNTDoc& doc, int pageWidth, int pageHeight, int inset = 0, QWidget* parent = nullptr);
+    PagePane(ChartDocument& doc, int pageWidth, int pageHeight, int inset = 0, QWidget* parent = nullptr);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
     // The pane's picture as it is on the screen.
     QImage Picture();
@@ -52,7 +52,7 @@ protected:
     // The accessible description anew, from the page as it is drawn now.
     void UpdateReadingText();
 
-    CVNTDoc& doc_;
+    ChartDocument& doc_;
 
 private:
     int pageWidth_;
@@ -61,11 +61,11 @@ private:
     QMenu* contextMenu_ = nullptr;
 };
 
-class CVNTView : public PagePane {
+class ChartView : public PagePane {
     Q_OBJECT
 
 public:
-    explicit CVNTView(CVNTDoc& doc, QWidget* parent = nullptr);
+    explicit ChartView(ChartDocument& doc, QWidget* parent = nullptr);
 
 protected:
     void PaintPage(DrawingSurface& surface) override;
@@ -74,11 +74,11 @@ private:
     void OnDisplayChanged(DisplayChange change);
 };
 
-class CSmallView : public PagePane {
+class DivisionalPane : public PagePane {
     Q_OBJECT
 
 public:
-    explicit CSmallView(CVNTDoc& doc, QWidget* parent = nullptr);
+    explicit DivisionalPane(ChartDocument& doc, QWidget* parent = nullptr);
 
 protected:
     void PaintPage(DrawingSurface& surface) override;
@@ -108,11 +108,11 @@ inline constexpr int kPresentPeriodMarkWidth = 3;
 // with the present period just below the heading.  Rows are 14 pixels
 // high, 17 on the "Large Chart" page, in a pane of the classic size, and
 // grow with a larger pane or a screen set to larger text (DashaRowHeight).
-class CDashaView : public QAbstractScrollArea {
+class DashaPane : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit CDashaView(CVNTDoc& doc, QWidget* parent = nullptr);
+    explicit DashaPane(ChartDocument& doc, QWidget* parent = nullptr);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
     int LineHeight() const;  // the row and font height, pixels
@@ -146,7 +146,7 @@ private:
     // The pane's picture at the present scroll position, in pane pixels.
     void PaintList(DrawingSurface& surface) const;
 
-    CVNTDoc& doc_;
+    ChartDocument& doc_;
     QMenu* contextMenu_ = nullptr;
     int extentHeight_ = 0;
     int currentRowY_ = 0;

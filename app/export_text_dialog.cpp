@@ -17,10 +17,11 @@
 
 namespace vantaro {
 
-CExpText::CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts, QWidget* parent)
+ExportTextDialog::ExportTextDialog(const TextReportOptions& initial, const QString& folder, Prompter& prompts,
+                                   QWidget* parent)
     : QDialog(parent), folder_(folder), prompts_(prompts) {
     setProperty("helpTopic", QStringLiteral("files.html#text-report"));
-    setObjectName(QStringLiteral("CExpText"));
+    setObjectName(QStringLiteral("ExportTextDialog"));
     setWindowTitle(QStringLiteral("Export Chart as Text"));
     auto* layout = new QVBoxLayout(this);
 
@@ -72,12 +73,12 @@ CExpText::CExpText(const TextReportOptions& initial, const QString& folder, Prom
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(browse_, &QPushButton::clicked, this, &CExpText::Browse);
+    connect(browse_, &QPushButton::clicked, this, &ExportTextDialog::Browse);
     fileName_->setFocus();
     fileName_->selectAll();
 }
 
-QCheckBox* CExpText::Box(int flag) const {
+QCheckBox* ExportTextDialog::Box(int flag) const {
     switch (flag) {
         case kReportChartInfo: return chartInfo_;
         case kReportDashas: return dashas_;
@@ -88,7 +89,7 @@ QCheckBox* CExpText::Box(int flag) const {
     }
 }
 
-void CExpText::Browse() {
+void ExportTextDialog::Browse() {
     FileChoice choice;
     choice.filters = "Text Files (*.txt)";
     choice.defaultSuffix = "txt";
@@ -102,7 +103,7 @@ void CExpText::Browse() {
     fileName_->setText(path);
 }
 
-TextReportOptions CExpText::Options() const {
+TextReportOptions ExportTextDialog::Options() const {
     TextReportOptions options;
     options.fileName = ReportFileName(fileName_->text().toStdString());
     options.secondChart = secondChart_->currentIndex();
@@ -113,7 +114,7 @@ TextReportOptions CExpText::Options() const {
     return options;
 }
 
-bool CExpText::Browsed() const {
+bool ExportTextDialog::Browsed() const {
     return !browsedPath_.isEmpty() && QString::fromStdString(Options().fileName) == browsedPath_;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Export Chart as Text" (`CExpText`): the file name with Browse, the second
+// "Export Chart as Text" (`ExportTextDialog`): the file name with Browse, the second
 // chart and the report's boxes.  It gathers the options; the command writes
 // the report.
 
@@ -17,14 +17,15 @@ namespace vantaro {
 
 class Prompter;
 
-class CExpText : public QDialog {
+class ExportTextDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Opens with `initial` (DefaultTextReportOptions of the chart) and the
     // focus in the file name field.
     // A relative file name belongs in `folder` (empty: the home folder).
-    CExpText(const TextReportOptions& initial, const QString& folder, Prompter& prompts, QWidget* parent = nullptr);
+    ExportTextDialog(const TextReportOptions& initial, const QString& folder, Prompter& prompts,
+                     QWidget* parent = nullptr);
 
     // The options as confirmed: the first line of the file name field
     // ("Untitled.txt" when empty), the second chart, the ticked boxes.

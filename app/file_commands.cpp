@@ -75,7 +75,7 @@ struct CommandState {
 
 class FileCommands {
 public:
-    FileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services)
+    FileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services)
         : frame_(frame),
           doc_(doc),
           prompter_(prompter),
@@ -95,8 +95,8 @@ public:
     void PrintSetup();
 
 private:
-    CMainFrame& frame_;
-    CVNTDoc& doc_;
+    MainFrame& frame_;
+    ChartDocument& doc_;
     Prompter& prompter_;
     FileCommandServices& services_;
     std::shared_ptr<CommandState> state_;
@@ -280,7 +280,7 @@ bool PaintFormPages(QPrinter& printer, const ReportDocument& doc, const PrintFor
     return painter.end();
 }
 
-void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services) {
+void InstallFileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services) {
     auto commands = std::make_shared<FileCommands>(frame, doc, prompter, services);
     auto on = [&frame, commands](int id, void (FileCommands::*method)()) {
         frame.SetHandler(id, [commands, method] { ((*commands).*method)(); });
@@ -298,7 +298,7 @@ void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Fi
     frame.SetHandler(c::kPrintDirect, [commands] { commands->Print(false); });
 
     // Window images: the pane as it is painted, to the clipboard or a file.
-    CMainFrame* f = &frame;
+    MainFrame* f = &frame;
     auto images = [f, commands](int copyId, int saveId, std::function<QImage()> picture) {
         f->SetHandler(copyId, [picture] { WindowImage(picture()).ToClipboard(); });
         f->SetHandler(saveId, [commands, picture] { commands->SaveImage(picture()); });

@@ -18,13 +18,13 @@ class QPrinter;
 
 namespace vantaro {
 
-class CMainFrame;
-class CVNTDoc;
+class MainFrame;
+class ChartDocument;
 struct ReportDocument;
 
 // Gives the commands their handlers (which enables them).  `prompter` and
 // `services` must outlive the frame.
-void InstallFileCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, FileCommandServices& services);
+void InstallFileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services);
 
 // Paints one form page on `printer`, at true twips from the paper's corner.
 // A printer that prints to a PDF file gets the file written whole through

@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
 
     vantaro::SettingsStore settings;
     vantaro::QtPrompter prompter;
-    vantaro::CVNTDoc doc(settings, prompter, fixedNow);
+    vantaro::ChartDocument doc(settings, prompter, fixedNow);
     // A first start (no default location stored): the place the computer's
     // time zone names stands in for it, said once in the status bar.
     std::string startMessage;
@@ -111,18 +111,18 @@ int main(int argc, char* argv[]) {
         startMessage = vantaro::DefaultLocationFromSystemZone(doc, vantaro::SystemZoneId());
     }
     vantaro::ProgramWindow window(doc, prompter);
-    vantaro::CMainFrame& frame = window.frame();
+    vantaro::MainFrame& frame = window.frame();
     prompter.SetParent(&frame);  // the boxes open over the window
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !doc.OpenStartupFile(files.constFirst())) doc.NewDocument();
     if (!startMessage.empty()) {
         vantaro::ShowStartMessage(frame.statusBar(), QString::fromStdString(startMessage), &doc,
-                                  &vantaro::CVNTDoc::defaultLocationChanged);
+                                  &vantaro::ChartDocument::defaultLocationChanged);
     }
 
     if (parser.isSet(quitOption)) {
-        QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &app, [&] {
+        QObject::connect(&frame, &vantaro::MainFrame::firstPainted, &app, [&] {
             std::printf("%lld\n", static_cast<long long>(startup.elapsed()));
             std::fflush(stdout);
             QApplication::exit(0);
@@ -133,6 +133,6 @@ int main(int argc, char* argv[]) {
     frame.showMaximized();
     // A settings file that could not be read, or settings that cannot be
     // saved, are said once the window is there to carry the message.
-    QObject::connect(&frame, &vantaro::CMainFrame::firstPainted, &doc, [&doc] { doc.SaySettingsNotice(); });
+    QObject::connect(&frame, &vantaro::MainFrame::firstPainted, &doc, [&doc] { doc.SaySettingsNotice(); });
     return QApplication::exec();
 }

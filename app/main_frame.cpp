@@ -62,10 +62,10 @@ bool IsChartFile(const QUrl& url) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent)
+MainFrame::MainFrame(ChartDocument& doc, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent), doc_(doc), prompter_(prompter) {
     InitWindowResources();
-    setObjectName(QStringLiteral("CMainFrame"));
+    setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
     BuildActions();
     BuildPanes();
@@ -85,7 +85,7 @@ CMainFrame::CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent)
     layoutReady_ = true;
 }
 
-CMainFrame::~CMainFrame() {
+MainFrame::~MainFrame() {
     // Focus and clipboard changes while the widgets go away concern no one.
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
@@ -93,7 +93,7 @@ CMainFrame::~CMainFrame() {
 
 // ---- actions ------------------------------------------------------------------------------------------
 
-QAction* CMainFrame::Make(int id) {
+QAction* MainFrame::Make(int id) {
     const CommandInfo* info = FindCommand(id);
     auto* action = new QAction(info->text, this);
     action->setData(id);
@@ -109,21 +109,21 @@ QAction* CMainFrame::Make(int id) {
     return action;
 }
 
-void CMainFrame::Handle(int id, std::function<void()> handler) {
+void MainFrame::Handle(int id, std::function<void()> handler) {
     QAction* action = actions_.value(id);
     action->setEnabled(true);
     handled_.insert(id);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
-void CMainFrame::SetHandler(int id, std::function<void()> handler) {
+void MainFrame::SetHandler(int id, std::function<void()> handler) {
     QAction* action = actions_.value(id);
     if (action == nullptr) return;
     disconnect(action, &QAction::triggered, this, nullptr);
     Handle(id, std::move(handler));
 }
 
-QList<int> CMainFrame::CommandsWithoutHandler() const {
+QList<int> MainFrame::CommandsWithoutHandler() const {
     QList<int> missing;
     for (const CommandInfo& info : CommandTable()) {
         if (!handled_.contains(info.id)) missing.append(info.id);
@@ -131,11 +131,11 @@ QList<int> CMainFrame::CommandsWithoutHandler() const {
     return missing;
 }
 
-void CMainFrame::Trigger(int id) {
+void MainFrame::Trigger(int id) {
     if (QAction* action = actions_.value(id); action != nullptr && action->isEnabled()) action->trigger();
 }
 
-void CMainFrame::BuildActions() {
+void MainFrame::BuildActions() {
     for (const CommandInfo& info : CommandTable()) Make(info.id);
 
     Handle(c::kNew, [this] { doc_.NewDocument(); });
@@ -199,7 +199,7 @@ void CMainFrame::BuildActions() {
     Handle(c::kPaste, [this] { notes_->paste(); });
 }
 
-void CMainFrame::BuildMenus() {
+void MainFrame::BuildMenus() {
     auto add = [this](QMenu* menu, std::initializer_list<int> ids) {
         for (int id : ids) {
             if (id == 0) {
@@ -288,7 +288,7 @@ void CMainFrame::BuildMenus() {
     dasha_->SetContextMenu(dashaMenu187_);
 }
 
-void CMainFrame::BuildToolBar() {
+void MainFrame::BuildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
@@ -319,17 +319,17 @@ void CMainFrame::BuildToolBar() {
     Handle(c::kStatusBar, [this, statusToggle] { statusBar()->setVisible(statusToggle->isChecked()); });
 }
 
-void CMainFrame::BuildPanes() {
+void MainFrame::BuildPanes() {
     columns_ = new QSplitter(Qt::Horizontal, this);
     columns_->setObjectName(QStringLiteral("S1"));
     leftRows_ = new QSplitter(Qt::Vertical, columns_);
     leftRows_->setObjectName(QStringLiteral("S2"));
     rightRows_ = new QSplitter(Qt::Vertical, columns_);
     rightRows_->setObjectName(QStringLiteral("S3"));
-    view_ = new CVNTView(doc_, leftRows_);
-    notes_ = new CChartNotes(doc_, leftRows_);
-    dasha_ = new CDashaView(doc_, rightRows_);
-    small_ = new CSmallView(doc_, rightRows_);
+    view_ = new ChartView(doc_, leftRows_);
+    notes_ = new ChartNotes(doc_, leftRows_);
+    dasha_ = new DashaPane(doc_, rightRows_);
+    small_ = new DivisionalPane(doc_, rightRows_);
     for (QSplitter* s : {columns_, leftRows_, rightRows_}) s->setChildrenCollapsible(true);
     setCentralWidget(columns_);
     view_->installEventFilter(this);
@@ -341,14 +341,14 @@ void CMainFrame::BuildPanes() {
 
 // ---- the document ----------------------------------------------------------------------------------------
 
-void CMainFrame::ConnectDocument() {
-    connect(&doc_, &CVNTDoc::displayChanged, this, [this](DisplayChange) { UpdateChecks(); });
-    connect(&doc_, &CVNTDoc::titleChanged, this, [this] { UpdateTitle(); });
-    connect(&doc_, &CVNTDoc::modifiedChanged, this, [this] { UpdateTitle(); });
-    connect(&doc_, &CVNTDoc::recentFilesChanged, this, [this] { UpdateRecentFiles(); });
+void MainFrame::ConnectDocument() {
+    connect(&doc_, &ChartDocument::displayChanged, this, [this](DisplayChange) { UpdateChecks(); });
+    connect(&doc_, &ChartDocument::titleChanged, this, [this] { UpdateTitle(); });
+    connect(&doc_, &ChartDocument::modifiedChanged, this, [this] { UpdateTitle(); });
+    connect(&doc_, &ChartDocument::recentFilesChanged, this, [this] { UpdateRecentFiles(); });
 }
 
-void CMainFrame::UpdateChecks() {
+void MainFrame::UpdateChecks() {
     const DisplayState& d = doc_.Display();
     for (int view : kViewCommands) actions_[view]->setChecked(view == d.currentView);
     for (int kind = 0; kind < 23; ++kind) actions_[c::kDivisionalFirst + kind]->setChecked(kind == d.divisionalIndex);
@@ -361,12 +361,12 @@ void CMainFrame::UpdateChecks() {
     actions_[c::kColorCharts]->setChecked(d.colorCharts);
 }
 
-void CMainFrame::UpdateTitle() {
+void MainFrame::UpdateTitle() {
     setWindowTitle(doc_.Title() + QStringLiteral("[*] - Vantaro"));
     setWindowModified(doc_.IsModified());
 }
 
-void CMainFrame::UpdateRecentFiles() {
+void MainFrame::UpdateRecentFiles() {
     const QStringList files = doc_.RecentFiles();
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* recent = recentActions_[i];
@@ -383,7 +383,7 @@ void CMainFrame::UpdateRecentFiles() {
     recentActions_.last()->setVisible(!files.isEmpty());
 }
 
-void CMainFrame::UpdateEditActions() {
+void MainFrame::UpdateEditActions() {
     if (notes_ == nullptr) return;
     const bool inNotes = notes_->hasFocus();
     const bool selection = inNotes && notes_->textCursor().hasSelection();
@@ -395,7 +395,7 @@ void CMainFrame::UpdateEditActions() {
 
 // ---- layout ------------------------------------------------------------------------------------------------
 
-void CMainFrame::ApplyLayout() {
+void MainFrame::ApplyLayout() {
     if (!layoutReady_) return;
     const QSize area = columns_->size();
     notes_->SetFontHeight(SharedLineHeightFor(centralWidget()->height()));
@@ -409,23 +409,23 @@ void CMainFrame::ApplyLayout() {
     rightRows_->setSizes({right.top, right.bottom});
 }
 
-void CMainFrame::resizeEvent(QResizeEvent* event) {
+void MainFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The splitter has its new size once the window's layout has run.
-    QTimer::singleShot(0, this, &CMainFrame::ApplyLayout);
+    QTimer::singleShot(0, this, &MainFrame::ApplyLayout);
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
-        QTimer::singleShot(0, this, &CMainFrame::firstPainted);
+        QTimer::singleShot(0, this, &MainFrame::firstPainted);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-QImage CMainFrame::WholeWindowPicture() { return columns_->grab().toImage(); }
+QImage MainFrame::WholeWindowPicture() { return columns_->grab().toImage(); }
 
-void CMainFrame::CyclePane(int step) {
+void MainFrame::CyclePane(int step) {
     QWidget* panes[] = {view_, notes_, dasha_, small_};
     int current = 0;
     for (int i = 0; i < 4; ++i) {
@@ -442,7 +442,7 @@ void CMainFrame::CyclePane(int step) {
 
 // ---- closing and dropping ------------------------------------------------------------------------------
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     if (!doc_.SaveModified()) {
         event->ignore();
         return;
@@ -452,12 +452,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainFrame::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (std::any_of(urls.begin(), urls.end(), IsChartFile)) event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void MainFrame::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     activateWindow();
@@ -468,7 +468,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 // ---- help, about, mail -----------------------------------------------------------------------------
 
-QString CMainFrame::HelpTopic(const QWidget* focus) const {
+QString MainFrame::HelpTopic(const QWidget* focus) const {
     // The panes' topics follow what they show; dialogs have a page each.
     const QString topic = HelpTopicFor(focus);
     const DisplayState& d = doc_.Display();
@@ -500,7 +500,7 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
     return topic.isEmpty() ? QStringLiteral("main-window.html") : topic;
 }
 
-void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
+void MainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
         help_ = new HelpWindow(ProgramHelpFolder(QStringLiteral("vantaro")), QStringLiteral("Vantaro Help"),
                                QStringLiteral("vantaro"), this);
@@ -509,7 +509,7 @@ void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     help_->ShowTopic(HelpTopic(focus), overDialog);
 }
 
-void CMainFrame::ShowAbout() {
+void MainFrame::ShowAbout() {
     QDialog about(this);
     about.setWindowTitle(QStringLiteral("About Vantaro"));
     auto* layout = new QVBoxLayout(&about);
@@ -535,7 +535,7 @@ void CMainFrame::ShowAbout() {
     about.exec();
 }
 
-void CMainFrame::SendMail() {
+void MainFrame::SendMail() {
     // The chart as it is now, in a file of its own beside the mail program.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     QString name = doc_.Title();

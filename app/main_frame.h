@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window (`CMainFrame`): menus, toolbar and status bar over four
+// The main window (`MainFrame`): menus, toolbar and status bar over four
 // panes in nested splitters — the main view above the notes on the left,
 // the dasha list above the square chart pane on the right.  Every command
 // is one action carrying its number; commands whose tool is not part of the
@@ -20,23 +20,23 @@ class QAction;
 
 namespace vantaro {
 
-class CVNTDoc;
+class ChartDocument;
 class Prompter;
-class CVNTView;
-class CSmallView;
-class CDashaView;
-class CChartNotes;
+class ChartView;
+class DivisionalPane;
+class DashaPane;
+class ChartNotes;
 class HelpWindow;
 class ContextHelpKey;
 enum class DisplayChange;
 
-class CMainFrame : public QMainWindow {
+class MainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
     // Asks its own questions (Send Mail's failures) of `prompter`.
-    CMainFrame(CVNTDoc& doc, Prompter& prompter, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    MainFrame(ChartDocument& doc, Prompter& prompter, QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     QAction* Action(int id) const { return actions_.value(id, nullptr); }
     // Runs `handler` for command `id` and enables it.
@@ -46,10 +46,10 @@ public:
     // The commands of the table that have no handler yet, in table order.
     QList<int> CommandsWithoutHandler() const;
 
-    CVNTView* MainView() const { return view_; }
-    CSmallView* SmallView() const { return small_; }
-    CDashaView* DashaView() const { return dasha_; }
-    CChartNotes* Notes() const { return notes_; }
+    ChartView* MainView() const { return view_; }
+    DivisionalPane* SmallView() const { return small_; }
+    DashaPane* DashaView() const { return dasha_; }
+    ChartNotes* Notes() const { return notes_; }
     QSplitter* Columns() const { return columns_; }
     QSplitter* RightRows() const { return rightRows_; }
 
@@ -93,7 +93,7 @@ private:
     QAction* Make(int id);
     void Handle(int id, std::function<void()> handler);
 
-    CVNTDoc& doc_;
+    ChartDocument& doc_;
     Prompter& prompter_;
     QMap<int, QAction*> actions_;
     QSet<int> handled_;  // the commands that have a handler
@@ -103,10 +103,10 @@ private:
     QSplitter* columns_ = nullptr;
     QSplitter* leftRows_ = nullptr;
     QSplitter* rightRows_ = nullptr;
-    CVNTView* view_ = nullptr;
-    CSmallView* small_ = nullptr;
-    CDashaView* dasha_ = nullptr;
-    CChartNotes* notes_ = nullptr;
+    ChartView* view_ = nullptr;
+    DivisionalPane* small_ = nullptr;
+    DashaPane* dasha_ = nullptr;
+    ChartNotes* notes_ = nullptr;
     QMenu* viewMenu155_ = nullptr;
     QMenu* paneMenu182_ = nullptr;
     QMenu* dashaMenu187_ = nullptr;

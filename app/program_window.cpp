@@ -7,7 +7,7 @@
 
 namespace vantaro {
 
-ProgramWindow::ProgramWindow(CVNTDoc& doc, Prompter& prompter)
+ProgramWindow::ProgramWindow(ChartDocument& doc, Prompter& prompter)
     : frame_(doc, prompter), chartData_(&frame_, prompter, doc), fileServices_(&frame_, prompter) {
     InstallToolCommands(frame_, doc, prompter, printDialogs_);
     doc.SetChartDataEditor(&chartData_);

@@ -17,12 +17,12 @@ class ProgramWindow {
 public:
     // `doc` and `prompter` outlive the window; every command asks its
     // questions of `prompter`.
-    ProgramWindow(CVNTDoc& doc, Prompter& prompter);
+    ProgramWindow(ChartDocument& doc, Prompter& prompter);
 
-    CMainFrame& frame() { return frame_; }
+    MainFrame& frame() { return frame_; }
 
 private:
-    CMainFrame frame_;
+    MainFrame frame_;
     AtlasChartDataEditor chartData_;
     QtFileServices fileServices_;
     QtPrintDialogs printDialogs_;

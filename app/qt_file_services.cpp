@@ -14,7 +14,7 @@
 namespace vantaro {
 
 bool QtFileServices::EditTextExportOptions(TextReportOptions& options, const QString& folder, bool& browsed) {
-    CExpText dialog(options, folder, prompter_, parent_);
+    ExportTextDialog dialog(options, folder, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     options = dialog.Options();
     browsed = dialog.Browsed();
@@ -22,12 +22,12 @@ bool QtFileServices::EditTextExportOptions(TextReportOptions& options, const QSt
 }
 
 std::optional<int> QtFileServices::PickQuickRecord(const QString& path) {
-    CQuickDlg dialog(path, prompter_, parent_);
+    QuickChartPicker dialog(path, prompter_, parent_);
     return dialog.Pick();
 }
 
 std::optional<BirthData> QtFileServices::PickHandheldChart(const QString& path) {
-    CRVGDlg dialog(path, prompter_, parent_);
+    RoventaChartPicker dialog(path, prompter_, parent_);
     if (!dialog.Pick()) return std::nullopt;
     return dialog.Chart();
 }
@@ -39,7 +39,7 @@ void QtFileServices::RunBatchConversion(BatchFolders& folders) {
 }
 
 bool QtFileServices::SelectForm(PrintFormChoice& choice) {
-    CSelFrmDlg dialog(choice, parent_);
+    SelectFormDialog dialog(choice, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     choice = dialog.Choice();
     return true;

@@ -81,25 +81,25 @@ void RecordPicker::TakeCurrent() {
 
 bool RecordPicker::Take(int) { return true; }
 
-CQuickDlg::CQuickDlg(const QString& path, Prompter& prompts, QWidget* parent)
+QuickChartPicker::QuickChartPicker(const QString& path, Prompter& prompts, QWidget* parent)
     : RecordPicker(QStringLiteral("Quick"), path, prompts, parent) {
-    setObjectName(QStringLiteral("CQuickDlg"));
+    setObjectName(QStringLiteral("QuickChartPicker"));
     // The names are fixed columns: a fixed-pitch face keeps them aligned.
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     List()->setFont(font);
 }
 
-bool CQuickDlg::Load() { return ShowNames(ListQuickRecords(LocalPath(path_))); }
+bool QuickChartPicker::Load() { return ShowNames(ListQuickRecords(LocalPath(path_))); }
 
-CRVGDlg::CRVGDlg(const QString& path, Prompter& prompts, QWidget* parent)
+RoventaChartPicker::RoventaChartPicker(const QString& path, Prompter& prompts, QWidget* parent)
     : RecordPicker(QStringLiteral("Roventa Charts"), path, prompts, parent) {
-    setObjectName(QStringLiteral("CRVGDlg"));
+    setObjectName(QStringLiteral("RoventaChartPicker"));
 }
 
-bool CRVGDlg::Load() { return ShowNames(ListHandheldNames(LocalPath(path_))); }
+bool RoventaChartPicker::Load() { return ShowNames(ListHandheldNames(LocalPath(path_))); }
 
-bool CRVGDlg::Take(int row) {
+bool RoventaChartPicker::Take(int row) {
     const FileResult<BirthData> chart = ReadHandheldRecord(LocalPath(path_), row);
     if (!chart.ok()) {
         Warn(prompts_, Messages(chart.status));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The record pickers of the imports: `CQuickDlg` lists the lines of a
-// QuickChart file, `CRVGDlg` the charts of a handheld database.  The first
+// The record pickers of the imports: `QuickChartPicker` lists the lines of a
+// QuickChart file, `RoventaChartPicker` the charts of a handheld database.  The first
 // row starts selected; Enter, a double click or OK takes the current row
 // (with no rows, nothing is taken and the picker stays open).  A
 // file that cannot be listed is reported and the picker ends as cancelled.
@@ -53,21 +53,21 @@ private:
 };
 
 // "Quick": the first 23 characters of every line of a QuickChart file.
-class CQuickDlg : public RecordPicker {
+class QuickChartPicker : public RecordPicker {
     Q_OBJECT
 
 public:
-    CQuickDlg(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
+    QuickChartPicker(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
     bool Load() override;
 };
 
 // "Roventa Charts": the names of the handheld database's charts; taking a
 // name decodes its chart.
-class CRVGDlg : public RecordPicker {
+class RoventaChartPicker : public RecordPicker {
     Q_OBJECT
 
 public:
-    CRVGDlg(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
+    RoventaChartPicker(const QString& path, Prompter& prompts, QWidget* parent = nullptr);
     bool Load() override;
     const BirthData& Chart() const { return chart_; }
 

@@ -13,9 +13,9 @@
 
 namespace vantaro {
 
-CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(parent), choice_(last) {
+SelectFormDialog::SelectFormDialog(const PrintFormChoice& last, QWidget* parent) : QDialog(parent), choice_(last) {
     setProperty("helpTopic", QStringLiteral("printing.html#forms"));
-    setObjectName(QStringLiteral("CSelFrmDlg"));
+    setObjectName(QStringLiteral("SelectFormDialog"));
     setWindowTitle(QStringLiteral("Select Form"));
     auto* layout = new QHBoxLayout(this);
 
@@ -78,7 +78,7 @@ CSelFrmDlg::CSelFrmDlg(const PrintFormChoice& last, QWidget* parent) : QDialog(p
     }
 }
 
-QPushButton* CSelFrmDlg::AddButton(const char* text, int form) {
+QPushButton* SelectFormDialog::AddButton(const char* text, int form) {
     auto* button = new QPushButton(QString::fromLatin1(text), this);
     button->setMinimumWidth(120);
     buttons_.insert(form, button);

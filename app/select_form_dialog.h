@@ -1,6 +1,6 @@
 #pragma once
 
-// "Select Form" (`CSelFrmDlg`): one button for each printed form and the
+// "Select Form" (`SelectFormDialog`): one button for each printed form and the
 // "Include Notes" box.  A form button closes the dialog with that form; the
 // form chosen last starts as the default button, so Enter prints it again.
 
@@ -14,11 +14,11 @@ class QPushButton;
 
 namespace vantaro {
 
-class CSelFrmDlg : public QDialog {
+class SelectFormDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CSelFrmDlg(const PrintFormChoice& last, QWidget* parent = nullptr);
+    explicit SelectFormDialog(const PrintFormChoice& last, QWidget* parent = nullptr);
 
     PrintFormChoice Choice() const { return choice_; }
     QPushButton* FormButton(int form) const { return buttons_.value(form, nullptr); }

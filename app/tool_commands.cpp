@@ -24,7 +24,7 @@ CivilDate Today(const PresentMoment& now) { return CivilDate{now.month, now.day,
 
 // "Change Loc" of the tools: the tool's own location in the Default
 // Location dialog; the document's default location stays.
-LocationEditor ChangeLocation(Prompter& prompter, const CVNTDoc& doc) {
+LocationEditor ChangeLocation(Prompter& prompter, const ChartDocument& doc) {
     return [&prompter, &doc](QWidget* parent, DefaultLocation& location) {
         return EditToolLocation(parent, prompter, doc, location);
     };
@@ -32,19 +32,19 @@ LocationEditor ChangeLocation(Prompter& prompter, const CVNTDoc& doc) {
 
 }  // namespace
 
-void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, PrintDialogs& printDialogs) {
+void InstallToolCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, PrintDialogs& printDialogs) {
     namespace c = command;
-    CMainFrame* window = &frame;
+    MainFrame* window = &frame;
 
     frame.SetHandler(c::kPreferences, [window, &doc, &prompter] {
-        CPrefsDlg dialog(doc.Preferences(), prompter, window);
+        PreferencesDialog dialog(doc.Preferences(), prompter, window);
         if (dialog.exec() == QDialog::Accepted) doc.ApplyPreferences(dialog.values());
     });
 
     frame.SetHandler(c::kChangeTransits, [window, &doc, &prompter] {
         const PresentMoment at = doc.TransitMoment().valid ? doc.TransitMoment() : doc.Now();
         const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
-        CTransitDlg dialog(
+        TransitDialog dialog(
             moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, prompter, window);
         const bool confirmed = dialog.exec() == QDialog::Accepted;
         doc.SetHourMode24(dialog.hourMode24());
@@ -61,13 +61,13 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
         context.contemporaryDashas = report.contemporaryDashas;
         context.formatDate = LocaleDateText;
         context.formatDateTime = LocaleDateTimeText;
-        CTTTDlg dialog(std::move(context), prompter, printDialogs, window);
+        TripleTransitDialog dialog(std::move(context), prompter, printDialogs, window);
         dialog.exec();
     });
 
     frame.SetHandler(c::kEphemeris, [window, &doc, &prompter, &printDialogs] {
-        CEphemDlg dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), prompter, printDialogs,
-                         ChangeLocation(prompter, doc), window);
+        EphemerisDialog dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), prompter, printDialogs,
+                               ChangeLocation(prompter, doc), window);
         dialog.exec();
     });
 
@@ -76,7 +76,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
         if (const auto stored = doc.Store().ReadBlock(settings_key::kGeColors)) {
             if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
         }
-        Cgephem dialog(doc.Chart(), colors, Today(doc.Now()), prompter, printDialogs, window);
+        GraphicalEphemerisDialog dialog(doc.Chart(), colors, Today(doc.Now()), prompter, printDialogs, window);
         dialog.exec();
         doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
         doc.SyncSettings();
@@ -86,8 +86,8 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
         const PresentMoment now = doc.Now();
         const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
         const ReportDocument report = doc.MakeReportDocument();
-        CMuhurtDlg dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
-                          ChangeLocation(prompter, doc), window);
+        MuhurtaDialog dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
+                             ChangeLocation(prompter, doc), window);
         dialog.exec();
     });
 
@@ -106,7 +106,7 @@ void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, Pr
     // The current chart is the groom's; the second chart comes from a file
     // or from the chart data dialog, cast with the same settings.
     frame.SetHandler(c::kCompatibility, [window, &doc, &prompter, &printDialogs] {
-        CMatchDlg dialog(
+        MatchDialog dialog(
             doc.Chart(), doc.Now(), prompter, printDialogs,
             [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window);
         dialog.exec();

@@ -7,12 +7,12 @@
 
 namespace vantaro {
 
-class CMainFrame;
-class CVNTDoc;
+class MainFrame;
+class ChartDocument;
 class Prompter;
 class PrintDialogs;
 
 // `prompter` and `printDialogs` must outlive the frame.
-void InstallToolCommands(CMainFrame& frame, CVNTDoc& doc, Prompter& prompter, PrintDialogs& printDialogs);
+void InstallToolCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, PrintDialogs& printDialogs);
 
 }  // namespace vantaro

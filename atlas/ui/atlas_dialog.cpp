@@ -15,8 +15,8 @@
 
 namespace vantaro {
 
-CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter, QWidget* parent,
-                     std::string personalFolder)
+AtlasDialog::AtlasDialog(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter, QWidget* parent,
+                         std::string personalFolder)
     : QDialog(parent),
       folder_(std::move(folder)),
       personalFolder_(std::move(personalFolder)),
@@ -53,10 +53,10 @@ CAtlasDlg::CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, 
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(places_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
-    connect(atlases_, &QListWidget::itemDoubleClicked, this, &CAtlasDlg::SwitchAtlas);
+    connect(atlases_, &QListWidget::itemDoubleClicked, this, &AtlasDialog::SwitchAtlas);
 }
 
-bool CAtlasDlg::Open() {
+bool AtlasDialog::Open() {
     if (atlasFile_.empty()) {
         Inform(prompter_, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
         return false;
@@ -75,7 +75,7 @@ bool CAtlasDlg::Open() {
     return true;
 }
 
-void CAtlasDlg::Search() {
+void AtlasDialog::Search() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     search_ = SearchAtlas(FolderOf(atlasFile_), atlasFile_, prefix_.toStdString());
     places_->clear();
@@ -88,7 +88,7 @@ void CAtlasDlg::Search() {
     }
 }
 
-std::string CAtlasDlg::FolderOf(const std::string& atlasFile) const {
+std::string AtlasDialog::FolderOf(const std::string& atlasFile) const {
     if (atlasFile == kPersonalAtlasName && !personalFolder_.empty()) {
         for (const std::string& name : ListAtlasFiles(personalFolder_)) {
             if (name == kPersonalAtlasName) return personalFolder_;
@@ -97,12 +97,12 @@ std::string CAtlasDlg::FolderOf(const std::string& atlasFile) const {
     return folder_;
 }
 
-void CAtlasDlg::SwitchAtlas(QListWidgetItem* item) {
+void AtlasDialog::SwitchAtlas(QListWidgetItem* item) {
     atlasFile_ = item->text().toStdString();
     Search();
 }
 
-void CAtlasDlg::Choose() {
+void AtlasDialog::Choose() {
     const int row = places_->currentRow();
     if (row < 0 || row >= static_cast<int>(search_.entries.size())) {
         reject();
@@ -118,7 +118,7 @@ void CAtlasDlg::Choose() {
     accept();
 }
 
-void CAtlasDlg::keyPressEvent(QKeyEvent* event) {
+void AtlasDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (atlases_->hasFocus() && atlases_->currentItem() != nullptr) {
             SwitchAtlas(atlases_->currentItem());

@@ -19,12 +19,12 @@ namespace vantaro {
 
 class Prompter;
 
-class CAtlasDlg : public QDialog {
+class AtlasDialog : public QDialog {
     Q_OBJECT
 public:
     // `personalFolder` holds "Personal.vta", listed with the atlas files.
-    CAtlasDlg(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter, QWidget* parent = nullptr,
-              std::string personalFolder = {});
+    AtlasDialog(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter,
+                QWidget* parent = nullptr, std::string personalFolder = {});
 
     // Lists the atlas files and runs the search; false when the dialog has
     // nothing to show (no atlas file set: "No Atlas Selected").

@@ -13,7 +13,7 @@
 
 namespace vantaro {
 
-CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(parent) {
+AtlasTypeDialog::AtlasTypeDialog(bool useWorldAtlas, QWidget* parent) : QDialog(parent) {
     setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("Select Atlas Type");
     own_ = new QRadioButton("Vantaro Atlas", this);
@@ -30,9 +30,9 @@ CAtlasTypeDlg::CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent) : QDialog(pare
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-bool CAtlasTypeDlg::useWorldAtlas() const { return world_->isChecked(); }
+bool AtlasTypeDialog::useWorldAtlas() const { return world_->isChecked(); }
 
-CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidget* parent)
+AtlasFolderDialog::AtlasFolderDialog(const QString& path, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#select-atlas"));
     setWindowTitle("World Atlas Folder");
@@ -52,25 +52,25 @@ CAtlasFolderDlg::CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidge
     layout->addWidget(new QLabel("Folder of the world place list (places.tsv.gz):", this));
     layout->addLayout(row);
     layout->addWidget(buttons);
-    connect(browse, &QPushButton::clicked, this, &CAtlasFolderDlg::Browse);
+    connect(browse, &QPushButton::clicked, this, &AtlasFolderDialog::Browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QString CAtlasFolderDlg::path() const { return path_->text().trimmed(); }
+QString AtlasFolderDialog::path() const { return path_->text().trimmed(); }
 
-void CAtlasFolderDlg::Browse() {
+void AtlasFolderDialog::Browse() {
     const QString chosen = QString::fromStdString(
         prompter_.ChooseFolder("Folder of the world place list", path_->text().toStdString()));
     if (!chosen.isEmpty()) path_->setText(chosen);
 }
 
 bool SelectAtlasType(QWidget* parent, AtlasSelection& selection, Prompter& prompter) {
-    CAtlasTypeDlg type(selection.useWorldAtlas, parent);
+    AtlasTypeDialog type(selection.useWorldAtlas, parent);
     if (type.exec() != QDialog::Accepted) return false;
     selection.useWorldAtlas = type.useWorldAtlas();
     if (selection.useWorldAtlas) {
-        CAtlasFolderDlg folder(QString::fromStdString(selection.worldAtlasFolder), prompter, parent);
+        AtlasFolderDialog folder(QString::fromStdString(selection.worldAtlasFolder), prompter, parent);
         if (folder.exec() == QDialog::Accepted) selection.worldAtlasFolder = folder.path().toStdString();
     }
     return true;

@@ -14,10 +14,10 @@ namespace vantaro {
 
 class Prompter;
 
-class CAtlasTypeDlg : public QDialog {
+class AtlasTypeDialog : public QDialog {
     Q_OBJECT
 public:
-    CAtlasTypeDlg(bool useWorldAtlas, QWidget* parent = nullptr);
+    AtlasTypeDialog(bool useWorldAtlas, QWidget* parent = nullptr);
     bool useWorldAtlas() const;
 
     QRadioButton* ownAtlasButton() const { return own_; }      // "Vantaro Atlas" (1014)
@@ -30,10 +30,10 @@ private:
 
 // The folder of the world atlas's place list: a path field (1000),
 // "Browse" (3), OK and Cancel.
-class CAtlasFolderDlg : public QDialog {
+class AtlasFolderDialog : public QDialog {
     Q_OBJECT
 public:
-    CAtlasFolderDlg(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
+    AtlasFolderDialog(const QString& path, Prompter& prompter, QWidget* parent = nullptr);
     QString path() const;
     QLineEdit* pathEdit() const { return path_; }
     void Browse();

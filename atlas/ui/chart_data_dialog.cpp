@@ -35,8 +35,8 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul"
 
 }  // namespace
 
-CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
-                             Prompter& prompter, QWidget* parent)
+ChartDataDialog::ChartDataDialog(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup,
+                                 Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("chart-data.html"));
     setWindowTitle("Chart Data");
@@ -131,8 +131,8 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     location_->Show(v.location);
     location_->zoneNote->setText(QString::fromStdString(v.zoneNote));
 
-    connect(year_, &EntryField::numberSettled, this, &CChartDataDlg::MonthOrYearChanged);
-    connect(month_, &QComboBox::currentIndexChanged, this, &CChartDataDlg::MonthOrYearChanged);
+    connect(year_, &EntryField::numberSettled, this, &ChartDataDialog::MonthOrYearChanged);
+    connect(month_, &QComboBox::currentIndexChanged, this, &ChartDataDialog::MonthOrYearChanged);
     connect(hour24_, &QCheckBox::toggled, this, [this](bool on) { values_.hourMode24 = on; });
     // A field made full by typing moves the focus on: year to the month
     // list, day to hour to minute to second, and the second to the place
@@ -143,18 +143,18 @@ CChartDataDlg::CChartDataDlg(const ChartDataValues& values, AtlasContext context
     minute_->setNext([this] { return second_; });
     second_->setNext(
         [this]() -> QWidget* { return hour24_->isChecked() ? static_cast<QWidget*>(location_->place) : pm_; });
-    connect(location_->atlasButton, &QPushButton::clicked, this, &CChartDataDlg::LookUpPlace);
+    connect(location_->atlasButton, &QPushButton::clicked, this, &ChartDataDialog::LookUpPlace);
     location_->place->installEventFilter(this);
-    connect(personal_, &QPushButton::clicked, this, &CChartDataDlg::AddToPersonalAtlas);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CChartDataDlg::accept);
+    connect(personal_, &QPushButton::clicked, this, &ChartDataDialog::AddToPersonalAtlas);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChartDataDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     name_->setFocus();
 }
 
 // A new year or month holds the day to the month's length.
-void CChartDataDlg::MonthOrYearChanged() { day_->settle(); }
+void ChartDataDialog::MonthOrYearChanged() { day_->settle(); }
 
-EntryField* CChartDataDlg::ReadMoment() {
+EntryField* ChartDataDialog::ReadMoment() {
     if (EntryField* refused = FirstRefused({year_, day_, hour_, minute_, second_})) return refused;
     values_.year = *year_->number();
     values_.month = month_->currentIndex() + 1;
@@ -168,11 +168,11 @@ EntryField* CChartDataDlg::ReadMoment() {
     return nullptr;
 }
 
-BirthClock CChartDataDlg::Moment() const {
+BirthClock ChartDataDialog::Moment() const {
     return BirthClock{values_.year, values_.month, values_.day, values_.hour, values_.minute, values_.second};
 }
 
-void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
+void ChartDataDialog::TakeAnswer(const PlaceAnswer& a) {
     LocationValues& loc = values_.location;
     loc.place = a.place;
     SetLongitude(loc, a.longitude);
@@ -200,7 +200,7 @@ void CChartDataDlg::TakeAnswer(const PlaceAnswer& a) {
     location_->zoneNote->setText(QString::fromStdString(values_.zoneNote));
 }
 
-void CChartDataDlg::LookUpPlace() {
+void ChartDataDialog::LookUpPlace() {
     // The current fields into the values first.
     ReadMoment();
     location_->TakeFields(values_.location);
@@ -225,7 +225,7 @@ void CChartDataDlg::LookUpPlace() {
     location_->longitudeDegrees->setFocus(Qt::TabFocusReason);
 }
 
-void CChartDataDlg::AddToPersonalAtlas() {
+void ChartDataDialog::AddToPersonalAtlas() {
     // The fields as they are on screen, checked as OK checks them.
     if (auto problem = location_->CheckFields()) {
         Inform(prompter_, problem->message);
@@ -270,12 +270,12 @@ void CChartDataDlg::AddToPersonalAtlas() {
     }
 }
 
-bool CChartDataDlg::ZoneSetByLookupStill() const {
+bool ChartDataDialog::ZoneSetByLookupStill() const {
     return lookup_state_ && location_->zoneList->currentIndex() == lookup_state_->zoneIndex &&
            location_->zoneOffset->text() == lookup_state_->zoneText;
 }
 
-bool CChartDataDlg::eventFilter(QObject* watched, QEvent* event) {
+bool ChartDataDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the place field searches the atlas instead of closing; OK
     // itself (a click, Alt key, or a screen reader's Press) always accepts.
     if (watched == location_->place && event->type() == QEvent::KeyPress) {
@@ -288,7 +288,7 @@ bool CChartDataDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CChartDataDlg::accept() {
+void ChartDataDialog::accept() {
     if (EntryField* refused = ReadMoment()) {
         Inform(prompter_, refused->refusal());
         refused->focusForCorrection();
@@ -350,7 +350,7 @@ void CChartDataDlg::accept() {
 
 bool EditChartData(QWidget* parent, ChartDataValues& values, const AtlasContext& context, Prompter& prompter) {
     DialogPlaceLookup lookup(prompter);
-    CChartDataDlg dialog(values, context, lookup, prompter, parent);
+    ChartDataDialog dialog(values, context, lookup, prompter, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;

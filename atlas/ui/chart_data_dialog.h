@@ -29,11 +29,11 @@ class Prompter;
 class ClockHour;
 class EntryField;
 
-class CChartDataDlg : public QDialog {
+class ChartDataDialog : public QDialog {
     Q_OBJECT
 public:
-    CChartDataDlg(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup, Prompter& prompter,
-                  QWidget* parent = nullptr);
+    ChartDataDialog(const ChartDataValues& values, AtlasContext context, PlaceLookup& lookup, Prompter& prompter,
+                    QWidget* parent = nullptr);
 
     // The edited copy (after OK).
     const ChartDataValues& values() const { return values_; }

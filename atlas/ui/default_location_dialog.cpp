@@ -13,8 +13,8 @@
 
 namespace vantaro {
 
-CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context, PlaceLookup& lookup,
-                                         Prompter& prompter, QWidget* parent)
+DefaultLocationDialog::DefaultLocationDialog(const DefaultLocationValues& values, AtlasContext context,
+                                             PlaceLookup& lookup, Prompter& prompter, QWidget* parent)
     : QDialog(parent), values_(values), context_(std::move(context)), lookup_(lookup), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#default-location"));
     setWindowTitle("Default Location Settings");
@@ -33,13 +33,13 @@ CDefaultLocationDlg::CDefaultLocationDlg(const DefaultLocationValues& values, At
         zoneIndexOfLookup_ = location_->zoneList->currentIndex();
         zoneTextOfLookup_ = location_->zoneOffset->text();
     }
-    connect(location_->atlasButton, &QPushButton::clicked, this, &CDefaultLocationDlg::LookUpPlace);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDefaultLocationDlg::accept);
+    connect(location_->atlasButton, &QPushButton::clicked, this, &DefaultLocationDialog::LookUpPlace);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DefaultLocationDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     location_->place->setFocus();
 }
 
-void CDefaultLocationDlg::LookUpPlace() {
+void DefaultLocationDialog::LookUpPlace() {
     location_->TakeFields(values_.location);
     if (!context_.useWorldAtlas && context_.atlasFile.empty()) {
         Inform(prompter_, QString::fromStdString(AtlasMessageText(AtlasMessage::kNoAtlasSelected)));
@@ -72,7 +72,7 @@ void CDefaultLocationDlg::LookUpPlace() {
     }
 }
 
-void CDefaultLocationDlg::accept() {
+void DefaultLocationDialog::accept() {
     if (focusWidget() == location_->place) {
         LookUpPlace();
         return;
@@ -107,7 +107,7 @@ void CDefaultLocationDlg::accept() {
 bool EditDefaultLocation(QWidget* parent, DefaultLocationValues& values, const AtlasContext& context,
                          Prompter& prompter) {
     DialogPlaceLookup lookup(prompter);
-    CDefaultLocationDlg dialog(values, context, lookup, prompter, parent);
+    DefaultLocationDialog dialog(values, context, lookup, prompter, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     values = dialog.values();
     return true;

@@ -16,11 +16,11 @@ namespace vantaro {
 
 class Prompter;
 
-class CDefaultLocationDlg : public QDialog {
+class DefaultLocationDialog : public QDialog {
     Q_OBJECT
 public:
-    CDefaultLocationDlg(const DefaultLocationValues& values, AtlasContext context, PlaceLookup& lookup,
-                        Prompter& prompter, QWidget* parent = nullptr);
+    DefaultLocationDialog(const DefaultLocationValues& values, AtlasContext context, PlaceLookup& lookup,
+                          Prompter& prompter, QWidget* parent = nullptr);
 
     const DefaultLocationValues& values() const { return values_; }
     const AtlasContext& context() const { return context_; }

@@ -89,12 +89,12 @@ std::optional<PlaceAnswer> DialogPlaceLookup::LookUp(QWidget* parent, const Plac
                                                           : "The world atlas cannot be used: " + problem + "."));
             return std::nullopt;
         }
-        CWorldAtlasDlg dialog(*atlas, request, prompter_, parent);
+        WorldAtlasDialog dialog(*atlas, request, prompter_, parent);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.answer();
     }
-    CAtlasDlg dialog(context.atlasFolder, context.atlasFile, request.placeText, prompter_, parent,
-                     context.personalFolder.empty() ? UserDataFolder() : context.personalFolder);
+    AtlasDialog dialog(context.atlasFolder, context.atlasFile, request.placeText, prompter_, parent,
+                       context.personalFolder.empty() ? UserDataFolder() : context.personalFolder);
     if (!dialog.Open() || dialog.exec() != QDialog::Accepted || !dialog.place()) return std::nullopt;
     const PlaceRecord& p = *dialog.place();
     PlaceAnswer answer;

@@ -23,7 +23,7 @@ QString Angle(int arcSeconds, QChar plus, QChar minus) {
 
 }  // namespace
 
-CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent)
+WorldAtlasDialog::WorldAtlasDialog(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent)
     : QDialog(parent), atlas_(atlas), request_(std::move(request)), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("atlas.html#world-atlas"));
     setWindowTitle("World Atlas");
@@ -64,16 +64,16 @@ CWorldAtlasDlg::CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Pr
     layout->addWidget(attribution);
     layout->addWidget(buttons);
 
-    connect(search_, &QLineEdit::textChanged, this, &CWorldAtlasDlg::Search);
-    connect(results_, &QListWidget::currentRowChanged, this, &CWorldAtlasDlg::ShowDetail);
-    connect(results_, &QListWidget::itemDoubleClicked, this, &CWorldAtlasDlg::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CWorldAtlasDlg::accept);
+    connect(search_, &QLineEdit::textChanged, this, &WorldAtlasDialog::Search);
+    connect(results_, &QListWidget::currentRowChanged, this, &WorldAtlasDialog::ShowDetail);
+    connect(results_, &QListWidget::itemDoubleClicked, this, &WorldAtlasDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &WorldAtlasDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Search();
     search_->setFocus();
 }
 
-void CWorldAtlasDlg::Search() {
+void WorldAtlasDialog::Search() {
     matches_ = atlas_.Search(search_->text().toStdString(), kRowLimit);
     results_->clear();
     for (const WorldMatch& m : matches_) {
@@ -97,7 +97,7 @@ void CWorldAtlasDlg::Search() {
     ShowDetail();
 }
 
-void CWorldAtlasDlg::ShowDetail() {
+void WorldAtlasDialog::ShowDetail() {
     const int row = results_->currentRow();
     if (row < 0 || row >= static_cast<int>(matches_.size())) {
         detail_->clear();
@@ -128,7 +128,7 @@ void CWorldAtlasDlg::ShowDetail() {
     detail_->setText(text);
 }
 
-void CWorldAtlasDlg::accept() {
+void WorldAtlasDialog::accept() {
     const int row = results_->currentRow();
     if (row < 0 || row >= static_cast<int>(matches_.size())) return;
     const WorldPlace& p = atlas_.place(matches_[static_cast<size_t>(row)].index);

@@ -19,10 +19,10 @@ namespace vantaro {
 
 class Prompter;
 
-class CWorldAtlasDlg : public QDialog {
+class WorldAtlasDialog : public QDialog {
     Q_OBJECT
 public:
-    CWorldAtlasDlg(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent = nullptr);
+    WorldAtlasDialog(const WorldAtlas& atlas, PlaceRequest request, Prompter& prompter, QWidget* parent = nullptr);
 
     // The chosen place with its zone (after OK).
     const std::optional<PlaceAnswer>& answer() const { return answer_; }

@@ -91,7 +91,8 @@ BirthData BirthAtDefaultLocation(const VantaroSettings& settings, const PresentM
 
 }  // namespace
 
-CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow, QObject* parent)
+ChartDocument::ChartDocument(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow,
+                             QObject* parent)
     : QObject(parent), store_(settings), prompter_(prompter), fixedNow_(std::move(fixedNow)) {
     settings_ = store_.Read();
     if (settings_.appPath.empty()) {
@@ -133,7 +134,7 @@ CVNTDoc::CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<Pres
     recentFiles_ = store_.RecentFiles();
 }
 
-void CVNTDoc::ApplyChartSettings() {
+void ChartDocument::ApplyChartSettings() {
     chart_.ayanamsha = settings_.ayanamsha;
     chart_.ayanamshaOffset = settings_.ayanamshaOffset;
     chart_.meanNode = settings_.meanNode;
@@ -155,20 +156,20 @@ void CVNTDoc::ApplyChartSettings() {
     chart_.defaultZoneOffset = settings_.defaultZoneOffset;
 }
 
-PresentMoment CVNTDoc::Now() const {
+PresentMoment ChartDocument::Now() const {
     if (fixedNow_) return *fixedNow_;
     PresentMoment moment = DefaultLocationMoment(ReadUtcClock(), defaultZoneId_, settings_.defaultZoneOffset);
     moment.text = LocaleMomentText(moment);
     return moment;
 }
 
-PresentMoment CVNTDoc::CastMoment() {
+PresentMoment ChartDocument::CastMoment() {
     transitMoment_ = Now();
     ResolveDefaultZone(transitMoment_);
     return transitMoment_;
 }
 
-void CVNTDoc::ResolveDefaultZone(const PresentMoment& now) {
+void ChartDocument::ResolveDefaultZone(const PresentMoment& now) {
     if (defaultZoneId_.empty() || !now.valid) return;
     const ZoneResolution zone = ResolveZone(defaultZoneId_, now.year, now.month, now.day, now.hour, now.minute,
                                             now.second, settings_.defaultLongitude * 60);
@@ -179,7 +180,7 @@ void CVNTDoc::ResolveDefaultZone(const PresentMoment& now) {
     chart_.defaultZoneName = settings_.defaultZoneName;
 }
 
-ReportDocument CVNTDoc::MakeReportDocument() const {
+ReportDocument ChartDocument::MakeReportDocument() const {
     ReportDocument doc{chart_};
     doc.display.colorCharts = display_.colorCharts;
     doc.display.currentView = display_.currentView;
@@ -198,13 +199,13 @@ ReportDocument CVNTDoc::MakeReportDocument() const {
     return doc;
 }
 
-QString CVNTDoc::Title() const {
+QString ChartDocument::Title() const {
     return chart_.name.empty() ? QString::fromLatin1(kUntitled) : QString::fromStdString(chart_.name);
 }
 
 // ---- replacing the chart -------------------------------------------------------------------------
 
-void CVNTDoc::ReplaceChart(const BirthData& birth) {
+void ChartDocument::ReplaceChart(const BirthData& birth) {
     kpHorary_ = 0;
     std::optional<ChartRecord> cast = CastWithBirthData(chart_, birth, CastMoment());
     if (!cast) {
@@ -217,9 +218,9 @@ void CVNTDoc::ReplaceChart(const BirthData& birth) {
     emit titleChanged(Title());
 }
 
-void CVNTDoc::WarnPreciseFailure() { Warn(prompter_, QString::fromStdString(PreciseMomentFailure())); }
+void ChartDocument::WarnPreciseFailure() { Warn(prompter_, QString::fromStdString(PreciseMomentFailure())); }
 
-void CVNTDoc::MakePrasnaChart() {
+void ChartDocument::MakePrasnaChart() {
     const PresentMoment now = Now();
     ResolveDefaultZone(now);
     BirthData birth = BirthAtDefaultLocation(settings_, now);
@@ -231,7 +232,7 @@ void CVNTDoc::MakePrasnaChart() {
     SetModified(true);
 }
 
-bool CVNTDoc::SaveModified() {
+bool ChartDocument::SaveModified() {
     if (!modified_) return true;
     Question question;
     question.text = QStringLiteral("Save changes to %1?").arg(Title()).toStdString();
@@ -245,7 +246,7 @@ bool CVNTDoc::SaveModified() {
     return false;
 }
 
-bool CVNTDoc::NewDocument() {
+bool ChartDocument::NewDocument() {
     if (!SaveModified()) return false;
     if (firstDocument_) {
         firstDocument_ = false;
@@ -255,15 +256,15 @@ bool CVNTDoc::NewDocument() {
     return RunChartData(true);
 }
 
-bool CVNTDoc::CurrentPrasna() {
+bool ChartDocument::CurrentPrasna() {
     if (!SaveModified()) return false;
     MakePrasnaChart();
     return true;
 }
 
-bool CVNTDoc::EditChartData() { return RunChartData(false); }
+bool ChartDocument::EditChartData() { return RunChartData(false); }
 
-bool CVNTDoc::ImportChart(const BirthData& birth) {
+bool ChartDocument::ImportChart(const BirthData& birth) {
     if (!SaveModified()) return false;
     SetFilePath(QString());
     ReplaceChart(birth);
@@ -271,14 +272,14 @@ bool CVNTDoc::ImportChart(const BirthData& birth) {
     return true;
 }
 
-bool CVNTDoc::OpenHoraryChart(const BirthData& birth, int number) {
+bool ChartDocument::OpenHoraryChart(const BirthData& birth, int number) {
     if (!ImportChart(birth)) return false;
     kpHorary_ = number;
     emit chartChanged();
     return true;
 }
 
-bool CVNTDoc::RunChartData(bool newChart) {
+bool ChartDocument::RunChartData(bool newChart) {
     if (chartDataEditor_ == nullptr) return false;
     ChartDataRequest request;
     request.newChart = newChart;
@@ -321,7 +322,7 @@ bool CVNTDoc::RunChartData(bool newChart) {
     return true;
 }
 
-bool CVNTDoc::EditOtherChartData(BirthData& birth) {
+bool ChartDocument::EditOtherChartData(BirthData& birth) {
     if (chartDataEditor_ == nullptr) return false;
     ChartDataRequest request;
     request.newChart = true;
@@ -343,7 +344,7 @@ bool CVNTDoc::EditOtherChartData(BirthData& birth) {
 
 // ---- files ---------------------------------------------------------------------------------------
 
-bool CVNTDoc::Open() {
+bool ChartDocument::Open() {
     if (!SaveModified()) return false;
     const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
     FileChoice choice;
@@ -355,19 +356,19 @@ bool CVNTDoc::Open() {
     return ReadFile(path, false);
 }
 
-bool CVNTDoc::OpenFile(const QString& path) {
+bool ChartDocument::OpenFile(const QString& path) {
     if (!SaveModified()) return false;
     return ReadFile(path, recentFiles_.contains(path));
 }
 
-bool CVNTDoc::OpenStartupFile(const QString& path) {
+bool ChartDocument::OpenStartupFile(const QString& path) {
     const bool opened = ReadFile(path, false);
     // The first File New after a chart named on the command line still makes
     // the prasna chart.
     return opened;
 }
 
-bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
+bool ChartDocument::ReadFile(const QString& path, bool fromRecentList) {
     // The smaller program's chart opens as File > Import takes it: a new,
     // unsaved chart of its birth data.
     if (IsTlvFile(LocalPath(path))) return ImportTlv(path);
@@ -392,7 +393,7 @@ bool CVNTDoc::ReadFile(const QString& path, bool fromRecentList) {
     return true;
 }
 
-bool CVNTDoc::ImportTlv(const QString& path) {
+bool ChartDocument::ImportTlv(const QString& path) {
     const FileResult<BirthData> birth = ImportTlvFile(LocalPath(path));
     if (!birth.ok()) {
         Warn(prompter_, QString::fromStdString(birth.status.Text()));
@@ -404,12 +405,12 @@ bool CVNTDoc::ImportTlv(const QString& path) {
     return true;
 }
 
-bool CVNTDoc::Save() {
+bool ChartDocument::Save() {
     if (filePath_.isEmpty()) return SaveAs();
     return WriteFile(filePath_);
 }
 
-bool CVNTDoc::SaveAs() {
+bool ChartDocument::SaveAs() {
     FileChoice choice;
     choice.title = "Save As";
     choice.filters = kChartFilter;
@@ -420,7 +421,7 @@ bool CVNTDoc::SaveAs() {
     return WriteFile(path);
 }
 
-QString CVNTDoc::ProposedSavePath() const {
+QString ChartDocument::ProposedSavePath() const {
     QString name = Title();
     for (QChar& c : name) {
         if (c == QLatin1Char('/') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
@@ -431,7 +432,7 @@ QString CVNTDoc::ProposedSavePath() const {
     return QDir(folder).filePath(name + QStringLiteral(".vto"));
 }
 
-bool CVNTDoc::WriteFile(const QString& path) {
+bool ChartDocument::WriteFile(const QString& path) {
     const QString lost = CharactersWithoutCodePage(chart_);
     if (!lost.isEmpty() && !AskYesNo(prompter_,
                                      QStringLiteral("The chart file cannot hold these characters of the name, place or "
@@ -452,18 +453,18 @@ bool CVNTDoc::WriteFile(const QString& path) {
     return true;
 }
 
-void CVNTDoc::SetModified(bool modified) {
+void ChartDocument::SetModified(bool modified) {
     if (modified_ == modified) return;
     modified_ = modified;
     emit modifiedChanged(modified);
 }
 
-void CVNTDoc::SetFilePath(const QString& path) {
+void ChartDocument::SetFilePath(const QString& path) {
     filePath_ = path;
     if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
 }
 
-void CVNTDoc::AddRecentFile(const QString& path) {
+void ChartDocument::AddRecentFile(const QString& path) {
     recentFiles_.removeAll(path);
     recentFiles_.prepend(path);
     while (recentFiles_.size() > kRecentFileCount) recentFiles_.removeLast();
@@ -471,7 +472,7 @@ void CVNTDoc::AddRecentFile(const QString& path) {
     emit recentFilesChanged();
 }
 
-void CVNTDoc::RemoveRecentFile(const QString& path) {
+void ChartDocument::RemoveRecentFile(const QString& path) {
     if (recentFiles_.removeAll(path) == 0) return;
     store_.WriteRecentFiles(recentFiles_);
     emit recentFilesChanged();
@@ -479,7 +480,7 @@ void CVNTDoc::RemoveRecentFile(const QString& path) {
 
 // ---- preferences and transits ------------------------------------------------------------------
 
-PreferencesValues CVNTDoc::Preferences() const {
+PreferencesValues ChartDocument::Preferences() const {
     PreferencesValues v;
     v.ayanamsha = settings_.ayanamsha;
     v.ayanamshaOffset = settings_.ayanamshaOffset;
@@ -500,7 +501,7 @@ PreferencesValues CVNTDoc::Preferences() const {
     return v;
 }
 
-void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
+void ChartDocument::ApplyPreferences(const PreferencesValues& v) {
     settings_.ayanamsha = v.ayanamsha;
     settings_.ayanamshaOffset = v.ayanamshaOffset;
     settings_.meanNode = v.meanNode;
@@ -537,7 +538,7 @@ void CVNTDoc::ApplyPreferences(const PreferencesValues& v) {
     emit chartChanged();
 }
 
-void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
+void ChartDocument::ChangeTransits(const CivilDate& date, int secondsOfDay) {
     PresentMoment moment;
     moment.valid = true;
     moment.year = date.year;
@@ -560,7 +561,7 @@ void CVNTDoc::ChangeTransits(const CivilDate& date, int secondsOfDay) {
 
 // ---- default location and atlas ------------------------------------------------------------------
 
-bool CVNTDoc::HasStoredDefaultLocation() const {
+bool ChartDocument::HasStoredDefaultLocation() const {
     namespace k = settings_key;
     for (const char* key : {k::kPrasnaLoc, k::kPrasnaLongitude, k::kPrasnaLatitude, k::kPrasnaZone}) {
         if (store_.ReadString(key)) return true;
@@ -568,7 +569,7 @@ bool CVNTDoc::HasStoredDefaultLocation() const {
     return false;
 }
 
-void CVNTDoc::AdoptDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
+void ChartDocument::AdoptDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
     settings_.defaultPlace = location.defaultPlace;
     settings_.defaultLongitude = location.defaultLongitude;
     settings_.defaultLatitude = location.defaultLatitude;
@@ -578,7 +579,7 @@ void CVNTDoc::AdoptDefaultLocation(const DefaultLocation& location, const std::s
     ApplyChartSettings();
 }
 
-void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
+void ChartDocument::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
     namespace k = settings_key;
     settings_.defaultPlace = location.defaultPlace;
     settings_.defaultLongitude = location.defaultLongitude;
@@ -601,7 +602,7 @@ void CVNTDoc::ApplyDefaultLocation(const DefaultLocation& location, const std::s
     emit defaultLocationChanged();
 }
 
-void CVNTDoc::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder) {
+void ChartDocument::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAtlasFolder) {
     settings_.useAcsAtlas = useWorldAtlas;
     if (useWorldAtlas) {
         settings_.acsPath = worldAtlasFolder;
@@ -613,31 +614,31 @@ void CVNTDoc::ApplyAtlasSelection(bool useWorldAtlas, const std::string& worldAt
 
 // ---- notes ---------------------------------------------------------------------------------------
 
-void CVNTDoc::SetNotesFromPane(const QString& text) {
+void ChartDocument::SetNotesFromPane(const QString& text) {
     std::string notes = RecordNotes(text);
     if (notes == chart_.notes) return;
     chart_.notes = std::move(notes);
     SetModified(true);
 }
 
-QString CVNTDoc::NotesForPane() const { return PaneNotes(chart_.notes); }
+QString ChartDocument::NotesForPane() const { return PaneNotes(chart_.notes); }
 
 // ---- display commands ----------------------------------------------------------------------------
 
-void CVNTDoc::SelectView(int view) {
+void ChartDocument::SelectView(int view) {
     if (!IsMainViewPage(view)) view = kChartView;
     if (view == display_.currentView) return;
     display_.currentView = view;
     emit displayChanged(DisplayChange::kView);
 }
 
-void CVNTDoc::SelectDivisional(int kind) {
+void ChartDocument::SelectDivisional(int kind) {
     if (kind < 0 || kind > 22 || kind == display_.divisionalIndex) return;
     display_.divisionalIndex = kind;
     emit displayChanged(DisplayChange::kDivisional);
 }
 
-void CVNTDoc::SelectDashaLevel(int command) {
+void ChartDocument::SelectDashaLevel(int command) {
     if (command < 188 || command > 191) return;
     display_.bhuktiSequence = command == 191;
     const int level = command - 187;
@@ -646,35 +647,35 @@ void CVNTDoc::SelectDashaLevel(int command) {
     emit displayChanged(DisplayChange::kDasha);
 }
 
-void CVNTDoc::SelectDashaSystem(int system) {
+void ChartDocument::SelectDashaSystem(int system) {
     if (system < 0 || system >= kDashaSystemCount || system == display_.dashaSystem) return;
     display_.dashaSystem = system;
     emit displayChanged(DisplayChange::kDasha);
 }
 
-void CVNTDoc::ToggleContemporaryDashas() {
+void ChartDocument::ToggleContemporaryDashas() {
     display_.contemporaryDashas = !display_.contemporaryDashas;
     emit displayChanged(DisplayChange::kDasha);
 }
 
-void CVNTDoc::ToggleColorCharts() {
+void ChartDocument::ToggleColorCharts() {
     display_.colorCharts = !display_.colorCharts;
     emit displayChanged(DisplayChange::kColors);
 }
 
-void CVNTDoc::SelectChartStyle(int style) {
+void ChartDocument::SelectChartStyle(int style) {
     if (style < kNorthStyle || style > kWestStyle || style == display_.chartStyle) return;
     display_.chartStyle = style;
     emit displayChanged(DisplayChange::kStyle);
 }
 
-void CVNTDoc::SaveWindowsState() {
+void ChartDocument::SaveWindowsState() {
     display_.saved = CurState{display_.currentView, display_.divisionalIndex, display_.dashaLevel};
     store_.WriteBlock(settings_key::kCurState, CurStateBlock(display_.saved));
     SyncSettings();
 }
 
-void CVNTDoc::WriteExitSettings() {
+void ChartDocument::WriteExitSettings() {
     namespace k = settings_key;
     store_.WriteInt(k::kColorCharts, display_.colorCharts ? 1 : 0);
     store_.WriteInt(k::kChartStyle, display_.chartStyle);
@@ -686,12 +687,12 @@ void CVNTDoc::WriteExitSettings() {
     SyncSettings();
 }
 
-void CVNTDoc::SyncSettings() {
+void ChartDocument::SyncSettings() {
     store_.Sync();
     SaySettingsNotice();
 }
 
-void CVNTDoc::SaySettingsNotice() {
+void ChartDocument::SaySettingsNotice() {
     const QString notice = store_.TakeNotice();
     if (!notice.isEmpty()) Warn(prompter_, notice);
     if (!ephemerisNotice_.isEmpty()) Warn(prompter_, std::exchange(ephemerisNotice_, QString()));

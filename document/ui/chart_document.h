@@ -44,14 +44,14 @@ inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kPrasnaName = "Prasna";
 inline constexpr int kNotesLimit = 10240;
 
-class CVNTDoc : public QObject {
+class ChartDocument : public QObject {
     Q_OBJECT
 
 public:
     // Reads the settings and copies those of the chart into the record.
     // `fixedNow`, when set, is the present moment for the whole run.
-    CVNTDoc(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow = {},
-            QObject* parent = nullptr);
+    ChartDocument(SettingsStore& settings, Prompter& prompter, std::optional<PresentMoment> fixedNow = {},
+                  QObject* parent = nullptr);
 
     void SetChartDataEditor(ChartDataEditor* editor) { chartDataEditor_ = editor; }
 

@@ -11,7 +11,7 @@
 
 namespace vantaro {
 
-CDateFields::CDateFields(QWidget* parent)
+DateFields::DateFields(QWidget* parent)
     : QWidget(parent),
       year_(new EntryField(tr("Year"), 4, kFirstEntryYear, kLastEntryYear, this)),
       month_(new QComboBox(this)),
@@ -48,19 +48,19 @@ CDateFields::CDateFields(QWidget* parent)
 
 // The day's largest value is the length of the chosen month; a day beyond it
 // is held to it.
-void CDateFields::FollowMonth() {
+void DateFields::FollowMonth() {
     day_->setRange(1, DaysInMonth(month_->currentIndex() + 1, year_->numberOr(kFirstEntryYear)));
     const QSignalBlocker block(day_);
     day_->settle();
 }
 
-CDateFields::~CDateFields() { day_->setRule(nullptr); }
+DateFields::~DateFields() { day_->setRule(nullptr); }
 
-CivilDate CDateFields::date() const {
+CivilDate DateFields::date() const {
     return CivilDate{month_->currentIndex() + 1, day_->numberOr(1), year_->numberOr(kFirstEntryYear)};
 }
 
-void CDateFields::setDate(CivilDate date) {
+void DateFields::setDate(CivilDate date) {
     const CivilDate held = ClampDate(date);
     {
         const QSignalBlocker blockYear(year_);
@@ -74,11 +74,11 @@ void CDateFields::setDate(CivilDate date) {
     emit dateChanged();
 }
 
-void CDateFields::commit() {
+void DateFields::commit() {
     year_->settle();
     day_->settle();
 }
 
-EntryField* CDateFields::refused() { return FirstRefused({year_, day_}); }
+EntryField* DateFields::refused() { return FirstRefused({year_, day_}); }
 
 }  // namespace vantaro

@@ -15,14 +15,14 @@ namespace vantaro {
 
 class EntryField;
 
-class CDateFields : public QWidget {
+class DateFields : public QWidget {
     Q_OBJECT
 public:
-    explicit CDateFields(QWidget* parent = nullptr);
+    explicit DateFields(QWidget* parent = nullptr);
     // The day field forgets its rule first: it reads the month list, which
     // may be gone when the day field loses the focus while the children are
     // destroyed.
-    ~CDateFields() override;
+    ~DateFields() override;
 
     // The date shown; call refused() first (an empty field reads as the
     // lowest value of its range).

@@ -83,15 +83,15 @@ private slots:
         int dialogs = 0;
         QStringList bad;
         if (program == QStringLiteral("vantaro")) {
-            CVNTDoc doc{store, prompter, testing::FixedNow()};
+            ChartDocument doc{store, prompter, testing::FixedNow()};
             ProgramWindow window{doc, prompter};
             doc.NewDocument();
             bad = BadlyNamedInDialogs([&] { window.frame().Trigger(command); }, &dialogs);
         } else {
             tilvara::QtDialogRunner runner(nullptr, prompter);
-            tilvara::CMabrelDoc doc(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+            tilvara::SmallDocument doc(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
             doc.MakePrasnaChart();
-            tilvara::CMainFrame frame(doc);
+            tilvara::MainFrame frame(doc);
             runner.SetParent(&frame);
             bad = BadlyNamedInDialogs([&] { frame.Run(command); }, &dialogs);
         }
@@ -106,9 +106,9 @@ private slots:
         testing::SettingsFolder folder;
         SettingsStore store{folder.ConfigFile()};
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc{store, prompter, testing::FixedNow()};
+        ChartDocument doc{store, prompter, testing::FixedNow()};
         QVERIFY(doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n")));
-        CMainFrame frame{doc, prompter};
+        MainFrame frame{doc, prompter};
         frame.resize(1280, 720);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -118,20 +118,20 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("Kestrel")), qPrintable(page));
         QVERIFY2(frame.SmallView()->accessibleDescription().size() > 10,
                  qPrintable(frame.SmallView()->accessibleDescription()));
-        auto* dasha = frame.findChild<CDashaView*>();
+        auto* dasha = frame.findChild<DashaPane*>();
         QVERIFY(dasha != nullptr);
         QVERIFY2(dasha->accessibleDescription().count(QLatin1Char('\n')) >= 8,
                  qPrintable(dasha->accessibleDescription()));
 
         tilvara::QtDialogRunner runner(nullptr, prompter);
-        tilvara::CMabrelDoc small(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        tilvara::SmallDocument small(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
         small.MakePrasnaChart();
-        tilvara::CMainFrame smallFrame(small);
+        tilvara::MainFrame smallFrame(small);
         smallFrame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&smallFrame));
         bad = testing::BadlyNamedControls(smallFrame);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("\n"))));
-        auto* view = smallFrame.findChild<tilvara::CTilvaraView*>();
+        auto* view = smallFrame.findChild<tilvara::TilvaraView*>();
         QVERIFY(view != nullptr);
         QVERIFY2(view->accessibleDescription().contains(QStringLiteral("Prasna")),
                  qPrintable(view->accessibleDescription()));
@@ -143,11 +143,11 @@ private slots:
         testing::SettingsFolder folder;
         SettingsStore store{folder.ConfigFile()};
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc{store, prompter, testing::FixedNow()};
-        CMainFrame frame{doc, prompter};
+        ChartDocument doc{store, prompter, testing::FixedNow()};
+        MainFrame frame{doc, prompter};
         tilvara::QtDialogRunner runner(nullptr, prompter);
-        tilvara::CMabrelDoc small(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
-        tilvara::CMainFrame smallFrame(small);
+        tilvara::SmallDocument small(prompter, runner, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        tilvara::MainFrame smallFrame(small);
         QStringList clashes;
         for (QWidget* window : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&smallFrame)}) {
             for (QMenu* menu : window->findChildren<QMenu*>()) {
@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<QString>("pane");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        for (const char* pane : {"CVNTView", "CSmallView", "CDashaView"}) {
+        for (const char* pane : {"ChartView", "DivisionalPane", "DashaPane"}) {
             QTest::addRow("%s Menu", pane) << QString::fromLatin1(pane) << int(Qt::Key_Menu) << int(Qt::NoModifier);
             QTest::addRow("%s Shift+F10", pane)
                 << QString::fromLatin1(pane) << int(Qt::Key_F10) << int(Qt::ShiftModifier);
@@ -189,9 +189,9 @@ private slots:
         testing::SettingsFolder folder;
         SettingsStore store{folder.ConfigFile()};
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc{store, prompter, testing::FixedNow()};
+        ChartDocument doc{store, prompter, testing::FixedNow()};
         QVERIFY(doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n")));
-        CMainFrame frame{doc, prompter};
+        MainFrame frame{doc, prompter};
         frame.resize(1280, 720);
         frame.show();
         QVERIFY(QTest::qWaitForWindowActive(&frame));

@@ -73,21 +73,21 @@ private slots:
         vantaro::testing::SettingsFolder folder;
         vantaro::SettingsStore store{folder.ConfigFile()};
         vantaro::testing::ScriptedPrompter prompter;
-        vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+        vantaro::ChartDocument doc{store, prompter, vantaro::testing::FixedNow()};
         vantaro::ProgramWindow window{doc, prompter};
         const QList<int> missing = window.frame().CommandsWithoutHandler();
         QVERIFY2(missing.isEmpty(), qPrintable(Numbers(missing)));
         // A bare frame lacks the handlers the tools, the atlas and the file
         // commands give it: the check sees them.
-        vantaro::CMainFrame bare{doc, prompter};
+        vantaro::MainFrame bare{doc, prompter};
         QVERIFY(bare.CommandsWithoutHandler().contains(vantaro::command::kPreferences));
     }
 
     void everyCommandOfTheSmallerWindowHasAHandler() {
         vantaro::testing::ScriptedPrompter prompter;
         NoDialogs dialogs;
-        tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
-        tilvara::CMainFrame frame(doc);
+        tilvara::SmallDocument doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        tilvara::MainFrame frame(doc);
         QVERIFY(frame.Action(tilvara::kCmdAbout) != nullptr);
         const QList<int> missing = frame.CommandsWithoutHandler();
         QVERIFY2(missing.isEmpty(), qPrintable(Numbers(missing)));
@@ -104,7 +104,7 @@ private slots:
             vantaro::testing::SettingsFolder folder;
             vantaro::SettingsStore store{folder.ConfigFile()};
             vantaro::testing::ScriptedPrompter prompter;
-            vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+            vantaro::ChartDocument doc{store, prompter, vantaro::testing::FixedNow()};
             vantaro::ProgramWindow window{doc, prompter};
             QVERIFY(WhileOpen([&] { window.frame().Trigger(vantaro::command::kAbout); },
                               [&](QDialog& about) {
@@ -120,8 +120,8 @@ private slots:
         {
             vantaro::testing::ScriptedPrompter prompter;
             NoDialogs dialogs;
-            tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
-            tilvara::CMainFrame frame(doc);
+            tilvara::SmallDocument doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+            tilvara::MainFrame frame(doc);
             QVERIFY(WhileOpen([&] { frame.Run(tilvara::kCmdAbout); },
                               [&](QDialog& about) {
                                   tilvaraBox = Texts(about);

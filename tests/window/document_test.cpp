@@ -26,7 +26,7 @@ struct Fixture {
     SettingsStore store{folder.ConfigFile()};
     ScriptedPrompter prompter;
     ScriptedChartData chartData;
-    CVNTDoc doc{store, prompter, testing::FixedNow()};
+    ChartDocument doc{store, prompter, testing::FixedNow()};
     Fixture() { doc.SetChartDataEditor(&chartData); }
 };
 
@@ -38,7 +38,7 @@ class DocumentTest : public QObject {
 private slots:
     void firstNewIsThePrasnaChartThenTheDialog() {
         Fixture f;
-        QSignalSpy loaded(&f.doc, &CVNTDoc::chartLoaded);
+        QSignalSpy loaded(&f.doc, &ChartDocument::chartLoaded);
         QVERIFY(f.doc.NewDocument());
         QCOMPARE(f.chartData.calls, 0);
         QCOMPARE(QString::fromStdString(f.doc.Chart().name), QStringLiteral("Prasna"));
@@ -174,7 +174,7 @@ private slots:
         Fixture f;
         const QString path = WriteKestrel(f.folder.Path());
         QVERIFY(f.doc.OpenFile(path));
-        QSignalSpy loaded(&f.doc, &CVNTDoc::chartLoaded);
+        QSignalSpy loaded(&f.doc, &ChartDocument::chartLoaded);
         f.chartData.confirm = true;
         f.chartData.answer = Kestrel();
         f.chartData.answer.name = "Kestrel II";
@@ -194,7 +194,7 @@ private slots:
         Fixture f;
         QVERIFY(f.doc.NewDocument());
         const bool modified = f.doc.IsModified();
-        QSignalSpy changed(&f.doc, &CVNTDoc::displayChanged);
+        QSignalSpy changed(&f.doc, &ChartDocument::displayChanged);
         f.doc.SelectView(156);  // already shown: nothing
         QCOMPARE(changed.count(), 0);
         f.doc.SelectView(261);
@@ -239,7 +239,7 @@ private slots:
         }
         SettingsStore store(folder.ConfigFile());
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter, testing::FixedNow());
+        ChartDocument doc(store, prompter, testing::FixedNow());
         QCOMPARE(doc.Display().currentView, 157);
         QCOMPARE(doc.Display().divisionalIndex, 3);
         QCOMPARE(doc.Display().dashaLevel, 4);
@@ -250,7 +250,7 @@ private slots:
         Fixture f;
         QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));
         const ChartRecord before = f.doc.Chart();
-        QSignalSpy changed(&f.doc, &CVNTDoc::chartChanged);
+        QSignalSpy changed(&f.doc, &ChartDocument::chartChanged);
         PreferencesValues values = f.doc.Preferences();
         QCOMPARE(values.ayanamsha, 1);
         values.ayanamsha = 4;  // Raman
@@ -283,7 +283,7 @@ private slots:
         values.iyerDivisionals = true;
         f.doc.ApplyPreferences(values);
 
-        CVNTDoc later{f.store, f.prompter, testing::FixedNow()};
+        ChartDocument later{f.store, f.prompter, testing::FixedNow()};
         later.SetChartDataEditor(&f.chartData);
         QVERIFY(later.OpenFile(WriteKestrel(f.folder.Path())));
 

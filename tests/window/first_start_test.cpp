@@ -108,7 +108,7 @@ private slots:
         SettingsStore store(folder.ConfigFile());
         StoreNewDelhi(store, zoneId.toStdString());
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         // New Delhi's clock (UT + 5:30), not the computer's.
         const PresentMoment now = doc.Now();
         QVERIFY(now.valid);
@@ -129,7 +129,7 @@ private slots:
         SettingsStore store(folder.ConfigFile());
         StoreNewDelhi(store, "Europe/Paris");
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         const int parisOffset = QTimeZone("Europe/Paris").offsetFromUtc(QDateTime::currentDateTimeUtc());
         const PresentMoment now = doc.Now();
         QVERIFY(Close(now.hour * 60 + now.minute, ClockMinutesNow(parisOffset)));
@@ -199,7 +199,7 @@ private slots:
         testing::SettingsFolder folder;  // an empty settings folder: a first start
         SettingsStore store(folder.ConfigFile());
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         QVERIFY(!doc.HasStoredDefaultLocation());
         const std::string said = DefaultLocationFromSystemZone(doc, SystemZoneId(), VANTARO_PLACE_LIST);
         QCOMPARE(QString::fromStdString(said), message);
@@ -232,7 +232,7 @@ private slots:
         SettingsStore store(folder.ConfigFile());
         StoreNewDelhi(store, "Asia/Kolkata");
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         QVERIFY(doc.HasStoredDefaultLocation());
         QVERIFY(doc.NewDocument());
         QCOMPARE(QString::fromStdString(doc.Chart().place), QStringLiteral("New Delhi"));
@@ -246,10 +246,10 @@ private slots:
         testing::SettingsFolder folder;
         SettingsStore store(folder.ConfigFile());
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         QMainWindow window;
         const QString said = QStringLiteral("Default location Los Angeles, California, from the computer's time zone");
-        ShowStartMessage(window.statusBar(), said, &doc, &CVNTDoc::defaultLocationChanged);
+        ShowStartMessage(window.statusBar(), said, &doc, &ChartDocument::defaultLocationChanged);
         QCOMPARE(window.statusBar()->currentMessage(), said);
         DefaultLocation chennai = doc.Chart();
         chennai.defaultPlace = "Chennai";
@@ -268,7 +268,7 @@ private slots:
         SettingsStore store(folder.ConfigFile());
         StoreNewDelhi(store, std::string());
         ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter);
+        ChartDocument doc(store, prompter);
         DefaultLocation toolLocation = doc.Chart();
         bool answered = false;
         QTimer::singleShot(0, [&answered] {

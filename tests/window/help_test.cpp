@@ -57,8 +57,8 @@ struct Window {
     testing::SettingsFolder folder;
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
-    CVNTDoc doc{store, prompter, testing::FixedNow()};
-    CMainFrame frame{doc, prompter};
+    ChartDocument doc{store, prompter, testing::FixedNow()};
+    MainFrame frame{doc, prompter};
 
     Window() {
         if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n"))) qFatal("no fixture");
@@ -219,15 +219,15 @@ private slots:
         vantaro::SettingsStore store{folder.ConfigFile()};
         vantaro::testing::ScriptedPrompter prompter;
         if (program == QStringLiteral("vantaro")) {
-            vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+            vantaro::ChartDocument doc{store, prompter, vantaro::testing::FixedNow()};
             vantaro::ProgramWindow window{doc, prompter};
             doc.NewDocument();
             window.frame().Trigger(command);
         } else {
             tilvara::QtDialogRunner dialogs(nullptr, prompter);
-            tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+            tilvara::SmallDocument doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
             doc.MakePrasnaChart();
-            tilvara::CMainFrame frame(doc);
+            tilvara::MainFrame frame(doc);
             dialogs.SetParent(&frame);
             frame.Run(command);
         }

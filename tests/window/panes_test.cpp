@@ -38,8 +38,8 @@ struct Window {
     testing::SettingsFolder folder;
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
-    CVNTDoc doc{store, prompter, testing::FixedNow()};
-    CMainFrame frame{doc, prompter};
+    ChartDocument doc{store, prompter, testing::FixedNow()};
+    MainFrame frame{doc, prompter};
 
     explicit Window(const std::string& notes = "Chart Notes:\r\n") {
         if (!doc.OpenStartupFile(testing::WriteKestrel(folder.Path(), notes))) qFatal("cannot open the fixture");
@@ -95,7 +95,7 @@ private slots:
 
     void dashaListOpensAtThePresentPeriod() {
         Window w;
-        CDashaView* dasha = w.frame.DashaView();
+        DashaPane* dasha = w.frame.DashaView();
         // The present row at the top, or as far down as the list goes.
         const auto atPresent = [dasha] {
             return dasha->verticalScrollBar()->value() ==
@@ -128,7 +128,7 @@ private slots:
     // list is there exactly as before.
     void dashaSystemChooser() {
         Window w;
-        CDashaView* dasha = w.frame.DashaView();
+        DashaPane* dasha = w.frame.DashaView();
         const int classicExtent = dasha->ExtentHeight();
         const int classicRow = dasha->CurrentRowY();
         const QImage classic = dasha->Picture();
@@ -168,7 +168,7 @@ private slots:
         QCoreApplication::processEvents();
         w.frame.ApplyLayout();
         QCoreApplication::processEvents();
-        CDashaView* dasha = w.frame.DashaView();
+        DashaPane* dasha = w.frame.DashaView();
         const int levels[] = {command::kDashaLevel1, command::kDashaLevel2, command::kDashaLevel3,
                               command::kBhuktiSequence};
         for (int system = 0; system < kDashaSystemCount; ++system) {
@@ -213,7 +213,7 @@ private slots:
             w.frame.grab().save(QDir(qEnvironmentVariable("VANTARO_SHOTS")).filePath("dasha-pane-yogini.png"));
         }
         w.doc.WriteExitSettings();
-        CVNTDoc next{w.store, w.prompter, testing::FixedNow()};
+        ChartDocument next{w.store, w.prompter, testing::FixedNow()};
         QCOMPARE(next.Display().dashaSystem, static_cast<int>(DashaSystem::kYogini));
     }
 
@@ -243,7 +243,7 @@ private slots:
         w.frame.ApplyLayout();
         QCoreApplication::processEvents();
         w.frame.Trigger(command);
-        CDashaView* dasha = w.frame.DashaView();
+        DashaPane* dasha = w.frame.DashaView();
         const int h = dasha->LineHeight();
         QVERIFY2(h >= least && h <= most, qPrintable(QStringLiteral("row height %1").arg(h)));
         QCOMPARE(dasha->ExtentHeight(), (89 - w.doc.Chart().birthPeriod / 9) * h + 2);
@@ -292,7 +292,7 @@ private slots:
     void notesLimitAndLineEnds() {
         const std::string longNote(kNotesLimit + 50, 'n');
         Window w(longNote);
-        CChartNotes* notes = w.frame.Notes();
+        ChartNotes* notes = w.frame.Notes();
         // A longer note from the file is kept whole, and typing adds nothing.
         QCOMPARE(notes->CharacterCount(), kNotesLimit + 50);
         notes->setFocus();
@@ -303,7 +303,7 @@ private slots:
 
         // A short note: typing up to the limit, pasting cut to fit.
         Window s("Chart Notes:\r\nline two\r\n");
-        CChartNotes* shortNotes = s.frame.Notes();
+        ChartNotes* shortNotes = s.frame.Notes();
         QCOMPARE(shortNotes->toPlainText(), QStringLiteral("Chart Notes:\nline two\n"));
         shortNotes->setFocus();
         shortNotes->moveCursor(QTextCursor::End);
@@ -325,7 +325,7 @@ private slots:
 
     void notesReloadOnlyWhenAChartIsLoaded() {
         Window w;
-        CChartNotes* notes = w.frame.Notes();
+        ChartNotes* notes = w.frame.Notes();
         notes->setPlainText(QStringLiteral("typed"));
         w.doc.SelectView(261);
         w.doc.SelectChartStyle(2);

@@ -38,7 +38,7 @@ private slots:
         }
         SettingsStore store(folder.ConfigFile());
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter, testing::FixedNow());
+        ChartDocument doc(store, prompter, testing::FixedNow());
         doc.SaySettingsNotice();
         QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join(QLatin1Char('\n'))));
         QCOMPARE(doc.Chart().ephemeris, int(kPreciseEphemeris));

@@ -27,7 +27,7 @@ private slots:
         }
         SettingsStore store(folder.ConfigFile());
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter, testing::FixedNow());
+        ChartDocument doc(store, prompter, testing::FixedNow());
         QVERIFY(prompter.messages.isEmpty());  // not before the window is there
         doc.SaySettingsNotice();
         QCOMPARE(prompter.messages.size(), 1);
@@ -67,7 +67,7 @@ private slots:
         }
         SettingsStore store(folder.ConfigFile());
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter, testing::FixedNow());
+        ChartDocument doc(store, prompter, testing::FixedNow());
         doc.SaySettingsNotice();
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.first().contains(said), qPrintable(prompter.messages.first()));

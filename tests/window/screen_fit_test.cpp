@@ -141,9 +141,9 @@ private slots:
         vantaro::testing::SettingsFolder folder;
         vantaro::SettingsStore store{folder.ConfigFile()};
         vantaro::testing::ScriptedPrompter prompter;
-        vantaro::CVNTDoc doc{store, prompter, vantaro::testing::FixedNow()};
+        vantaro::ChartDocument doc{store, prompter, vantaro::testing::FixedNow()};
         vantaro::ProgramWindow window{doc, prompter};
-        vantaro::CMainFrame& frame = window.frame();
+        vantaro::MainFrame& frame = window.frame();
         if (!doc.OpenStartupFile(vantaro::testing::WriteKestrel(folder.Path(), "Chart Notes:\r\n"))) {
             QFAIL("no fixture");
         }
@@ -183,9 +183,9 @@ private slots:
         vantaro::QtFileServices services(&parent, prompter);
         vantaro::QtPrintDialogs printDialogs;
         tilvara::QtDialogRunner dialogs(nullptr, prompter);
-        tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        tilvara::SmallDocument doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
         doc.MakePrasnaChart();
-        tilvara::CMainFrame frame(doc);
+        tilvara::MainFrame frame(doc);
         QPrinter printer;
         printer.setPageSize(QPageSize(QPageSize::Letter));
         const auto page = [](QPrinter& p) {
@@ -236,9 +236,9 @@ private slots:
         QFETCH(int, command);
         vantaro::testing::ScriptedPrompter prompter;
         tilvara::QtDialogRunner dialogs(nullptr, prompter);
-        tilvara::CMabrelDoc doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
+        tilvara::SmallDocument doc(prompter, dialogs, [] { return tilvara::LocalClock{1, 15, 2026, 10, 30}; });
         doc.MakePrasnaChart();
-        tilvara::CMainFrame frame(doc);
+        tilvara::MainFrame frame(doc);
         dialogs.SetParent(&frame);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));

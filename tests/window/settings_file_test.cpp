@@ -193,7 +193,7 @@ private slots:
         Write(folder.ConfigFile(), Junk());
         SettingsStore store(folder.ConfigFile());
         testing::ScriptedPrompter prompter;
-        CVNTDoc doc(store, prompter, testing::FixedNow());
+        ChartDocument doc(store, prompter, testing::FixedNow());
         QVERIFY(prompter.messages.isEmpty());  // not before the window is there
         doc.SaySettingsNotice();
         QCOMPARE(prompter.messages.size(), 1);

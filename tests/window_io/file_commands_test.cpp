@@ -90,8 +90,8 @@ struct Window {
     testing::SettingsFolder folder;
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
-    CVNTDoc doc{store, prompter, Now()};
-    CMainFrame frame{doc, prompter};
+    ChartDocument doc{store, prompter, Now()};
+    MainFrame frame{doc, prompter};
     testing::ScriptedServices services;
     QTemporaryDir files;
 

@@ -77,7 +77,7 @@ class FileDialogsTest : public QObject {
 private slots:
     void exportDialogStartsWithTheChartsName() {
         testing::ScriptedPrompter prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
+        ExportTextDialog dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export Chart as Text"));
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(int, flags);
         testing::ScriptedPrompter prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
+        ExportTextDialog dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         dialog.FileNameEdit()->setText(field);
         dialog.SecondChartList()->setCurrentIndex(chart);
         for (int flag : {kReportChartInfo, kReportDashas, kReportNotes, kReportSaInfo, kReportIyerInfo}) {
@@ -129,7 +129,7 @@ private slots:
 
     void exportDialogBrowse() {
         testing::ScriptedPrompter prompts;
-        CExpText dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
+        ExportTextDialog dialog(DefaultTextReportOptions("Kestrel"), QStringLiteral("/srv/exports"), prompts);
         prompts.files = {{QStringLiteral("/tmp/chosen.txt")}};
         QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton);
         QCOMPARE(prompts.lastChoice().filters, std::string("Text Files (*.txt)"));
@@ -158,7 +158,7 @@ private slots:
         file.close();
         testing::ScriptedPrompter prompts;
         {
-            CQuickDlg picker(path, prompts);
+            QuickChartPicker picker(path, prompts);
             QVERIFY(picker.Load());
             QCOMPARE(picker.windowTitle(), QStringLiteral("Quick"));
             QCOMPARE(picker.List()->count(), 3);
@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(picker.ChosenRow(), 0);
         }
         {
-            CQuickDlg picker(path, prompts);
+            QuickChartPicker picker(path, prompts);
             QVERIFY(picker.Load());
             picker.show();
             QVERIFY(QTest::qWaitForWindowExposed(&picker));
@@ -184,7 +184,7 @@ private slots:
         }
         {
             const QString missing = QDir(dir.path()).filePath(QStringLiteral("none.qck"));
-            CQuickDlg picker(missing, prompts);
+            QuickChartPicker picker(missing, prompts);
             QVERIFY(!picker.Pick());
             QCOMPARE(prompts.messages.value(0), QStringLiteral("Couldn't open:\n,") + missing);
         }
@@ -214,7 +214,7 @@ private slots:
         const QString path = QDir(dir.path()).filePath(QStringLiteral("RoventaDB_pdb.pdb"));
         WriteBytes(path, SerializeHandheldDatabase({a, b}));
         testing::ScriptedPrompter prompts;
-        CRVGDlg picker(path, prompts);
+        RoventaChartPicker picker(path, prompts);
         QVERIFY(picker.Load());
         QCOMPARE(picker.windowTitle(), QStringLiteral("Roventa Charts"));
         QCOMPARE(picker.List()->count(), 2);
@@ -234,7 +234,7 @@ private slots:
         bytes[76] = 0;
         bytes[77] = 201;
         WriteBytes(path, bytes);
-        CRVGDlg refused(path, prompts);
+        RoventaChartPicker refused(path, prompts);
         QVERIFY(!refused.Pick());
         QCOMPARE(prompts.messages.value(0), QStringLiteral("Not A Roventa Database"));
     }
@@ -396,7 +396,7 @@ private slots:
     }
 
     void selectForm() {
-        CSelFrmDlg dialog(PrintFormChoice{113, true});
+        SelectFormDialog dialog(PrintFormChoice{113, true});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Form"));
         const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), 36);  // twenty-two forms, the thirteen dasha system pages and Cancel
@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(dialog.Choice().form, 105);
         QVERIFY(!dialog.Choice().includeNotes);
 
-        CSelFrmDlg systems(PrintFormChoice{131, false});
+        SelectFormDialog systems(PrintFormChoice{131, false});
         QVERIFY(systems.FormButton(131)->isDefault());
         QTest::mouseClick(systems.FormButton(132), Qt::LeftButton);
         QCOMPARE(systems.Choice().form, 132);

@@ -241,7 +241,7 @@ std::pair<QRadioButton*, QRadioButton*> AddZoneRows(QGridLayout* grid, int& row,
 
 QWidget* ControlOf(QDialog& dialog, int control) { return dialog.findChild<QWidget*>(Name(control)); }
 
-CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
+ChartDataDialog::ChartDataDialog(const ChartDataFields& f, bool withNames, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), withNames_(withNames) {
     // Set Transit Data belongs to the transits view mode's page.
     setProperty("helpTopic", withNames ? QStringLiteral("getting-started.html#chart-data")
@@ -307,7 +307,7 @@ CChartDataDlg::CChartDataDlg(const ChartDataFields& f, bool withNames, vantaro::
               controls_);
 }
 
-ChartDataFields CChartDataDlg::Fields() const {
+ChartDataFields ChartDataDialog::Fields() const {
     ChartDataFields f;
     if (withNames_) {
         f.firstName = TextOf(controls_, kCtlFirstName);
@@ -334,7 +334,7 @@ ChartDataFields CChartDataDlg::Fields() const {
     return f;
 }
 
-void CChartDataDlg::accept() {
+void ChartDataDialog::accept() {
     if (const auto empty = EmptyField(
             controls_,
             {kCtlHour, kCtlMinute, kCtlZoneHours, kCtlZoneMinutes, kCtlDaylightHours, kCtlDaylightMinutes, kCtlDay,
@@ -349,7 +349,7 @@ void CChartDataDlg::accept() {
     QDialog::accept();
 }
 
-CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, vantaro::Prompter& prompter, QWidget* parent)
+PrasnaLocationDialog::PrasnaLocationDialog(const PrasnaFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("getting-started.html#prasna"));
     setWindowTitle(QStringLiteral("Set Location for Prasna"));
@@ -371,7 +371,7 @@ CPrasnaLocDlg::CPrasnaLocDlg(const PrasnaFields& f, vantaro::Prompter& prompter,
               controls_);
 }
 
-PrasnaFields CPrasnaLocDlg::Fields() const {
+PrasnaFields PrasnaLocationDialog::Fields() const {
     PrasnaFields f;
     f.place = TextOf(controls_, kCtlPlace);
     f.longitudeDegrees = IntOf(controls_, kCtlLongitudeDegrees);
@@ -388,7 +388,7 @@ PrasnaFields CPrasnaLocDlg::Fields() const {
     return f;
 }
 
-void CPrasnaLocDlg::accept() {
+void PrasnaLocationDialog::accept() {
     if (const auto empty = EmptyField(
             controls_, {kCtlLongitudeDegrees, kCtlLongitudeMinutes, kCtlLatitudeDegrees, kCtlLatitudeMinutes,
                         kCtlZoneHours, kCtlZoneMinutes, kCtlDaylightHours, kCtlDaylightMinutes})) {
@@ -402,7 +402,7 @@ void CPrasnaLocDlg::accept() {
     QDialog::accept();
 }
 
-CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWidget* parent)
+EphemerisDialog::EphemerisDialog(const EphemerisFields& f, vantaro::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
@@ -433,7 +433,7 @@ CEphemDlg::CEphemDlg(const EphemerisFields& f, vantaro::Prompter& prompter, QWid
               controls_);
 }
 
-EphemerisFields CEphemDlg::Fields() const {
+EphemerisFields EphemerisDialog::Fields() const {
     EphemerisFields f;
     f.monthIndex = qobject_cast<const QComboBox*>(controls_.at(kCtlEphMonth))->currentIndex();
     f.day = IntOf(controls_, kCtlEphDay);
@@ -444,7 +444,7 @@ EphemerisFields CEphemDlg::Fields() const {
     return f;
 }
 
-void CEphemDlg::accept() {
+void EphemerisDialog::accept() {
     if (const auto empty = EmptyField(controls_, {kCtlEphDay, kCtlEphYear})) {
         Refuse(prompter_, controls_, *empty);
         return;
@@ -456,7 +456,7 @@ void CEphemDlg::accept() {
     QDialog::accept();
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setProperty("helpTopic", QStringLiteral("index.html"));
     setWindowTitle(QStringLiteral("About Tilvara"));
     auto* layout = new QVBoxLayout(this);

@@ -24,12 +24,12 @@ namespace tilvara {
 // The field of a control number in a dialog, for tests.
 QWidget* ControlOf(QDialog& dialog, int control);
 
-class CChartDataDlg : public QDialog {
+class ChartDataDialog : public QDialog {
     Q_OBJECT
 public:
     // `withNames` false gives the transit data dialog.
-    CChartDataDlg(const ChartDataFields& fields, bool withNames, vantaro::Prompter& prompter,
-                  QWidget* parent = nullptr);
+    ChartDataDialog(const ChartDataFields& fields, bool withNames, vantaro::Prompter& prompter,
+                    QWidget* parent = nullptr);
     // The fields as typed (valid after OK).
     ChartDataFields Fields() const;
 
@@ -42,10 +42,10 @@ private:
     std::map<int, QWidget*> controls_;
 };
 
-class CPrasnaLocDlg : public QDialog {
+class PrasnaLocationDialog : public QDialog {
     Q_OBJECT
 public:
-    CPrasnaLocDlg(const PrasnaFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
+    PrasnaLocationDialog(const PrasnaFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
     PrasnaFields Fields() const;
     void accept() override;
 
@@ -55,10 +55,10 @@ private:
     std::map<int, QWidget*> controls_;
 };
 
-class CEphemDlg : public QDialog {
+class EphemerisDialog : public QDialog {
     Q_OBJECT
 public:
-    CEphemDlg(const EphemerisFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
+    EphemerisDialog(const EphemerisFields& fields, vantaro::Prompter& prompter, QWidget* parent = nullptr);
     EphemerisFields Fields() const;
     void accept() override;
 
@@ -68,10 +68,10 @@ private:
 };
 
 // The About box: the program's name, "Version 1.09", the licence and OK.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace tilvara

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     // The present moment on the clock of the prasna location as it is when
     // asked (the user may set another).
-    const tilvara::CMabrelDoc* shown = nullptr;
+    const tilvara::SmallDocument* shown = nullptr;
     std::function<tilvara::LocalClock()> clock = [&shown, &settings] {
         return tilvara::PrasnaClockAt(shown != nullptr ? shown->Prasna() : settings.prasna, vantaro::ReadUtcClock());
     };
@@ -107,14 +107,14 @@ int main(int argc, char** argv) {
 
     vantaro::QtPrompter prompter;
     tilvara::QtDialogRunner dialogs(nullptr, prompter);
-    tilvara::CMabrelDoc doc(prompter, dialogs, clock);
+    tilvara::SmallDocument doc(prompter, dialogs, clock);
     shown = &doc;
     doc.SetPrasna(settings.prasna);
     doc.SetChartStyle(settings.chartStyle);
     doc.SetColorCharts(settings.colorCharts);
     doc.SetRecentFiles(tilvara::ReadRecentFiles(tilvara::ProgramSettings()));
 
-    tilvara::CMainFrame frame(doc);
+    tilvara::MainFrame frame(doc);
     prompter.SetParent(&frame);
     dialogs.SetParent(&frame);
 
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     if (files.isEmpty() || !doc.OpenFile(files.first(), false)) doc.MakePrasnaChart();
     if (!startMessage.empty()) {
         vantaro::ShowStartMessage(frame.statusBar(), QString::fromStdString(startMessage), &doc,
-                                  &tilvara::CMabrelDoc::prasnaLocationChanged);
+                                  &tilvara::SmallDocument::prasnaLocationChanged);
     }
     frame.show();
     // A settings file that could not be read, or settings that cannot be

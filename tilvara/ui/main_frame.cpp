@@ -30,35 +30,35 @@
 namespace tilvara {
 
 bool QtDialogRunner::EditChartData(ChartDataFields& fields) {
-    CChartDataDlg dialog(fields, true, prompter_, parent_);
+    ChartDataDialog dialog(fields, true, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     fields = dialog.Fields();
     return true;
 }
 
 bool QtDialogRunner::EditPrasnaLocation(PrasnaFields& fields) {
-    CPrasnaLocDlg dialog(fields, prompter_, parent_);
+    PrasnaLocationDialog dialog(fields, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     fields = dialog.Fields();
     return true;
 }
 
 bool QtDialogRunner::EditTransitData(ChartDataFields& fields) {
-    CChartDataDlg dialog(fields, false, prompter_, parent_);
+    ChartDataDialog dialog(fields, false, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     fields = dialog.Fields();
     return true;
 }
 
 bool QtDialogRunner::EditEphemeris(EphemerisFields& fields) {
-    CEphemDlg dialog(fields, prompter_, parent_);
+    EphemerisDialog dialog(fields, prompter_, parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
     fields = dialog.Fields();
     return true;
 }
 
-CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
-    view_ = new CTilvaraView(doc_, this);
+MainFrame::MainFrame(SmallDocument& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+    view_ = new TilvaraView(doc_, this);
     setCentralWidget(view_);
     contextHelp_ = new vantaro::ContextHelpKey(this, [this](QWidget* focus, bool modal) { ShowHelpFor(focus, modal); });
     BuildMenus();
@@ -66,10 +66,10 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     // stopped before the window opens.
     if (!unhandled_.isEmpty()) qFatal("the menu command %d has no handler", unhandled_.first());
     statusBar()->showMessage(QStringLiteral("Ready"));
-    connect(&doc_, &CMabrelDoc::viewChanged, this, &CMainFrame::UpdateChecks);
-    connect(&doc_, &CMabrelDoc::titleChanged, this, &CMainFrame::UpdateTitle);
-    connect(&doc_, &CMabrelDoc::modifiedChanged, this, &CMainFrame::UpdateTitle);
-    connect(&doc_, &CMabrelDoc::recentFilesChanged, this, &CMainFrame::UpdateRecentMenu);
+    connect(&doc_, &SmallDocument::viewChanged, this, &MainFrame::UpdateChecks);
+    connect(&doc_, &SmallDocument::titleChanged, this, &MainFrame::UpdateTitle);
+    connect(&doc_, &SmallDocument::modifiedChanged, this, &MainFrame::UpdateTitle);
+    connect(&doc_, &SmallDocument::recentFilesChanged, this, &MainFrame::UpdateRecentMenu);
     printer_.setPageSize(vantaro::LocalePaper());
     printer_.setFullPage(true);
     // Without a printer the page still goes to a PDF file.
@@ -80,21 +80,21 @@ CMainFrame::CMainFrame(CMabrelDoc& doc, QWidget* parent) : QMainWindow(parent), 
     vantaro::ResizeOnScreen(*this, QSize(1000, 720));
 }
 
-QAction* CMainFrame::Action(int command) const {
+QAction* MainFrame::Action(int command) const {
     auto it = actions_.find(command);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QMenu* CMainFrame::Menu(const QString& title) const {
+QMenu* MainFrame::Menu(const QString& title) const {
     auto it = menus_.find(title);
     return it == menus_.end() ? nullptr : it->second;
 }
 
-void CMainFrame::Run(int command) {
+void MainFrame::Run(int command) {
     if (QAction* a = Action(command)) a->trigger();
 }
 
-void CMainFrame::BuildMenus() {
+void MainFrame::BuildMenus() {
     // One row per command, in the main program's row shape.
     using Item = vantaro::CommandInfo;
     const auto add = [this](QMenu* menu, const Item& item) {
@@ -118,7 +118,7 @@ void CMainFrame::BuildMenus() {
         menus_[QString::fromUtf8(title).remove(QLatin1Char('&'))] = m;
         return m;
     };
-    CMabrelDoc& d = doc_;
+    SmallDocument& d = doc_;
 
     QMenu* file = menu("&File");
     add(file, {kCmdNew,
@@ -256,7 +256,7 @@ void CMainFrame::BuildMenus() {
     add(help, {kCmdAbout, "&About Tilvara", "The program's name and version", {}, [this] { ShowAbout(); }, false});
 }
 
-void CMainFrame::UpdateChecks() {
+void MainFrame::UpdateChecks() {
     const SmallViewState& s = doc_.ViewState();
     const auto check = [this](int command, bool on) {
         if (QAction* a = Action(command)) a->setChecked(on);
@@ -274,12 +274,12 @@ void CMainFrame::UpdateChecks() {
     check(kCmdColorOn, s.colorCharts);
 }
 
-void CMainFrame::UpdateTitle() {
+void MainFrame::UpdateTitle() {
     setWindowTitle(doc_.Title() + QStringLiteral("[*] - Tilvara"));
     setWindowModified(doc_.IsModified());
 }
 
-void CMainFrame::UpdateRecentMenu() {
+void MainFrame::UpdateRecentMenu() {
     const QStringList& recent = doc_.RecentFiles();
     for (int i = 0; i < kRecentFiles; ++i) {
         QAction* a = Action(kCmdRecentFile1 + i);
@@ -295,7 +295,7 @@ void CMainFrame::UpdateRecentMenu() {
     ProgramSettingsFile().Sync();
 }
 
-void CMainFrame::Print() {
+void MainFrame::Print() {
     // The chart's name is the document's; printed to a file, it is proposed
     // as the file's name in the folder printed to last.
     printer_.setDocName(doc_.Title());
@@ -309,7 +309,7 @@ void CMainFrame::Print() {
     view_->Print(printer_);
 }
 
-void CMainFrame::PrintPreview() {
+void MainFrame::PrintPreview() {
     QPrintPreviewDialog preview(&printer_, this);
     preview.setProperty("helpTopic", QStringLiteral("exports.html"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { view_->PaintPage(*p); });
@@ -317,19 +317,19 @@ void CMainFrame::PrintPreview() {
     preview.exec();
 }
 
-void CMainFrame::PrintSetup() {
+void MainFrame::PrintSetup() {
     QPageSetupDialog dialog(&printer_, this);
     dialog.exec();
 }
 
-void CMainFrame::ShowAbout() {
-    CAboutDlg about(this);
+void MainFrame::ShowAbout() {
+    AboutDialog about(this);
     about.exec();
 }
 
-void CMainFrame::ShowHelp() { ShowHelpFor(QApplication::focusWidget()); }
+void MainFrame::ShowHelp() { ShowHelpFor(QApplication::focusWidget()); }
 
-QString CMainFrame::HelpTopic(const QWidget* focus) const {
+QString MainFrame::HelpTopic(const QWidget* focus) const {
     QString topic = vantaro::HelpTopicFor(focus);
     if (topic.isEmpty() || topic == QStringLiteral("view-modes.html")) {
         // Over the view: the section of the mode it shows.
@@ -347,7 +347,7 @@ QString CMainFrame::HelpTopic(const QWidget* focus) const {
     return topic;
 }
 
-void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
+void MainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     if (help_ == nullptr) {
         help_ = new vantaro::HelpWindow(vantaro::ProgramHelpFolder(QStringLiteral("tilvara")),
                                         QStringLiteral("Tilvara Help"), QStringLiteral("tilvara"), this);
@@ -356,7 +356,7 @@ void CMainFrame::ShowHelpFor(const QWidget* focus, bool overDialog) {
     help_->ShowTopic(HelpTopic(focus), overDialog);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     if (!doc_.SaveModified()) {
         event->ignore();
         return;

@@ -22,7 +22,7 @@ class QMenu;
 
 namespace tilvara {
 
-class CTilvaraView;
+class TilvaraView;
 
 // Command numbers of the menus.
 enum Command : int {
@@ -70,15 +70,15 @@ private:
     vantaro::Prompter& prompter_;
 };
 
-class CMainFrame : public QMainWindow {
+class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     // A window over its document; prompts and dialogs come from `prompter`
     // and `dialogs` (the Qt ones for the program, scripted ones in tests).
-    CMainFrame(CMabrelDoc& doc, QWidget* parent = nullptr);
+    MainFrame(SmallDocument& doc, QWidget* parent = nullptr);
 
-    CMabrelDoc& Doc() { return doc_; }
-    CTilvaraView& View() { return *view_; }
+    SmallDocument& Doc() { return doc_; }
+    TilvaraView& View() { return *view_; }
     // The menu item of a command number, or nullptr.
     QAction* Action(int command) const;
     QMenu* Menu(const QString& title) const;
@@ -107,8 +107,8 @@ private:
     void PrintPreview();
     void PrintSetup();
 
-    CMabrelDoc& doc_;
-    CTilvaraView* view_ = nullptr;
+    SmallDocument& doc_;
+    TilvaraView* view_ = nullptr;
     std::map<int, QAction*> actions_;
     QList<int> unhandled_;
     std::map<QString, QMenu*> menus_;

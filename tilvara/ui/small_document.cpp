@@ -33,20 +33,20 @@ QString NamesOf(const SmallChart& chart) {
 
 }  // namespace
 
-CMabrelDoc::CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
-                       QObject* parent)
+SmallDocument::SmallDocument(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
+                             QObject* parent)
     : QObject(parent), prompter_(prompter), dialogs_(dialogs), clock_(std::move(clock)) {
     const LocalClock now = clock_();
     view_.ephemerisStart = vantaro::CivilDate{now.month, now.day, now.year};
 }
 
-QString CMabrelDoc::Title() const {
+QString SmallDocument::Title() const {
     if (!name_.isEmpty()) return name_;
     if (!pathName_.isEmpty()) return QFileInfo(pathName_).fileName();
     return QStringLiteral("Untitled");
 }
 
-void CMabrelDoc::SetRecentFiles(const QStringList& files) {
+void SmallDocument::SetRecentFiles(const QStringList& files) {
     recent_.clear();
     for (const QString& f : files) {
         if (!f.isEmpty() && !recent_.contains(f) && recent_.size() < kRecentFiles) recent_ << f;
@@ -54,7 +54,7 @@ void CMabrelDoc::SetRecentFiles(const QStringList& files) {
     emit recentFilesChanged();
 }
 
-SmallViewInput CMabrelDoc::ViewInput() const {
+SmallViewInput SmallDocument::ViewInput() const {
     SmallViewInput in;
     in.chart = &chart_;
     in.current = SmallCurrentPeriod(chart_.dashas, clock_());
@@ -67,35 +67,35 @@ SmallViewInput CMabrelDoc::ViewInput() const {
     return in;
 }
 
-void CMabrelDoc::SetMode(int mode) {
+void SmallDocument::SetMode(int mode) {
     view_.mode = mode;
     emit viewChanged();
 }
 
-void CMabrelDoc::SetPratyantarLord(int lord) {
+void SmallDocument::SetPratyantarLord(int lord) {
     view_.lord = lord;
     view_.mode = kModePratyantar;
     emit viewChanged();
 }
 
-void CMabrelDoc::SetChartStyle(int style) {
+void SmallDocument::SetChartStyle(int style) {
     view_.chartStyle = style == kNorthIndian ? kNorthIndian : kSouthIndian;
     emit viewChanged();
 }
 
-void CMabrelDoc::SetColorCharts(bool on) {
+void SmallDocument::SetColorCharts(bool on) {
     view_.colorCharts = on;
     emit viewChanged();
 }
 
-void CMabrelDoc::SetModified(bool modified) {
+void SmallDocument::SetModified(bool modified) {
     if (modified_ == modified) return;
     modified_ = modified;
     emit modifiedChanged(modified);
 }
 
-void CMabrelDoc::Replace(const SmallChart& chart, const QString& path, const QString& name, bool prasna,
-                         bool modified) {
+void SmallDocument::Replace(const SmallChart& chart, const QString& path, const QString& name, bool prasna,
+                            bool modified) {
     chart_ = chart;
     pathName_ = path;
     name_ = name;
@@ -107,18 +107,18 @@ void CMabrelDoc::Replace(const SmallChart& chart, const QString& path, const QSt
     emit chartChanged();
 }
 
-bool CMabrelDoc::MakePrasnaChart() {
+bool SmallDocument::MakePrasnaChart() {
     const SmallChart chart = tilvara::MakePrasnaChart(prasna_, clock_());
     Replace(chart, QString(), QStringLiteral("Prasna"), true, false);
     return true;
 }
 
-bool CMabrelDoc::CurrentPrasna() {
+bool SmallDocument::CurrentPrasna() {
     if (!SaveModified()) return false;
     return MakePrasnaChart();
 }
 
-bool CMabrelDoc::NewChart() {
+bool SmallDocument::NewChart() {
     if (!SaveModified()) return false;
     ChartDataFields fields = NewChartFields(clock_().year);
     if (!dialogs_.EditChartData(fields)) return false;
@@ -128,7 +128,7 @@ bool CMabrelDoc::NewChart() {
     return true;
 }
 
-bool CMabrelDoc::EditChart() {
+bool SmallDocument::EditChart() {
     ChartDataFields fields = ChartFieldsOf(chart_);
     if (!dialogs_.EditChartData(fields)) return false;
     SmallChart chart = MakeSmallChart(BirthOfFields(fields));
@@ -138,7 +138,7 @@ bool CMabrelDoc::EditChart() {
     return true;
 }
 
-bool CMabrelDoc::SetPrasnaLocation() {
+bool SmallDocument::SetPrasnaLocation() {
     PrasnaFields fields = PrasnaFieldsOf(prasna_);
     if (!dialogs_.EditPrasnaLocation(fields)) return false;
     prasna_ = PrasnaLocationOf(fields);
@@ -150,7 +150,7 @@ bool CMabrelDoc::SetPrasnaLocation() {
     return true;
 }
 
-bool CMabrelDoc::Open() {
+bool SmallDocument::Open() {
     if (!SaveModified()) return false;
     vantaro::FileChoice choice;
     choice.title = "Open";
@@ -160,7 +160,7 @@ bool CMabrelDoc::Open() {
     return OpenFile(path, false);
 }
 
-bool CMabrelDoc::OpenFile(const QString& path, bool askToSave) {
+bool SmallDocument::OpenFile(const QString& path, bool askToSave) {
     if (askToSave && !SaveModified()) return false;
     SmallChart chart;
     std::string why;
@@ -177,7 +177,7 @@ bool CMabrelDoc::OpenFile(const QString& path, bool askToSave) {
     return true;
 }
 
-QString CMabrelDoc::PresetName(const char* extension) const {
+QString SmallDocument::PresetName(const char* extension) const {
     QString base = NamesOf(chart_);
     if (base.isEmpty()) base = QStringLiteral("Untitled");
     // A name must not lead the file dialog into another folder.
@@ -185,19 +185,19 @@ QString CMabrelDoc::PresetName(const char* extension) const {
     return base + QLatin1String(extension);
 }
 
-bool CMabrelDoc::Save() {
+bool SmallDocument::Save() {
     if (pathName_.isEmpty()) return SaveAs();
     return SaveTo(pathName_);
 }
 
-bool CMabrelDoc::SaveAs() {
+bool SmallDocument::SaveAs() {
     const QString preset = pathName_.isEmpty() ? PresetName(".tlv") : pathName_;
     const QString path = SaveFileName(prompter_, "Save As", preset, "Tilvara Files (*.tlv)", "tlv");
     if (path.isEmpty()) return false;
     return SaveTo(path);
 }
 
-bool CMabrelDoc::SaveTo(const QString& path) {
+bool SmallDocument::SaveTo(const QString& path) {
     std::string why;
     if (!SaveTlvFile(path.toStdString(), chart_, why)) {
         vantaro::Warn(prompter_, QStringLiteral("The chart could not be saved.\n%1").arg(Q(why)));
@@ -211,14 +211,14 @@ bool CMabrelDoc::SaveTo(const QString& path) {
     return true;
 }
 
-void CMabrelDoc::AddRecent(const QString& path) {
+void SmallDocument::AddRecent(const QString& path) {
     recent_.removeAll(path);
     recent_.prepend(path);
     while (recent_.size() > kRecentFiles) recent_.removeLast();
     emit recentFilesChanged();
 }
 
-bool CMabrelDoc::SaveModified() {
+bool SmallDocument::SaveModified() {
     if (!modified_) return true;
     vantaro::Question question;
     question.text = QStringLiteral("Save changes to %1?").arg(Title()).toStdString();
@@ -232,12 +232,12 @@ bool CMabrelDoc::SaveModified() {
     return false;
 }
 
-void CMabrelDoc::SaySettingsNotice() {
+void SmallDocument::SaySettingsNotice() {
     const QString notice = ProgramSettingsFile().TakeNotice();
     if (!notice.isEmpty()) vantaro::Warn(prompter_, notice);
 }
 
-bool CMabrelDoc::ExportText() {
+bool SmallDocument::ExportText() {
     const QString path = SaveFileName(prompter_, "Export Chart as Text", PresetName(".txt"),
                                       "Export Chart as Text (*.txt)", "txt");
     if (path.isEmpty()) return false;
@@ -250,7 +250,7 @@ bool CMabrelDoc::ExportText() {
     return true;
 }
 
-bool CMabrelDoc::ExportCsv() {
+bool SmallDocument::ExportCsv() {
     const QString path = SaveFileName(prompter_, "Export Chart as CSV", PresetName(".csv"),
                                       "Export Chart as CSV (*.csv)", "csv");
     if (path.isEmpty()) return false;
@@ -262,7 +262,7 @@ bool CMabrelDoc::ExportCsv() {
     return true;
 }
 
-bool CMabrelDoc::ShowEphemeris() {
+bool SmallDocument::ShowEphemeris() {
     if (!ephemerisSet_) {
         const LocalClock now = clock_();
         ephemeris_.monthIndex = now.month - 1;
@@ -279,7 +279,7 @@ bool CMabrelDoc::ShowEphemeris() {
     return true;
 }
 
-bool CMabrelDoc::ShowTransits() {
+bool SmallDocument::ShowTransits() {
     ChartDataFields fields = transitSet_ ? transitFields_ : MomentFields(clock_(), prasna_);
     if (!dialogs_.EditTransitData(fields)) return false;
     transitFields_ = fields;

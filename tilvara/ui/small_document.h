@@ -18,12 +18,12 @@
 
 namespace tilvara {
 
-class CMabrelDoc : public QObject {
+class SmallDocument : public QObject {
     Q_OBJECT
 public:
     // `clock` gives the present moment on the local clock.
-    CMabrelDoc(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
-               QObject* parent = nullptr);
+    SmallDocument(vantaro::Prompter& prompter, DialogRunner& dialogs, std::function<LocalClock()> clock,
+                  QObject* parent = nullptr);
 
     const SmallChart& Chart() const { return chart_; }
     bool PrasnaShown() const { return prasnaShown_; }

@@ -18,42 +18,42 @@ void PaintSmallView(QPainter& painter, const SmallViewInput& input, double width
                           [&](vantaro::DrawingSurface& surface) { DrawSmallView(surface, input); });
 }
 
-CTilvaraView::CTilvaraView(CMabrelDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+TilvaraView::TilvaraView(SmallDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     setProperty("helpTopic", QStringLiteral("view-modes.html"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setObjectName(QStringLiteral("CTilvaraView"));
+    setObjectName(QStringLiteral("TilvaraView"));
     setAccessibleName(QStringLiteral("Chart view"));
-    connect(&doc_, &CMabrelDoc::chartChanged, this, qOverload<>(&QWidget::update));
-    connect(&doc_, &CMabrelDoc::viewChanged, this, qOverload<>(&QWidget::update));
-    connect(&doc_, &CMabrelDoc::chartChanged, this, &CTilvaraView::UpdateReadingText);
-    connect(&doc_, &CMabrelDoc::viewChanged, this, &CTilvaraView::UpdateReadingText);
+    connect(&doc_, &SmallDocument::chartChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &SmallDocument::viewChanged, this, qOverload<>(&QWidget::update));
+    connect(&doc_, &SmallDocument::chartChanged, this, &TilvaraView::UpdateReadingText);
+    connect(&doc_, &SmallDocument::viewChanged, this, &TilvaraView::UpdateReadingText);
 }
 
-QString CTilvaraView::ReadingText() const {
+QString TilvaraView::ReadingText() const {
     vantaro::RecordingSurface page;
     DrawSmallView(page, doc_.ViewInput());
     return QString::fromStdString(page.ReadingText());
 }
 
-void CTilvaraView::UpdateReadingText() {
+void TilvaraView::UpdateReadingText() {
     // The view's texts (positions, houses, periods) for screen readers; a
     // hidden view catches up when shown.
     if (isVisible()) setAccessibleDescription(ReadingText());
 }
 
-void CTilvaraView::showEvent(QShowEvent* event) {
+void TilvaraView::showEvent(QShowEvent* event) {
     UpdateReadingText();
     QWidget::showEvent(event);
 }
 
-void CTilvaraView::paintEvent(QPaintEvent*) {
+void TilvaraView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     PaintSmallView(painter, doc_.ViewInput(), width(), height(), false);
 }
 
-void CTilvaraView::Print(QPrinter& printer) const {
+void TilvaraView::Print(QPrinter& printer) const {
     printer.setFullPage(true);
     const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
     // A PDF file is written whole, through the atomic writer.
@@ -68,7 +68,7 @@ void CTilvaraView::Print(QPrinter& printer) const {
     PaintPage(printer);
 }
 
-void CTilvaraView::PaintPage(QPrinter& printer) const {
+void TilvaraView::PaintPage(QPrinter& printer) const {
     printer.setFullPage(true);
     const QRect r = printer.pageLayout().fullRectPixels(printer.resolution());
     QPainter painter;

@@ -14,10 +14,10 @@ class QPrinter;
 
 namespace tilvara {
 
-class CTilvaraView : public QWidget {
+class TilvaraView : public QWidget {
     Q_OBJECT
 public:
-    explicit CTilvaraView(CMabrelDoc& doc, QWidget* parent = nullptr);
+    explicit TilvaraView(SmallDocument& doc, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(1000, 667); }
 
     // The current mode on the printer's pages (one page).
@@ -36,7 +36,7 @@ protected:
 private:
     void UpdateReadingText();
 
-    CMabrelDoc& doc_;
+    SmallDocument& doc_;
 };
 
 // Draws the document's view on a painter's device: the screen page fitted

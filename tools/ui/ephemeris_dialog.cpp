@@ -20,8 +20,9 @@
 
 namespace vantaro {
 
-CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
-                     Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation, QWidget* parent)
+EphemerisDialog::EphemerisDialog(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
+                                 Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation,
+                                 QWidget* parent)
     : QDialog(parent),
       location_(location),
       settings_(settings),
@@ -31,7 +32,7 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     setProperty("helpTopic", QStringLiteral("ephemeris.html"));
     setWindowTitle(QStringLiteral("Ephemeris"));
     auto* top = new QHBoxLayout;
-    date_ = new CDateFields(this);
+    date_ = new DateFields(this);
     date_->setDate(today);
     top->addWidget(date_);
     step_ = new QComboBox(this);
@@ -73,14 +74,14 @@ CEphemDlg::CEphemDlg(const DefaultLocation& location, const ChartSettings& setti
     layout->addWidget(list_);
     ResizeOnScreen(*this, QSize(760, 420));
 
-    connect(goButton, &QPushButton::clicked, this, &CEphemDlg::go);
-    connect(printButton, &QPushButton::clicked, this, &CEphemDlg::print);
-    connect(locationButton, &QPushButton::clicked, this, &CEphemDlg::changeLocation);
+    connect(goButton, &QPushButton::clicked, this, &EphemerisDialog::go);
+    connect(printButton, &QPushButton::clicked, this, &EphemerisDialog::print);
+    connect(locationButton, &QPushButton::clicked, this, &EphemerisDialog::changeLocation);
 }
 
-QString CEphemDlg::listText() const { return list_->toPlainText(); }
+QString EphemerisDialog::listText() const { return list_->toPlainText(); }
 
-void CEphemDlg::go() {
+void EphemerisDialog::go() {
     date_->commit();
     if (EntryField* refused = date_->refused()) {
         Warn(prompts_, refused->refusal(), windowTitle());
@@ -98,7 +99,7 @@ void CEphemDlg::go() {
     list_->setPlainText(text);
 }
 
-void CEphemDlg::print() {
+void EphemerisDialog::print() {
     if (lines_.empty()) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!printDialogs_.ChoosePrinter(this, printer)) return;
@@ -108,7 +109,7 @@ void CEphemDlg::print() {
     }
 }
 
-void CEphemDlg::changeLocation() {
+void EphemerisDialog::changeLocation() {
     if (!editor_) return;
     DefaultLocation edited = location_;
     if (editor_(this, edited)) location_ = edited;

@@ -1,6 +1,6 @@
 #pragma once
 
-// CEphemDlg: the tabular ephemeris.  52 rows of positions at local midnight
+// EphemerisDialog: the tabular ephemeris.  52 rows of positions at local midnight
 // of the tool's own location, stepping daily, weekly, monthly or yearly from
 // a start date, in a read-only monospaced list; "Print" prints the list on
 // one page.  It never changes the document: it takes a copy of the default
@@ -20,23 +20,24 @@ class QPushButton;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 
 // Edits a location (the default location dialog); false when cancelled.
 using LocationEditor = std::function<bool(QWidget* parent, DefaultLocation& location)>;
 
-class CEphemDlg : public QDialog {
+class EphemerisDialog : public QDialog {
     Q_OBJECT
 public:
     // `today` fills the date fields; without an editor "Change Loc" is
     // disabled.
-    CEphemDlg(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today, Prompter& prompts,
-              PrintDialogs& printDialogs, LocationEditor changeLocation = {}, QWidget* parent = nullptr);
+    EphemerisDialog(const DefaultLocation& location, const ChartSettings& settings, const CivilDate& today,
+                    Prompter& prompts, PrintDialogs& printDialogs, LocationEditor changeLocation = {},
+                    QWidget* parent = nullptr);
 
     const DefaultLocation& location() const { return location_; }
     QString listText() const;
 
-    CDateFields* dateFields() const { return date_; }
+    DateFields* dateFields() const { return date_; }
 
 public slots:
     void go();
@@ -49,7 +50,7 @@ private:
     Prompter& prompts_;
     PrintDialogs& printDialogs_;
     LocationEditor editor_;
-    CDateFields* date_ = nullptr;
+    DateFields* date_ = nullptr;
     QComboBox* step_ = nullptr;
     QPlainTextEdit* list_ = nullptr;
     std::vector<std::string> lines_;

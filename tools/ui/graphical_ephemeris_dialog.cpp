@@ -46,7 +46,7 @@ void SaveGeColors(QSettings& settings, const GeColors& colors) {
                       QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
 }
 
-GePlotWidget::GePlotWidget(Cgephem& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
+GePlotWidget::GePlotWidget(GraphicalEphemerisDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("plot"));
     setMinimumSize(kGeScreenWidth, kGeScreenHeight);
 }
@@ -60,8 +60,9 @@ void GePlotWidget::paintEvent(QPaintEvent*) {
                  kGeScreenWidth, kGeScreenHeight, [&](DrawingSurface& surface) { dialog_.paintPlot(surface); });
 }
 
-Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,
-                 PrintDialogs& printDialogs, QWidget* parent)
+GraphicalEphemerisDialog::GraphicalEphemerisDialog(const ChartRecord& natal, const GeColors& colors,
+                                                   const CivilDate& today, Prompter& prompts,
+                                                   PrintDialogs& printDialogs, QWidget* parent)
     : QDialog(parent), natal_(natal), colors_(colors), prompts_(prompts), printDialogs_(printDialogs) {
     setProperty("helpTopic", QStringLiteral("graphical-ephemeris.html"));
     setWindowTitle(QStringLiteral("Graphical Ephemeris"));
@@ -69,7 +70,7 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
 
     auto* controls = new QVBoxLayout;
     auto* dateRow = new QHBoxLayout;
-    date_ = new CDateFields(this);
+    date_ = new DateFields(this);
     date_->setDate(today);
     dateRow->addWidget(date_);
     controls->addLayout(dateRow);
@@ -116,23 +117,23 @@ Cgephem::Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDa
     layout->addLayout(controls);
 
     start_ = date_->date();
-    connect(goButton, &QPushButton::clicked, this, &Cgephem::go);
+    connect(goButton, &QPushButton::clicked, this, &GraphicalEphemerisDialog::go);
     connect(mode_, &QComboBox::currentIndexChanged, plot_, qOverload<>(&QWidget::update));
     connect(horizontal_, &QRadioButton::toggled, plot_, qOverload<>(&QWidget::update));
-    connect(colorList_, &QComboBox::activated, this, &Cgephem::chooseColor);
-    connect(defaultButton, &QPushButton::clicked, this, &Cgephem::restoreDefaultColors);
-    connect(printButton, &QPushButton::clicked, this, &Cgephem::print);
-    connect(copyButton, &QPushButton::clicked, this, &Cgephem::copy);
-    connect(saveButton, &QPushButton::clicked, this, &Cgephem::save);
+    connect(colorList_, &QComboBox::activated, this, &GraphicalEphemerisDialog::chooseColor);
+    connect(defaultButton, &QPushButton::clicked, this, &GraphicalEphemerisDialog::restoreDefaultColors);
+    connect(printButton, &QPushButton::clicked, this, &GraphicalEphemerisDialog::print);
+    connect(copyButton, &QPushButton::clicked, this, &GraphicalEphemerisDialog::copy);
+    connect(saveButton, &QPushButton::clicked, this, &GraphicalEphemerisDialog::save);
 }
 
-int Cgephem::mode() const { return mode_->currentIndex(); }
+int GraphicalEphemerisDialog::mode() const { return mode_->currentIndex(); }
 
-GeLayout Cgephem::screenLayout() const {
+GeLayout GraphicalEphemerisDialog::screenLayout() const {
     return vertical_->isChecked() ? GeLayout::kScreenVertical : GeLayout::kScreenHorizontal;
 }
 
-const GeTracks& Cgephem::Tracks(GeLayout layout) {
+const GeTracks& GraphicalEphemerisDialog::Tracks(GeLayout layout) {
     GeTracks& tracks = IsPrintLayout(layout) ? printTracks_ : screenTracks_;
     const GeTrackSpec sampling = TrackSpecOf(layout);
     if (!TracksMatch(tracks, start_, sampling, natal_)) {
@@ -142,13 +143,13 @@ const GeTracks& Cgephem::Tracks(GeLayout layout) {
     return tracks;
 }
 
-void Cgephem::paintPlot(DrawingSurface& surface) {
+void GraphicalEphemerisDialog::paintPlot(DrawingSurface& surface) {
     const GeLayout layout = screenLayout();
     DrawGraphicalEphemerisScreen(surface, layout,
                                  GePlot{Tracks(layout), mode(), natal_.positions, natal_.language, colors_});
 }
 
-void Cgephem::go() {
+void GraphicalEphemerisDialog::go() {
     date_->commit();
     if (EntryField* refused = date_->refused()) {
         Warn(prompts_, refused->refusal(), windowTitle());
@@ -159,9 +160,9 @@ void Cgephem::go() {
     plot_->update();
 }
 
-QImage Cgephem::plotImage() { return plot_->grab().toImage(); }
+QImage GraphicalEphemerisDialog::plotImage() { return plot_->grab().toImage(); }
 
-void Cgephem::print() {
+void GraphicalEphemerisDialog::print() {
     const GeLayout layout = vertical_->isChecked() ? GeLayout::kPrintVertical : GeLayout::kPrintHorizontal;
     QPrinter printer(QPrinter::HighResolution);
     if (!printDialogs_.ChoosePrinter(this, printer)) return;
@@ -180,9 +181,9 @@ void Cgephem::print() {
     }
 }
 
-void Cgephem::copy() { QApplication::clipboard()->setImage(plotImage()); }
+void GraphicalEphemerisDialog::copy() { QApplication::clipboard()->setImage(plotImage()); }
 
-void Cgephem::save() {
+void GraphicalEphemerisDialog::save() {
     FileChoice choice;
     choice.title = "Save";
     choice.filters = "PNG image (*.png);;Bitmap (*.bmp);;JPEG image (*.jpg *.jpeg)";
@@ -210,12 +211,12 @@ void Cgephem::save() {
     }
 }
 
-void Cgephem::restoreDefaultColors() {
+void GraphicalEphemerisDialog::restoreDefaultColors() {
     colors_ = DefaultGeColors();
     plot_->update();
 }
 
-void Cgephem::chooseColor(int body) {
+void GraphicalEphemerisDialog::chooseColor(int body) {
     if (body < 0 || body >= kBodyCount) return;
     Rgb& color = colors_[static_cast<size_t>(body)];
     const std::optional<RgbColor> chosen = prompts_.ChooseColor(RgbColor{color.red, color.green, color.blue});

@@ -1,6 +1,6 @@
 #pragma once
 
-// Cgephem: the graphical ephemeris.  One year of transit tracks from a
+// GraphicalEphemerisDialog: the graphical ephemeris.  One year of transit tracks from a
 // start date, in five modes and two orientations, drawn from tracks that
 // are computed once per start date and layout and kept for every repaint
 // and activation; "Print" prints the page of the chosen orientation; "Copy"
@@ -22,34 +22,34 @@ class QRadioButton;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 
 // "GEColors" in the settings: used only when it holds all 40 bytes, else
 // the colours stay as `fallback`.
 GeColors LoadGeColors(QSettings& settings, const GeColors& fallback);
 void SaveGeColors(QSettings& settings, const GeColors& colors);
 
-class Cgephem;
+class GraphicalEphemerisDialog;
 
 // The plot: the dialog's page of 582 x 444 pixels, scaled to the widget.
 class GePlotWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit GePlotWidget(Cgephem& dialog, QWidget* parent = nullptr);
+    explicit GePlotWidget(GraphicalEphemerisDialog& dialog, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Cgephem& dialog_;
+    GraphicalEphemerisDialog& dialog_;
 };
 
-class Cgephem : public QDialog {
+class GraphicalEphemerisDialog : public QDialog {
     Q_OBJECT
 public:
-    Cgephem(const ChartRecord& natal, const GeColors& colors, const CivilDate& today, Prompter& prompts,
-            PrintDialogs& printDialogs, QWidget* parent = nullptr);
+    GraphicalEphemerisDialog(const ChartRecord& natal, const GeColors& colors, const CivilDate& today,
+                             Prompter& prompts, PrintDialogs& printDialogs, QWidget* parent = nullptr);
 
     const GeColors& colors() const { return colors_; }
     int mode() const;
@@ -60,7 +60,7 @@ public:
     // Draws the screen plot of the current start date, mode and orientation.
     void paintPlot(DrawingSurface& surface);
 
-    CDateFields* dateFields() const { return date_; }
+    DateFields* dateFields() const { return date_; }
 
 public slots:
     void go();
@@ -77,7 +77,7 @@ private:
     GeColors colors_;
     Prompter& prompts_;
     PrintDialogs& printDialogs_;
-    CDateFields* date_ = nullptr;
+    DateFields* date_ = nullptr;
     CivilDate start_;
     QComboBox* mode_ = nullptr;
     QRadioButton* horizontal_ = nullptr;

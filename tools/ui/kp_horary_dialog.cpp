@@ -47,7 +47,7 @@ KpHoraryDialog::KpHoraryDialog(const DefaultLocation& location, const ClockMomen
       prompts_(prompts),
       editor_(std::move(changeLocation)),
       number_(new EntryField(tr("Horary number"), 3, 1, kKpDivisionCount, this)),
-      date_(new CDateFields(this)),
+      date_(new DateFields(this)),
       hour_(new EntryField(tr("Hour"), 2, 0, 23, this)),
       minute_(MinuteOrSecondField(this, tr("Minute"))),
       second_(MinuteOrSecondField(this, tr("Second"))),

@@ -18,7 +18,7 @@ class QLabel;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 class ClockHour;
 class EntryField;
 
@@ -36,7 +36,7 @@ public:
     int horaryNumber() const;
 
     EntryField* numberField() const { return number_; }
-    CDateFields* dateFields() const { return date_; }
+    DateFields* dateFields() const { return date_; }
     EntryField* hourField() const { return hour_; }
     EntryField* minuteField() const { return minute_; }
     EntryField* secondField() const { return second_; }
@@ -53,7 +53,7 @@ private:
     Prompter& prompts_;
     LocationEditor editor_;
     EntryField* number_;
-    CDateFields* date_;
+    DateFields* date_;
     EntryField* hour_;
     EntryField* minute_;
     EntryField* second_;

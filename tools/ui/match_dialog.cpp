@@ -46,8 +46,8 @@ void SetUpPrinter(QPrinter& printer) {
 
 }  // namespace
 
-CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter, PrintDialogs& printDialogs,
-                     BirthDataEditor enterBirthData, QWidget* parent)
+MatchDialog::MatchDialog(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter,
+                         PrintDialogs& printDialogs, BirthDataEditor enterBirthData, QWidget* parent)
     : QDialog(parent),
       groom_(groom),
       now_(now),
@@ -115,25 +115,25 @@ CMatchDlg::CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompte
     layout->addLayout(output);
     ResizeOnScreen(*this, QSize(760, 600));
 
-    connect(open, &QPushButton::clicked, this, &CMatchDlg::openChartFile);
-    connect(enter, &QPushButton::clicked, this, &CMatchDlg::enterBirthData);
-    connect(print_, &QPushButton::clicked, this, &CMatchDlg::print);
-    connect(preview_, &QPushButton::clicked, this, &CMatchDlg::preview);
-    connect(export_, &QPushButton::clicked, this, &CMatchDlg::exportText);
-    connect(close, &QDialogButtonBox::rejected, this, &CMatchDlg::reject);
+    connect(open, &QPushButton::clicked, this, &MatchDialog::openChartFile);
+    connect(enter, &QPushButton::clicked, this, &MatchDialog::enterBirthData);
+    connect(print_, &QPushButton::clicked, this, &MatchDialog::print);
+    connect(preview_, &QPushButton::clicked, this, &MatchDialog::preview);
+    connect(export_, &QPushButton::clicked, this, &MatchDialog::exportText);
+    connect(close, &QDialogButtonBox::rejected, this, &MatchDialog::reject);
     Show();
     UpdateButtons();
     open->setFocus();
 }
 
-void CMatchDlg::setSecondChart(const BirthData& birth) {
+void MatchDialog::setSecondChart(const BirthData& birth) {
     bride_ = RecastWithBirthData(groom_, birth, now_);
     match_ = ComputeMatch(groom_, bride_);
     Show();
     UpdateButtons();
 }
 
-void CMatchDlg::Show() {
+void MatchDialog::Show() {
     auto cell = [this](int row, int column, const QString& text, bool bold = false) {
         auto* item = new QTableWidgetItem(text);
         if (column >= 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -176,11 +176,11 @@ void CMatchDlg::Show() {
     notes_->setPlainText(notes);
 }
 
-void CMatchDlg::UpdateButtons() {
+void MatchDialog::UpdateButtons() {
     for (QPushButton* button : {print_, preview_, export_}) button->setEnabled(hasResult());
 }
 
-void CMatchDlg::openChartFile() {
+void MatchDialog::openChartFile() {
     FileChoice choice;
     choice.title = "Open the Second Chart";
     choice.filters = "Chart files (*.vto *.tlv *.qck *.pdb);;All files (*)";
@@ -194,24 +194,24 @@ void CMatchDlg::openChartFile() {
     setSecondChart(birth.value);
 }
 
-void CMatchDlg::enterBirthData() {
+void MatchDialog::enterBirthData() {
     if (!editor_) return;
     BirthData birth;
     if (editor_(birth)) setSecondChart(birth);
 }
 
-std::string CMatchDlg::resultText() const {
+std::string MatchDialog::resultText() const {
     if (!match_) return std::string();
     return MatchText(*match_, groom_.name, bride_.name);
 }
 
-bool CMatchDlg::printForm(QPrinter& printer) const {
+bool MatchDialog::printForm(QPrinter& printer) const {
     if (!match_) return false;
     MatchFormData form{groom_.name, bride_.name, match_->settings, *match_};
     return PrintToolPage(printer, kTitle, [&form](DrawingSurface& surface) { DrawMatchForm(surface, form); });
 }
 
-void CMatchDlg::print() {
+void MatchDialog::print() {
     if (!match_) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
@@ -219,14 +219,14 @@ void CMatchDlg::print() {
     if (!printForm(printer)) Warn(prompter_, PrintFailedMessage(printer), kTitle);
 }
 
-void CMatchDlg::preview() {
+void MatchDialog::preview() {
     if (!match_) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     printDialogs_.PreviewPrint(this, printer, [this](QPrinter& target) { printForm(target); });
 }
 
-void CMatchDlg::exportText() {
+void MatchDialog::exportText() {
     if (!match_) return;
     FileChoice choice;
     choice.title = "Export Compatibility as Text";

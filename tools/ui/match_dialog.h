@@ -1,6 +1,6 @@
 #pragma once
 
-// CMatchDlg: the compatibility of the current chart (the groom's) with a
+// MatchDialog: the compatibility of the current chart (the groom's) with a
 // second chart (the bride's), read from a chart file or typed in the chart
 // data dialog.  It shows the eight kootas with the partners' classes, the
 // points and maxima, the total, the exception notes and the Manglik
@@ -29,14 +29,14 @@ namespace vantaro {
 // Asks for typed birth data (the chart data dialog); false when cancelled.
 using BirthDataEditor = std::function<bool(BirthData& birth)>;
 
-class CMatchDlg : public QDialog {
+class MatchDialog : public QDialog {
     Q_OBJECT
 public:
     // `groom` is the computed current chart; `now` the present moment the
     // second chart is cast for.  Without an editor "Enter Birth Data" is
     // disabled.
-    CMatchDlg(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter, PrintDialogs& printDialogs,
-              BirthDataEditor enterBirthData = {}, QWidget* parent = nullptr);
+    MatchDialog(const ChartRecord& groom, const PresentMoment& now, Prompter& prompter, PrintDialogs& printDialogs,
+                BirthDataEditor enterBirthData = {}, QWidget* parent = nullptr);
 
     // The second chart's birth data, cast; the table shows the match.
     void setSecondChart(const BirthData& birth);

@@ -24,7 +24,7 @@ const char* const kSliderNames[kMuhurtaFieldCount] = {"Year", "Month", "Day", "H
 
 }  // namespace
 
-MuhurtaPictureWidget::MuhurtaPictureWidget(CMuhurtDlg& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
+MuhurtaPictureWidget::MuhurtaPictureWidget(MuhurtaDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("picture"));
     setMinimumSize(kMuhurtaPageWidth, kMuhurtaPageHeight);
 }
@@ -39,9 +39,9 @@ void MuhurtaPictureWidget::paintEvent(QPaintEvent*) {
                  [&](DrawingSurface& surface) { dialog_.paintPicture(surface); });
 }
 
-CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
-                       const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
-                       LocationEditor changeLocation, QWidget* parent)
+MuhurtaDialog::MuhurtaDialog(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
+                             const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
+                             LocationEditor changeLocation, QWidget* parent)
     : QDialog(parent),
       location_(location),
       settings_(settings),
@@ -91,12 +91,12 @@ CMuhurtDlg::CMuhurtDlg(const DefaultLocation& location, const ChartSettings& set
     layout->addLayout(grid);
     layout->addLayout(buttons);
 
-    connect(saveButton, &QPushButton::clicked, this, &CMuhurtDlg::saveChart);
-    connect(locationButton, &QPushButton::clicked, this, &CMuhurtDlg::changeLocation);
+    connect(saveButton, &QPushButton::clicked, this, &MuhurtaDialog::saveChart);
+    connect(locationButton, &QPushButton::clicked, this, &MuhurtaDialog::changeLocation);
     Recast();
 }
 
-void CMuhurtDlg::SetField(MuhurtaField field, int value) {
+void MuhurtaDialog::SetField(MuhurtaField field, int value) {
     moment_ = ApplySlider(moment_, field, SliderAction::kTrack, value);
     // The day held within its month shows on its slider too.
     for (int f = 0; f < kMuhurtaFieldCount; ++f) {
@@ -111,22 +111,22 @@ void CMuhurtDlg::SetField(MuhurtaField field, int value) {
     Recast();
 }
 
-void CMuhurtDlg::Recast() {
+void MuhurtaDialog::Recast() {
     chart_ = ComputeMuhurta(moment_, location_, settings_);
     picture_->repaint();
 }
 
-std::string CMuhurtDlg::heading() const {
+std::string MuhurtaDialog::heading() const {
     const std::string moment = ToolDateText(CivilDate{moment_.month, moment_.day, moment_.year}) + " " +
                                ToolTimeText(moment_.hour, moment_.minute, moment_.second);
     return MuhurtaHeading(moment, location_);
 }
 
-void CMuhurtDlg::paintPicture(DrawingSurface& surface) const {
+void MuhurtaDialog::paintPicture(DrawingSurface& surface) const {
     DrawMuhurta(surface, chart_, chartStyle_, display_, heading());
 }
 
-void CMuhurtDlg::saveChart() {
+void MuhurtaDialog::saveChart() {
     FileChoice choice;
     choice.title = "Save Chart";
     choice.filters = "Save Chart (*.vto)";
@@ -141,7 +141,7 @@ void CMuhurtDlg::saveChart() {
     }
 }
 
-void CMuhurtDlg::changeLocation() {
+void MuhurtaDialog::changeLocation() {
     if (!editor_) return;
     DefaultLocation edited = location_;
     if (!editor_(this, edited)) return;

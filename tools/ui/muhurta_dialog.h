@@ -1,6 +1,6 @@
 #pragma once
 
-// CMuhurtDlg: the muhurta tool.  Six sliders set the moment (year, month,
+// MuhurtaDialog: the muhurta tool.  Six sliders set the moment (year, month,
 // day, hour, minute, second); each change casts the chart of that moment at
 // the tool's location and draws it at once, with the heading line and the
 // running Vimshottari lords.  "Save Chart" writes the moment as a chart
@@ -21,30 +21,30 @@ class QLabel;
 
 namespace vantaro {
 
-class CMuhurtDlg;
+class MuhurtaDialog;
 
 class MuhurtaPictureWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit MuhurtaPictureWidget(CMuhurtDlg& dialog, QWidget* parent = nullptr);
+    explicit MuhurtaPictureWidget(MuhurtaDialog& dialog, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CMuhurtDlg& dialog_;
+    MuhurtaDialog& dialog_;
 };
 
-class CMuhurtDlg : public QDialog {
+class MuhurtaDialog : public QDialog {
     Q_OBJECT
 public:
     // `now` is the local clock moment that fills the sliders (its year held
     // within 1900..2100); chartStyle 1..4 and `display` (colour choice and
     // analysis colours) are those of the document.
-    CMuhurtDlg(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
-               const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
-               LocationEditor changeLocation = {}, QWidget* parent = nullptr);
+    MuhurtaDialog(const DefaultLocation& location, const ChartSettings& settings, int chartStyle,
+                  const ChartDisplay& display, const MuhurtaMoment& now, Prompter& prompts,
+                  LocationEditor changeLocation = {}, QWidget* parent = nullptr);
 
     const MuhurtaMoment& moment() const { return moment_; }
     const MuhurtaChart& chart() const { return chart_; }

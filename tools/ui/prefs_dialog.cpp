@@ -119,7 +119,7 @@ QGroupBox* DashaYearBox(QButtonGroup*& group, QWidget* parent) {
     group = new QButtonGroup(box);
     for (const DashaYearChoice& choice : kDashaYearChoices) {
         const std::string name = "year" + std::string(choice.text);
-        auto* button = new QRadioButton(QCoreApplication::translate("CPrefsDlg", choice.label), box);
+        auto* button = new QRadioButton(QCoreApplication::translate("PreferencesDialog", choice.label), box);
         button->setObjectName(QString::fromStdString(name).remove(QLatin1Char('.')));
         layout->addWidget(button);
         group->addButton(button, choice.code);
@@ -129,7 +129,7 @@ QGroupBox* DashaYearBox(QButtonGroup*& group, QWidget* parent) {
 
 }  // namespace
 
-CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent)
+PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Prompter& prompter, QWidget* parent)
     : QDialog(parent), given_(values), values_(values), prompter_(prompter) {
     setProperty("helpTopic", QStringLiteral("preferences.html"));
     setWindowTitle(tr("Preferences"));
@@ -174,7 +174,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     userBox_->setObjectName(QStringLiteral("userAyanamsha"));
     auto* userLayout = new QGridLayout(userBox_);
     userLayout->setContentsMargins(0, 0, 0, 0);
-    userEpoch_ = new CDateFields(userBox_);
+    userEpoch_ = new DateFields(userBox_);
     userEpoch_->setObjectName(QStringLiteral("userEpoch"));
     userEpoch_->yearField()->setAccessibleName(tr("Epoch year"));
     NameList(userEpoch_->monthField(), tr("Epoch month"));
@@ -196,7 +196,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     userLayout->addLayout(value, 1, 1);
     ayanamshaLayout->addWidget(userBox_, 9, 0, 1, 2);
 
-    connect(ayanamshaList_, &QComboBox::currentIndexChanged, this, &CPrefsDlg::ListChosen);
+    connect(ayanamshaList_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::ListChosen);
     connect(ayanamshaGroup_, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
         if (checked) KindChecked(kind);
     });
@@ -222,7 +222,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
         tr("Classic: the program's own series.  Precise: the Swiss Ephemeris library "
            "and the data files of the Debian package swe-standard-data."));
     ephemerisLayout->addWidget(ephemeris_);
-    connect(ephemeris_, &QComboBox::currentIndexChanged, this, &CPrefsDlg::FollowChoice);
+    connect(ephemeris_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::FollowChoice);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(ephemerisBox);
@@ -249,10 +249,10 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     auto* saDefaults = new QPushButton(tr("SA Defaults"), this);
     saDefaults->setObjectName(QStringLiteral("saDefaults"));
     saDefaults->setAutoDefault(false);
-    connect(saDefaults, &QPushButton::clicked, this, &CPrefsDlg::SaDefaults);
+    connect(saDefaults, &QPushButton::clicked, this, &PreferencesDialog::SaDefaults);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPrefsDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPrefsDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
 
     auto* right = new QVBoxLayout;
     right->addWidget(colorBox);
@@ -270,7 +270,7 @@ CPrefsDlg::CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidge
     custom_->setText(QString::fromStdString(CustomAyanamshaText(values_.ayanamshaOffset)));
 }
 
-void CPrefsDlg::ListChosen(int index) {
+void PreferencesDialog::ListChosen(int index) {
     const AyanamshaEntry* entry = FindAyanamsha(ayanamshaList_->itemData(index).toString().toStdString());
     if (entry != nullptr && !entry->PreciseOnly()) {
         ayanamshaGroup_->button(entry->kind)->setChecked(true);
@@ -283,12 +283,12 @@ void CPrefsDlg::ListChosen(int index) {
     FollowChoice();
 }
 
-void CPrefsDlg::KindChecked(int kind) {
+void PreferencesDialog::KindChecked(int kind) {
     ayanamshaList_->setCurrentIndex(kind - 1);
     FollowChoice();
 }
 
-void CPrefsDlg::FollowChoice() {
+void PreferencesDialog::FollowChoice() {
     const bool precise = ephemeris_->currentIndex() == 1;
     auto* model = qobject_cast<QStandardItemModel*>(ayanamshaList_->model());
     const auto catalogue = AyanamshaCatalogue();
@@ -302,7 +302,7 @@ void CPrefsDlg::FollowChoice() {
     userBox_->setEnabled(name == "user");
 }
 
-void CPrefsDlg::ShowUserAyanamsha() {
+void PreferencesDialog::ShowUserAyanamsha() {
     userEpoch_->setDate(DateOfJulianDay(values_.userAyanamshaEpoch));
     const Dms value = DmsOf(values_.userAyanamshaDegrees);
     userDegrees_->setNumber(value.degrees);
@@ -310,7 +310,7 @@ void CPrefsDlg::ShowUserAyanamsha() {
     userSeconds_->setNumber(value.seconds);
 }
 
-void CPrefsDlg::ShowValues() {
+void PreferencesDialog::ShowValues() {
     ayanamshaGroup_->button(AyanamshaChoice(values_.ayanamsha))->setChecked(true);
     // A stored ayanamsha of the precise ephemeris alone is the list's choice.
     const int listed = ayanamshaList_->findData(QString::fromStdString(values_.ayanamshaName));
@@ -329,13 +329,13 @@ void CPrefsDlg::ShowValues() {
     ShowSwatches();
 }
 
-void CPrefsDlg::ShowSwatches() {
+void PreferencesDialog::ShowSwatches() {
     for (int which = 0; which < 4; ++which) {
         static_cast<ColorSwatch*>(swatches_[static_cast<size_t>(which)])->SetColor(ColorField(values_, which));
     }
 }
 
-void CPrefsDlg::ChooseColor(int which) {
+void PreferencesDialog::ChooseColor(int which) {
     Rgb& field = ColorField(values_, which);
     const std::optional<RgbColor> chosen = prompter_.ChooseColor(RgbColor{field.red, field.green, field.blue});
     if (!chosen) return;
@@ -346,7 +346,7 @@ void CPrefsDlg::ChooseColor(int which) {
 // The Systems Approach's own settings; the language, the colours and the
 // text of the custom field stay as they are (OK reads the custom value from
 // that text).
-void CPrefsDlg::SaDefaults() {
+void PreferencesDialog::SaDefaults() {
     const PreferencesValues defaults = WithSaDefaults(values_);
     ayanamshaGroup_->button(defaults.ayanamsha)->setChecked(true);
     (defaults.meanNode ? meanNode_ : trueNode_)->setChecked(true);
@@ -356,7 +356,7 @@ void CPrefsDlg::SaDefaults() {
     node7thAspect_->setChecked(defaults.node7thAspect);
 }
 
-void CPrefsDlg::accept() {
+void PreferencesDialog::accept() {
     const std::optional<int> offset = ParseCustomAyanamsha(custom_->text().toStdString());
     if (!offset) {
         Warn(prompter_, tr("Illegal Custom Value"), windowTitle());

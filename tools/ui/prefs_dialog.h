@@ -22,13 +22,13 @@ class QRadioButton;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 class EntryField;
 
-class CPrefsDlg : public QDialog {
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CPrefsDlg(const PreferencesValues& values, Prompter& prompter, QWidget* parent = nullptr);
+    explicit PreferencesDialog(const PreferencesValues& values, Prompter& prompter, QWidget* parent = nullptr);
 
     // After OK the edited values; until then, and after Cancel, the values
     // the dialog was given.
@@ -70,7 +70,7 @@ private:
     QComboBox* ayanamshaList_;  // the whole catalogue, the seven kinds first
     QLabel* ayanamshaNote_;     // says why a precise-only entry cannot be chosen
     QWidget* userBox_;          // the user-defined ayanamsha's fields
-    CDateFields* userEpoch_;    // its epoch, 0h UT of a date
+    DateFields* userEpoch_;     // its epoch, 0h UT of a date
     EntryField* userDegrees_;   // its value at the epoch
     EntryField* userMinutes_;
     EntryField* userSeconds_;

@@ -28,13 +28,13 @@ EntryField* MinuteOrSecondField(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
-                         QWidget* parent)
+TransitDialog::TransitDialog(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
+                             QWidget* parent)
     : QDialog(parent),
       clock_(std::move(clock)),
       prompts_(prompts),
       hourMode24_(hourMode24),
-      date_(new CDateFields(this)),
+      date_(new DateFields(this)),
       hour_(new EntryField(tr("Hour"), 2, 0, 23, this)),
       minute_(MinuteOrSecondField(this, tr("Minute"))),
       second_(MinuteOrSecondField(this, tr("Second"))),
@@ -56,9 +56,9 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* now = buttons->addButton(tr("Now"), QDialogButtonBox::ActionRole);
     now->setObjectName(QStringLiteral("now"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTransitDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CTransitDlg::reject);
-    connect(now, &QPushButton::clicked, this, &CTransitDlg::Now);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TransitDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TransitDialog::reject);
+    connect(now, &QPushButton::clicked, this, &TransitDialog::Now);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -69,7 +69,7 @@ CTransitDlg::CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader
     Show(moment);
 }
 
-void CTransitDlg::Show(const ClockMoment& moment) {
+void TransitDialog::Show(const ClockMoment& moment) {
     const ClockTime time = ClockTimeOf(moment.secondsOfDay);
     date_->setDate(moment.date);
     SetHourMode(hourMode24_);
@@ -78,7 +78,7 @@ void CTransitDlg::Show(const ClockMoment& moment) {
     second_->setNumber(time.second);
 }
 
-void CTransitDlg::Now() {
+void TransitDialog::Now() {
     const PresentMoment now = clock_ ? clock_() : PresentMoment{};
     if (!now.valid) return;
     // A leap second reads as second 0.
@@ -86,18 +86,18 @@ void CTransitDlg::Now() {
     Show(ClockMoment{CivilDate{now.month, now.day, now.year}, SecondsOfDay(now.hour, now.minute, second)});
 }
 
-void CTransitDlg::SetHourMode(bool hourMode24) {
+void TransitDialog::SetHourMode(bool hourMode24) {
     hourMode24_ = hourMode24;
     const int hour = clockHour_->hour();
     clockHour_->setHourMode24(hourMode24);
     clockHour_->setHour(hour);
 }
 
-ClockMoment CTransitDlg::moment() const {
+ClockMoment TransitDialog::moment() const {
     return ClockMoment{date_->date(), SecondsOfDay(clockHour_->hour(), minute_->numberOr(0), second_->numberOr(0))};
 }
 
-void CTransitDlg::accept() {
+void TransitDialog::accept() {
     date_->commit();
     EntryField* refused = date_->refused();
     if (refused == nullptr) refused = FirstRefused({hour_, minute_, second_});

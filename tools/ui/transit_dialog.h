@@ -18,18 +18,18 @@ class QCheckBox;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 class ClockHour;
 class EntryField;
 
 // The present moment on the clock of the default location ("Now").
 using ClockReader = std::function<PresentMoment()>;
 
-class CTransitDlg : public QDialog {
+class TransitDialog : public QDialog {
     Q_OBJECT
 public:
-    CTransitDlg(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
-                QWidget* parent = nullptr);
+    TransitDialog(const ClockMoment& moment, bool hourMode24, ClockReader clock, Prompter& prompts,
+                  QWidget* parent = nullptr);
 
     // The moment shown (after OK: the one to cast).
     ClockMoment moment() const;
@@ -41,7 +41,7 @@ public:
     // left empty or holding text is refused with a message naming it.
     void accept() override;
 
-    CDateFields* dateFields() const { return date_; }
+    DateFields* dateFields() const { return date_; }
     EntryField* hourField() const { return hour_; }
     EntryField* minuteField() const { return minute_; }
     EntryField* secondField() const { return second_; }
@@ -56,7 +56,7 @@ private:
     ClockReader clock_;
     Prompter& prompts_;
     bool hourMode24_;
-    CDateFields* date_;
+    DateFields* date_;
     EntryField* hour_;
     EntryField* minute_;
     EntryField* second_;

@@ -71,12 +71,13 @@ void SetUpPrinter(QPrinter& printer) {
 
 }  // namespace
 
-CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs, QWidget* parent)
+TripleTransitDialog::TripleTransitDialog(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs,
+                                         QWidget* parent)
     : QDialog(parent),
       context_(std::move(context)),
       prompter_(prompter),
       printDialogs_(printDialogs),
-      date_(new CDateFields(this)),
+      date_(new DateFields(this)),
       interval_(List(kIntervals, tr("Interval"), this)),
       span_(List(kSpans, tr("Span"), this)),
       go_(Button(tr("Go"), "go", this)),
@@ -129,20 +130,20 @@ CTTTDlg::CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs&
     layout->addWidget(canvas_, 1);
     layout->addLayout(output);
 
-    connect(go_, &QPushButton::clicked, this, &CTTTDlg::Go);
+    connect(go_, &QPushButton::clicked, this, &TripleTransitDialog::Go);
     connect(stop_, &QPushButton::clicked, &scan_, &BackgroundJob::RequestStop);
     connect(&scan_, &BackgroundJob::progressed, progress_, [this](int done, int) { progress_->setValue(done); });
-    connect(print_, &QPushButton::clicked, this, &CTTTDlg::Print);
-    connect(preview_, &QPushButton::clicked, this, &CTTTDlg::Preview);
-    connect(copy_, &QPushButton::clicked, this, &CTTTDlg::Copy);
-    connect(save_, &QPushButton::clicked, this, &CTTTDlg::Save);
-    connect(close, &QDialogButtonBox::rejected, this, &CTTTDlg::reject);
+    connect(print_, &QPushButton::clicked, this, &TripleTransitDialog::Print);
+    connect(preview_, &QPushButton::clicked, this, &TripleTransitDialog::Preview);
+    connect(copy_, &QPushButton::clicked, this, &TripleTransitDialog::Copy);
+    connect(save_, &QPushButton::clicked, this, &TripleTransitDialog::Save);
+    connect(close, &QDialogButtonBox::rejected, this, &TripleTransitDialog::reject);
     UpdateButtons();
 }
 
-bool CTTTDlg::hasResults() const { return !results_.dayFaces.empty() && results_.dayFaces.front() != -1; }
+bool TripleTransitDialog::hasResults() const { return !results_.dayFaces.empty() && results_.dayFaces.front() != -1; }
 
-ReportDocument CTTTDlg::Document() const {
+ReportDocument TripleTransitDialog::Document() const {
     ReportDocument doc{context_.chart};
     doc.display = context_.display;
     doc.chartStyle = context_.chartStyle;
@@ -154,7 +155,7 @@ ReportDocument CTTTDlg::Document() const {
 }
 
 // While a scan runs only "Stop" and closing work; the outputs need results.
-void CTTTDlg::UpdateButtons() {
+void TripleTransitDialog::UpdateButtons() {
     const bool scanning = isScanning();
     for (QWidget* input : {static_cast<QWidget*>(date_), static_cast<QWidget*>(interval_), static_cast<QWidget*>(span_),
                            static_cast<QWidget*>(go_)}) {
@@ -165,7 +166,7 @@ void CTTTDlg::UpdateButtons() {
     for (QPushButton* button : {print_, preview_, copy_, save_}) button->setEnabled(outputs);
 }
 
-void CTTTDlg::Go() {
+void TripleTransitDialog::Go() {
     if (isScanning()) return;
     date_->commit();
     if (EntryField* refused = date_->refused()) {
@@ -201,7 +202,7 @@ void CTTTDlg::Go() {
     stop_->setFocus();
 }
 
-void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
+void TripleTransitDialog::Finished(TripleTransitResult result, CivilDate start) {
     results_ = CalendarResults{};
     if (result.complete) {
         results_.start = start;
@@ -217,18 +218,18 @@ void CTTTDlg::Finished(TripleTransitResult result, CivilDate start) {
     emit scanFinished(result.complete);
 }
 
-void CTTTDlg::done(int result) {
+void TripleTransitDialog::done(int result) {
     scan_.StopAndWait();
     UpdateButtons();
     QDialog::done(result);
 }
 
-QImage CTTTDlg::calendarImage() const {
+QImage TripleTransitDialog::calendarImage() const {
     const ReportDocument doc = Document();
     return CalendarPageImage([&](DrawingSurface& surface) { DrawTripleTransitDialog(surface, doc, results_); }, 2);
 }
 
-bool CTTTDlg::printReport(QPrinter& printer) const {
+bool TripleTransitDialog::printReport(QPrinter& printer) const {
     SetUpPrinter(printer);
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const ReportDocument doc = Document();
@@ -254,7 +255,7 @@ bool CTTTDlg::printReport(QPrinter& printer) const {
     return painter.end();
 }
 
-void CTTTDlg::Print() {
+void TripleTransitDialog::Print() {
     if (!hasResults() || isScanning()) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
@@ -264,19 +265,19 @@ void CTTTDlg::Print() {
     }
 }
 
-void CTTTDlg::Preview() {
+void TripleTransitDialog::Preview() {
     if (!hasResults() || isScanning()) return;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     printDialogs_.PreviewPrint(this, printer, [this](QPrinter& target) { printReport(target); });
 }
 
-void CTTTDlg::Copy() {
+void TripleTransitDialog::Copy() {
     if (!hasResults() || isScanning()) return;
     QApplication::clipboard()->setImage(calendarImage());
 }
 
-void CTTTDlg::Save() {
+void TripleTransitDialog::Save() {
     if (!hasResults() || isScanning()) return;
     FileChoice choice;
     choice.title = "Save Image";

@@ -27,7 +27,7 @@ class QPushButton;
 
 namespace vantaro {
 
-class CDateFields;
+class DateFields;
 class CalendarCanvas;
 
 // What the report reads from the document when it opens: a copy of the
@@ -43,10 +43,11 @@ struct TripleTransitContext {
     ReportDateTimeText formatDateTime;
 };
 
-class CTTTDlg : public QDialog {
+class TripleTransitDialog : public QDialog {
     Q_OBJECT
 public:
-    CTTTDlg(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs, QWidget* parent = nullptr);
+    TripleTransitDialog(TripleTransitContext context, Prompter& prompter, PrintDialogs& printDialogs,
+                        QWidget* parent = nullptr);
 
     bool isScanning() const { return scan_.running(); }
     // The results of the last finished scan with the start date they were
@@ -63,7 +64,7 @@ public:
     // printer could not start.
     bool printReport(QPrinter& printer) const;
 
-    CDateFields* dateFields() const { return date_; }
+    DateFields* dateFields() const { return date_; }
     QComboBox* intervalList() const { return interval_; }
     QComboBox* spanList() const { return span_; }
     QPushButton* goButton() const { return go_; }
@@ -88,7 +89,7 @@ private:
     PrintDialogs& printDialogs_;
     CalendarResults results_;
 
-    CDateFields* date_;
+    DateFields* date_;
     QComboBox* interval_;
     QComboBox* span_;
     QPushButton* go_;

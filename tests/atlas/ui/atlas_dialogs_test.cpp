@@ -111,7 +111,7 @@ private slots:
         SetZone(v.location, zone);
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.location().zoneList->currentIndex(), index);
         QCOMPARE(dialog.location().zoneOffset->text(), offset);
         QCOMPARE(dialog.location().zoneOffset->isReadOnly(), !editable);
@@ -155,7 +155,7 @@ private slots:
         request.month = month;
         request.day = day;
         request.hour = 12;
-        CWorldAtlasDlg world(World(), request, prompter);
+        WorldAtlasDialog world(World(), request, prompter);
         world.accept();
         QVERIFY(world.answer());
         ScriptedLookup lookup;
@@ -169,7 +169,7 @@ private slots:
         v.hour = 12;
         v.minute = 0;
         v.second = 0;
-        CChartDataDlg dialog(v, context, lookup, prompter);
+        ChartDataDialog dialog(v, context, lookup, prompter);
         dialog.LookUpPlace();
         // A numeric name (east positive) is shown as a UTC offset alone; a
         // named one beside the west-positive offset.  The chart keeps the
@@ -185,7 +185,7 @@ private slots:
         // The chart opened again and confirmed keeps the name.
         ChartDataValues saved = dialog.values();
         saved.location.zoneId.clear();
-        CChartDataDlg again(saved, {}, lookup, prompter);
+        ChartDataDialog again(saved, {}, lookup, prompter);
         again.accept();
         QCOMPARE(QString::fromStdString(again.values().location.zoneName), zoneName);
         QCOMPARE(again.values().location.zone, zone);
@@ -204,7 +204,7 @@ private slots:
         a.zoneName = "CEST";
         a.atlasFile = "Atlas.vta";
         lookup.answer = a;
-        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        ChartDataDialog dialog(Sample(), context, lookup, prompter);
         dialog.LookUpPlace();
         QCOMPARE(dialog.location().zoneList->currentIndex(), 24);  // EET -02:00
         QCOMPARE(dialog.location().zoneList->count(), 47);
@@ -233,7 +233,7 @@ private slots:
         v.hour = pm ? 13 : 1;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.pmBox()->isChecked(), pm);
         QVERIFY(dialog.pmBox()->isEnabled());
         dialog.hourField()->setText(QString::number(typed));
@@ -250,7 +250,7 @@ private slots:
         v.hour = 11;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.hourField()->numberOr(-1), 11);
         dialog.hourField()->stepBy(1);  // 11 -> 12 noon: PM
         QCOMPARE(dialog.hourField()->numberOr(-1), 12);
@@ -270,7 +270,7 @@ private slots:
         v.hourMode24 = true;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
@@ -407,7 +407,7 @@ private slots:
         v.month = presetMonth;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         auto* field = dialog.findChild<EntryField*>(start);
         QVERIFY(field != nullptr);
@@ -443,7 +443,7 @@ private slots:
         v.hourMode24 = false;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         QVERIFY(dialog.pmBox()->isChecked());
         testing::ClearField(dialog.hourField());
@@ -464,7 +464,7 @@ private slots:
         ChartDataValues v = Sample();  // 77E13, 28N40
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         LocationControls& loc = dialog.location();
         QVERIFY(loc.east->isChecked());
@@ -490,7 +490,7 @@ private slots:
             v.hourMode24 = hour24;
             ScriptedLookup lookup;
             ScriptedPrompter prompter;
-            CChartDataDlg dialog(v, {}, lookup, prompter);
+            ChartDataDialog dialog(v, {}, lookup, prompter);
             QVERIFY(testing::ShowForTyping(dialog));
             testing::ClearField(dialog.secondField());
             testing::TypeKeys("07");
@@ -531,7 +531,7 @@ private slots:
         values.location = Sample().location;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CDefaultLocationDlg dialog(values, {}, lookup, prompter);
+        DefaultLocationDialog dialog(values, {}, lookup, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(dialog.location().place->maxLength(), 26);
         auto* field = dialog.findChild<EntryField*>(start);
@@ -556,10 +556,10 @@ private slots:
     void everyFieldIsNamed() {
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg chart(Sample(), {}, lookup, prompter);
+        ChartDataDialog chart(Sample(), {}, lookup, prompter);
         QCOMPARE(testing::UnnamedFields(chart), QStringList{});
         DefaultLocationValues values;
-        CDefaultLocationDlg location(values, {}, lookup, prompter);
+        DefaultLocationDialog location(values, {}, lookup, prompter);
         QCOMPARE(testing::UnnamedFields(location), QStringList{});
         QCOMPARE(chart.dayField()->accessibleName(), QStringLiteral("Day"));
         QCOMPARE(chart.location().longitudeDegrees->accessibleName(), QStringLiteral("Longitude degrees"));
@@ -572,7 +572,7 @@ private slots:
         v.day = 29;
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(v, {}, lookup, prompter);
+        ChartDataDialog dialog(v, {}, lookup, prompter);
         QCOMPARE(dialog.dayField()->numberOr(-1), 29);
         dialog.yearField()->setText("1900");
         dialog.yearField()->settle();
@@ -596,7 +596,7 @@ private slots:
         QFETCH(int, minutes);
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        ChartDataDialog dialog(Sample(), {}, lookup, prompter);
         dialog.location().zoneList->setCurrentIndex(46);
         emit dialog.location().zoneList->activated(46);
         QVERIFY(!dialog.location().zoneOffset->isReadOnly());
@@ -616,7 +616,7 @@ private slots:
     void limitsKeepTheDialogOpen() {
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        ChartDataDialog dialog(Sample(), {}, lookup, prompter);
         dialog.location().longitudeDegrees->setText("180");
         dialog.accept();
         QVERIFY(dialog.result() != QDialog::Accepted);
@@ -629,7 +629,7 @@ private slots:
         ScriptedPrompter prompter;
         AtlasContext context;
         context.useWorldAtlas = true;
-        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        ChartDataDialog dialog(Sample(), context, lookup, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.location().place->setFocus();
@@ -658,7 +658,7 @@ private slots:
         AtlasContext context;
         context.useWorldAtlas = true;
         {
-            CChartDataDlg dialog(Sample(), context, lookup, prompter);
+            ChartDataDialog dialog(Sample(), context, lookup, prompter);
             QVERIFY(testing::ShowForTyping(dialog));
             testing::ClearField(dialog.location().place);
             testing::TypeKeys(QStringLiteral("Bomb"));
@@ -671,7 +671,7 @@ private slots:
             QCOMPARE(dialog.values().location.place, std::string("Bombay"));
         }
         {
-            CChartDataDlg dialog(Sample(), context, lookup, prompter);
+            ChartDataDialog dialog(Sample(), context, lookup, prompter);
             QVERIFY(testing::ShowForTyping(dialog));
             dialog.location().place->setFocus();
             auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -687,7 +687,7 @@ private slots:
     void noAtlasSelected() {
         ScriptedLookup lookup;
         ScriptedPrompter prompter;
-        CChartDataDlg dialog(Sample(), {}, lookup, prompter);
+        ChartDataDialog dialog(Sample(), {}, lookup, prompter);
         dialog.LookUpPlace();
         QCOMPARE(prompter.messages, QStringList{"No Atlas Selected"});
         QVERIFY(lookup.requests.empty());
@@ -702,7 +702,7 @@ private slots:
         context.useWorldAtlas = true;
         ChartDataValues v = FirstOfJuly2021();
         v.hour = 12;
-        CChartDataDlg dialog(v, context, lookup, prompter);
+        ChartDataDialog dialog(v, context, lookup, prompter);
         lookup.answer = NewYorkOnFirstOfJuly2021(12, 0, 0);
         dialog.LookUpPlace();
         QCOMPARE(dialog.location().zoneList->currentIndex(), 10);  // EDT +04:00
@@ -721,7 +721,7 @@ private slots:
         ScriptedPrompter prompter;
         AtlasContext context;
         context.useWorldAtlas = true;
-        CChartDataDlg dialog(FirstOfJuly2021(), context, lookup, prompter);
+        ChartDataDialog dialog(FirstOfJuly2021(), context, lookup, prompter);
         lookup.answer = NewYorkOnFirstOfJuly2021(14, 5, 9);
         dialog.LookUpPlace();
         dialog.location().zoneList->setCurrentIndex(15);  // PST +08:00 by hand
@@ -737,7 +737,7 @@ private slots:
         ScriptedPrompter prompter;
         AtlasContext context;
         context.personalFolder = temp_.filePath("personal").toStdString();
-        CChartDataDlg dialog(Sample(), context, lookup, prompter);
+        ChartDataDialog dialog(Sample(), context, lookup, prompter);
         dialog.location().place->setText("Gurgaon");
         dialog.location().latitudeMinutes->setText("28");
         dialog.AddToPersonalAtlas();
@@ -769,7 +769,7 @@ private slots:
         other.write("\"Sandy\",\"1\",\"W\",\"0\",\"0\",\"N\",\"0\",\"0\",\"\",\r\n");
         other.close();
         ScriptedPrompter prompter;
-        CAtlasDlg dialog(temp_.filePath("atlas").toStdString(), "Test.vta", "spr", prompter);
+        AtlasDialog dialog(temp_.filePath("atlas").toStdString(), "Test.vta", "spr", prompter);
         QVERIFY(dialog.Open());
         QCOMPARE(dialog.placeList()->count(), 2);
         QCOMPARE(dialog.atlasList()->count(), 2);
@@ -779,11 +779,11 @@ private slots:
         QVERIFY(dialog.place());
         QCOMPARE(dialog.place()->zone, 300);
 
-        CAtlasDlg missing(temp_.filePath("atlas").toStdString(), "Test.vta", "zz", prompter);
+        AtlasDialog missing(temp_.filePath("atlas").toStdString(), "Test.vta", "zz", prompter);
         QVERIFY(missing.Open());
         QCOMPARE(prompter.messages.last(), QString("City Not Found"));
         // Switching atlas: a double click on a file searches it with the same text.
-        CAtlasDlg switching(temp_.filePath("atlas").toStdString(), "Test.vta", "san", prompter);
+        AtlasDialog switching(temp_.filePath("atlas").toStdString(), "Test.vta", "san", prompter);
         QVERIFY(switching.Open());
         QCOMPARE(switching.placeList()->count(), 2);
         emit switching.atlasList()->itemDoubleClicked(switching.atlasList()->item(0));  // Other.vta
@@ -795,8 +795,8 @@ private slots:
         QVERIFY(personal.open(QIODevice::WriteOnly));
         personal.write("\"Sankt Gallen\",\"9\",\"E\",\"23\",\"47\",\"N\",\"25\",\"-100\",\"CET\",\r\n");
         personal.close();
-        CAtlasDlg mine(temp_.filePath("atlas").toStdString(), "Personal.vta", "san", prompter, nullptr,
-                       temp_.filePath("user").toStdString());
+        AtlasDialog mine(temp_.filePath("atlas").toStdString(), "Personal.vta", "san", prompter, nullptr,
+                         temp_.filePath("user").toStdString());
         QVERIFY(mine.Open());
         QCOMPARE(mine.atlasList()->count(), 3);
         QCOMPARE(mine.placeList()->count(), 1);
@@ -811,7 +811,7 @@ private slots:
         request.year = 1947;
         request.month = 8;
         request.day = 15;
-        CWorldAtlasDlg dialog(World(), request, prompter);
+        WorldAtlasDialog dialog(World(), request, prompter);
         QVERIFY(dialog.resultList()->count() > 0);
         QCOMPARE(dialog.resultList()->item(0)->text(), QString("Mumbai (Bombay), Maharashtra, India"));
         QVERIFY(dialog.detailLabel()->text().contains("IST UTC+05:30"));
@@ -849,7 +849,7 @@ private slots:
         PlaceRequest request;
         request.hasDate = true;
         request.year = 2000;
-        CWorldAtlasDlg dialog(World(), request, prompter);
+        WorldAtlasDialog dialog(World(), request, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::keyClicks(QApplication::focusWidget(), typed);
@@ -877,7 +877,7 @@ private slots:
         request.day = 7;
         request.hour = 1;
         request.minute = 30;
-        CWorldAtlasDlg dialog(World(), request, prompter);
+        WorldAtlasDialog dialog(World(), request, prompter);
         dialog.accept();
         QCOMPARE(prompter.questions.size(), 1);
         QVERIFY(prompter.questions[0].contains("occurred twice"));
@@ -899,14 +899,14 @@ private slots:
         a.zoneId = "Europe/London";
         a.resolution = ResolveZone("Europe/London", 2026, 1, 15, 12, 0, 0, 453);
         lookup.answer = a;
-        CDefaultLocationDlg dialog({}, context, lookup, prompter);
+        DefaultLocationDialog dialog({}, context, lookup, prompter);
         dialog.LookUpPlace();
         QCOMPARE(lookup.requests.size(), size_t{1});
         QVERIFY(!lookup.requests[0].hasDate);
         dialog.location().zoneList->setFocus();  // OK pressed with the mouse
         dialog.accept();
         QCOMPARE(QString::fromStdString(dialog.values().location.zoneId), QString("Europe/London"));
-        CDefaultLocationDlg typed({}, context, lookup, prompter);
+        DefaultLocationDialog typed({}, context, lookup, prompter);
         typed.LookUpPlace();
         typed.location().zoneList->setCurrentIndex(9);
         typed.location().zoneList->setFocus();
@@ -916,13 +916,13 @@ private slots:
     }
 
     void atlasTypeAndFolder() {
-        CAtlasTypeDlg own(false);
+        AtlasTypeDialog own(false);
         QVERIFY(own.ownAtlasButton()->isChecked());
         QCOMPARE(own.worldAtlasButton()->text(), QString("World atlas (historical time zones)"));
-        CAtlasTypeDlg world(true);
+        AtlasTypeDialog world(true);
         QVERIFY(world.useWorldAtlas());
         ScriptedPrompter prompter;
-        CAtlasFolderDlg folder("/old", prompter);
+        AtlasFolderDialog folder("/old", prompter);
         prompter.files = {{}};
         folder.Browse();
         QCOMPARE(folder.path(), QString("/old"));  // cancelled: the field stays

@@ -89,14 +89,14 @@ int main(int argc, char** argv) {
     request.month = 8;
     request.day = 15;
     {
-        CWorldAtlasDlg dialog(*world, request, prompter);
+        WorldAtlasDialog dialog(*world, request, prompter);
         Save(dialog, out, "world_atlas_bombay");
         dialog.accept();
         ChartDataValues filled = v;
         TakeWorldAtlasAnswer(filled, *dialog.answer());
         AtlasContext context;
         context.useWorldAtlas = true;
-        CChartDataDlg chart(filled, context, lookup, prompter);
+        ChartDataDialog chart(filled, context, lookup, prompter);
         Save(chart, out, "chart_data");
     }
     {
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         zurich.month = 7;
         zurich.day = 15;
         zurich.hour = 12;
-        CWorldAtlasDlg dialog(*world, zurich, prompter);
+        WorldAtlasDialog dialog(*world, zurich, prompter);
         dialog.searchEdit()->setText("Lemberg");
         Save(dialog, out, "world_atlas_lemberg");
         // The help's picture: New York in war time.
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         newYork.day = 9;
         newYork.hour = 9;
         newYork.minute = 5;
-        CWorldAtlasDlg war(*world, newYork, prompter);
+        WorldAtlasDialog war(*world, newYork, prompter);
         Save(war, out, "world_atlas_new_york_1943");
         dialog.searchEdit()->setText("Zurich");
         dialog.accept();
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         TakeWorldAtlasAnswer(filled, *dialog.answer());
         AtlasContext context;
         context.useWorldAtlas = true;
-        CChartDataDlg chart(filled, context, lookup, prompter);
+        ChartDataDialog chart(filled, context, lookup, prompter);
         Save(chart, out, "chart_data_zurich_1990");
     }
     {
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         QDir().mkpath(out + "/atlas");
         QFile::remove(out + "/atlas/Atlas.vta");
         QFile::copy(QString(VANTARO_PLACE_LIST).replace("places.tsv.gz", "Atlas.vta"), out + "/atlas/Atlas.vta");
-        CAtlasDlg dialog((out + "/atlas").toStdString(), "Atlas.vta", "San", prompter);
+        AtlasDialog dialog((out + "/atlas").toStdString(), "Atlas.vta", "San", prompter);
         dialog.Open();
         Save(dialog, out, "atlas");
     }
@@ -153,13 +153,13 @@ int main(int argc, char** argv) {
         DefaultLocationValues d;
         d.location.place = "London, England";
         d.location.zoneId = "Europe/London";
-        CDefaultLocationDlg dialog(d, {}, lookup, prompter);
+        DefaultLocationDialog dialog(d, {}, lookup, prompter);
         Save(dialog, out, "default_location");
     }
     {
-        CAtlasTypeDlg type(true);
+        AtlasTypeDialog type(true);
         Save(type, out, "atlas_type");
-        CAtlasFolderDlg folder("/usr/share/vantaro", prompter);
+        AtlasFolderDialog folder("/usr/share/vantaro", prompter);
         Save(folder, out, "atlas_folder");
     }
     return 0;

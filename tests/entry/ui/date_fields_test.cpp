@@ -19,7 +19,7 @@ class DateFieldsTest : public QObject {
 private:
     // Empties the field, types `text` key by key and leaves the field with
     // Tab (unless a full field has moved on by itself).
-    static void Type(CDateFields& fields, EntryField* field, const QString& text) {
+    static void Type(DateFields& fields, EntryField* field, const QString& text) {
         QVERIFY(testing::ShowForTyping(fields));
         testing::ClearField(field);
         testing::TypeKeys(text);
@@ -41,7 +41,7 @@ private slots:
     void typedYearIsHeld() {
         QFETCH(QString, typed);
         QFETCH(int, year);
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{6, 15, 2026});
         Type(fields, fields.yearField(), typed);
         QCOMPARE(fields.date().year, year);
@@ -64,7 +64,7 @@ private slots:
         QFETCH(int, year);
         QFETCH(QString, typed);
         QFETCH(int, day);
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{month, 1, year});
         Type(fields, fields.dayField(), typed);
         QCOMPARE(fields.date().day, day);
@@ -75,9 +75,9 @@ private slots:
 
     // The day's largest value follows the month and the year.
     void dayFollowsMonthAndYear() {
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{1, 31, 2024});
-        QSignalSpy changed(&fields, &CDateFields::dateChanged);
+        QSignalSpy changed(&fields, &DateFields::dateChanged);
         fields.monthField()->setCurrentIndex(1);  // February of a leap year
         QCOMPARE(fields.date().day, 29);
         fields.yearField()->stepBy(1);  // 2025: February has 28 days
@@ -91,7 +91,7 @@ private slots:
 
     // A full year moves the focus to the month list.
     void fullYearMovesToTheMonth() {
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{6, 15, 2026});
         Type(fields, fields.yearField(), QStringLiteral("1987"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(fields.monthField()));
@@ -101,7 +101,7 @@ private slots:
     // A full year moves on to the month list, which takes no typing: a Tab
     // there leaves it as ever, on to the day.
     void tabAfterAFullYearLeavesTheMonth() {
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{6, 15, 2026});
         QVERIFY(testing::ShowForTyping(fields));
         testing::ClearField(fields.yearField());
@@ -173,7 +173,7 @@ private slots:
         QFETCH(bool, year);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{6, 15, 2026});
         EntryField* field = year ? fields.yearField() : fields.dayField();
         Type(fields, field, typed);
@@ -185,7 +185,7 @@ private slots:
     }
 
     void arrowsStayWithinTheYears() {
-        CDateFields fields;
+        DateFields fields;
         fields.setDate(CivilDate{3, 1, 2400});
         fields.yearField()->stepBy(1);
         QCOMPARE(fields.date().year, 2400);

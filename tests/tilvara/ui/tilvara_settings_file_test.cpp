@@ -57,7 +57,7 @@ private slots:
 
         vantaro::testing::ScriptedPrompter prompter;
         PrasnaOnly dialogs;
-        CMabrelDoc doc(prompter, dialogs, [] { return LocalClock{1, 15, 2026, 10, 30}; });
+        SmallDocument doc(prompter, dialogs, [] { return LocalClock{1, 15, 2026, 10, 30}; });
         doc.SaySettingsNotice();
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.first().contains(QStringLiteral("Tilvara.ini.bad")),

@@ -90,15 +90,15 @@ private:
     ScriptedPrompter prompter_;
     ScriptedDialogs dialogs_;
 
-    std::unique_ptr<CMabrelDoc> NewDoc() {
+    std::unique_ptr<SmallDocument> NewDoc() {
         prompter_ = ScriptedPrompter();
         dialogs_ = ScriptedDialogs();
-        auto doc = std::make_unique<CMabrelDoc>(prompter_, dialogs_, [] { return kNow; });
+        auto doc = std::make_unique<SmallDocument>(prompter_, dialogs_, [] { return kNow; });
         doc->MakePrasnaChart();
         return doc;
     }
     // A document holding the Paris chart, typed in and not saved.
-    std::unique_ptr<CMabrelDoc> ModifiedDoc() {
+    std::unique_ptr<SmallDocument> ModifiedDoc() {
         auto doc = NewDoc();
         dialogs_.chart = tilvara::testing::ParisFields();
         doc->NewChart();
@@ -326,7 +326,7 @@ private slots:
     // Printing goes to a PDF as well as to a printer: one page.
     void printToPdf() {
         auto doc = ModifiedDoc();
-        CMainFrame frame(*doc);
+        MainFrame frame(*doc);
         for (int mode : {1, 4}) {
             doc->SetMode(mode);
             QPrinter printer(QPrinter::HighResolution);
@@ -400,9 +400,9 @@ private slots:
     // left alone, and a cancelled dialog changes nothing.
     void startMessageGoesWhenTheLocationChanges() {
         auto doc = NewDoc();
-        CMainFrame frame(*doc);
+        MainFrame frame(*doc);
         const QString said = QStringLiteral("Prasna location Chennai, Tamil Nadu, from the computer's time zone");
-        vantaro::ShowStartMessage(frame.statusBar(), said, doc.get(), &CMabrelDoc::prasnaLocationChanged);
+        vantaro::ShowStartMessage(frame.statusBar(), said, doc.get(), &SmallDocument::prasnaLocationChanged);
         QCOMPARE(frame.statusBar()->currentMessage(), said);
         dialogs_.ok = false;
         QVERIFY(!doc->SetPrasnaLocation());
@@ -594,7 +594,7 @@ private slots:
         ScriptedPrompter prompter;
         ChartDataFields f = tilvara::testing::ParisFields();
         f.monthIndex = 5;
-        CChartDataDlg dialog(f, true, prompter);
+        ChartDataDialog dialog(f, true, prompter);
         QVERIFY(vantaro::testing::ShowForTyping(dialog));
         auto* field = qobject_cast<vantaro::EntryField*>(ControlOf(dialog, control));
         QVERIFY(field != nullptr);
@@ -658,7 +658,7 @@ private slots:
         };
         for (const bool withNames : {true, false}) {  // Chart Data, Set Transit Data
             ScriptedPrompter prompter;
-            CChartDataDlg dialog(tilvara::testing::ParisFields(), withNames, prompter);
+            ChartDataDialog dialog(tilvara::testing::ParisFields(), withNames, prompter);
             QVERIFY(vantaro::testing::ShowForTyping(dialog));
             vantaro::testing::ClearField(ControlOf(dialog, start));
             vantaro::testing::TypeKeys(keys);
@@ -674,7 +674,7 @@ private slots:
             ScriptedPrompter prompter;
             ChartDataFields f = tilvara::testing::ParisFields();
             f.pm = pm;
-            CChartDataDlg dialog(f, true, prompter);
+            ChartDataDialog dialog(f, true, prompter);
             QVERIFY(vantaro::testing::ShowForTyping(dialog));
             vantaro::testing::ClearField(ControlOf(dialog, kCtlMinute));
             vantaro::testing::TypeKeys(QStringLiteral("45"));
@@ -697,7 +697,7 @@ private slots:
         ChartDataFields f = tilvara::testing::ParisFields();
         f.east = false;
         f.zoneEast = false;
-        CChartDataDlg dialog(f, true, prompter);
+        ChartDataDialog dialog(f, true, prompter);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Chart Data"));
         QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(dialog, kCtlPlace))->maxLength(), 32);
         QCOMPARE(qobject_cast<QComboBox*>(ControlOf(dialog, kCtlMonth))->count(), 12);
@@ -730,10 +730,10 @@ private slots:
         }
         // Every field has a name a screen reader can say.
         QCOMPARE(vantaro::testing::UnnamedFields(dialog), QStringList{});
-        QCOMPARE(vantaro::testing::UnnamedFields(CPrasnaLocDlg(PrasnaFields{}, prompter)), QStringList{});
-        QCOMPARE(vantaro::testing::UnnamedFields(CEphemDlg(EphemerisFields{}, prompter)), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(PrasnaLocationDialog(PrasnaFields{}, prompter)), QStringList{});
+        QCOMPARE(vantaro::testing::UnnamedFields(EphemerisDialog(EphemerisFields{}, prompter)), QStringList{});
         // The transit dialog has no names and no place.
-        CChartDataDlg transit(f, false, prompter);
+        ChartDataDialog transit(f, false, prompter);
         QCOMPARE(transit.windowTitle(), QStringLiteral("Set Transit Data"));
         QVERIFY(ControlOf(transit, kCtlFirstName) == nullptr);
         QVERIFY(ControlOf(transit, kCtlPlace) == nullptr);
@@ -742,11 +742,11 @@ private slots:
         if (!shots.isEmpty()) {
             dialog.grab().save(shots + QStringLiteral("/dialog-131.png"));
             transit.grab().save(shots + QStringLiteral("/dialog-139.png"));
-            CPrasnaLocDlg prasna(PrasnaFields{}, prompter);
+            PrasnaLocationDialog prasna(PrasnaFields{}, prompter);
             prasna.grab().save(shots + QStringLiteral("/dialog-136.png"));
-            CEphemDlg ephem(EphemerisFields{}, prompter);
+            EphemerisDialog ephem(EphemerisFields{}, prompter);
             ephem.grab().save(shots + QStringLiteral("/dialog-138.png"));
-            CAboutDlg about;
+            AboutDialog about;
             about.grab().save(shots + QStringLiteral("/dialog-100.png"));
         }
     }
@@ -756,7 +756,7 @@ private slots:
         PrasnaFields p;
         p.longitudeDegrees = 122;
         p.daylightHours = 11;
-        CPrasnaLocDlg prasna(p, prompter);
+        PrasnaLocationDialog prasna(p, prompter);
         QCOMPARE(prasna.windowTitle(), QStringLiteral("Set Location for Prasna"));
         QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(prasna, kCtlPlace))->maxLength(), 30);
         qobject_cast<vantaro::EntryField*>(ControlOf(prasna, kCtlDaylightHours))->setText(QStringLiteral("12"));
@@ -771,7 +771,7 @@ private slots:
         e.day = 29;
         e.year = 2025;
         e.interval = EphemerisInterval::kMonthly;
-        CEphemDlg ephem(e, prompter);
+        EphemerisDialog ephem(e, prompter);
         QCOMPARE(ephem.windowTitle(), QStringLiteral("Ephemeris"));
         QVERIFY(qobject_cast<QRadioButton*>(ControlOf(ephem, kCtlMonthly))->isChecked());
         ephem.accept();
@@ -783,7 +783,7 @@ private slots:
         QCOMPARE(ephem.Fields().day, 28);
         QCOMPARE(ephem.Fields().interval, EphemerisInterval::kMonthly);
 
-        CAboutDlg about;
+        AboutDialog about;
         // The version the package and --version say.
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(),
                  QStringLiteral("Version " VANTARO_VERSION));
@@ -793,7 +793,7 @@ private slots:
     // and the check marks; the title shows the chart and its modified mark.
     void menusAndCheckMarks() {
         auto doc = NewDoc();
-        CMainFrame frame(*doc);
+        MainFrame frame(*doc);
         QCOMPARE(frame.windowTitle(), QStringLiteral("Prasna[*] - Tilvara"));
         QVERIFY(!frame.isWindowModified());
         for (const char* menu : {"File", "Chart", "View", "Help", "Pratyantar", "Color Charts"}) {
@@ -864,7 +864,7 @@ private slots:
         // F1 over the view opens the page of the view modes, from the
         // program's data folder.
         auto doc = NewDoc();
-        CMainFrame frame(*doc);
+        MainFrame frame(*doc);
         frame.View().setFocus();
         frame.ShowHelpFor(&frame.View());
         QVERIFY(frame.Help() != nullptr);

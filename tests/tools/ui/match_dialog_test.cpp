@@ -116,7 +116,7 @@ void MatchDialogTest::secondChartFromAFile() {
 
     ScriptedPrompter prompter;
     ScriptedPrintDialogs printDialogs;
-    CMatchDlg dialog(groom, now, prompter, printDialogs);
+    MatchDialog dialog(groom, now, prompter, printDialogs);
     auto* print = dialog.findChild<QPushButton*>(QStringLiteral("print"));
     QVERIFY(!print->isEnabled());
     prompter.files.push_back({path});
@@ -158,7 +158,7 @@ void MatchDialogTest::cancelledOrBrokenFileLeavesNoResult() {
     file.close();
     ScriptedPrompter prompter;
     ScriptedPrintDialogs printDialogs;
-    CMatchDlg dialog(Groom(now), now, prompter, printDialogs);
+    MatchDialog dialog(Groom(now), now, prompter, printDialogs);
     prompter.files.push_back({QString()});  // cancelled
     prompter.files.push_back({broken});
     dialog.openChartFile();
@@ -178,7 +178,7 @@ void MatchDialogTest::typedSecondChartAndItsCancel() {
     ScriptedPrintDialogs printDialogs;
     bool confirm = false;
     int calls = 0;
-    CMatchDlg dialog(Groom(now), now, prompter, printDialogs, [&](BirthData& birth) {
+    MatchDialog dialog(Groom(now), now, prompter, printDialogs, [&](BirthData& birth) {
         ++calls;
         if (confirm) birth = Bride();
         return confirm;
@@ -198,7 +198,7 @@ void MatchDialogTest::printPreviewAndExport() {
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     ScriptedPrintDialogs printDialogs;
-    CMatchDlg dialog(Groom(now), now, prompter, printDialogs, [](BirthData& birth) {
+    MatchDialog dialog(Groom(now), now, prompter, printDialogs, [](BirthData& birth) {
         birth = Bride();
         return true;
     });
@@ -288,7 +288,7 @@ void MatchDialogTest::everyFieldIsNamed() {
     const PresentMoment now = testing::Moment(2026, 12, 13, 10, 0);
     ScriptedPrompter prompter;
     ScriptedPrintDialogs printDialogs;
-    CMatchDlg dialog(Groom(now), now, prompter, printDialogs);
+    MatchDialog dialog(Groom(now), now, prompter, printDialogs);
     QVERIFY(!dialog.table()->accessibleName().isEmpty());
     QVERIFY(!dialog.notes()->accessibleName().isEmpty());
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) QVERIFY(!button->text().isEmpty());
@@ -301,7 +301,7 @@ void MatchDialogTest::enterPressesTheFocusedButton() {
     ScriptedPrompter prompter;
     ScriptedPrintDialogs printDialogs;
     int typed = 0;
-    CMatchDlg dialog(Groom(now), now, prompter, printDialogs, [&typed](BirthData&) {
+    MatchDialog dialog(Groom(now), now, prompter, printDialogs, [&typed](BirthData&) {
         ++typed;
         return false;
     });
@@ -326,9 +326,9 @@ void MatchDialogTest::commandFromTheToolsMenuTypedKeyByKey() {
     testing::SettingsFolder folder;
     SettingsStore store{folder.ConfigFile()};
     ScriptedPrompter prompter;
-    CVNTDoc doc{store, prompter, testing::FixedNow()};
+    ChartDocument doc{store, prompter, testing::FixedNow()};
     ProgramWindow window{doc, prompter};
-    CMainFrame& frame = window.frame();
+    MainFrame& frame = window.frame();
     QVERIFY(doc.OpenStartupFile(testing::WriteKestrel(folder.Path())));
     frame.resize(1024, 768);
     frame.show();
@@ -336,7 +336,7 @@ void MatchDialogTest::commandFromTheToolsMenuTypedKeyByKey() {
 
     bool typed = false;
     bool checked = false;
-    WhenModal<CMatchDlg>([&](CMatchDlg* dialog) {
+    WhenModal<MatchDialog>([&](MatchDialog* dialog) {
         // The chart data dialog: the name and the day, hour and minute typed
         // as a person types them (the day field moves on to the hour, the
         // hour to the minute); the month and year stay the new chart's.

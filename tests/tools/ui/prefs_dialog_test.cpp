@@ -27,13 +27,13 @@ class PrefsDialogTest : public QObject {
 
 private:
     template <typename T>
-    static T* Child(CPrefsDlg& dialog, const char* name) {
+    static T* Child(PreferencesDialog& dialog, const char* name) {
         T* child = dialog.findChild<T*>(QLatin1String(name));
         if (child == nullptr) qFatal("no control %s", name);
         return child;
     }
-    static QString CustomText(CPrefsDlg& dialog) { return Child<QLineEdit>(dialog, "custom")->text(); }
-    static void SetCustom(CPrefsDlg& dialog, const QString& text) {
+    static QString CustomText(PreferencesDialog& dialog) { return Child<QLineEdit>(dialog, "custom")->text(); }
+    static void SetCustom(PreferencesDialog& dialog, const QString& text) {
         QLineEdit* custom = Child<QLineEdit>(dialog, "custom");
         custom->clear();
         QTest::keyClicks(custom, text);
@@ -50,7 +50,7 @@ private slots:
         given.iyerDivisionals = true;
         given.node7thAspect = false;
         ScriptedPrompter prompter;
-        CPrefsDlg dialog(given, prompter);
+        PreferencesDialog dialog(given, prompter);
         QVERIFY(Child<QRadioButton>(dialog, "ayanamsha1")->isChecked());
         QCOMPARE(CustomText(dialog), QStringLiteral("23:51"));
         QCOMPARE(Child<QLineEdit>(dialog, "custom")->maxLength(), 5);
@@ -95,7 +95,7 @@ private slots:
         ScriptedPrompter prompter;
         PreferencesValues given;
         given.ayanamshaOffset = 3600;
-        CPrefsDlg dialog(given, prompter);
+        PreferencesDialog dialog(given, prompter);
         Child<QRadioButton>(dialog, kind.toLatin1().constData())->click();
         SetCustom(dialog, typed);
         dialog.accept();
@@ -125,23 +125,23 @@ private slots:
         for (const auto& [code, name] : years) {
             PreferencesValues given;
             given.dashaYear = code;
-            CPrefsDlg shown(given, prompter);
+            PreferencesDialog shown(given, prompter);
             QVERIFY2(Child<QRadioButton>(shown, name)->isChecked(), name);
-            CPrefsDlg chosen(PreferencesValues{}, prompter);
+            PreferencesDialog chosen(PreferencesValues{}, prompter);
             Child<QRadioButton>(chosen, name)->click();
             chosen.accept();
             QCOMPARE(chosen.values().dashaYear, code);
         }
         PreferencesValues given;
         given.dashaYear = kDashaYearSidereal;
-        CPrefsDlg dialog(given, prompter);
+        PreferencesDialog dialog(given, prompter);
         QCOMPARE(Child<QRadioButton>(dialog, "year365256363")->text(), QStringLiteral("365.256363 Day Year"));
     }
 
     void okTakesEveryFieldAndTheSettingsFollowInOrder() {
         ScriptedPrompter prompter;
         prompter.colors = {RgbColor{1, 2, 3}};
-        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        PreferencesDialog dialog(PreferencesValues{}, prompter);
         Child<QRadioButton>(dialog, "ayanamsha3")->click();
         Child<QRadioButton>(dialog, "meanNode")->click();
         Child<QRadioButton>(dialog, "year360")->click();
@@ -172,7 +172,7 @@ private slots:
     // the focus, and shown again for the value given.
     void ephemerisIsChosenKeyByKey() {
         ScriptedPrompter prompter;
-        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        PreferencesDialog dialog(PreferencesValues{}, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         auto* ephemeris = Child<QComboBox>(dialog, "ephemeris");
         QCOMPARE(ephemeris->accessibleName(), QStringLiteral("Ephemeris"));
@@ -186,7 +186,7 @@ private slots:
 
         PreferencesValues precise;
         precise.ephemeris = 1;
-        CPrefsDlg again(precise, prompter);
+        PreferencesDialog again(precise, prompter);
         QVERIFY(testing::ShowForTyping(again));
         auto* shown = Child<QComboBox>(again, "ephemeris");
         QCOMPARE(shown->currentIndex(), 1);
@@ -200,7 +200,7 @@ private slots:
     // the library's ones usable with the precise ephemeris alone.
     void ayanamshaListFollowsTheButtonsAndTheEphemeris() {
         ScriptedPrompter prompter;
-        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        PreferencesDialog dialog(PreferencesValues{}, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         auto* list = Child<QComboBox>(dialog, "ayanamshaList");
         QCOMPARE(list->accessibleName(), QStringLiteral("Ayanamsha list"));
@@ -229,7 +229,7 @@ private slots:
 
         // Shown again for the stored name; back to the classic ephemeris it is
         // refused, never replaced.
-        CPrefsDlg again(v, prompter);
+        PreferencesDialog again(v, prompter);
         QVERIFY(testing::ShowForTyping(again));
         QCOMPARE(Child<QComboBox>(again, "ayanamshaList")->currentText(), QStringLiteral("True Citra"));
         Child<QComboBox>(again, "ephemeris")->setFocus(Qt::TabFocusReason);
@@ -255,7 +255,7 @@ private slots:
         given.userAyanamshaEpoch = 2415020.0;  // 1899 Dec 31, 12h
         given.userAyanamshaDegrees = 22.46;
         ScriptedPrompter prompter;
-        CPrefsDlg dialog(given, prompter);
+        PreferencesDialog dialog(given, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         QVERIFY(Child<QWidget>(dialog, "userAyanamsha")->isEnabled());
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(dialog.values().userAyanamshaDegrees, 23.0 + 10.0 / 60.0 + 5.0 / 3600.0);
 
         // A new epoch date is its 0h; an emptied field is refused by its name.
-        CPrefsDlg again(given, prompter);
+        PreferencesDialog again(given, prompter);
         QVERIFY(testing::ShowForTyping(again));
         testing::ClearField(Child<EntryField>(again, "year"));
         testing::TypeKeys(QStringLiteral("1950"));
@@ -298,7 +298,7 @@ private slots:
     void cancelledColourChooserAndCancelledDialogChangeNothing() {
         ScriptedPrompter prompter;
         prompter.colors = {std::nullopt, RgbColor{9, 9, 9}};
-        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        PreferencesDialog dialog(PreferencesValues{}, prompter);
         Child<QPushButton>(dialog, "strong")->click();  // chooser cancelled
         Child<QPushButton>(dialog, "weak")->click();    // a colour chosen ...
         dialog.reject();                                // ... then the dialog cancelled
@@ -318,7 +318,7 @@ private slots:
         given.node7thAspect = false;
         given.combustColor = Rgb{7, 7, 7};
         prompter.colors = {RgbColor{8, 8, 8}};
-        CPrefsDlg dialog(given, prompter);
+        PreferencesDialog dialog(given, prompter);
         // Changes made in the dialog before "SA Defaults" stay too.
         Child<QRadioButton>(dialog, "english")->click();
         Child<QPushButton>(dialog, "weak")->click();
@@ -345,7 +345,7 @@ private slots:
         const QByteArray dir = qgetenv("VANTARO_TOOLS_PICTURES");
         if (dir.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
         ScriptedPrompter prompter;
-        CPrefsDlg dialog(PreferencesValues{}, prompter);
+        PreferencesDialog dialog(PreferencesValues{}, prompter);
         dialog.show();
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog.png"));
         // The precise ephemeris with the user-defined ayanamsha's fields in use.
@@ -354,7 +354,7 @@ private slots:
         user.ayanamshaName = "user";
         user.userAyanamshaEpoch = 2415020.0;
         user.userAyanamshaDegrees = 22.46;
-        CPrefsDlg precise(user, prompter);
+        PreferencesDialog precise(user, prompter);
         precise.show();
         QVERIFY(precise.width() <= 1024 && precise.height() <= 768);
         QVERIFY(precise.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog_user.png"));

@@ -109,13 +109,13 @@ void ToolsDialogsTest::ephemerisDateRules() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
     std::unique_ptr<QDialog> dialog;
-    CDateFields* fields = nullptr;
+    DateFields* fields = nullptr;
     if (graphical) {
-        auto* ge = new Cgephem(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
+        auto* ge = new GraphicalEphemerisDialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
         fields = ge->dateFields();
         dialog.reset(ge);
     } else {
-        auto* ephem = new CEphemDlg(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
+        auto* ephem = new EphemerisDialog(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
         fields = ephem->dateFields();
         dialog.reset(ephem);
     }
@@ -130,7 +130,7 @@ void ToolsDialogsTest::ephemerisDateRules() {
     QMetaObject::invokeMethod(dialog.get(), "go");
     if (!message.isEmpty()) {
         QCOMPARE(prompts.messages, QStringList{message});
-        if (!graphical) QVERIFY(static_cast<CEphemDlg*>(dialog.get())->listText().isEmpty());
+        if (!graphical) QVERIFY(static_cast<EphemerisDialog*>(dialog.get())->listText().isEmpty());
         QWidget* refused = year.isEmpty() ? fields->yearField() : fields->dayField();
         QCOMPARE(QApplication::focusWidget(), refused);
         return;
@@ -146,9 +146,9 @@ void ToolsDialogsTest::ephemerisDateRules() {
 void ToolsDialogsTest::everyFieldIsNamed() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    CEphemDlg ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
+    EphemerisDialog ephem(Delhi(), ChartSettings{}, {1, 1, 2026}, prompts, print);
     QCOMPARE(testing::UnnamedFields(ephem), QStringList{});
-    Cgephem ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
+    GraphicalEphemerisDialog ge(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
     QCOMPARE(testing::UnnamedFields(ge), QStringList{});
     QCOMPARE(ephem.dateFields()->yearField()->accessibleName(), QStringLiteral("Year"));
 }
@@ -156,7 +156,7 @@ void ToolsDialogsTest::everyFieldIsNamed() {
 void ToolsDialogsTest::ephemerisListAndPrint() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    CEphemDlg dialog(Delhi(), ChartSettings{}, {3, 1, 2026}, prompts, print);
+    EphemerisDialog dialog(Delhi(), ChartSettings{}, {3, 1, 2026}, prompts, print);
     // Print with an empty list does nothing.
     dialog.print();
     QCOMPARE(print.printerRequests, 0);
@@ -186,7 +186,7 @@ void ToolsDialogsTest::ephemerisListAndPrint() {
 void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
+    GraphicalEphemerisDialog dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
     dialog.show();
     (void)dialog.plotImage();
     (void)dialog.plotImage();
@@ -219,7 +219,7 @@ void ToolsDialogsTest::graphicalEphemerisKeepsItsTracks() {
 void ToolsDialogsTest::graphicalEphemerisColoursAndSave() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    Cgephem dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
+    GraphicalEphemerisDialog dialog(NatalChart(), DefaultGeColors(), {1, 1, 2026}, prompts, print);
     prompts.colors = {RgbColor{1, 2, 3}, std::nullopt};
     dialog.chooseColor(kMars);
     QCOMPARE(dialog.colors()[kMars], (Rgb{1, 2, 3}));
@@ -252,7 +252,7 @@ void ToolsDialogsTest::muhurtaSliders() {
     ScriptedPrintDialogs print;
     ChartDisplay display;
     display.colorCharts = true;
-    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, display, MuhurtaMoment{1900, 1, 31, 10, 30, 0}, prompts);
+    MuhurtaDialog dialog(Delhi(), ChartSettings{}, 1, display, MuhurtaMoment{1900, 1, 31, 10, 30, 0}, prompts);
     dialog.slider(MuhurtaField::kMonth)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(dialog.moment().month, 2);
     QCOMPARE(dialog.moment().day, 28);
@@ -282,7 +282,7 @@ void ToolsDialogsTest::muhurtaSliders() {
 void ToolsDialogsTest::muhurtaByKeyboard() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 1, ChartDisplay{}, MuhurtaMoment{2000, 1, 31, 10, 30, 0}, prompts);
+    MuhurtaDialog dialog(Delhi(), ChartSettings{}, 1, ChartDisplay{}, MuhurtaMoment{2000, 1, 31, 10, 30, 0}, prompts);
     QVERIFY(testing::ShowForTyping(dialog));
     QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
     for (QSlider* slider : dialog.findChildren<QSlider*>()) QVERIFY(!slider->accessibleName().isEmpty());
@@ -298,7 +298,7 @@ void ToolsDialogsTest::muhurtaByKeyboard() {
 void ToolsDialogsTest::muhurtaSaveChart() {
     ScriptedPrompter prompts;
     ScriptedPrintDialogs print;
-    CMuhurtDlg dialog(Delhi(), ChartSettings{}, 2, ChartDisplay{}, MuhurtaMoment{2026, 12, 13, 4, 5, 6}, prompts);
+    MuhurtaDialog dialog(Delhi(), ChartSettings{}, 2, ChartDisplay{}, MuhurtaMoment{2026, 12, 13, 4, 5, 6}, prompts);
     QTemporaryDir dir;
     prompts.files = {{dir.filePath(QStringLiteral("Election"))}};
     dialog.findChild<QPushButton*>(QStringLiteral("saveChart"))->click();

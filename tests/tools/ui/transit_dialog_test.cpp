@@ -58,7 +58,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(QString, shown);
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, pm ? 13 * 3600 : 3600}, hourMode24, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, pm ? 13 * 3600 : 3600}, hourMode24, FixedClock, prompts);
         QCOMPARE(dialog.pmBox()->isChecked(), pm);
         Type(dialog.hourField(), typed);
         QCOMPARE(dialog.moment().secondsOfDay / 3600, hour);
@@ -68,7 +68,7 @@ private slots:
 
     void pmAndTwentyFourHourBoxes() {
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 3 * 3600}, false, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 3 * 3600}, false, FixedClock, prompts);
         QVERIFY(dialog.pmBox()->isEnabled());
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("3"));
         dialog.pmBox()->click();  // 3 becomes 15
@@ -94,7 +94,7 @@ private slots:
     // are held to 59: never carried into the next hour.
     void minutesAndSecondsAreHeldOnOk() {
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
         dialog.minuteField()->selectAll();
         QTest::keyClicks(dialog.minuteField(), "75");
         dialog.secondField()->selectAll();
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, message);
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 10 * 3600}, true, FixedClock, prompts);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         auto* start = dialog.findChild<EntryField*>(field);
@@ -175,7 +175,7 @@ private slots:
 
     void nowFillsThePresentMomentToTheSecond() {
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         dialog.findChild<QPushButton*>(QStringLiteral("now"))->click();
         dialog.accept();
         const ClockMoment m = dialog.moment();
@@ -190,7 +190,7 @@ private slots:
     // Midnight in 12-hour form shows 12, and minutes and seconds two digits.
     void midnightShowsTwelve() {
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         QCOMPARE(dialog.hourField()->text(), QStringLiteral("12"));
         QVERIFY(!dialog.pmBox()->isChecked());
         QCOMPARE(dialog.minuteField()->text(), QStringLiteral("00"));
@@ -201,7 +201,7 @@ private slots:
     // transit chart that vantaro-cli transit --at gives for that moment.
     void transitChartEqualsTheCommandsForTheMoment() {
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 0}, false, FixedClock, prompts);
         dialog.dateFields()->setDate(CivilDate{3, 21, 1999});
         Type(dialog.hourField(), "7");
         dialog.pmBox()->click();
@@ -224,7 +224,7 @@ private slots:
         const QByteArray dir = qgetenv("VANTARO_TOOLS_PICTURES");
         if (dir.isEmpty()) QSKIP("VANTARO_TOOLS_PICTURES not set");
         testing::ScriptedPrompter prompts;
-        CTransitDlg dialog(ClockMoment{kDay, 21 * 3600 + 5 * 60 + 7}, false, FixedClock, prompts);
+        TransitDialog dialog(ClockMoment{kDay, 21 * 3600 + 5 * 60 + 7}, false, FixedClock, prompts);
         dialog.show();
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/transit_dialog.png"));
     }

@@ -41,19 +41,21 @@ TripleTransitContext Context() {
 }
 
 // Chooses the lists' entries by their texts.
-void Choose(CTTTDlg& dialog, const char* interval, const char* span) {
+void Choose(TripleTransitDialog& dialog, const char* interval, const char* span) {
     dialog.intervalList()->setCurrentText(QLatin1String(interval));
     dialog.spanList()->setCurrentText(QLatin1String(span));
 }
 
-bool RunScan(CTTTDlg& dialog, int timeoutMs = 60000) {
-    QSignalSpy finished(&dialog, &CTTTDlg::scanFinished);
+bool RunScan(TripleTransitDialog& dialog, int timeoutMs = 60000) {
+    QSignalSpy finished(&dialog, &TripleTransitDialog::scanFinished);
     dialog.goButton()->click();
     if (!finished.wait(timeoutMs)) return false;
     return finished.front().front().toBool();
 }
 
-QPushButton* Button(CTTTDlg& dialog, const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
+QPushButton* Button(TripleTransitDialog& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
 
 }  // namespace
 
@@ -67,7 +69,7 @@ private slots:
     void startDateTypedKeyByKey() {
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         QVERIFY(testing::ShowForTyping(dialog));
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         testing::ClearField(dialog.dateFields()->yearField());
@@ -86,7 +88,7 @@ private slots:
     void opensOnToday() {
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         QCOMPARE(dialog.dateFields()->date().year, 2026);
         QCOMPARE(dialog.dateFields()->date().month, 12);
         QCOMPARE(dialog.dateFields()->date().day, 12);
@@ -117,7 +119,7 @@ private slots:
         QFETCH(QString, span);
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         const QDate date = QDate::fromString(start, Qt::ISODate);
         dialog.dateFields()->setDate(CivilDate{date.month(), date.day(), date.year()});
         Choose(dialog, interval.toLatin1().constData(), span.toLatin1().constData());
@@ -141,13 +143,13 @@ private slots:
     void stopEndsTheScanAtOnce() {
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         Choose(dialog, "Daily", "Week");
         QVERIFY(RunScan(dialog));
         QVERIFY(dialog.hasResults());
 
         Choose(dialog, "Minute", "Year");
-        QSignalSpy finished(&dialog, &CTTTDlg::scanFinished);
+        QSignalSpy finished(&dialog, &TripleTransitDialog::scanFinished);
         dialog.goButton()->click();
         QVERIFY(dialog.isScanning());
         QVERIFY(!dialog.hasResults());  // the old faces went at once
@@ -180,7 +182,7 @@ private slots:
     void closingDuringAScanStopsAndWaits() {
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        auto* dialog = new CTTTDlg(Context(), prompter, print);
+        auto* dialog = new TripleTransitDialog(Context(), prompter, print);
         dialog->show();
         Choose(*dialog, "Minute", "Year");
         dialog->goButton()->click();
@@ -200,7 +202,7 @@ private slots:
     void resultsKeepTheirStartDate() {
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         dialog.dateFields()->setDate(CivilDate{3, 1, 2026});
         Choose(dialog, "Daily", "Week");
         QVERIFY(RunScan(dialog));
@@ -214,7 +216,7 @@ private slots:
         QTemporaryDir dir;
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         Choose(dialog, "Daily", "Year");
         QVERIFY(RunScan(dialog));
 
@@ -268,7 +270,7 @@ private slots:
         const QString dir = QString::fromLocal8Bit(dirName);
         ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(Context(), prompter, print);
+        TripleTransitDialog dialog(Context(), prompter, print);
         dialog.show();
         QVERIFY(dialog.grab().save(dir + "/ttt_dialog_open.png"));
         dialog.dateFields()->setDate(CivilDate{1, 31, 2024});

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         context.now = testing::CliNow();
         testing::ScriptedPrompter prompter;
         testing::ScriptedPrintDialogs print;
-        CTTTDlg dialog(context, prompter, print);
+        TripleTransitDialog dialog(context, prompter, print);
         dialog.show();
         dialog.dateFields()->setDate(CivilDate{1, 1, 2026});
         dialog.intervalList()->setCurrentText(QStringLiteral("Minute"));
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
             if (ms > 50.0) ++longFrames;
             sinceTick.restart();
         });
-        QSignalSpy finished(&dialog, &CTTTDlg::scanFinished);
+        QSignalSpy finished(&dialog, &TripleTransitDialog::scanFinished);
         QElapsedTimer scan;
         scan.start();
         sinceTick.start();
