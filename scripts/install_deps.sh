@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format ccache
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev zlib1g-dev
+  libcli11-dev nlohmann-json3-dev zlib1g-dev libsqlite3-dev
   libswe-dev swe-standard-data
   qt6-base-dev qt6-svg-dev libgif-dev
   fonts-dejavu-core fonts-liberation
