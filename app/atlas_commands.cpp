@@ -1,10 +1,7 @@
 #include "app/atlas_commands.h"
 
-#include "app/commands.h"
-#include "app/main_frame.h"
 #include "atlas/chart_data_values.h"
 #include "atlas/tz/present_moment.h"
-#include "atlas/ui/atlas_type_dialog.h"
 #include "atlas/ui/chart_data_dialog.h"
 #include "atlas/ui/default_location_dialog.h"
 #include "atlas/ui/place_lookup.h"
@@ -144,24 +141,6 @@ std::string DefaultLocationFromSystemZone(ChartDocument& doc, const std::string&
         doc.AdoptDefaultLocation(location, found.zoneId);
     }
     return SystemZoneMessage(found, what, command);
-}
-
-void InstallAtlasCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter) {
-    namespace c = command;
-    MainFrame* window = &frame;
-    frame.SetHandler(c::kChartData, [&doc] { doc.EditChartData(); });
-
-    frame.SetHandler(c::kDefaultLocation,
-                     [window, &prompter, &doc] { EditDocumentDefaultLocation(window, prompter, doc); });
-
-    frame.SetHandler(c::kSelectAtlas, [window, &prompter, &doc] {
-        AtlasSelection selection;
-        selection.useWorldAtlas = doc.Settings().useAcsAtlas;
-        selection.worldAtlasFolder = doc.Settings().acsPath;
-        if (SelectAtlasType(window, selection, prompter)) {
-            doc.ApplyAtlasSelection(selection.useWorldAtlas, selection.worldAtlasFolder);
-        }
-    });
 }
 
 }  // namespace vantaro

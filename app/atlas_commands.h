@@ -1,8 +1,8 @@
 #pragma once
 
-// The birth-data and place commands of the main window: the chart data
-// dialog (for the document's Chart Data and New), Default Location and
-// Select Atlas, with the program's atlas files and the world atlas.
+// The birth-data and place dialogs of the main window: the chart data
+// dialog (for the document's Chart Data and New) and Default Location, with
+// the program's atlas files and the world atlas.
 
 #include <string>
 
@@ -13,7 +13,6 @@ class QWidget;
 
 namespace vantaro {
 
-class MainFrame;
 class ChartDocument;
 struct ChartDataValues;
 
@@ -50,7 +49,5 @@ bool EditToolLocation(QWidget* parent, Prompter& prompter, const ChartDocument& 
 // says so, or that asks the user to set one when the zone names no place.
 std::string DefaultLocationFromSystemZone(ChartDocument& doc, const std::string& zoneId,
                                           const std::string& placeListPath = {});
-
-void InstallAtlasCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter);
 
 }  // namespace vantaro

@@ -1,12 +1,16 @@
 #pragma once
 
-// Every command of the main program: its number, menu text, status-bar
-// prompt and keys.  Menus, the toolbar, the context menus and the tests
-// share the one action built for each.
+// The numbers of the main window's commands and the shape of one command's
+// row: number, menu text, status-bar prompt, keys, icon, the menus it sits
+// in, its radio group and its handler, declared together.  The rows
+// themselves are in app/main_commands.cpp; menus, toolbar, context menus and
+// keys share the one action built for each row.
 
-#include <vector>
-
-#include "base/ui/command_row.h"
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
 
 namespace vantaro {
 
@@ -16,10 +20,9 @@ inline constexpr int kOpen = 57601;
 inline constexpr int kSave = 57603;
 inline constexpr int kSaveAs = 57604;
 inline constexpr int kPrintSetup = 57606;
-inline constexpr int kPrintDirect = 57607;
 inline constexpr int kPrintPreview = 57609;
 inline constexpr int kSend = 57612;
-inline constexpr int kRecentFirst = 57616;
+inline constexpr int kRecentFirst = 57616;  // the recent chart files, kRecentFileCount of them
 inline constexpr int kExit = 57665;
 inline constexpr int kAbout = 57664;
 inline constexpr int kUndo = 57643;
@@ -88,8 +91,63 @@ inline constexpr int kNextPane = 0xE150;
 inline constexpr int kPreviousPane = 0xE151;
 }  // namespace command
 
-// The whole table, in menu order within each menu.
-const std::vector<CommandInfo>& CommandTable();
-const CommandInfo* FindCommand(int id);
+// The menus of the main window: the menu bar's, their submenus, and the
+// context menus of the main view, the chart pane and the dasha pane.
+enum class MenuPlace {
+    kNone,
+    kFile,
+    kImport,
+    kExport,
+    kBatchFiles,
+    kEdit,
+    kView,
+    kChart,
+    kAspects,
+    kSaAnalysis,
+    kDivisionalCharts,
+    kDashas,
+    kDashaSystem,
+    kTools,
+    kHelp,
+    kMainViewMenu,
+    kMainViewAspects,
+    kMainViewSaAnalysis,
+    kChartPaneMenu,
+    kDashaPaneMenu,
+    kDashaPaneSystem,
+};
+
+// One place of a command: its menu, and whether a separator comes before it
+// there.  Within a menu the items follow the order of the rows.
+struct MenuSlot {
+    MenuPlace menu = MenuPlace::kNone;
+    bool separatorBefore = false;
+};
+
+inline constexpr MenuSlot In(MenuPlace menu) { return MenuSlot{menu, false}; }
+inline constexpr MenuSlot AfterSeparator(MenuPlace menu) { return MenuSlot{menu, true}; }
+
+// The commands of which exactly one carries the mark.
+enum class RadioGroup { kNone, kPage, kDivisional, kDashaList, kDashaSystem, kChartStyle };
+
+// A toolbar picture: the desktop theme's icon, else the style's own.
+struct CommandIcon {
+    const char* theme = nullptr;  // none: no picture
+    int standard = 0;             // a QStyle::StandardPixmap
+};
+
+// One command of the main window, declared in one statement.
+struct MainCommand {
+    int id = 0;
+    QString text;       // menu text with its mnemonic
+    QString statusTip;  // the status-bar prompt; after a line break, the tooltip
+    QList<QKeySequence> keys;
+    CommandIcon icon;
+    std::array<MenuSlot, 2> menus{};  // at most two places: a menu and a context menu
+    RadioGroup group = RadioGroup::kNone;
+    bool checkable = false;         // a check mark of its own (radio rows carry one anyway)
+    std::function<bool()> checked;  // the mark from the document; empty: the action keeps its own
+    std::function<void()> handler;
+};
 
 }  // namespace vantaro

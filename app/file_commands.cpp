@@ -10,9 +10,6 @@
 #include <span>
 #include <sstream>
 
-#include "app/chart_panes.h"
-#include "app/commands.h"
-#include "app/main_frame.h"
 #include "app/window_image.h"
 #include "base/file_access.h"
 #include "base/ui/print_file_name.h"
@@ -28,8 +25,6 @@
 namespace vantaro {
 namespace {
 
-namespace c = command;
-
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString Messages(const FileStatus& status) { return QString::fromStdString(status.Text()); }
@@ -43,8 +38,10 @@ QString FileNameOf(const QString& title) {
     return name;
 }
 
+}  // namespace
+
 // What the commands keep from one use to the next, for the run of the program.
-struct CommandState {
+struct FileCommands::CommandState {
     BatchFolders batch;
     QString exportFolder;  // the folder of the last export
     PrintFormChoice form;
@@ -73,34 +70,10 @@ struct CommandState {
     }
 };
 
-class FileCommands {
-public:
-    FileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services)
-        : frame_(frame),
-          doc_(doc),
-          prompter_(prompter),
-          services_(services),
-          state_(std::make_shared<CommandState>()) {}
+FileCommands::FileCommands(ChartDocument& doc, Prompter& prompter, FileCommandServices& services)
+    : doc_(doc), prompter_(prompter), services_(services), state_(std::make_unique<CommandState>()) {}
 
-    void ImportTilvara();
-    void ImportQuick();
-    void ImportHandheld();
-    void ExportText();
-    void ExportCsv();
-    void ExportQuick();
-    void BatchConvert();
-    void SaveImage(const QImage& image);
-    void Print(bool chooseForm);
-    void Preview();
-    void PrintSetup();
-
-private:
-    MainFrame& frame_;
-    ChartDocument& doc_;
-    Prompter& prompter_;
-    FileCommandServices& services_;
-    std::shared_ptr<CommandState> state_;
-};
+FileCommands::~FileCommands() = default;
 
 void FileCommands::ImportTilvara() {
     FileChoice choice;
@@ -246,8 +219,6 @@ void FileCommands::Preview() {
 
 void FileCommands::PrintSetup() { services_.ShowPrintSetup(state_->Printer(doc_.Title())); }
 
-}  // namespace
-
 QString ResolveExportPath(const QString& name, const QString& lastFolder) {
     const QString expanded = name.startsWith(QStringLiteral("~/")) ? QDir::home().filePath(name.mid(2)) : name;
     if (QFileInfo(expanded).isAbsolute()) return QDir::cleanPath(expanded);
@@ -278,35 +249,6 @@ bool PaintFormPages(QPrinter& printer, const ReportDocument& doc, const PrintFor
     if (!painter.begin(&printer)) return false;
     DrawFormOnPaper(painter, printer.resolution(), doc, choice.form, choice.includeNotes);
     return painter.end();
-}
-
-void InstallFileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services) {
-    auto commands = std::make_shared<FileCommands>(frame, doc, prompter, services);
-    auto on = [&frame, commands](int id, void (FileCommands::*method)()) {
-        frame.SetHandler(id, [commands, method] { ((*commands).*method)(); });
-    };
-    on(c::kImportTilvara, &FileCommands::ImportTilvara);
-    on(c::kImportQuick, &FileCommands::ImportQuick);
-    on(c::kImportRoventa, &FileCommands::ImportHandheld);
-    on(c::kExportText, &FileCommands::ExportText);
-    on(c::kExportCsv, &FileCommands::ExportCsv);
-    on(c::kExportQuick, &FileCommands::ExportQuick);
-    on(c::kBatchConvert, &FileCommands::BatchConvert);
-    on(c::kPrintPreview, &FileCommands::Preview);
-    on(c::kPrintSetup, &FileCommands::PrintSetup);
-    frame.SetHandler(c::kPrint, [commands] { commands->Print(true); });
-    frame.SetHandler(c::kPrintDirect, [commands] { commands->Print(false); });
-
-    // Window images: the pane as it is painted, to the clipboard or a file.
-    MainFrame* f = &frame;
-    auto images = [f, commands](int copyId, int saveId, std::function<QImage()> picture) {
-        f->SetHandler(copyId, [picture] { WindowImage(picture()).ToClipboard(); });
-        f->SetHandler(saveId, [commands, picture] { commands->SaveImage(picture()); });
-    };
-    images(c::kViewCopy, c::kViewSaveBitmap, [f] { return f->MainView()->Picture(); });
-    images(c::kPaneCopy, c::kPaneSaveBitmap, [f] { return f->SmallView()->Picture(); });
-    images(c::kDashaCopy, c::kDashaSaveBitmap, [f] { return f->DashaView()->Picture(); });
-    images(c::kCopyWholeWindow, c::kSaveWholeWindow, [f] { return f->WholeWindowPicture(); });
 }
 
 }  // namespace vantaro

@@ -9,22 +9,47 @@
 // document.
 
 #include <QString>
+#include <memory>
 
 #include "app/file_services.h"
 #include "base/file_access.h"
 #include "base/prompter.h"
 
+class QImage;
 class QPrinter;
 
 namespace vantaro {
 
-class MainFrame;
 class ChartDocument;
 struct ReportDocument;
 
-// Gives the commands their handlers (which enables them).  `prompter` and
-// `services` must outlive the frame.
-void InstallFileCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, FileCommandServices& services);
+class FileCommands {
+public:
+    // `doc`, `prompter` and `services` must outlive the commands.
+    FileCommands(ChartDocument& doc, Prompter& prompter, FileCommandServices& services);
+    ~FileCommands();
+
+    void ImportTilvara();
+    void ImportQuick();
+    void ImportHandheld();
+    void ExportText();
+    void ExportCsv();
+    void ExportQuick();
+    void BatchConvert();
+    // Asks for a file and writes the picture of a pane or the window to it.
+    void SaveImage(const QImage& image);
+    // `chooseForm`: Select Form first.
+    void Print(bool chooseForm);
+    void Preview();
+    void PrintSetup();
+
+private:
+    struct CommandState;
+    ChartDocument& doc_;
+    Prompter& prompter_;
+    FileCommandServices& services_;
+    std::unique_ptr<CommandState> state_;
+};
 
 // Paints one form page on `printer`, at true twips from the paper's corner.
 // A printer that prints to a PDF file gets the file written whole through

@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -23,10 +24,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/chart_notes.h"
 #include "app/chart_panes.h"
 #include "app/commands.h"
+#include "app/file_commands.h"
+#include "app/qt_file_services.h"
+#include "app/tool_commands.h"
 #include "base/ui/help_window.h"
 #include "base/ui/licence_note.h"
 #include "base/ui/prompt_text.h"
@@ -36,6 +41,7 @@
 #include "document/chart_files.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
+#include "tools/ui/print_dialogs.h"
 
 #ifndef VANTARO_BUILD_NUMBER
 #define VANTARO_BUILD_NUMBER 0
@@ -52,25 +58,38 @@ namespace {
 
 namespace c = command;
 
-constexpr int kViewCommands[] = {
-    c::kChartView,         c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-    c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart,       c::kStrengthPage,      c::kKpPage,  c::kYogasPage};
-
 bool IsChartFile(const QUrl& url) {
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".vto"), Qt::CaseInsensitive);
 }
 
 }  // namespace
 
-MainFrame::MainFrame(ChartDocument& doc, Prompter& prompter, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), prompter_(prompter) {
+MainFrame::MainFrame(ChartDocument& doc, Prompter& prompter, FileCommandServices* fileServices,
+                     PrintDialogs* printDialogs)
+    : doc_(doc), prompter_(prompter) {
     InitWindowResources();
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
+    if (fileServices == nullptr) {
+        ownFileServices_ = std::make_unique<QtFileServices>(this, prompter);
+        fileServices = ownFileServices_.get();
+    }
+    if (printDialogs == nullptr) {
+        ownPrintDialogs_ = std::make_unique<QtPrintDialogs>();
+        printDialogs = ownPrintDialogs_.get();
+    }
+    files_ = std::make_unique<FileCommands>(doc, prompter, *fileServices);
+    tools_ = std::make_unique<ToolCommands>(this, doc, prompter, *printDialogs);
+    rows_ = CommandRows();
     BuildActions();
     BuildPanes();
     BuildMenus();
     BuildToolBar();
+    // A command without a handler would stay greyed out for good: a fault
+    // of the window's assembly, stopped before the window opens.
+    if (const QList<int> missing = CommandsWithoutHandler(); !missing.isEmpty()) {
+        qFatal("%d commands have no handler, the first is %d", static_cast<int>(missing.size()), missing.first());
+    }
     statusBar()->showMessage(QStringLiteral("Ready"));
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty()) statusBar()->showMessage(QStringLiteral("Ready"));
@@ -93,40 +112,30 @@ MainFrame::~MainFrame() {
 
 // ---- actions ------------------------------------------------------------------------------------------
 
-QAction* MainFrame::Make(int id) {
-    const CommandInfo* info = FindCommand(id);
-    auto* action = new QAction(info->text, this);
-    action->setData(id);
-    const qsizetype tip = info->statusTip.indexOf(QLatin1Char('\n'));
-    action->setStatusTip(tip < 0 ? info->statusTip : info->statusTip.left(tip));
-    if (tip >= 0) action->setToolTip(info->statusTip.mid(tip + 1));
-    if (!info->keys.isEmpty()) action->setShortcuts(info->keys);
-    action->setCheckable(info->checkable);
-    action->setEnabled(false);
+QAction* MainFrame::Make(const MainCommand& row) {
+    auto* action = new QAction(row.text, this);
+    action->setData(row.id);
+    const qsizetype tip = row.statusTip.indexOf(QLatin1Char('\n'));
+    action->setStatusTip(tip < 0 ? row.statusTip : row.statusTip.left(tip));
+    if (tip >= 0) action->setToolTip(row.statusTip.mid(tip + 1));
+    if (!row.keys.isEmpty()) action->setShortcuts(row.keys);
+    action->setCheckable(row.checkable || row.group != RadioGroup::kNone);
+    if (row.icon.theme != nullptr) {
+        action->setIcon(
+            QIcon::fromTheme(QString::fromLatin1(row.icon.theme),
+                             style()->standardIcon(static_cast<QStyle::StandardPixmap>(row.icon.standard))));
+    }
+    action->setEnabled(static_cast<bool>(row.handler));
     addAction(action);  // the keys work whichever pane has the focus
-    actions_.insert(id, action);
-    if (info->handler) Handle(id, info->handler);
+    actions_.insert(row.id, action);
+    if (row.handler) connect(action, &QAction::triggered, this, [handler = row.handler] { handler(); });
     return action;
-}
-
-void MainFrame::Handle(int id, std::function<void()> handler) {
-    QAction* action = actions_.value(id);
-    action->setEnabled(true);
-    handled_.insert(id);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-}
-
-void MainFrame::SetHandler(int id, std::function<void()> handler) {
-    QAction* action = actions_.value(id);
-    if (action == nullptr) return;
-    disconnect(action, &QAction::triggered, this, nullptr);
-    Handle(id, std::move(handler));
 }
 
 QList<int> MainFrame::CommandsWithoutHandler() const {
     QList<int> missing;
-    for (const CommandInfo& info : CommandTable()) {
-        if (!handled_.contains(info.id)) missing.append(info.id);
+    for (const MainCommand& row : rows_) {
+        if (!row.handler) missing.append(row.id);
     }
     return missing;
 }
@@ -136,173 +145,98 @@ void MainFrame::Trigger(int id) {
 }
 
 void MainFrame::BuildActions() {
-    for (const CommandInfo& info : CommandTable()) Make(info.id);
-
-    Handle(c::kNew, [this] { doc_.NewDocument(); });
-    Handle(c::kOpen, [this] { doc_.Open(); });
-    Handle(c::kSave, [this] { doc_.Save(); });
-    Handle(c::kSaveAs, [this] { doc_.SaveAs(); });
-    Handle(c::kCurrentPrasna, [this] { doc_.CurrentPrasna(); });
-    Handle(c::kExit, [this] { close(); });
-    Handle(c::kSend, [this] { SendMail(); });
-    Handle(c::kHelpTopics, [this] { ShowHelpFor(QApplication::focusWidget()); });
-    Handle(c::kAbout, [this] { ShowAbout(); });
-    Handle(c::kSaveWindowsState, [this] { doc_.SaveWindowsState(); });
-    Handle(c::kNextPane, [this] { CyclePane(1); });
-    Handle(c::kPreviousPane, [this] { CyclePane(-1); });
-
-    for (int view : kViewCommands) Handle(view, [this, view] { doc_.SelectView(view); });
-    for (int kind = 0; kind < 23; ++kind) {
-        Handle(c::kDivisionalFirst + kind, [this, kind] { doc_.SelectDivisional(kind); });
+    std::map<RadioGroup, QActionGroup*> groups;
+    for (const MainCommand& row : rows_) {
+        QAction* action = Make(row);
+        if (row.group == RadioGroup::kNone) continue;
+        QActionGroup*& group = groups[row.group];
+        if (group == nullptr) group = new QActionGroup(this);
+        group->addAction(action);
     }
-    for (int command = c::kDashaLevel1; command <= c::kBhuktiSequence; ++command) {
-        Handle(command, [this, command] { doc_.SelectDashaLevel(command); });
-    }
-    Handle(c::kContemporary, [this] { doc_.ToggleContemporaryDashas(); });
-    for (int system = 0; system < kDashaSystemCount; ++system) {
-        Handle(c::kDashaSystemFirst + system, [this, system] { doc_.SelectDashaSystem(system); });
-    }
-    for (int style = 1; style <= 4; ++style) {
-        Handle(c::kNorth + style - 1, [this, style] { doc_.SelectChartStyle(style); });
-    }
-    Handle(c::kColorCharts, [this] { doc_.ToggleColorCharts(); });
+}
 
-    // Check marks and radio marks.
-    auto group = [this](std::initializer_list<int> ids) {
-        auto* g = new QActionGroup(this);
-        for (int id : ids) g->addAction(actions_[id]);
-    };
-    group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage});
-    group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
-    group({c::kNorth, c::kSouth, c::kEast, c::kWest});
-    auto* systems = new QActionGroup(this);
-    for (int system = 0; system < kDashaSystemCount; ++system)
-        systems->addAction(actions_[c::kDashaSystemFirst + system]);
-    auto* divisions = new QActionGroup(this);
-    for (int kind = 0; kind < 23; ++kind) {
-        QAction* a = actions_[c::kDivisionalFirst + kind];
-        divisions->addAction(a);
+namespace {
+
+// The menus of the window: title, the menu they open from (kNone: the menu
+// bar, or for an untitled one a pane's context menu), and whether a
+// separator comes before a submenu.  A submenu takes its place in its parent
+// when its first command does.
+struct MenuRow {
+    MenuPlace place;
+    const char* title;
+    MenuPlace parent;
+    bool separatorBefore;
+};
+
+constexpr MenuRow kMenus[] = {
+    {MenuPlace::kFile, "&File", MenuPlace::kNone, false},
+    {MenuPlace::kImport, "&Import", MenuPlace::kFile, true},
+    {MenuPlace::kExport, "&Export", MenuPlace::kFile, false},
+    {MenuPlace::kBatchFiles, "&Batch Files", MenuPlace::kFile, false},
+    {MenuPlace::kEdit, "&Edit", MenuPlace::kNone, false},
+    {MenuPlace::kView, "&View", MenuPlace::kNone, false},
+    {MenuPlace::kChart, "&Chart", MenuPlace::kNone, false},
+    {MenuPlace::kAspects, "&Aspects", MenuPlace::kChart, false},
+    {MenuPlace::kSaAnalysis, "&SA Analysis", MenuPlace::kChart, false},
+    {MenuPlace::kDivisionalCharts, "Divisi&onal Charts", MenuPlace::kChart, true},
+    {MenuPlace::kDashas, "Das&has", MenuPlace::kChart, false},
+    {MenuPlace::kDashaSystem, "Dasha &System", MenuPlace::kDashas, false},
+    {MenuPlace::kTools, "&Tools", MenuPlace::kNone, false},
+    {MenuPlace::kHelp, "&Help", MenuPlace::kNone, false},
+    {MenuPlace::kMainViewMenu, nullptr, MenuPlace::kNone, false},
+    {MenuPlace::kMainViewAspects, "Aspects", MenuPlace::kMainViewMenu, false},
+    {MenuPlace::kMainViewSaAnalysis, "SA Analysis", MenuPlace::kMainViewMenu, false},
+    {MenuPlace::kChartPaneMenu, nullptr, MenuPlace::kNone, false},
+    {MenuPlace::kDashaPaneMenu, nullptr, MenuPlace::kNone, false},
+    {MenuPlace::kDashaPaneSystem, "Dasha &System", MenuPlace::kDashaPaneMenu, true},
+};
+
+const MenuRow& MenuRowOf(MenuPlace place) {
+    return *std::find_if(std::begin(kMenus), std::end(kMenus), [place](const MenuRow& m) { return m.place == place; });
+}
+
+}  // namespace
+
+QMenu* MainFrame::MenuAt(MenuPlace place) {
+    QMenu*& menu = menus_[place];
+    if (menu != nullptr) return menu;
+    const MenuRow& row = MenuRowOf(place);
+    if (row.parent != MenuPlace::kNone) {
+        QMenu* parent = MenuAt(row.parent);
+        if (row.separatorBefore) parent->addSeparator();
+        menu = parent->addMenu(QString::fromLatin1(row.title));
+    } else if (row.title != nullptr) {
+        menu = menuBar()->addMenu(QString::fromLatin1(row.title));
+    } else {
+        menu = new QMenu(this);
     }
-
-    // The pane pictures to the clipboard.
-    auto copy = [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); };
-    Handle(c::kViewCopy, [this, copy] { copy(view_->Picture()); });
-    Handle(c::kPaneCopy, [this, copy] { copy(small_->Picture()); });
-    Handle(c::kDashaCopy, [this, copy] { copy(dasha_->Picture()); });
-    Handle(c::kCopyWholeWindow, [this, copy] { copy(WholeWindowPicture()); });
-
-    // The edit commands act on the notes pane.
-    Handle(c::kUndo, [this] { notes_->undo(); });
-    Handle(c::kCut, [this] { notes_->cut(); });
-    Handle(c::kCopy, [this] { notes_->copy(); });
-    Handle(c::kPaste, [this] { notes_->paste(); });
+    return menu;
 }
 
 void MainFrame::BuildMenus() {
-    auto add = [this](QMenu* menu, std::initializer_list<int> ids) {
-        for (int id : ids) {
-            if (id == 0) {
-                menu->addSeparator();
-            } else {
-                menu->addAction(actions_[id]);
-            }
-        }
-    };
-    // The dasha systems, the sign-based ones after a separator.
-    auto AddDashaSystems = [this](QMenu* menu) {
-        for (const DashaSystemInfo& info : DashaSystems()) {
-            if (info.system == DashaSystem::kChara) menu->addSeparator();
-            menu->addAction(actions_[c::kDashaSystemFirst + static_cast<int>(info.system)]);
-        }
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, {c::kNew, c::kOpen, c::kSave, c::kSaveAs, 0});
-    add(file->addMenu(QStringLiteral("&Import")), {c::kImportTilvara, c::kImportRoventa, c::kImportQuick});
-    add(file->addMenu(QStringLiteral("&Export")), {c::kExportText, c::kExportCsv, c::kExportQuick});
-    add(file->addMenu(QStringLiteral("&Batch Files")), {c::kBatchConvert});
-    add(file, {0, c::kPrint, c::kPrintPreview, c::kPrintSetup, 0, c::kSend, 0});
-    recentMenu_ = file;
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        auto* recent = new QAction(this);
-        recent->setVisible(false);
-        recent->setData(c::kRecentFirst + i);
-        recent->setStatusTip(QStringLiteral("Open this chart file"));
-        connect(recent, &QAction::triggered, this,
-                [this, recent] { doc_.OpenFile(recent->property("path").toString()); });
-        recentActions_.append(recent);
-        file->addAction(recent);
+    // The menu bar's menus in their order, whatever their rows' order.
+    for (const MenuRow& m : kMenus) {
+        if (m.parent == MenuPlace::kNone && m.title != nullptr) MenuAt(m.place);
     }
-    recentActions_.append(file->addSeparator());
-    add(file, {c::kExit});
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    add(edit, {c::kUndo, 0, c::kCut, c::kCopy, c::kPaste});
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    add(view, {c::kToolbar, c::kStatusBar, 0, c::kNorth, c::kSouth, c::kEast, c::kWest, 0, c::kColorCharts, 0,
-               c::kSaveWindowsState});
-
-    QMenu* chart = menuBar()->addMenu(QStringLiteral("&Chart"));
-    add(chart, {c::kChartData, c::kCurrentPrasna, 0, c::kChartView});
-    add(chart->addMenu(QStringLiteral("&Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
-    add(chart, {c::kTransitInfluences});
-    add(chart->addMenu(QStringLiteral("&SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(chart,
-        {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage, 0});
-    QMenu* divisional = chart->addMenu(QStringLiteral("Divisi&onal Charts"));
-    for (int kind = 0; kind < 23; ++kind) {
-        if (kind == 20) divisional->addSeparator();
-        divisional->addAction(actions_[c::kDivisionalFirst + kind]);
+    for (const MainCommand& row : rows_) {
+        for (const MenuSlot& slot : row.menus) {
+            if (slot.menu == MenuPlace::kNone) continue;
+            QMenu* menu = MenuAt(slot.menu);
+            QAction* separator = slot.separatorBefore ? menu->addSeparator() : nullptr;
+            if (row.id == c::kExit) recentSeparator_ = separator;
+            menu->addAction(actions_[row.id]);
+        }
     }
-    QMenu* dashas = chart->addMenu(QStringLiteral("Das&has"));
-    add(dashas, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary});
-    AddDashaSystems(dashas->addMenu(QStringLiteral("Dasha &System")));
-
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, {c::kEphemeris, c::kGraphicalEphemeris, c::kMuhurta, c::kKpHorary, c::kCompatibility, c::kChangeTransits,
-                c::kTripleTransitReport, 0, c::kPreferences, c::kDefaultLocation, c::kSelectAtlas, 0,
-                c::kCopyWholeWindow, c::kSaveWholeWindow});
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    add(help, {c::kHelpTopics, 0, c::kAbout});
-
-    // Context menus of the panes.
-    viewMenu155_ = new QMenu(this);
-    add(viewMenu155_, {c::kChartView});
-    add(viewMenu155_->addMenu(QStringLiteral("Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
-    add(viewMenu155_, {c::kTransitInfluences});
-    add(viewMenu155_->addMenu(QStringLiteral("SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage,
-                       c::kYogasPage, 0, c::kViewCopy, c::kViewSaveBitmap});
-    paneMenu182_ = new QMenu(this);
-    for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
-    add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
-    dashaMenu187_ = new QMenu(this);
-    add(dashaMenu187_, {c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence, 0, c::kContemporary,
-                        c::kDashaCopy, c::kDashaSaveBitmap});
-    dashaMenu187_->addSeparator();
-    AddDashaSystems(dashaMenu187_->addMenu(QStringLiteral("Dasha &System")));
-    view_->SetContextMenu(viewMenu155_);
-    small_->SetContextMenu(paneMenu182_);
-    dasha_->SetContextMenu(dashaMenu187_);
+    for (int i = 0; i < kRecentFileCount; ++i) actions_[c::kRecentFirst + i]->setVisible(false);
+    view_->SetContextMenu(MenuAt(MenuPlace::kMainViewMenu));
+    small_->SetContextMenu(MenuAt(MenuPlace::kChartPaneMenu));
+    dasha_->SetContextMenu(MenuAt(MenuPlace::kDashaPaneMenu));
 }
 
 void MainFrame::BuildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("Toolbar"));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
-    auto icon = [this](int id, QStyle::StandardPixmap standard, const char* themeName) {
-        actions_[id]->setIcon(QIcon::fromTheme(QString::fromLatin1(themeName), style()->standardIcon(standard)));
-    };
-    icon(c::kNew, QStyle::SP_FileIcon, "document-new");
-    icon(c::kOpen, QStyle::SP_DialogOpenButton, "document-open");
-    icon(c::kSave, QStyle::SP_DialogSaveButton, "document-save");
-    icon(c::kCut, QStyle::SP_TrashIcon, "edit-cut");
-    icon(c::kCopy, QStyle::SP_FileDialogContentsView, "edit-copy");
-    icon(c::kPaste, QStyle::SP_FileDialogDetailedView, "edit-paste");
-    icon(c::kPrint, QStyle::SP_ComputerIcon, "document-print");
-    icon(c::kAbout, QStyle::SP_MessageBoxInformation, "help-about");
     for (int id : {c::kNew, c::kOpen, c::kSave, 0, c::kCut, c::kCopy, c::kPaste, 0, c::kPrint, c::kAbout}) {
         if (id == 0) {
             toolBar_->addSeparator();
@@ -312,11 +246,8 @@ void MainFrame::BuildToolBar() {
     }
     QAction* toolbarToggle = actions_[c::kToolbar];
     toolbarToggle->setChecked(true);
-    Handle(c::kToolbar, [this, toolbarToggle] { toolBar_->setVisible(toolbarToggle->isChecked()); });
     connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle, &QAction::setChecked);
-    QAction* statusToggle = actions_[c::kStatusBar];
-    statusToggle->setChecked(true);
-    Handle(c::kStatusBar, [this, statusToggle] { statusBar()->setVisible(statusToggle->isChecked()); });
+    actions_[c::kStatusBar]->setChecked(true);
 }
 
 void MainFrame::BuildPanes() {
@@ -349,16 +280,9 @@ void MainFrame::ConnectDocument() {
 }
 
 void MainFrame::UpdateChecks() {
-    const DisplayState& d = doc_.Display();
-    for (int view : kViewCommands) actions_[view]->setChecked(view == d.currentView);
-    for (int kind = 0; kind < 23; ++kind) actions_[c::kDivisionalFirst + kind]->setChecked(kind == d.divisionalIndex);
-    for (int level = 1; level <= 4; ++level) actions_[c::kDashaLevel1 + level - 1]->setChecked(level == d.dashaLevel);
-    for (int style = 1; style <= 4; ++style) actions_[c::kNorth + style - 1]->setChecked(style == d.chartStyle);
-    actions_[c::kContemporary]->setChecked(d.contemporaryDashas);
-    for (int system = 0; system < kDashaSystemCount; ++system) {
-        actions_[c::kDashaSystemFirst + system]->setChecked(system == d.dashaSystem);
+    for (const MainCommand& row : rows_) {
+        if (row.checked) actions_[row.id]->setChecked(row.checked());
     }
-    actions_[c::kColorCharts]->setChecked(d.colorCharts);
 }
 
 void MainFrame::UpdateTitle() {
@@ -369,18 +293,22 @@ void MainFrame::UpdateTitle() {
 void MainFrame::UpdateRecentFiles() {
     const QStringList files = doc_.RecentFiles();
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* recent = recentActions_[i];
+        QAction* recent = actions_[c::kRecentFirst + i];
         if (i < files.size()) {
             QString shown = QDir::toNativeSeparators(files[i]);
             shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
             recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-            recent->setProperty("path", files[i]);
             recent->setVisible(true);
         } else {
             recent->setVisible(false);
         }
     }
-    recentActions_.last()->setVisible(!files.isEmpty());
+    if (recentSeparator_ != nullptr) recentSeparator_->setVisible(!files.isEmpty());
+}
+
+void MainFrame::OpenRecentFile(int index) {
+    const QStringList files = doc_.RecentFiles();
+    if (index < files.size()) doc_.OpenFile(files[index]);
 }
 
 void MainFrame::UpdateEditActions() {

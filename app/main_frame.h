@@ -3,15 +3,19 @@
 // The main window (`MainFrame`): menus, toolbar and status bar over four
 // panes in nested splitters — the main view above the notes on the left,
 // the dasha list above the square chart pane on the right.  Every command
-// is one action carrying its number; commands whose tool is not part of the
-// window get a handler from outside and stay disabled until they have one.
+// is one row of CommandRows() (app/main_commands.cpp) and one action
+// carrying its number; the menus, context menus and toolbar are built from
+// the rows.
 
-#include <QHash>
 #include <QMainWindow>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/commands.h"
 
 class QSplitter;
 class QMenu;
@@ -28,22 +32,28 @@ class DashaPane;
 class ChartNotes;
 class HelpWindow;
 class ContextHelpKey;
+class FileCommands;
+class FileCommandServices;
+class ToolCommands;
+class PrintDialogs;
 enum class DisplayChange;
 
 class MainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Asks its own questions (Send Mail's failures) of `prompter`.
-    MainFrame(ChartDocument& doc, Prompter& prompter, QWidget* parent = nullptr);
+    // Every command asks its questions of `prompter`.  The file commands'
+    // dialogs are `fileServices`' and the tools' print dialogs are
+    // `printDialogs`' (when null: Qt's own, over this window); both must
+    // outlive the window.
+    MainFrame(ChartDocument& doc, Prompter& prompter, FileCommandServices* fileServices = nullptr,
+              PrintDialogs* printDialogs = nullptr);
     ~MainFrame() override;
 
     QAction* Action(int id) const { return actions_.value(id, nullptr); }
-    // Runs `handler` for command `id` and enables it.
-    void SetHandler(int id, std::function<void()> handler);
     // Runs a command as its menu item would.
     void Trigger(int id);
-    // The commands of the table that have no handler yet, in table order.
+    // The rows without a handler, in row order: none in a sound window.
     QList<int> CommandsWithoutHandler() const;
 
     ChartView* MainView() const { return view_; }
@@ -78,7 +88,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every command of the window, one row each, in menu order.
+    std::vector<MainCommand> CommandRows();
     void BuildActions();
+    QMenu* MenuAt(MenuPlace place);
     void BuildMenus();
     void BuildToolBar();
     void BuildPanes();
@@ -90,15 +103,19 @@ private:
     void CyclePane(int step);
     void ShowAbout();
     void SendMail();
-    QAction* Make(int id);
-    void Handle(int id, std::function<void()> handler);
+    void OpenRecentFile(int index);
+    QAction* Make(const MainCommand& row);
 
     ChartDocument& doc_;
     Prompter& prompter_;
+    std::unique_ptr<FileCommandServices> ownFileServices_;
+    std::unique_ptr<PrintDialogs> ownPrintDialogs_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ToolCommands> tools_;
+    std::vector<MainCommand> rows_;
     QMap<int, QAction*> actions_;
-    QSet<int> handled_;  // the commands that have a handler
-    QMenu* recentMenu_ = nullptr;
-    QList<QAction*> recentActions_;
+    std::map<MenuPlace, QMenu*> menus_;
+    QAction* recentSeparator_ = nullptr;  // below the recent files, shown with them
     QToolBar* toolBar_ = nullptr;
     QSplitter* columns_ = nullptr;
     QSplitter* leftRows_ = nullptr;
@@ -107,9 +124,6 @@ private:
     DivisionalPane* small_ = nullptr;
     DashaPane* dasha_ = nullptr;
     ChartNotes* notes_ = nullptr;
-    QMenu* viewMenu155_ = nullptr;
-    QMenu* paneMenu182_ = nullptr;
-    QMenu* dashaMenu187_ = nullptr;
     HelpWindow* help_ = nullptr;
     ContextHelpKey* contextHelp_ = nullptr;
     bool layoutReady_ = false;

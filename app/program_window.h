@@ -1,15 +1,13 @@
 #pragma once
 
-// The main program's window with every command in place: the frame, the
-// chart data editor the document asks for birth data, and the file services
-// of the File menu.  The program and the window tests build it the same way.
+// The main program's window as the program assembles it: the frame with
+// every command, and the chart data editor the document asks for birth
+// data.  The program and the window tests build it the same way.
 
 #include "app/atlas_commands.h"
 #include "app/main_frame.h"
-#include "app/qt_file_services.h"
 #include "base/prompter.h"
 #include "document/ui/chart_document.h"
-#include "tools/ui/print_dialogs.h"
 
 namespace vantaro {
 
@@ -24,8 +22,6 @@ public:
 private:
     MainFrame frame_;
     AtlasChartDataEditor chartData_;
-    QtFileServices fileServices_;
-    QtPrintDialogs printDialogs_;
 };
 
 }  // namespace vantaro

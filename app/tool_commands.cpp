@@ -2,7 +2,7 @@
 
 #include "app/atlas_commands.h"
 #include "app/commands.h"
-#include "app/main_frame.h"
+#include "atlas/ui/atlas_type_dialog.h"
 #include "document/settings_values.h"
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
@@ -32,85 +32,93 @@ LocationEditor ChangeLocation(Prompter& prompter, const ChartDocument& doc) {
 
 }  // namespace
 
-void InstallToolCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, PrintDialogs& printDialogs) {
-    namespace c = command;
-    MainFrame* window = &frame;
+void ToolCommands::Preferences() {
+    PreferencesDialog dialog(doc_.Preferences(), prompter_, window_);
+    if (dialog.exec() == QDialog::Accepted) doc_.ApplyPreferences(dialog.values());
+}
 
-    frame.SetHandler(c::kPreferences, [window, &doc, &prompter] {
-        PreferencesDialog dialog(doc.Preferences(), prompter, window);
-        if (dialog.exec() == QDialog::Accepted) doc.ApplyPreferences(dialog.values());
-    });
+void ToolCommands::ChangeTransits() {
+    const PresentMoment at = doc_.TransitMoment().valid ? doc_.TransitMoment() : doc_.Now();
+    const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
+    ChartDocument& doc = doc_;
+    TransitDialog dialog(
+        moment, doc_.Display().hourMode24, [&doc] { return doc.Now(); }, prompter_, window_);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    doc_.SetHourMode24(dialog.hourMode24());
+    if (confirmed) doc_.ChangeTransits(dialog.moment().date, dialog.moment().secondsOfDay);
+}
 
-    frame.SetHandler(c::kChangeTransits, [window, &doc, &prompter] {
-        const PresentMoment at = doc.TransitMoment().valid ? doc.TransitMoment() : doc.Now();
-        const ClockMoment moment{Today(at), at.hour * 3600 + at.minute * 60 + at.second};
-        TransitDialog dialog(
-            moment, doc.Display().hourMode24, [&doc] { return doc.Now(); }, prompter, window);
-        const bool confirmed = dialog.exec() == QDialog::Accepted;
-        doc.SetHourMode24(dialog.hourMode24());
-        if (confirmed) doc.ChangeTransits(dialog.moment().date, dialog.moment().secondsOfDay);
-    });
+void ToolCommands::TripleTransitReport() {
+    const ReportDocument report = doc_.MakeReportDocument();
+    TripleTransitContext context;
+    context.chart = doc_.Chart();
+    context.now = doc_.Now();
+    context.display = report.display;
+    context.chartStyle = report.chartStyle;
+    context.contemporaryDashas = report.contemporaryDashas;
+    context.formatDate = LocaleDateText;
+    context.formatDateTime = LocaleDateTimeText;
+    TripleTransitDialog dialog(std::move(context), prompter_, printDialogs_, window_);
+    dialog.exec();
+}
 
-    frame.SetHandler(c::kTripleTransitReport, [window, &doc, &prompter, &printDialogs] {
-        const ReportDocument report = doc.MakeReportDocument();
-        TripleTransitContext context;
-        context.chart = doc.Chart();
-        context.now = doc.Now();
-        context.display = report.display;
-        context.chartStyle = report.chartStyle;
-        context.contemporaryDashas = report.contemporaryDashas;
-        context.formatDate = LocaleDateText;
-        context.formatDateTime = LocaleDateTimeText;
-        TripleTransitDialog dialog(std::move(context), prompter, printDialogs, window);
-        dialog.exec();
-    });
+void ToolCommands::Ephemeris() {
+    EphemerisDialog dialog(doc_.Chart(), doc_.Chart(), Today(doc_.Now()), prompter_, printDialogs_,
+                           ChangeLocation(prompter_, doc_), window_);
+    dialog.exec();
+}
 
-    frame.SetHandler(c::kEphemeris, [window, &doc, &prompter, &printDialogs] {
-        EphemerisDialog dialog(doc.Chart(), doc.Chart(), Today(doc.Now()), prompter, printDialogs,
-                               ChangeLocation(prompter, doc), window);
-        dialog.exec();
-    });
+void ToolCommands::GraphicalEphemeris() {
+    GeColors colors = DefaultGeColors();
+    if (const auto stored = doc_.Store().ReadBlock(settings_key::kGeColors)) {
+        if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
+    }
+    GraphicalEphemerisDialog dialog(doc_.Chart(), colors, Today(doc_.Now()), prompter_, printDialogs_, window_);
+    dialog.exec();
+    doc_.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
+    doc_.SyncSettings();
+}
 
-    frame.SetHandler(c::kGraphicalEphemeris, [window, &doc, &prompter, &printDialogs] {
-        GeColors colors = DefaultGeColors();
-        if (const auto stored = doc.Store().ReadBlock(settings_key::kGeColors)) {
-            if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
-        }
-        GraphicalEphemerisDialog dialog(doc.Chart(), colors, Today(doc.Now()), prompter, printDialogs, window);
-        dialog.exec();
-        doc.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
-        doc.SyncSettings();
-    });
+void ToolCommands::Muhurta() {
+    const PresentMoment now = doc_.Now();
+    const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
+    const ReportDocument report = doc_.MakeReportDocument();
+    MuhurtaDialog dialog(doc_.Chart(), doc_.Chart(), report.chartStyle, report.display, moment, prompter_,
+                         ChangeLocation(prompter_, doc_), window_);
+    dialog.exec();
+}
 
-    frame.SetHandler(c::kMuhurta, [window, &doc, &prompter] {
-        const PresentMoment now = doc.Now();
-        const MuhurtaMoment moment{now.year, now.month, now.day, now.hour, now.minute, now.second};
-        const ReportDocument report = doc.MakeReportDocument();
-        MuhurtaDialog dialog(doc.Chart(), doc.Chart(), report.chartStyle, report.display, moment, prompter,
-                             ChangeLocation(prompter, doc), window);
-        dialog.exec();
-    });
+// The horary chart opens as a new chart (after the save prompt) on the KP
+// page.
+void ToolCommands::KpHorary() {
+    const PresentMoment now = doc_.Now();
+    const ClockMoment moment{Today(now), now.hour * 3600 + now.minute * 60 + now.second};
+    KpHoraryDialog dialog(doc_.Chart(), moment, prompter_, ChangeLocation(prompter_, doc_), window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    BirthData birth = dialog.horaryBirth();
+    birth.notes = kNewChartNotes;
+    if (doc_.OpenHoraryChart(birth, dialog.horaryNumber())) doc_.SelectView(command::kKpPage);
+}
 
-    // The horary chart opens as a new chart (after the save prompt) on the
-    // KP page.
-    frame.SetHandler(c::kKpHorary, [window, &doc, &prompter] {
-        const PresentMoment now = doc.Now();
-        const ClockMoment moment{Today(now), now.hour * 3600 + now.minute * 60 + now.second};
-        KpHoraryDialog dialog(doc.Chart(), moment, prompter, ChangeLocation(prompter, doc), window);
-        if (dialog.exec() != QDialog::Accepted) return;
-        BirthData birth = dialog.horaryBirth();
-        birth.notes = kNewChartNotes;
-        if (doc.OpenHoraryChart(birth, dialog.horaryNumber())) doc.SelectView(c::kKpPage);
-    });
+// The current chart is the groom's; the second chart comes from a file or
+// from the chart data dialog, cast with the same settings.
+void ToolCommands::Compatibility() {
+    ChartDocument& doc = doc_;
+    MatchDialog dialog(
+        doc_.Chart(), doc_.Now(), prompter_, printDialogs_,
+        [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window_);
+    dialog.exec();
+}
 
-    // The current chart is the groom's; the second chart comes from a file
-    // or from the chart data dialog, cast with the same settings.
-    frame.SetHandler(c::kCompatibility, [window, &doc, &prompter, &printDialogs] {
-        MatchDialog dialog(
-            doc.Chart(), doc.Now(), prompter, printDialogs,
-            [&doc](BirthData& birth) { return doc.EditOtherChartData(birth); }, window);
-        dialog.exec();
-    });
+void ToolCommands::DefaultLocation() { EditDocumentDefaultLocation(window_, prompter_, doc_); }
+
+void ToolCommands::SelectAtlas() {
+    AtlasSelection selection;
+    selection.useWorldAtlas = doc_.Settings().useAcsAtlas;
+    selection.worldAtlasFolder = doc_.Settings().acsPath;
+    if (SelectAtlasType(window_, selection, prompter_)) {
+        doc_.ApplyAtlasSelection(selection.useWorldAtlas, selection.worldAtlasFolder);
+    }
 }
 
 }  // namespace vantaro

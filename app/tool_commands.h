@@ -2,17 +2,42 @@
 
 // The tools and settings dialogs of the main window's menus: Preferences,
 // Change Transits, the triple transit report, the ephemeris, the graphical
-// ephemeris and the muhurta tool.  Each dialog gets copies of the
+// ephemeris, the muhurta tool, KP horary, compatibility, Default Location
+// and Select Atlas.  Each dialog gets copies of the
 // document's values and hands the confirmed ones back to the document.
+
+class QWidget;
 
 namespace vantaro {
 
-class MainFrame;
 class ChartDocument;
 class Prompter;
 class PrintDialogs;
 
-// `prompter` and `printDialogs` must outlive the frame.
-void InstallToolCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompter, PrintDialogs& printDialogs);
+class ToolCommands {
+public:
+    // The dialogs open over `window`; `doc`, `prompter` and `printDialogs`
+    // must outlive the commands.
+    ToolCommands(QWidget* window, ChartDocument& doc, Prompter& prompter, PrintDialogs& printDialogs)
+        : window_(window), doc_(doc), prompter_(prompter), printDialogs_(printDialogs) {}
+
+    void Preferences();
+    void ChangeTransits();
+    void TripleTransitReport();
+    void Ephemeris();
+    void GraphicalEphemeris();
+    void Muhurta();
+    void KpHorary();
+    void Compatibility();
+    // Chart data and the atlas: Default Location and Select Atlas.
+    void DefaultLocation();
+    void SelectAtlas();
+
+private:
+    QWidget* window_;
+    ChartDocument& doc_;
+    Prompter& prompter_;
+    PrintDialogs& printDialogs_;
+};
 
 }  // namespace vantaro

@@ -638,10 +638,9 @@ void ChartDocument::SelectDivisional(int kind) {
     emit displayChanged(DisplayChange::kDivisional);
 }
 
-void ChartDocument::SelectDashaLevel(int command) {
-    if (command < 188 || command > 191) return;
-    display_.bhuktiSequence = command == 191;
-    const int level = command - 187;
+void ChartDocument::SelectDashaLevel(int level) {
+    if (level < 1 || level > kBhuktiSequenceList) return;
+    display_.bhuktiSequence = level == kBhuktiSequenceList;
     if (level == display_.dashaLevel) return;
     display_.dashaLevel = level;
     emit displayChanged(DisplayChange::kDasha);

@@ -22,6 +22,10 @@ namespace vantaro {
 
 class SettingsStore;
 
+// The dasha pane's fourth list: the bhuktis grouped by mahadasha (lists
+// 1..3 go one, two and three levels deep).
+inline constexpr int kBhuktiSequenceList = 4;
+
 // What the panes show; changed only by the document's display commands.
 struct DisplayState {
     int currentView = kChartView;  // a main view page number
@@ -133,8 +137,8 @@ public:
 
     // Display commands, by menu command number.
     void SelectView(int view);
-    void SelectDivisional(int kind);     // 0..22
-    void SelectDashaLevel(int command);  // 188..191
+    void SelectDivisional(int kind);   // 0..22
+    void SelectDashaLevel(int level);  // 1..kBhuktiSequenceList
     void ToggleContemporaryDashas();
     void SelectDashaSystem(int system);  // a DashaSystem 0..12
     void ToggleColorCharts();

@@ -3,10 +3,15 @@
 // menus open.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 #include <functional>
 
@@ -57,6 +62,38 @@ QStringList Texts(const QDialog& dialog) {
     return texts;
 }
 
+// One line per item of `menu` and its submenus, indented by depth: the
+// text, the keys, the status-bar prompt and tooltip, the mark (a check of
+// its own or the radio group it shares, numbered as first met, and whether
+// it is set), whether it has an icon, whether it shows and whether it is
+// enabled.
+void WalkMenu(const QList<QAction*>& actions, int depth, QHash<const QActionGroup*, int>& groups, QStringList& out) {
+    const QString indent(depth * 2, QLatin1Char(' '));
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+            out << indent + QStringLiteral("----") + (action->isVisible() ? QString() : QStringLiteral(" hidden"));
+            continue;
+        }
+        QString mark = QStringLiteral("-");
+        if (const QActionGroup* group = action->actionGroup()) {
+            if (!groups.contains(group)) groups.insert(group, static_cast<int>(groups.size()) + 1);
+            mark = QStringLiteral("radio%1").arg(groups.value(group));
+        } else if (action->isCheckable()) {
+            mark = QStringLiteral("check");
+        }
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
+        if (action->isChecked()) mark += QStringLiteral(" checked");
+        out << indent + QStringLiteral("%1 [%2] {%3} \"%4\" \"%5\" %6%7%8%9")
+                            .arg(action->text(), keys.join(QLatin1Char(',')), action->data().toString(),
+                                 action->statusTip(), action->toolTip(), mark,
+                                 action->icon().isNull() ? QString() : QStringLiteral(" icon"),
+                                 action->isVisible() ? QString() : QStringLiteral(" hidden"),
+                                 action->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        if (QMenu* sub = action->menu()) WalkMenu(sub->actions(), depth + 1, groups, out);
+    }
+}
+
 QString Numbers(const QList<int>& ids) {
     QStringList out;
     for (int id : ids) out << QString::number(id);
@@ -77,10 +114,51 @@ private slots:
         vantaro::ProgramWindow window{doc, prompter};
         const QList<int> missing = window.frame().CommandsWithoutHandler();
         QVERIFY2(missing.isEmpty(), qPrintable(Numbers(missing)));
-        // A bare frame lacks the handlers the tools, the atlas and the file
-        // commands give it: the check sees them.
+        // The frame alone, as the window tests build it, has every handler
+        // too: each row carries its own, and every row is enabled but for
+        // the edit commands that wait for the notes pane.
         vantaro::MainFrame bare{doc, prompter};
-        QVERIFY(bare.CommandsWithoutHandler().contains(vantaro::command::kPreferences));
+        QVERIFY(bare.CommandsWithoutHandler().isEmpty());
+        QVERIFY(bare.Action(vantaro::command::kPreferences)->isEnabled());
+        QVERIFY(bare.Action(vantaro::command::kImportTilvara)->isEnabled());
+    }
+
+    // The menu bar, the panes' context menus and the toolbar of the main
+    // window, item by item, as listed in main_window_menus.txt.
+    void theMainWindowsMenusAreAsListed() {
+        vantaro::testing::SettingsFolder folder;
+        vantaro::SettingsStore store{folder.ConfigFile()};
+        vantaro::testing::ScriptedPrompter prompter;
+        vantaro::ChartDocument doc{store, prompter, vantaro::testing::FixedNow()};
+        vantaro::ProgramWindow window{doc, prompter};
+        vantaro::MainFrame& frame = window.frame();
+        QHash<const QActionGroup*, int> groups;
+        QStringList walk;
+        WalkMenu(frame.menuBar()->actions(), 0, groups, walk);
+        for (QMenu* menu : frame.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            walk << QStringLiteral("context menu");
+            WalkMenu(menu->actions(), 1, groups, walk);
+        }
+        walk << QStringLiteral("toolbar");
+        WalkMenu(frame.findChild<QToolBar*>()->actions(), 1, groups, walk);
+        const QString text = walk.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString listed = QStringLiteral(VANTARO_MENU_LIST);
+        if (qEnvironmentVariableIsSet("VANTARO_RECORD_MENUS")) {
+            QFile out(listed);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+            return;
+        }
+        QFile in(listed);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+        const QStringList actual = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+            QVERIFY2(expected[i] == actual[i],
+                     qPrintable(
+                         QStringLiteral("line %1:\n  listed %2\n  built  %3").arg(i + 1).arg(expected[i], actual[i])));
+        }
+        QCOMPARE(actual.size(), expected.size());
     }
 
     void everyCommandOfTheSmallerWindowHasAHandler() {

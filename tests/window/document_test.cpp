@@ -201,14 +201,14 @@ private slots:
         QCOMPARE(f.doc.Display().currentView, 261);
         f.doc.SelectView(999);  // no such page: the chart page
         QCOMPARE(f.doc.Display().currentView, 156);
-        f.doc.SelectDashaLevel(191);
+        f.doc.SelectDashaLevel(kBhuktiSequenceList);
         QCOMPARE(f.doc.Display().dashaLevel, 4);
         QVERIFY(f.doc.Display().bhuktiSequence);
-        f.doc.SelectDashaLevel(189);
+        f.doc.SelectDashaLevel(2);
         QCOMPARE(f.doc.Display().dashaLevel, 2);
         QVERIFY(!f.doc.Display().bhuktiSequence);
         changed.clear();
-        f.doc.SelectDashaLevel(189);
+        f.doc.SelectDashaLevel(2);
         QCOMPARE(changed.count(), 0);
         f.doc.SelectDivisional(23);  // out of range
         QCOMPARE(f.doc.Display().divisionalIndex, 8);

@@ -91,12 +91,11 @@ struct Window {
     SettingsStore store{folder.ConfigFile()};
     testing::ScriptedPrompter prompter;
     ChartDocument doc{store, prompter, Now()};
-    MainFrame frame{doc, prompter};
     testing::ScriptedServices services;
+    MainFrame frame{doc, prompter, &services};
     QTemporaryDir files;
 
     Window() {
-        InstallFileCommands(frame, doc, prompter, services);
         if (!doc.ImportChart(Kestrel())) qFatal("cannot import the fixture");
         doc.SetNotesFromPane(kNotes);
         frame.resize(1280, 720);
