@@ -197,7 +197,7 @@ void DashaPane::Layout() {
     // Where the present period's row lies: the list drawn once off screen.
     RecordingSurface measure;
     const ReportDocument report = doc_.MakeReportDocument();
-    const DashaListResult rows = drawSystemDashaListRows(measure, report, rowHeight, display.dashaLevel, 4, 2);
+    const DashaListResult rows = DrawSystemDashaListRows(measure, report, rowHeight, display.dashaLevel, 4, 2);
     currentRowY_ = rows.presentRow;
     headingBand_ = rows.headingBottom > 2 ? rows.headingBottom : 0;
     // The periods as text, for screen readers.
@@ -279,11 +279,11 @@ void DashaPane::PaintList(DrawingSurface& surface) const {
         surface.FillRectangle(0, currentRowY_ - scrollY, kPresentPeriodMarkWidth, currentRowY_ - scrollY + h,
                               kPresentPeriodMark);
     }
-    drawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, left, 2 - scrollY);
+    DrawSystemDashaListRows(surface, report, h, doc_.Display().dashaLevel, left, 2 - scrollY);
     // Another system's heading stays in view over the rows scrolled under it.
     if (headingBand_ > 0 && scrollY > 0) {
         surface.FillRectangle(0, 0, width, headingBand_, kWhite);
-        drawSystemDashaHeading(surface, report, h, left, 2);
+        DrawSystemDashaHeading(surface, report, h, left, 2);
     }
 }
 

@@ -3,17 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/vimshottari_years.h"
 #include "engine/calendar.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
 namespace {
 
-constexpr int kYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
-constexpr int kCycleStart[9] = {0, 7, 27, 33, 43, 50, 68, 84, 103};
+constexpr const std::array<int8_t, 9>& kYears = kVimshottariYears;
+
+// The year of the cycle each lord's mahadasha opens in: 0, 7, 27, ..., 103.
+constexpr std::array<int, 9> MakeCycleStarts() {
+    std::array<int, 9> starts{};
+    for (int lord = 1; lord < 9; ++lord) starts[lord] = starts[lord - 1] + kYears[lord - 1];
+    return starts;
+}
+constexpr std::array<int, 9> kCycleStart = MakeCycleStarts();
+
 // Each lord's share of a period, years / 120, as the division gives it.
-constexpr double kShare[9] = {7 / 120.0,  20 / 120.0, 6 / 120.0,  10 / 120.0, 7 / 120.0,
-                              18 / 120.0, 16 / 120.0, 19 / 120.0, 17 / 120.0};
+constexpr std::array<double, 9> MakeShares() {
+    std::array<double, 9> shares{};
+    for (int lord = 0; lord < 9; ++lord) shares[lord] = kYears[lord] / 120.0;
+    return shares;
+}
+constexpr std::array<double, 9> kShare = MakeShares();
 
 // x mod n in 0..n-1 for any sign of x.
 int Mod(int x, int n) { return ((x % n) + n) % n; }

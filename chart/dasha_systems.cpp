@@ -6,6 +6,7 @@
 #include "chart/dasha.h"
 #include "chart/divisional.h"
 #include "chart/names.h"
+#include "chart/vimshottari_years.h"
 #include "engine/chart_engine.h"
 
 namespace vantaro {
@@ -78,7 +79,7 @@ const std::array<NakshatraSystem, 11> kNakshatraSystems = {{
     {DashaSystem::kVimshottari,
      9,
      {Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me},
-     {7, 20, 6, 10, 7, 18, 16, 19, 17},
+     kVimshottariYears,
      StarRule::kCountFromSeed,
      0,
      1,

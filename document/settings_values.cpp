@@ -4,6 +4,7 @@
 
 #include "chart/dasha.h"
 #include "engine/ayanamsha_catalogue.h"
+#include "reports/forms/chart_kinds.h"
 #include "settings/prefs_values.h"
 
 namespace vantaro {
@@ -109,7 +110,7 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (const auto block = s.Block(k::kCurState)) {
         if (auto state = CurStateFromBlock(*block)) {
             if (IsMainViewPage(state->view)) v.curState.view = state->view;
-            if (InRange(state->divisional, 0, 22)) v.curState.divisional = state->divisional;
+            if (InRange(state->divisional, 0, kChartKindCount - 1)) v.curState.divisional = state->divisional;
             if (InRange(state->dashaLevel, 1, 4)) v.curState.dashaLevel = state->dashaLevel;
         }
     }

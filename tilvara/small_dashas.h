@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "chart/vimshottari_years.h"
 #include "tilvara/small_chart.h"
 
 namespace tilvara {
 
 // Dasha years by dasha lord (Ke, Ve, Su, Mo, Ma, Ra, Ju, Sa, Me).
-inline constexpr int32_t kDashaYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+inline constexpr const auto& kDashaYears = vantaro::kVimshottariYears;
 
 // A local calendar moment: the present moment as the computer's clock shows
 // it, handed in by the caller.

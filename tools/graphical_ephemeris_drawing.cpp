@@ -408,7 +408,7 @@ void DrawGraphicalEphemerisPrint(DrawingSurface& surface, GeLayout layout, const
     const std::string title = std::string(GraphicalEphemerisMode(plot.mode).printTitle) +
                               " beginning: " + startDateText;
     int y = 750;
-    if (plot.mode != 0) y = drawHeading(surface, doc, area.left, y) + 100;
+    if (plot.mode != 0) y = DrawHeading(surface, doc, area.left, y) + 100;
     surface.Text(area.left, -y, title);
     if (layout == GeLayout::kPrintVertical) {
         DrawPrintVertical(surface, plot);

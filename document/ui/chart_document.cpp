@@ -22,6 +22,7 @@
 #include "engine/chart_engine.h"
 #include "engine/swiss_ephemeris.h"
 #include "entry/ui/locale_date_text.h"
+#include "reports/forms/chart_kinds.h"
 
 namespace vantaro {
 namespace {
@@ -633,7 +634,7 @@ void ChartDocument::SelectView(int view) {
 }
 
 void ChartDocument::SelectDivisional(int kind) {
-    if (kind < 0 || kind > 22 || kind == display_.divisionalIndex) return;
+    if (kind < 0 || kind >= kChartKindCount || kind == display_.divisionalIndex) return;
     display_.divisionalIndex = kind;
     emit displayChanged(DisplayChange::kDivisional);
 }

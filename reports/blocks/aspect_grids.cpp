@@ -65,7 +65,7 @@ int DrawGridFrame(const BlockPage& page, const ReportDocument& doc, int x, int t
 
 }  // namespace
 
-int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+int DrawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
                    bool colorFlag, const BodyArray& rowStatus, const BodyArray& columnStatus) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
@@ -122,12 +122,12 @@ int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const Asp
     return bottom;
 }
 
-int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+int DrawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
                    bool colorFlag, const BodyArray& status) {
-    return drawAspectGrid(surface, doc, matrix, x, y, colorFlag, status, status);
+    return DrawAspectGrid(surface, doc, matrix, x, y, colorFlag, status, status);
 }
 
-int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
+int DrawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
                         bool colorFlag, const BodyArray& status) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);

@@ -32,7 +32,7 @@ bool ValidResults(const CalendarResults& results) {
 
 }  // namespace
 
-int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const CalendarResults& results) {
+int DrawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const CalendarResults& results) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);
     const double r = CalendarUnit(surface);

@@ -15,7 +15,7 @@ namespace vantaro {
 
 using blocks::BlockPage;
 
-DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
+DashaListResult DrawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
                                   int y) {
     DashaListResult result;
     result.bottom = y;
@@ -69,8 +69,8 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
     return result;
 }
 
-int drawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y) {
-    return drawDashaListRows(surface, doc, fontHeight, level, x, y).presentRow;
+int DrawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y) {
+    return DrawDashaListRows(surface, doc, fontHeight, level, x, y).presentRow;
 }
 
 }  // namespace vantaro

@@ -201,7 +201,7 @@ std::vector<std::string> HeadingSettingsForms(const ChartRecord& c) {
     };
 }
 
-int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right) {
+int DrawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right) {
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
     // The first of its forms that ends before `right`, else the shortest in
@@ -218,7 +218,7 @@ int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int 
     return y + page.h();
 }
 
-int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const TextObstacle* obstacle,
+int DrawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const TextObstacle* obstacle,
                 int right) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
@@ -263,12 +263,12 @@ int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y
         const int beside = obstacle->left - page.Width(" ");
         end = end > 0 ? std::min(end, beside) : beside;
     }
-    drawHeadingSettings(surface, doc, x, lineY, end);
+    DrawHeadingSettings(surface, doc, x, lineY, end);
     return y + 5 * h;
 }
 
 
-int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+int DrawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
@@ -311,7 +311,7 @@ int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int
     return f.bottom;
 }
 
-int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
+int DrawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);
@@ -343,7 +343,7 @@ int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int
     return f.bottom;
 }
 
-int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right) {
+int DrawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
     const blocks::ColorScope colorScope(surface);

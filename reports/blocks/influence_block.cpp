@@ -124,7 +124,7 @@ int InfluenceSections(DrawingSurface& surface, const ReportDocument& doc, const 
 
 }  // namespace
 
-int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+int DrawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
                           const TextObstacle* obstacle, int bottom) {
     const drawing::FontScope fontScope(surface);
     const blocks::ColorScope colorScope(surface);

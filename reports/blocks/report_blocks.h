@@ -42,7 +42,7 @@ struct TextObstacle {
 // top..bottom and would reach x = left is shortened, ending in an ellipsis,
 // to end before it.  The settings line ends before the obstacle and before
 // x = `right` (0: no limit) by the first of HeadingSettingsForms that fits.
-int drawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+int DrawHeading(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
                 const TextObstacle* obstacle = nullptr, int right = 0);
 
 // The heading's settings line, longest first: whole; with the precise
@@ -52,20 +52,20 @@ std::vector<std::string> HeadingSettingsForms(const ChartRecord& c);
 
 // The settings line alone, in the surface's font, by the same rule (for a
 // page whose heading is one line).  Returns the y of the next line.
-int drawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
+int DrawHeadingSettings(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
 
 // The natal positions table ("Rashi Chart"), and unless compact the
 // panchanga lines below it.  Returns the y below its frame.
-int drawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
+int DrawPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
 
 // The transit positions table: bodies 1..9 with sign, degree and daily speed,
 // titled with the transit moment.  `compact` shortens the rows as in the
 // positions table.  Returns the y below its frame.
-int drawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
+int DrawTransitPositions(DrawingSurface& surface, const ReportDocument& doc, int x, int y, bool compact);
 
 // The SA grid: one column per planet 1..9, one row per criterion of the SA
 // record.  Returns the y one row below the last.
-int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                const SaRecord& record);
 
 // The SA lines of planets 1..9: placement and weaknesses, afflictions by
@@ -73,7 +73,7 @@ int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
 // conjoin or aspect the planet.  `positions` (arc-minutes) and `aspects`
 // belong to the same chart as `status`, `record` and `masks`.  Returns the y
 // below the last line.
-int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions);
 
@@ -86,7 +86,7 @@ struct SaLinesRoom {
     int right = 0;
     int bottom = 0;
 };
-int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions, const SaLinesRoom& room);
 
@@ -94,7 +94,7 @@ int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y
 // Shripati houses, then the tithi, dagdha, yoga and avayogi lines.  Returns
 // the y of its last line.  A table whose texts would pass x = `right` (0: no
 // limit) is drawn in a smaller font, down to two thirds of the block's font.
-int drawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
+int DrawHouseTable(DrawingSurface& surface, const ReportDocument& doc, int x, int y, int right = 0);
 
 // Where the dasha list ended.
 struct DashaListResult {
@@ -106,8 +106,8 @@ struct DashaListResult {
 // The dasha list of `level` (1..4) in a font `fontHeight` high, from the
 // birth or, with the document's contemporaryDashas, over the cycle around
 // the present.  Returns the y of the present period's row, or 0.
-int drawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y);
-DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
+int DrawDashaList(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x, int y);
+DashaListResult DrawDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level, int x,
                                   int y);
 
 // The dasha pane's list for the document's dashaSystem: the classic list
@@ -115,25 +115,25 @@ DashaListResult drawDashaListRows(DrawingSurface& surface, const ReportDocument&
 // name, then the periods of `level` (1..3; the bhukti sequence, 4, lists the
 // second level) from the one that contains the birth to 100 years after it,
 // with their start dates, the mahadashas set apart as in the classic list.
-DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
+DashaListResult DrawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                         int x, int y);
 
 // The heading of that list alone (the pane keeps it in view while the
 // periods scroll under it): the system's name, "(n/a)" when its condition
 // does not hold for the chart.  Returns the y below it; the classic
 // Vimshottari list has no heading and draws nothing (returns `y`).
-int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y);
+int DrawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y);
 
 // The body-to-body aspect grid of a 10 x 10 matrix: rows 1..9 coloured by
 // `rowStatus`, column heads 0..9 by `columnStatus`.  Returns the y below it.
-int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+int DrawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
                    bool colorFlag, const BodyArray& rowStatus, const BodyArray& columnStatus);
-int drawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
+int DrawAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const AspectMatrix& matrix, int x, int y,
                    bool colorFlag, const BodyArray& status);
 
 // The body-to-MEP grid of a 9 x 12 table, rows coloured by `status`.
 // Returns the y below it.
-int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
+int DrawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, const HouseAspectTable& table, int x, int y,
                         bool colorFlag, const BodyArray& status);
 
 
@@ -142,7 +142,7 @@ int drawHouseAspectGrid(DrawingSurface& surface, const ReportDocument& doc, cons
 // printed page below the table.  Returns the y below the table (below the
 // average on paper).  Rows that would pass y = `bottom` (0: no limit) take a
 // smaller font, down to two thirds of the block's font.
-int drawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
+int DrawTransitInfluences(DrawingSurface& surface, const ReportDocument& doc, int x, int y,
                           const TextObstacle* obstacle = nullptr, int bottom = 0);
 
 // The results of a triple transit scan as the calendar shows them.
@@ -153,6 +153,6 @@ struct CalendarResults {
 
 // The triple transit calendar: twelve month rows from the start month, day
 // columns 1..31, the face of every scanned day.  Returns the y below its frame.
-int drawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const CalendarResults& results);
+int DrawCalendar(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const CalendarResults& results);
 
 }  // namespace vantaro

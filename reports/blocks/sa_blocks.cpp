@@ -50,7 +50,7 @@ std::string SaCellText(int row, int value) {
 
 }  // namespace
 
-int drawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaGrid(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                const SaRecord& record) {
     const drawing::FontScope fontScope(surface);
     const BlockPage page(surface);
@@ -148,13 +148,13 @@ std::vector<SaLine> WrapSaLines(const DrawingSurface& surface,
 
 }  // namespace
 
-int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions) {
-    return drawSaLines(surface, doc, x, y, status, record, masks, aspects, positions, SaLinesRoom{});
+    return DrawSaLines(surface, doc, x, y, status, record, masks, aspects, positions, SaLinesRoom{});
 }
 
-int drawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
+int DrawSaLines(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const BodyArray& status,
                 const SaRecord& record, const HouseAfflictionMasks& masks, const AspectMatrix& aspects,
                 const BodyArray& positions, const SaLinesRoom& room) {
     const drawing::FontScope fontScope(surface);

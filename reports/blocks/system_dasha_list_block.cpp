@@ -22,7 +22,7 @@ DashaSystem SystemOf(const ReportDocument& doc) {
 
 }  // namespace
 
-int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y) {
+int DrawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int x, int y) {
     const DashaSystem system = SystemOf(doc);
     if (system == DashaSystem::kVimshottari) return y;
     const drawing::FontScope fontScope(surface);
@@ -37,10 +37,10 @@ int drawSystemDashaHeading(DrawingSurface& surface, const ReportDocument& doc, i
     return y + page.h();
 }
 
-DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
+DashaListResult DrawSystemDashaListRows(DrawingSurface& surface, const ReportDocument& doc, int fontHeight, int level,
                                         int x, int y) {
     const DashaSystem system = SystemOf(doc);
-    if (system == DashaSystem::kVimshottari) return drawDashaListRows(surface, doc, fontHeight, level, x, y);
+    if (system == DashaSystem::kVimshottari) return DrawDashaListRows(surface, doc, fontHeight, level, x, y);
     DashaListResult result;
     result.bottom = y;
     result.headingBottom = y;
@@ -55,7 +55,7 @@ DashaListResult drawSystemDashaListRows(DrawingSurface& surface, const ReportDoc
     const blocks::ColorScope colorScope(surface);
     const int h = page.h();
 
-    int rowY = drawSystemDashaHeading(surface, doc, fontHeight, x, y);
+    int rowY = DrawSystemDashaHeading(surface, doc, fontHeight, x, y);
     result.headingBottom = rowY;
     const SystemDashaList list = SystemDashaRows(system, doc.chart, level, doc.todayDateValue + kDateValueEpoch);
     // The dates stand where the classic list has them, or further right

@@ -71,7 +71,7 @@ void drawDashaSystemForm(DrawingSurface& surface, const ReportDocument& doc, int
     const int language = chart.language;
     const auto date = [&](double day) { return DocumentDate(doc, CivilDateOfDateValue(day - kDateValueEpoch)); };
 
-    const int b = drawHeading(surface, doc, kLeft, 720);
+    const int b = DrawHeading(surface, doc, kLeft, 720);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, kLeft, b + 360, std::string(info.label) + " Dasha periods");
     const DashaApplicability applicable = DashaSystemApplicability(system, chart);

@@ -228,7 +228,7 @@ void DrawKpPage(DrawingSurface& surface, const ReportDocument& doc) {
 
 void DrawKpForm(DrawingSurface& surface, const ReportDocument& doc) {
     const KpPicture kp = ComputeKpPicture(doc);
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     const BlockPage page(surface);
     std::string title = "Krishnamurti Paddhati: Placidus houses";
     if (doc.kpHorary != 0) title += ", horary number " + std::to_string(doc.kpHorary);

@@ -34,8 +34,8 @@ FontSpec ScreenFont(int height) { return FontSpec{"Tahoma", height, kNormalWeigh
 constexpr int kPositionTablesX = 360;
 constexpr int kPositionTablesY = 32;
 void DrawPositionTables(DrawingSurface& surface, const ReportDocument& doc) {
-    const int bottom = drawPositions(surface, doc, kPositionTablesX, kPositionTablesY, false);
-    drawTransitPositions(surface, doc, kPositionTablesX, bottom + 24, false);
+    const int bottom = DrawPositions(surface, doc, kPositionTablesX, kPositionTablesY, false);
+    DrawTransitPositions(surface, doc, kPositionTablesX, bottom + 24, false);
 }
 
 void DrawTitle(DrawingSurface& surface, const ReportDocument& doc, int x, int y, const std::string& text) {
@@ -52,7 +52,7 @@ TextObstacle PositionTablesBeside(const DrawingSurface& surface, int y) {
 void ChartPage(DrawingSurface& surface, const ReportDocument& doc) {
     // A long place (from a file or the atlas) ends before the positions table.
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
-    const int y = drawHeading(surface, doc, 20, 2, &tables);
+    const int y = DrawHeading(surface, doc, 20, 2, &tables);
     // The chart's frame keeps clear of the descenders of the heading's last line.
     constexpr int kBelowHeading = 3;
     ChartDrawers drawers(doc.display);
@@ -75,16 +75,16 @@ void SaPage(DrawingSurface& surface, const ReportDocument& doc, bool transit) {
     const ChartRecord& c = doc.chart;
     if (transit) {
         DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Transits");
-        drawSaGrid(surface, doc, 20, 20, c.transitSaStatus, c.transitSaRecord);
-        drawSaLines(surface, doc, 20, 160, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
+        DrawSaGrid(surface, doc, 20, 20, c.transitSaStatus, c.transitSaRecord);
+        DrawSaLines(surface, doc, 20, 160, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
                     c.transitAspectMatrix, c.transitPositions, kSaLinesRoom);
-        drawTransitPositions(surface, doc, 360, 24, false);
+        DrawTransitPositions(surface, doc, 360, 24, false);
     } else {
         DrawTitle(surface, doc, 20, 2, "System's Approach Analysis Natal Chart");
-        drawSaGrid(surface, doc, 20, 20, c.saStatus, c.saRecord);
-        drawSaLines(surface, doc, 20, 160, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix, c.positions,
+        DrawSaGrid(surface, doc, 20, 20, c.saStatus, c.saRecord);
+        DrawSaLines(surface, doc, 20, 160, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix, c.positions,
                     kSaLinesRoom);
-        drawPositions(surface, doc, 360, 24, true);
+        DrawPositions(surface, doc, 360, 24, true);
     }
 }
 
@@ -92,15 +92,15 @@ void AspectsPage(DrawingSurface& surface, const ReportDocument& doc, bool transi
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
-    const int b = drawHeading(surface, doc, 20, 12, &tables);
+    const int b = DrawHeading(surface, doc, 20, 12, &tables);
     const BodyArray& status = transit ? c.transitSaStatus : c.saStatus;
     DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise,
               transit ? "Transit to Transit Aspects:" : "Natal to Natal Aspects:");
-    const int cy = drawAspectGrid(surface, doc, transit ? c.transitAspectMatrix : c.aspectMatrix, 20, b + 32, flag,
+    const int cy = DrawAspectGrid(surface, doc, transit ? c.transitAspectMatrix : c.aspectMatrix, 20, b + 32, flag,
                                   status);
     DrawTitle(surface, doc, 20, cy + 32 - kGridTitleRise,
               transit ? "Transit to Transit MEP Aspects:" : "Natal to Natal MEP Aspects:");
-    drawHouseAspectGrid(surface, doc, transit ? c.transitHouseAspects : c.houseAspects, 20, cy + 32, flag, status);
+    DrawHouseAspectGrid(surface, doc, transit ? c.transitHouseAspects : c.houseAspects, 20, cy + 32, flag, status);
     DrawPositionTables(surface, doc);
 }
 
@@ -108,21 +108,21 @@ void InfluenceGridsPage(DrawingSurface& surface, const ReportDocument& doc) {
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
-    const int b = drawHeading(surface, doc, 20, 12, &tables);
+    const int b = DrawHeading(surface, doc, 20, 12, &tables);
     DrawTitle(surface, doc, 20, b + 32 - kGridTitleRise, "Transit Influences over Natal Planets:");
-    const int cy = drawAspectGrid(surface, doc, c.transitToNatalAspects, 20, b + 32, flag, c.transitSaStatus,
+    const int cy = DrawAspectGrid(surface, doc, c.transitToNatalAspects, 20, b + 32, flag, c.transitSaStatus,
                                   c.saStatus);
     DrawTitle(surface, doc, 20, cy + 32 - kGridTitleRise, "Natal Influences over Transit Planets:");
-    drawAspectGrid(surface, doc, c.natalToTransitAspects, 20, cy + 32, flag, c.saStatus, c.transitSaStatus);
+    DrawAspectGrid(surface, doc, c.natalToTransitAspects, 20, cy + 32, flag, c.saStatus, c.transitSaStatus);
     DrawPositionTables(surface, doc);
 }
 
 void NatalOverTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
     const ChartRecord& c = doc.chart;
     const TextObstacle tables = PositionTablesBeside(surface, kPositionTablesY);
-    const int b = drawHeading(surface, doc, 20, 12, &tables);
+    const int b = DrawHeading(surface, doc, 20, 12, &tables);
     DrawTitle(surface, doc, 20, b + 10, "Natal Influences over Transit Planets:");
-    drawAspectGrid(surface, doc, c.natalToTransitAspects, 20, b + 32, doc.display.colorCharts, c.saStatus,
+    DrawAspectGrid(surface, doc, c.natalToTransitAspects, 20, b + 32, doc.display.colorCharts, c.saStatus,
                    c.transitSaStatus);
     DrawPositionTables(surface, doc);
 }
@@ -137,15 +137,15 @@ void TripleTransitPage(DrawingSurface& surface, const ReportDocument& doc) {
                       Format("  CurPer: %s/%s/%s", lord(c.currentMahaLord).c_str(), lord(c.currentAntarLord).c_str(),
                              lord(c.currentPratyantarLord).c_str()));
     // Compact tables, so that both fit beside the influence table.
-    const int bottom = drawPositions(surface, doc, 360, 150, true);
-    const int transitBottom = drawTransitPositions(surface, doc, 360, bottom + 14, true);
+    const int bottom = DrawPositions(surface, doc, 360, 150, true);
+    const int transitBottom = DrawTransitPositions(surface, doc, 360, bottom + 14, true);
     const int r = kScreenFontHeight - 2;  // the compact row height; the frames reach r/2 beyond x and y
     const TextObstacle tables{360 - r / 2, 150 - r / 2, transitBottom};
-    drawTransitInfluences(surface, doc, 20, 16, &tables, kMainViewHeight - kPageMargin);
+    DrawTransitInfluences(surface, doc, 20, 16, &tables, kMainViewHeight - kPageMargin);
 }
 
 void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
-    const int b = drawHeading(surface, doc, 20, 12, nullptr, kMainViewWidth - kPageMargin);
+    const int b = DrawHeading(surface, doc, 20, 12, nullptr, kMainViewWidth - kPageMargin);
     const blocks::BlockPage page(surface);
     // The charts' titles end a little above the chart's frame (their
     // parentheses reach below the line).
@@ -161,7 +161,7 @@ void IyerPage(DrawingSurface& surface, const ReportDocument& doc) {
     const RomanHouseLayout layout{ChartBox{20, b + 17, 300, 300}, 24, b + 18, 75, 75, kShripatiFontHeight,
                                   ChartBox{95, b + 92, 150, 150}};
     DrawIyerCharts(surface, doc, layout);
-    drawHouseTable(surface, doc, 328, b + 17, kMainViewWidth - kPageMargin);
+    DrawHouseTable(surface, doc, 328, b + 17, kMainViewWidth - kPageMargin);
 }
 
 }  // namespace

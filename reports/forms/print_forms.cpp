@@ -103,7 +103,7 @@ void DrawDashaColumn(DrawingSurface& surface, const ReportDocument& doc) {
               kDashaColumnTop + kDashaRowHeight * DashaColumnRows(doc));
     Text(surface, doc, 9000, 760, "Vimshottari Dashas");
     page.Line(kDashaColumnLeft, 1000, kDashaColumnRight, 1000);
-    drawDashaList(surface, doc, kDashaRowHeight, kBhuktiLevel, 9080, 1020);
+    DrawDashaList(surface, doc, kDashaRowHeight, kBhuktiLevel, 9080, 1020);
 }
 
 // Nine print dasha tables, 3600 apart down the page, a new column 3412 to the
@@ -132,11 +132,11 @@ std::string DateOf(const ReportDocument& doc, double dateValue) {
 // --- Forms ---------------------------------------------------------------
 
 void MainChartForm(DrawingSurface& surface, const ReportDocument& doc) {
-    const int d = drawHeading(surface, doc, 720, 720);
+    const int d = DrawHeading(surface, doc, 720, 720);
     DrawNatalChart(surface, doc, ChartBox{720, d, 7200, 5760}, 5760);
     SetFontHeight(surface, 200);
-    const int f = drawPositions(surface, doc, 810, d + 6360, false);
-    drawTransitPositions(surface, doc, 810, f + 600, false);
+    const int f = DrawPositions(surface, doc, 810, d + 6360, false);
+    DrawTransitPositions(surface, doc, 810, f + 600, false);
     KindTitles(surface, doc, 4320, d + 6020, 7920);
     DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6260, 3600, 2880});
     Text(surface, doc, 4320, f + 20, "Transits " + doc.chart.transitMomentText);
@@ -146,7 +146,7 @@ void MainChartForm(DrawingSurface& surface, const ReportDocument& doc) {
 
 void DivisionalForm(DrawingSurface& surface, const ReportDocument& doc) {
     SetFontHeight(surface, 168);
-    const int a = drawHeading(surface, doc, 1000, 720);
+    const int a = DrawHeading(surface, doc, 1000, 720);
     constexpr int kColumns[4] = {1000, 3520, 6040, 8560};
     constexpr int kSide = 2160;
     for (int kind = 0; kind <= kDivisionCount; ++kind) {
@@ -158,7 +158,7 @@ void DivisionalForm(DrawingSurface& surface, const ReportDocument& doc) {
 }
 
 void DashaBhuktiForm(DrawingSurface& surface, const ReportDocument& doc) {
-    const int b = drawHeading(surface, doc, 1000, 720);
+    const int b = DrawHeading(surface, doc, 1000, 720);
     Text(surface, doc, 1000, b + 360,
          doc.contemporaryDashas ? "Contemporary Dasha/Bhukti periods" : "Dasha/Bhukti periods");
     PlaceTables(b + 1000, [&](int k, int x, int y) {
@@ -171,7 +171,7 @@ void DashaBhuktiForm(DrawingSurface& surface, const ReportDocument& doc) {
 }
 
 void PratyantarForm(DrawingSurface& surface, const ReportDocument& doc, int form) {
-    const int b = drawHeading(surface, doc, 1000, 720);
+    const int b = DrawHeading(surface, doc, 1000, 720);
     const char* planet = kPratyantarPlanets[form - kFirstPratyantarForm];
     Text(surface, doc, 1000, b + 360,
          Format(doc.contemporaryDashas ? "Contemporary Pratyantar Dashas for %s period"
@@ -184,34 +184,34 @@ void PratyantarForm(DrawingSurface& surface, const ReportDocument& doc, int form
 void AspectsForm(DrawingSurface& surface, const ReportDocument& doc) {
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, b + 220, "Natal to Natal Aspects:");
-    const int cy = drawAspectGrid(surface, doc, c.aspectMatrix, 720, b + 580, flag, c.saStatus);
+    const int cy = DrawAspectGrid(surface, doc, c.aspectMatrix, 720, b + 580, flag, c.saStatus);
     Text(surface, doc, 720, cy + 360, "Natal to Natal MEP Aspects:");
-    const int d = drawHouseAspectGrid(surface, doc, c.houseAspects, 720, cy + 720, flag, c.saStatus);
+    const int d = DrawHouseAspectGrid(surface, doc, c.houseAspects, 720, cy + 720, flag, c.saStatus);
     Text(surface, doc, 720, d + 360, "Transit to Transit Aspects:");
-    drawAspectGrid(surface, doc, c.transitAspectMatrix, 720, d + 720, flag, c.transitSaStatus);
-    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
-    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    DrawAspectGrid(surface, doc, c.transitAspectMatrix, 720, d + 720, flag, c.transitSaStatus);
+    const int bottom = DrawPositions(surface, doc, 7920, 1040, false);
+    DrawTransitPositions(surface, doc, 7920, bottom + 480, false);
 }
 
 void TransitsForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
     const ChartRecord& c = doc.chart;
     const bool flag = doc.display.colorCharts;
-    const int a = drawHeading(surface, doc, 720, 720);
+    const int a = DrawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, a + 220, "Transit Influences on Natal Planets:");
-    const int d = drawAspectGrid(surface, doc, c.transitToNatalAspects, 720, a + 580, flag, c.transitSaStatus,
+    const int d = DrawAspectGrid(surface, doc, c.transitToNatalAspects, 720, a + 580, flag, c.transitSaStatus,
                                  c.saStatus);
     Text(surface, doc, 720, d + 360, "Transit Influences on Natal MEPs:");
-    const int g = drawHouseAspectGrid(surface, doc, c.transitToNatalHouseAspects, 720, d + 720, flag,
+    const int g = DrawHouseAspectGrid(surface, doc, c.transitToNatalHouseAspects, 720, d + 720, flag,
                                       c.transitSaStatus);
     Text(surface, doc, 720, g + 360, "Transit Influences on Transit Planets:");
-    drawAspectGrid(surface, doc, c.transitAspectMatrix, 720, g + 720, flag, c.transitSaStatus);
+    DrawAspectGrid(surface, doc, c.transitAspectMatrix, 720, g + 720, flag, c.transitSaStatus);
     Text(surface, doc, 6000, g + 360, "Natal Influences on Transit Planets:");
-    const int v = drawAspectGrid(surface, doc, c.natalToTransitAspects, 6000, g + 720, flag, c.saStatus,
+    const int v = DrawAspectGrid(surface, doc, c.natalToTransitAspects, 6000, g + 720, flag, c.saStatus,
                                  c.transitSaStatus);
-    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
-    drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    const int bottom = DrawPositions(surface, doc, 7920, 1040, false);
+    DrawTransitPositions(surface, doc, 7920, bottom + 480, false);
     Text(surface, doc, 720, v + 360, "Natal");
     Text(surface, doc, 6000, v + 360, "Transit");
     SetFontHeight(surface, 200);
@@ -226,7 +226,7 @@ void TransitsForm(DrawingSurface& surface, const ReportDocument& doc, bool inclu
 
 void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bool includeNotes) {
     const ChartRecord& c = doc.chart;
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     // The title stands a quarter line above the grid's frame (which starts
     // u above the grid), so that its descenders keep clear of the frame.
     const BlockPage page(surface);
@@ -237,12 +237,12 @@ void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bo
     const SaLinesRoom room{kDashaColumnLeft - kDashaColumnGap, 0};
     int e = 0;
     if (transit) {
-        const int grid = drawSaGrid(surface, doc, 720, gridY, c.transitSaStatus, c.transitSaRecord);
-        e = drawSaLines(surface, doc, 720, grid + 360, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
+        const int grid = DrawSaGrid(surface, doc, 720, gridY, c.transitSaStatus, c.transitSaRecord);
+        e = DrawSaLines(surface, doc, 720, grid + 360, c.transitSaStatus, c.transitSaRecord, c.transitHouseAfflictions,
                         c.transitAspectMatrix, c.transitPositions, room);
     } else {
-        const int grid = drawSaGrid(surface, doc, 720, gridY, c.saStatus, c.saRecord);
-        e = drawSaLines(surface, doc, 720, grid + 360, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix,
+        const int grid = DrawSaGrid(surface, doc, 720, gridY, c.saStatus, c.saRecord);
+        e = DrawSaLines(surface, doc, 720, grid + 360, c.saStatus, c.saRecord, c.houseAfflictions, c.aspectMatrix,
                         c.positions, room);
     }
     Text(surface, doc, 720, e + 360, transit ? "Transit Chart" : "Rashi");
@@ -267,13 +267,13 @@ void SaForm(DrawingSurface& surface, const ReportDocument& doc, bool transit, bo
 }
 
 void TripleTransitForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
-    const int a = drawHeading(surface, doc, 720, 720);
+    const int a = DrawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, a + 220, "Triple Transit");
-    const int bottom = drawPositions(surface, doc, 7920, 1040, false);
-    const int transitBottom = drawTransitPositions(surface, doc, 7920, bottom + 480, false);
+    const int bottom = DrawPositions(surface, doc, 7920, 1040, false);
+    const int transitBottom = DrawTransitPositions(surface, doc, 7920, bottom + 480, false);
     const int r = surface.GetFont().height;  // the frames reach r/2 beyond x and y
     const TextObstacle tables{7920 - r / 2, 1040 - r / 2, transitBottom};
-    const int d = drawTransitInfluences(surface, doc, 720, a + 580, &tables);
+    const int d = DrawTransitInfluences(surface, doc, 720, a + 580, &tables);
     Text(surface, doc, 720, d + 200, "Rashi");
     Text(surface, doc, 5980, d + 200, "Transit");
     const int notesTop = NotesTop(d + 5560);
@@ -290,7 +290,7 @@ void TripleTransitForm(DrawingSurface& surface, const ReportDocument& doc, bool 
 }
 
 void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNotes) {
-    const int d = drawHeading(surface, doc, 720, 720);
+    const int d = DrawHeading(surface, doc, 720, 720);
     Text(surface, doc, 720, d + 360, "Rashi (outer)");
     TextEndingAt(surface, doc, 7920, d + 360, "Shripati (inner)");
     // The inner chart fills the South chart's open centre (two cells) exactly.
@@ -300,13 +300,13 @@ void IyerForm(DrawingSurface& surface, const ReportDocument& doc, bool includeNo
     KindTitles(surface, doc, 4320, d + 6720, 7920);
     DrawFormChart(surface, doc, doc.divisionalIndex, ChartBox{4320, d + 6980, 3600, 2880});
     // The house table ends before the chart beside it.
-    const int C = drawHouseTable(surface, doc, 720, d + 6720, 4320 - kDashaColumnGap);
+    const int C = DrawHouseTable(surface, doc, 720, d + 6720, 4320 - kDashaColumnGap);
     if (includeNotes) drawNotesBox(surface, doc, 720, C + 360, 7200);
     DrawDashaColumn(surface, doc);
 }
 
 void NotesForm(DrawingSurface& surface, const ReportDocument& doc) {
-    const int bottom = drawHeading(surface, doc, 720, 720);
+    const int bottom = DrawHeading(surface, doc, 720, 720);
     drawNotesBox(surface, doc, 720, bottom + 360, 10080);
 }
 

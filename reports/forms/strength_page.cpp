@@ -190,13 +190,13 @@ void DrawStrengthPage(DrawingSurface& surface, const ReportDocument& doc) {
     blocks::PlainText(page, doc, 20, 2, "Shadbala  " + doc.chart.name);
     // The ayanamsha and ephemeris the strengths were computed with, as the
     // other pages' headings and the printed form name them.
-    const int below = drawHeadingSettings(surface, doc, 20, 2 + page.h(), kMainViewWidth - 8);
+    const int below = DrawHeadingSettings(surface, doc, 20, 2 + page.h(), kMainViewWidth - 8);
     DrawStrengthBlock(surface, doc, table, 20, below + page.U(6), kMainViewWidth - 20 - 8);
 }
 
 void DrawStrengthForm(DrawingSurface& surface, const ReportDocument& doc) {
     const StrengthTable table = ComputeStrengths(doc.chart);
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, 720, b + 360, "Shadbala and Bhava Bala");
     DrawStrengthBlock(surface, doc, table, 720, b + 360 + page.h() + 360, kPrintPageWidth - 2 * 720);

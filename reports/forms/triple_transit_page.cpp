@@ -18,7 +18,7 @@ bool Valid(const CalendarResults& results) { return !results.dayFaces.empty() &&
 void DrawTripleTransitDialog(DrawingSurface& surface, const ReportDocument& doc, const CalendarResults& results) {
     if (!Valid(results)) return;
     const drawing::TransparentScope transparent(surface);
-    drawCalendar(surface, doc, kCalendarDialogX, kCalendarDialogY, results);
+    DrawCalendar(surface, doc, kCalendarDialogX, kCalendarDialogY, results);
 }
 
 void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, const CalendarResults& results) {
@@ -28,7 +28,7 @@ void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, 
     const drawing::TransparentScope transparent(surface);
     surface.SetTextColor(blocks::PlainColor(doc));
 
-    const int g = drawHeading(surface, doc, 700, 700);
+    const int g = DrawHeading(surface, doc, 700, 700);
     {
         // The calendar's own title ("Chart: ...") stands 40 of its units
         // above it; the report's title keeps a line above that.
@@ -37,7 +37,7 @@ void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, 
         const int titleY = std::min(g + 200, calendarTitle - page.h());
         blocks::PlainText(page, doc, 700, titleY, "Triple Transit Report: " + DocumentDate(doc, results.start));
     }
-    drawCalendar(surface, doc, 700, g + 900, results);
+    DrawCalendar(surface, doc, 700, g + 900, results);
 
     FontSpec font = surface.GetFont();
     font.height = 200;
@@ -49,13 +49,13 @@ void DrawTripleTransitPrint(DrawingSurface& surface, const ReportDocument& doc, 
     ChartBox box{700, 6000, 4760, 4080};
     if (&drawer == &drawers.west) box.height = box.width;
     drawer.DrawNatal(surface, box, doc.chart);
-    drawPositions(surface, doc, 5810, 6100, false);
+    DrawPositions(surface, doc, 5810, 6100, false);
 
     const int rows = doc.contemporaryDashas ? 84 : 84 - doc.chart.birthPeriod / 9;
     page.Rect(8940, 700, 10960, 700 + 168 * rows);
     blocks::PlainText(page, doc, 8980, 740, "Vimshottari Dashas");
     page.Line(8940, 1000, 10960, 1000);
-    drawDashaList(surface, doc, 168, kBhuktiLevel, 9080, 1020);
+    DrawDashaList(surface, doc, 168, kBhuktiLevel, 9080, 1020);
 }
 
 }  // namespace vantaro

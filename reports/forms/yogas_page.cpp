@@ -196,7 +196,7 @@ void DrawYogasPage(DrawingSurface& surface, const ReportDocument& doc) {
 
 void DrawYogasForm(DrawingSurface& surface, const ReportDocument& doc) {
     const auto results = JudgeYogas(doc.chart.positionSeconds);
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, 720, b + 240, "Yogas and Doshas");
     const int top = b + 240 + page.h() + 240;

@@ -103,7 +103,7 @@ TEST(DashaListTest, BhuktisFromTheBirthStartAtTheBirthBhuktiAndSetMahadashasApar
     ASSERT_GT(chart.birthPeriod, 9);  // the birth lies after the first bhukti
     const int g0 = (chart.birthPeriod - 1) / 9;
     RecordingSurface surface;
-    const int present = drawDashaList(surface, Document(chart), kH, kBhuktiLevel, 10, 0);
+    const int present = DrawDashaList(surface, Document(chart), kH, kBhuktiLevel, 10, 0);
     const std::vector<Row> rows = DrawnRows(surface, 10, 48);
     ASSERT_EQ(rows.size(), static_cast<size_t>(81 - g0));
     EXPECT_EQ(rows.front().y, 0);
@@ -124,7 +124,7 @@ TEST(DashaListTest, BhuktisOnPaperHaveNoBlankRows) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     const int g0 = (chart.birthPeriod - 1) / 9;
     RecordingSurface surface(true);
-    drawDashaList(surface, Document(chart), 168, kBhuktiLevel, 9080, 1020);
+    DrawDashaList(surface, Document(chart), 168, kBhuktiLevel, 9080, 1020);
     const std::vector<Row> rows = DrawnRows(surface, 9080, 14 * 48);
     ASSERT_EQ(rows.size(), static_cast<size_t>(81 - g0));
     // Rows on the y-up page: the first at -1020, each 168 lower.
@@ -137,7 +137,7 @@ TEST(DashaListTest, PratyantarsFromTheBirthSubPeriodWithABlankRowBeforeEachBhukt
     const ChartRecord chart = Cast(testing::kDelhi1985);
     const int first = chart.birthPeriod - 1;
     RecordingSurface surface;
-    const int present = drawDashaList(surface, Document(chart), kH, kPratyantarLevel, 0, 0);
+    const int present = DrawDashaList(surface, Document(chart), kH, kPratyantarLevel, 0, 0);
     const std::vector<Row> rows = DrawnRows(surface, 0, 80);
     ASSERT_EQ(rows.size(), static_cast<size_t>(729 - first));
     EXPECT_EQ(rows.front().lords, SubPeriodLords(chart, first));
@@ -155,7 +155,7 @@ TEST(DashaListTest, BhuktiSequenceLeavesOutTheBhuktisBeforeTheBirth) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     const int birthBhukti = (chart.birthPeriod - 1) / 9 * 9;
     RecordingSurface surface;
-    const int present = drawDashaList(surface, Document(chart), kH, kBhuktiSequenceLevel, 0, 0);
+    const int present = DrawDashaList(surface, Document(chart), kH, kBhuktiSequenceLevel, 0, 0);
     const std::vector<Row> rows = DrawnRows(surface, 0, 48, 120);
     std::vector<Row> expected;
     for (int k = 0; k < 9; ++k) {
@@ -190,7 +190,7 @@ TEST(DashaListTest, ContemporaryBhuktisRunIntoTheNextCycle) {
     ReportDocument doc = base;
     doc.contemporaryDashas = true;
     RecordingSurface surface;
-    const int present = drawDashaList(surface, doc, kH, kBhuktiLevel, 0, 0);
+    const int present = DrawDashaList(surface, doc, kH, kBhuktiLevel, 0, 0);
     const std::vector<Row> rows = DrawnRows(surface, 0, 48);
     ASSERT_EQ(rows.size(), 81u);
     const int first = 81 * start.maha;
@@ -227,7 +227,7 @@ TEST(DashaListTest, ContemporaryListsOfEveryLevelStartWithTheSameMahadasha) {
     };
     for (const Case& c : cases) {
         RecordingSurface surface;
-        const int present = drawDashaList(surface, doc, kH, c.level, 0, 0);
+        const int present = DrawDashaList(surface, doc, kH, c.level, 0, 0);
         const std::vector<Row> rows = DrawnRows(surface, 0, c.dateOffset);
         ASSERT_EQ(rows.size(), c.rows) << "level " << c.level;
         EXPECT_EQ(rows.front().lords, c.firstLords) << "level " << c.level;
@@ -242,7 +242,7 @@ TEST(DashaListTest, ColourFlagDrawsEachLordInItsBodysColour) {
     ReportDocument doc = Document(chart);
     doc.display.colorCharts = true;
     RecordingSurface surface;
-    drawDashaList(surface, doc, kH, kPratyantarLevel, 0, 0);
+    DrawDashaList(surface, doc, kH, kPratyantarLevel, 0, 0);
     const std::vector<Primitive> texts = surface.Texts();
     ASSERT_GE(texts.size(), 4u);
     const int maha = chart.firstDashaLord;
@@ -264,15 +264,15 @@ TEST(DashaListTest, OtherSystemsListTheirOwnPeriods) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     ReportDocument doc = Document(chart);
     RecordingSurface classic, chosen;
-    const DashaListResult a = drawDashaListRows(classic, doc, kH, kBhuktiLevel, 10, 0);
-    const DashaListResult b = drawSystemDashaListRows(chosen, doc, kH, kBhuktiLevel, 10, 0);
+    const DashaListResult a = DrawDashaListRows(classic, doc, kH, kBhuktiLevel, 10, 0);
+    const DashaListResult b = DrawSystemDashaListRows(chosen, doc, kH, kBhuktiLevel, 10, 0);
     EXPECT_EQ(a.presentRow, b.presentRow);
     EXPECT_EQ(a.bottom, b.bottom);
     EXPECT_EQ(classic.Texts().size(), chosen.Texts().size());
 
     doc.dashaSystem = static_cast<int>(DashaSystem::kYogini);
     RecordingSurface yogini;
-    const DashaListResult y = drawSystemDashaListRows(yogini, doc, kH, kBhuktiLevel, 10, 0);
+    const DashaListResult y = DrawSystemDashaListRows(yogini, doc, kH, kBhuktiLevel, 10, 0);
     ASSERT_NE(yogini.FindText("Yogini Dasha"), nullptr);
     const double today = doc.todayDateValue + kDateValueEpoch;
     const SystemDashaList list = SystemDashaRows(DashaSystem::kYogini, chart, 2, today);

@@ -34,7 +34,7 @@ TEST(HeadingBlockTest, FiveLinesAndTheYOfASixth) {
     chart.currentPratyantarLord = 8;
     chart.speeds[0] = -85383;  // the negated ayanamsha, arc-seconds: 23:42
     RecordingSurface surface;
-    EXPECT_EQ(drawHeading(surface, Document(chart), 20, 12), 12 + 5 * 12);
+    EXPECT_EQ(DrawHeading(surface, Document(chart), 20, 12), 12 + 5 * 12);
     ASSERT_EQ(surface.Texts().size(), 5u);
     EXPECT_NE(surface.Texts()[1].text.find(" Zone: -05:30 IST  Internet: 0 beats"), std::string::npos);
     EXPECT_EQ(surface.Texts()[3].text, "Longitude: 77E13  Latitude: 33S20  CurPer: Ve/Su/Me");
@@ -45,7 +45,7 @@ TEST(HeadingBlockTest, AWestZoneHasTwoBlanksInsteadOfTheSign) {
     ChartRecord chart = HandChart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     chart.zoneOffset = 300;
     RecordingSurface surface;
-    drawHeading(surface, Document(chart), 0, 0);
+    DrawHeading(surface, Document(chart), 0, 0);
     EXPECT_NE(surface.Texts()[1].text.find(" Zone:  05:00 "), std::string::npos);
 }
 
@@ -69,7 +69,7 @@ TEST_P(TransitSpeedTest, SpeedColumnsOfMars) {
     RecordingSurface surface;
     const int x = 360;
     const int y = 100;
-    EXPECT_EQ(drawTransitPositions(surface, Document(chart), x, y, false), y + 10 * 12 + 6);
+    EXPECT_EQ(DrawTransitPositions(surface, Document(chart), x, y, false), y + 10 * 12 + 6);
     // Mars is the third row: below the title line, r + r/4, then two rows.
     const int row = y + 12 + 3 + 2 * 12;
     EXPECT_EQ(TextsAt(surface, x, row), std::vector<std::string>{c.label});
@@ -100,7 +100,7 @@ TEST(PositionsBlockTest, CompactTableIsTwelveShorterRowsHigh) {
     const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     RecordingSurface surface;
     // r = h - 2u = 10; the frame reaches 12 r below y.
-    EXPECT_EQ(drawPositions(surface, Document(chart), 360, 150, true), 150 + 120);
+    EXPECT_EQ(DrawPositions(surface, Document(chart), 360, 150, true), 150 + 120);
     EXPECT_EQ(surface.FindText("Day: Saturday   Below"), nullptr);
     ASSERT_NE(surface.FindText("Rashi Chart"), nullptr);
     EXPECT_EQ(surface.FindText("Rashi Chart")->y1, 150 - 10 / 4);
@@ -111,7 +111,7 @@ TEST(PositionsBlockTest, FullTableEndsWithThePanchangaLines) {
     chart.sunrise = -1;
     chart.tithi = 14;
     RecordingSurface surface;
-    EXPECT_EQ(drawPositions(surface, Document(chart), 360, 32, false), 32 + 16 * 12);
+    EXPECT_EQ(DrawPositions(surface, Document(chart), 360, 32, false), 32 + 16 * 12);
     ASSERT_NE(surface.FindText("Tithi: Purnima "), nullptr);
     const Primitive* day = nullptr;
     for (const Primitive& p : surface.Primitives()) {
@@ -129,7 +129,7 @@ TEST(PositionsBlockTest, ColourFlagColoursOnlyTheBodyLabels) {
         ReportDocument doc = Document(chart);
         doc.display.colorCharts = flag;
         RecordingSurface surface;
-        drawPositions(surface, doc, 0, 20, true);
+        DrawPositions(surface, doc, 0, 20, true);
         const Primitive* sun = surface.FindText("Su");
         ASSERT_NE(sun, nullptr);
         EXPECT_EQ(sun->color, flag ? doc.display.colors[2] : kBlack) << "flag " << flag;
@@ -146,7 +146,7 @@ TEST(PositionsBlockTest, PrinterPageDrawsAtNegatedY) {
     const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     RecordingSurface surface(true);
     surface.SetFont(FontSpec{"Tahoma", 220, kNormalWeight});
-    EXPECT_EQ(drawPositions(surface, Document(chart), 7920, 1040, false), 1040 + 16 * 220);
+    EXPECT_EQ(DrawPositions(surface, Document(chart), 7920, 1040, false), 1040 + 16 * 220);
     ASSERT_NE(surface.FindText("Rashi Chart"), nullptr);
     EXPECT_EQ(surface.FindText("Rashi Chart")->y1, -(1040 - 220 / 4));
     EXPECT_EQ(surface.FindText("As")->x1, 7920);
@@ -171,7 +171,7 @@ TEST_P(SaGridCellTest, CellOfMars) {
     RecordingSurface surface;
     const int x = 20;
     const int y = 20;
-    EXPECT_EQ(drawSaGrid(surface, Document(chart), x, y, chart.saStatus, chart.saRecord), y + 11 * 12);
+    EXPECT_EQ(DrawSaGrid(surface, Document(chart), x, y, chart.saStatus, chart.saRecord), y + 11 * 12);
     // The fixed metric's ink is a text's whole cell: the grid's texts take a
     // font of 8, 2 clear of the lines of a 12 row, and stand 2 below its line.
     EXPECT_EQ(TextsAt(surface, x + 100 + 2 * 24, y + 12 * (c.row + 1) + 2), std::vector<std::string>{c.text});
@@ -217,7 +217,7 @@ ChartRecord SaLinesChart() {
 TEST(SaLinesBlockTest, PlacementTwoIsWrittenAsGood) {
     const ChartRecord chart = SaLinesChart();
     RecordingSurface surface;
-    drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
+    DrawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
                 chart.aspectMatrix, chart.positions);
     const Primitive* mars = surface.FindText("Mars");
     ASSERT_NE(mars, nullptr);
@@ -230,7 +230,7 @@ TEST(SaLinesBlockTest, PlacementTwoIsWrittenAsGood) {
 TEST(SaLinesBlockTest, ClosenessPercentsOfMaleficsAndBenefics) {
     const ChartRecord chart = SaLinesChart();
     RecordingSurface surface;
-    const int end = drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+    const int end = DrawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
                                 chart.houseAfflictions, chart.aspectMatrix, chart.positions);
     // Ketu 2 degrees from the exact opposition is left out of the FM list.
     EXPECT_NE(surface.FindText("Conjunct or Aspected by FM: Ra 90%, Afflicted House MEP"), nullptr);
@@ -249,13 +249,13 @@ std::string TextsJoinedAt(const RecordingSurface& surface, int x) {
 TEST(SaLinesBlockTest, LongSentencesWrapAfterAnItemBeforeTheRightEdge) {
     const ChartRecord chart = SaLinesChart();
     RecordingSurface open;
-    const int openEnd = drawSaLines(open, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+    const int openEnd = DrawSaLines(open, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
                                     chart.houseAfflictions, chart.aspectMatrix, chart.positions);
     // 200 units hold 33 characters of the fixed metric: the FM and FB
     // sentences break after their title or one of their items.
     constexpr int kRight = 72 + 200;
     RecordingSurface wrapped;
-    const int end = drawSaLines(wrapped, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+    const int end = DrawSaLines(wrapped, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
                                 chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{kRight, 0});
     EXPECT_GT(end, openEnd);
     for (const Primitive& p : wrapped.Texts()) {
@@ -274,7 +274,7 @@ TEST(SaLinesBlockTest, LinesThatWouldPassTheBottomTakeASmallerFont) {
     const ChartRecord chart = SaLinesChart();
     // Eleven lines of 12 would end at 292; 100 units leave room for lines of 9.
     RecordingSurface surface;
-    const int end = drawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
+    const int end = DrawSaLines(surface, Document(chart), 20, 160, chart.saStatus, chart.saRecord,
                                 chart.houseAfflictions, chart.aspectMatrix, chart.positions, SaLinesRoom{0, 260});
     EXPECT_EQ(end, 160 + 11 * 9);
     // Lines 9 apart, in a font a unit smaller.
@@ -282,7 +282,7 @@ TEST(SaLinesBlockTest, LinesThatWouldPassTheBottomTakeASmallerFont) {
     EXPECT_EQ(surface.GetFont().height, 12);
     // Never below two thirds of the font: then the lines run on.
     RecordingSurface tight;
-    EXPECT_EQ(drawSaLines(tight, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
+    EXPECT_EQ(DrawSaLines(tight, Document(chart), 20, 160, chart.saStatus, chart.saRecord, chart.houseAfflictions,
                           chart.aspectMatrix, chart.positions, SaLinesRoom{0, 170}),
               160 + 11 * 8);
 }
@@ -299,7 +299,7 @@ TEST(AspectGridTest, CellsHeadsAndColoursOfRowsAndColumns) {
     ReportDocument doc = Document(chart);
     doc.display.colorCharts = true;
     RecordingSurface surface;
-    const int bottom = drawAspectGrid(surface, doc, chart.transitToNatalAspects, 20, 104, true, rows, columns);
+    const int bottom = DrawAspectGrid(surface, doc, chart.transitToNatalAspects, 20, 104, true, rows, columns);
     EXPECT_EQ(bottom, 104 + 10 * 12 + 1);
     // Texts stand 2 below their row's line in a font of 8 (the fixed metric's
     // ink is the whole cell, kept 2 clear of the lines of a 12 row).
@@ -323,7 +323,7 @@ TEST(AspectGridTest, MepCellsAreCentredInTheirColumns) {
     ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     chart.houseAspects[0][6] = 181;  // the Sun on the 7th house MEP
     RecordingSurface surface;
-    drawHouseAspectGrid(surface, Document(chart), chart.houseAspects, 20, 0, false, chart.saStatus);
+    DrawHouseAspectGrid(surface, Document(chart), chart.houseAspects, 20, 0, false, chart.saStatus);
     const Primitive* cell = surface.FindText("7:1");
     ASSERT_NE(cell, nullptr);
     const int head = 20 + 24 + 6 * 24;
@@ -339,7 +339,7 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
     {
         RecordingSurface surface;
         const ReportDocument doc = Document(chart);
-        const int bottom = drawTransitInfluences(surface, doc, 20, 16);
+        const int bottom = DrawTransitInfluences(surface, doc, 20, 16);
         const Primitive* average = surface.FindText("No Sig Events");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(average->x1, 520 - surface.MeasureText("Average: LLLLLLL").width);
@@ -352,7 +352,7 @@ TEST(TransitInfluenceBlockTest, NoFaceGivesNoSigEventsOnScreenAndNoSignificantEv
     {
         RecordingSurface surface(true);
         surface.SetFont(FontSpec{"Tahoma", 220, kNormalWeight});
-        const int bottom = drawTransitInfluences(surface, Document(chart), 720, 2400);
+        const int bottom = DrawTransitInfluences(surface, Document(chart), 720, 2400);
         const Primitive* average = surface.FindText("No Significant Events");
         ASSERT_NE(average, nullptr);
         EXPECT_EQ(average->x1, 720);
@@ -370,7 +370,7 @@ TEST(TransitInfluenceBlockTest, EntryPiecesFollowEachOtherWithTheFaceInWingDings
     chart.transitSaStatus[5] = kStatusStrong;
     chart.saStatus[1] = kStatusStrong;
     RecordingSurface surface;
-    drawTransitInfluences(surface, Document(chart), 20, 16);
+    DrawTransitInfluences(surface, Document(chart), 20, 16);
     const Primitive* label = surface.FindText("Su ");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->x1, 20 + 52);
@@ -397,7 +397,7 @@ TEST(TransitInfluenceBlockTest, RowsThatWouldPassTheBottomTakeASmallerFont) {
     const ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     // Thirty lines of 12 and the gaps end at 394; 360 leaves room for lines of 10.
     RecordingSurface surface;
-    const int bottom = drawTransitInfluences(surface, Document(chart), 20, 16, nullptr, 360);
+    const int bottom = DrawTransitInfluences(surface, Document(chart), 20, 16, nullptr, 360);
     EXPECT_LE(bottom, 360 + 12);
     int lowest = 0;
     for (const Primitive& p : surface.Texts()) {
@@ -414,7 +414,7 @@ TEST(TransitInfluenceBlockTest, RowsBreakBeforeTheTablesBesideThem) {
     for (int k = 0; k < 12; ++k) chart.transitToNatalHouseAspects[0][static_cast<size_t>(k)] = 0;
     const TextObstacle tables{200, 0, 400};
     RecordingSurface surface;
-    const int bottom = drawTransitInfluences(surface, Document(chart), 20, 16, &tables);
+    const int bottom = DrawTransitInfluences(surface, Document(chart), 20, 16, &tables);
     for (const Primitive& p : surface.Texts()) {
         if (p.x1 >= 20 + 52 && p.y1 > 2) {
             EXPECT_LE(p.x1 + surface.MeasureText(p.text).width, 200) << p.text;
@@ -433,7 +433,7 @@ TEST(HouseTableBlockTest, RowsAndTheYOfItsLastLine) {
         chart.bhavaPoints[static_cast<size_t>(2 * h - 1)] = h * 108000;                       // closing sandhi
     }
     RecordingSurface surface;
-    EXPECT_EQ(drawHouseTable(surface, Document(chart), 328, 89), 89 + 16 + 12 * 14 + 8 + 3 * 14);
+    EXPECT_EQ(DrawHouseTable(surface, Document(chart), 328, 89), 89 + 16 + 12 * 14 + 8 + 3 * 14);
     // House 1: madhya 15°30' Aries rounded from 15:29:30, opening sandhi 0° Aries.
     EXPECT_NE(surface.FindText("15° Ar 30'"), nullptr);
     EXPECT_NE(surface.FindText(" 0° Ar 00'"), nullptr);
@@ -444,12 +444,12 @@ TEST(HouseTableBlockTest, RowsAndTheYOfItsLastLine) {
 TEST(HouseTableBlockTest, ATableWiderThanItsRoomTakesASmallerFont) {
     ChartRecord chart = HandChart({0, 100, 200, 300, 400, 500, 600, 700, 800, 900});
     RecordingSurface wide;
-    drawHouseTable(wide, Document(chart), 328, 89);
+    DrawHouseTable(wide, Document(chart), 328, 89);
     int widest = 0;
     for (const Primitive& p : wide.Texts()) widest = std::max(widest, p.x1 + p.width);
     ASSERT_GT(widest, 517);
     RecordingSurface fitted;
-    EXPECT_EQ(drawHouseTable(fitted, Document(chart), 328, 89, 517), 89 + 16 + 12 * 14 + 8 + 3 * 14);
+    EXPECT_EQ(DrawHouseTable(fitted, Document(chart), 328, 89, 517), 89 + 16 + 12 * 14 + 8 + 3 * 14);
     for (const Primitive& p : fitted.Texts()) {
         EXPECT_LE(p.x1 + p.width, 517) << p.text;
         EXPECT_LT(p.font.height, 12);
@@ -464,7 +464,7 @@ TEST(HeadingBlockTest, LinesBesideATableEndInAnEllipsisBeforeIt) {
     chart.place = std::string(60, 'P');
     const TextObstacle table{354, 26, 390};
     RecordingSurface surface;
-    EXPECT_EQ(drawHeading(surface, Document(chart), 20, 2, &table), 2 + 5 * 12);
+    EXPECT_EQ(DrawHeading(surface, Document(chart), 20, 2, &table), 2 + 5 * 12);
     // The name's line (2..14) stands above the table and keeps its length.
     EXPECT_NE(surface.FindText(chart.name), nullptr);
     // The lines take a font of 11 (a unit below the 12 between them), whose
@@ -510,7 +510,7 @@ TEST(HeadingBlockTest, TheSettingsLineShortensByItsFormsToFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface surface;
-        drawHeading(surface, Document(chart), 20, 2, c.table.left > 0 ? &c.table : nullptr, c.right);
+        DrawHeading(surface, Document(chart), 20, 2, c.table.left > 0 ? &c.table : nullptr, c.right);
         const Primitive line = surface.Texts()[4];
         if (c.form < forms.size()) {
             EXPECT_EQ(line.text, forms[c.form]);
@@ -537,7 +537,7 @@ TEST(CalendarBlockTest, AMonthFromJanuaryThirtyFirstOfALeapYear) {
     results.dayFaces[30] = 3;  // 1 March
     RecordingSurface surface;
     const ReportDocument doc = Document(chart);
-    EXPECT_EQ(drawCalendar(surface, doc, 20, 80, results), 80 + 192);
+    EXPECT_EQ(DrawCalendar(surface, doc, 20, 80, results), 80 + 192);
     std::vector<std::pair<int, int>> faces;  // (row, day)
     for (const Primitive& p : surface.Texts()) {
         if (p.font.face != "WingDings") continue;
@@ -563,7 +563,7 @@ TEST(CalendarBlockTest, NoFacesWithoutValidResults) {
     results.start = CivilDate{5, 1, 2024};
     results.dayFaces = {-1, 1, 1};
     RecordingSurface surface;
-    drawCalendar(surface, Document(chart), 20, 80, results);
+    DrawCalendar(surface, Document(chart), 20, 80, results);
     for (const Primitive& p : surface.Texts()) {
         EXPECT_NE(p.font.face, "WingDings");
     }
@@ -576,7 +576,7 @@ TEST(CalendarBlockTest, OnPaperTheUnitIsTwoHundredFourteenthsOfATwip) {
     results.start = CivilDate{1, 1, 2023};
     results.dayFaces.assign(7, 2);
     RecordingSurface surface(true);
-    EXPECT_EQ(drawCalendar(surface, Document(chart), 700, 2000, results), 2000 + 2742);
+    EXPECT_EQ(DrawCalendar(surface, Document(chart), 700, 2000, results), 2000 + 2742);
     const Primitive* frame = nullptr;
     for (const Primitive& p : surface.Primitives()) {
         if (p.kind == PrimitiveKind::kRectangle) frame = &p;
