@@ -1,6 +1,5 @@
 #include "tools/ui/tool_print.h"
 
-#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
@@ -11,7 +10,7 @@
 
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
-#include "entry/date_text.h"
+#include "entry/ui/locale_date_text.h"
 #include "reports/blocks/report_document.h"
 
 namespace vantaro {
@@ -43,12 +42,7 @@ QString PrintFailedMessage(const QPrinter& printer) {
     return QStringLiteral("Printing could not start on \"%1\".").arg(printer.printerName());
 }
 
-std::string ToolDateText(const CivilDate& date) {
-    const QLocale locale = QLocale::system();
-    const QString pattern = QString::fromStdString(
-        FourDigitYearPattern(locale.dateFormat(QLocale::ShortFormat).toStdString()));
-    return locale.toString(QDate(date.year, date.month, date.day), pattern).toStdString();
-}
+std::string ToolDateText(const CivilDate& date) { return LocaleDateText(date); }
 
 std::string ToolTimeText(int hour, int minute, int second) {
     return QLocale::system().toString(QTime(hour, minute, second), QLocale::ShortFormat).toStdString();

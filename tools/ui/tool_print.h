@@ -22,7 +22,7 @@ bool PrintToolPage(QPrinter& printer, const QString& title, const std::function<
 // print could not be started.
 QString PrintFailedMessage(const QPrinter& printer);
 
-// A date in the user's short format with a four-digit year.
+// A date in the user's short format with a four-digit year (LocaleDateText).
 std::string ToolDateText(const CivilDate& date);
 // A clock time in the user's short time format.
 std::string ToolTimeText(int hour, int minute, int second);
