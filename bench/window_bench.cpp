@@ -37,7 +37,7 @@ void BM_PaintMainViewPage(benchmark::State& state) {
     PresentMoment now;
     const ChartRecord chart = Kestrel(now);
     ReportDocument doc{chart};
-    doc.display.currentView = static_cast<int>(state.range(0));
+    SetMainViewPage(doc, static_cast<int>(state.range(0)));
     doc.display.colorCharts = true;
     QImage image(1290, 770, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -303,13 +303,13 @@ int RunRender(const RenderCommand& command) {
 
     ChartDisplay display;
     display.colorCharts = command.colors;
-    display.currentView = command.large ? kLargeChartView : kChartView;
+    display.page = command.large ? DrawerPage::kLargeChart : DrawerPage::kRegular;
     const ChartPictureLayout layout = ChartPictureLayoutFor(request.chart, command.large, command.printerPage);
 
     EnsureGuiApplication();
     const std::string error = WritePicture(
         command.output, request.widthPx, request.heightPx, layout.page, [&](DrawingSurface& surface) {
-            DrawChartPicture(surface, request.chart, layout, chart, display, display.currentView);
+            DrawChartPicture(surface, request.chart, layout, chart, display, display.page);
         });
     if (!error.empty()) {
         std::cerr << "vantaro-cli render: " << error << "\n";

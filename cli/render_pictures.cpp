@@ -54,7 +54,7 @@ ChartPictureLayout ChartPictureLayoutFor(const ChartPictureRequest& r, bool larg
 }
 
 void DrawChartPicture(DrawingSurface& surface, const ChartPictureRequest& r, const ChartPictureLayout& layout,
-                      const ChartRecord& chart, const ChartDisplay& display, int viewMode) {
+                      const ChartRecord& chart, const ChartDisplay& display, DrawerPage viewMode) {
     FontSpec font;
     font.height = layout.fontHeight;
     surface.SetFont(font);
@@ -103,7 +103,7 @@ SheetLayout SheetLayoutOf(Sheet sheet, bool printerPage) {
 ReportDocument MakeSheetDocument(const ChartRecord& chart, const PresentMoment& now, const SheetOptions& o) {
     ReportDocument doc{chart};
     doc.display.colorCharts = o.colors;
-    doc.display.currentView = o.currentView;
+    SetMainViewPage(doc, o.currentView);
     doc.chartStyle = o.chartStyle;
     doc.divisionalIndex = o.divisionalIndex;
     doc.contemporaryDashas = o.contemporary;

@@ -50,7 +50,7 @@ ChartPictureLayout ChartPictureLayoutFor(const ChartPictureRequest& request, boo
 
 // Draws the picture of a computed chart in its layout.
 void DrawChartPicture(DrawingSurface& surface, const ChartPictureRequest& request, const ChartPictureLayout& layout,
-                      const ChartRecord& chart, const ChartDisplay& display, int viewMode);
+                      const ChartRecord& chart, const ChartDisplay& display, DrawerPage viewMode);
 
 // --- Pages, panes, forms and the triple transit calendar ------------------
 
@@ -83,7 +83,7 @@ ReportDocument MakeSheetDocument(const ChartRecord& chart, const PresentMoment& 
 CalendarResults ScanTripleTransitCalendar(const ChartRecord& chart, const CivilDate& start, int spanDays,
                                           int samplesPerDay);
 
-// Paints one sheet (not kAllForms): the main view's page doc.display.currentView,
+// Paints one sheet (not kAllForms): the main view's page doc.currentView,
 // the lower-right pane of chart kind doc.divisionalIndex, the printed form
 // `form`, or the calendar of `results` (`printerPage`: the printed report).
 void DrawSheet(DrawingSurface& surface, Sheet sheet, const ReportDocument& doc, int form, bool includeNotes,

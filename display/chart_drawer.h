@@ -24,10 +24,15 @@
 
 namespace vantaro {
 
+// The main view's pages as the drawers tell them apart: on the "Large
+// Chart" page the chart text of the panes is enlarged; every other page
+// draws it at its regular size.
+enum class DrawerPage { kRegular, kLargeChart };
+
 // What the drawers read from the document besides the chart record.
 struct ChartDisplay {
-    bool colorCharts = false;      // labels in the analysis colours of their status
-    int currentView = kChartView;  // the main view's page; kLargeChartView enlarges sign lists
+    bool colorCharts = false;                // labels in the analysis colours of their status
+    DrawerPage page = DrawerPage::kRegular;  // the document's page: Large Chart enlarges sign lists
     AnalysisColors colors = DefaultAnalysisColors();
 };
 
@@ -115,10 +120,9 @@ public:
     int cellLimit = 0;
     // The reference point of each cell, set by DrawFrame (North, South, East).
     std::array<ChartPoint, 12> anchors{};
-    // A copy of the document's current view a caller may store before
-    // drawing; DrawSignValues and DrawPositions enlarge their text when it is
-    // the "Large Chart" page.
-    int viewMode = 0;
+    // The page a caller may store before drawing; DrawSignValues and
+    // DrawPositions enlarge their text on the "Large Chart" page.
+    DrawerPage viewMode = DrawerPage::kRegular;
 
 protected:
     const ChartDisplay& Display() const { return display_; }

@@ -11,7 +11,7 @@ ChartDrawer& ChartDrawers::ForStyle(int chartStyle) {
     }
 }
 
-void ChartDrawers::SetViewMode(int mode) {
+void ChartDrawers::SetViewMode(DrawerPage mode) {
     north.viewMode = mode;
     south.viewMode = mode;
     east.viewMode = mode;

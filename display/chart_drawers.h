@@ -20,7 +20,7 @@ struct ChartDrawers {
     ChartDrawer& ForStyle(int chartStyle);
 
     // Stores `mode` as the view mode of all four drawers.
-    void SetViewMode(int mode);
+    void SetViewMode(DrawerPage mode);
 
     NorthChartDrawer north;
     SouthChartDrawer south;

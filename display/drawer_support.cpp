@@ -34,7 +34,9 @@ std::string DegreeLabel(int body, int arcMinutes, int speed, int language, const
 PageBox::PageBox(const DrawingSurface& surface, const ChartBox& box)
     : sy(surface.YAxisUp() ? -1 : 1), left(box.left), top(sy * box.top), W(box.width), H(box.height) {}
 
-bool Enlarges(const DrawingSurface& surface, int mode) { return !surface.YAxisUp() && mode == kLargeChartView; }
+bool Enlarges(const DrawingSurface& surface, DrawerPage page) {
+    return !surface.YAxisUp() && page == DrawerPage::kLargeChart;
+}
 
 FontSpec HigherFont(const FontSpec& font, int extraHeight) {
     FontSpec higher = font;

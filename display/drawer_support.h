@@ -47,7 +47,7 @@ struct PageBox {
 
 // Whether an operation that tests `mode` draws with the enlarged font: on the
 // screen (not the printed page) and on the "Large Chart" page.
-bool Enlarges(const DrawingSurface& surface, int mode);
+bool Enlarges(const DrawingSurface& surface, DrawerPage page);
 
 FontSpec HigherFont(const FontSpec& font, int extraHeight);
 FontSpec BoldFont(const FontSpec& font);

@@ -195,7 +195,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
                                    const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().page));
     DrawFrame(surface, box, kEastLabelLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;

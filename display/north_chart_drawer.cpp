@@ -198,7 +198,7 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
 void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
                                     const SignList& signs) {
     drawing::FontScope fonts(surface);
-    const bool enlarge = drawing::Enlarges(surface, Display().currentView);
+    const bool enlarge = drawing::Enlarges(surface, Display().page);
     int f = fonts.Saved().height;
     if (enlarge) {
         surface.SetFont(drawing::HigherFont(fonts.Saved(), 2));

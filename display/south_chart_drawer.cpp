@@ -137,7 +137,7 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
                                     const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().currentView));
+    int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, Display().page));
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int w = surface.MeasureText("MoR").width;

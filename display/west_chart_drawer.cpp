@@ -313,7 +313,7 @@ void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
                                    const SignList& signs) {
     drawing::FontScope fonts(surface);
     drawing::TransparentScope transparent(surface);
-    const bool enlarge = drawing::Enlarges(surface, Display().currentView);
+    const bool enlarge = drawing::Enlarges(surface, Display().page);
     int f = drawing::RaiseFont(surface, fonts, enlarge);
     const int asc = drawing::ListAscendant(signs, chart);
     const Wheel wheel = DrawWheelAndNumbers(surface, box, asc, f);

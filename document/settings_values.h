@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/chart_record.h"
+#include "reports/blocks/report_document.h"
 #include "settings/setting_codes.h"
 #include "settings/settings_table.h"
 

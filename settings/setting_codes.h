@@ -1,8 +1,7 @@
 #pragma once
 
 // The codes that settings hold and the drawings, the document and the tools
-// read: chart styles, main view pages, the analysis colours and the
-// languages of names.
+// read: chart styles, the analysis colours and the languages of names.
 
 #include <array>
 
@@ -15,10 +14,6 @@ inline constexpr int kNorthStyle = 1;
 inline constexpr int kSouthStyle = 2;
 inline constexpr int kEastStyle = 3;
 inline constexpr int kWestStyle = 4;
-
-// Main view page codes the drawers know about.
-inline constexpr int kChartView = 156;
-inline constexpr int kLargeChartView = 273;  // "Large Chart": the panes enlarge their chart text
 
 // Languages of body and sign names as the "Lang" setting stores them.
 inline constexpr int kLanguageEnglish = 1;

@@ -184,7 +184,7 @@ void ChartDocument::ResolveDefaultZone(const PresentMoment& now) {
 ReportDocument ChartDocument::MakeReportDocument() const {
     ReportDocument doc{chart_};
     doc.display.colorCharts = display_.colorCharts;
-    doc.display.currentView = display_.currentView;
+    SetMainViewPage(doc, display_.currentView);
     doc.display.colors = settings_.colors;
     doc.chartStyle = display_.chartStyle;
     doc.divisionalIndex = display_.divisionalIndex;

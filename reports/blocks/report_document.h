@@ -20,7 +20,10 @@ using ReportDateText = std::function<std::string(const CivilDate& date)>;
 // A date with its clock time (hour 0..23, minute, second) as the user reads it.
 using ReportDateTimeText = std::function<std::string(const CivilDate& date, int hour, int minute, int second)>;
 
-// Main view pages (the document's currentView).
+// Main view pages (the document's currentView), as the settings store the
+// page last shown.
+inline constexpr int kChartView = 156;
+inline constexpr int kLargeChartView = 273;  // "Large Chart": the panes enlarge their chart text
 inline constexpr int kSaNatalView = 255;
 inline constexpr int kSaTransitView = 256;
 inline constexpr int kNatalAspectsView = 259;
@@ -42,7 +45,8 @@ struct ReportDocument {
     explicit ReportDocument(const ChartRecord& record) : chart(record) {}
 
     const ChartRecord& chart;
-    ChartDisplay display{};             // colorCharts, currentView, the analysis colours
+    int currentView = kChartView;       // the main view's page; set with SetMainViewPage
+    ChartDisplay display{};             // colorCharts, the drawers' page, the analysis colours
     int chartStyle = kNorthStyle;       // 1 North, 2 South, 3 East, 4 West
     int divisionalIndex = 8;            // chart kind 0..22 of the lower-right pane
     int dashaLevel = 2;                 // 1..4, the depth of the dasha pane's list
@@ -56,6 +60,17 @@ struct ReportDocument {
     ReportDateText formatDate;          // empty: "YYYY-MM-DD"
     ReportDateTimeText formatDateTime;  // empty: "YYYY-MM-DD HH:MM:SS"
 };
+
+// The main view's page as the drawers tell it apart.
+inline DrawerPage DrawerPageOf(int page) {
+    return page == kLargeChartView ? DrawerPage::kLargeChart : DrawerPage::kRegular;
+}
+
+// Shows `page` on the main view: the document's page and the drawers' with it.
+inline void SetMainViewPage(ReportDocument& doc, int page) {
+    doc.currentView = page;
+    doc.display.page = DrawerPageOf(page);
+}
 
 // The date and the date with time as the document formats them.
 std::string DocumentDate(const ReportDocument& doc, const CivilDate& date);

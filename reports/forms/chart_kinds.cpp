@@ -94,7 +94,7 @@ void DrawFormChart(DrawingSurface& surface, const ReportDocument& doc, int kind,
 void DrawPaneChart(DrawingSurface& surface, const ReportDocument& doc, int kind, const ChartBox& box) {
     if (!ValidKind(kind)) return;
     ChartDrawers drawers(doc.display);
-    drawers.SetViewMode(doc.display.currentView);
+    drawers.SetViewMode(doc.display.page);
     ChartDrawer& drawer = drawers.ForStyle(doc.chartStyle);
     if (kind == kRashiKind) {
         drawer.DrawPositions(surface, box, NatalPositionSet(doc.chart, doc.display.colorCharts));

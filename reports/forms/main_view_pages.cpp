@@ -172,7 +172,7 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
     const blocks::ColorScope colorScope(surface);
     surface.SetFont(ScreenFont(kScreenFontHeight));
     surface.SetTextColor(blocks::PlainColor(doc));
-    switch (doc.display.currentView) {
+    switch (doc.currentView) {
         case kLargeChartView: LargeChartPage(surface, doc); break;
         case kSaNatalView: SaPage(surface, doc, false); break;
         case kSaTransitView: SaPage(surface, doc, true); break;
@@ -197,7 +197,7 @@ void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind)
     surface.SetFont(font);
     surface.SetTextColor(blocks::PlainColor(doc));
 
-    const int extra = doc.display.currentView == kLargeChartView ? 3 : 1;
+    const int extra = doc.currentView == kLargeChartView ? 3 : 1;
     surface.SetFont(FontSpec{font.face, font.height + extra, kBoldWeight});
     // The meaning ends a little inside the pane's edge: screen fonts draw a
     // text up to a few units wider than its measured extent, and a title

@@ -9,7 +9,7 @@
 
 namespace vantaro {
 
-// Draws the page of doc.display.currentView as the main view paints it: the
+// Draws the page of doc.currentView as the main view paints it: the
 // screen font ("Tahoma" 12) and a transparent text background, both put back
 // afterwards.  A view value without a page of its own draws the chart page.
 void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc);

@@ -438,25 +438,27 @@ TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
         const char* name;
         int style;
         Operation op;
-        int viewMode;     // the drawer's copy, tested by positions and values
-        int currentView;  // the document's, tested by sign lists
+        DrawerPage viewMode;  // the drawer's copy, tested by positions and values
+        DrawerPage page;      // the document's, tested by sign lists
         bool printed;
         int height;  // of the label font
     };
+    constexpr DrawerPage kRegular = DrawerPage::kRegular;
+    constexpr DrawerPage kLarge = DrawerPage::kLargeChart;
     const Case cases[] = {
-        {"positions in the pane", kSouthStyle, Operation::kPositions, 273, 156, false, 15},
-        {"positions, view mode not stored", kSouthStyle, Operation::kPositions, 0, 273, false, 12},
-        {"sign values", kEastStyle, Operation::kSignValues, 273, 156, false, 15},
-        {"South sign list", kSouthStyle, Operation::kSignList, 0, 273, false, 15},
-        {"North sign list: 2 units", kNorthStyle, Operation::kSignList, 0, 273, false, 14},
-        {"West sign list", kWestStyle, Operation::kSignList, 0, 273, false, 15},
-        {"natal never", kNorthStyle, Operation::kNatal, 273, 273, false, 12},
-        {"with minutes never", kNorthStyle, Operation::kWithMinutes, 273, 273, false, 12},
-        {"not on the printed page", kSouthStyle, Operation::kPositions, 273, 273, true, 12},
+        {"positions in the pane", kSouthStyle, Operation::kPositions, kLarge, kRegular, false, 15},
+        {"positions, view mode not stored", kSouthStyle, Operation::kPositions, kRegular, kLarge, false, 12},
+        {"sign values", kEastStyle, Operation::kSignValues, kLarge, kRegular, false, 15},
+        {"South sign list", kSouthStyle, Operation::kSignList, kRegular, kLarge, false, 15},
+        {"North sign list: 2 units", kNorthStyle, Operation::kSignList, kRegular, kLarge, false, 14},
+        {"West sign list", kWestStyle, Operation::kSignList, kRegular, kLarge, false, 15},
+        {"natal never", kNorthStyle, Operation::kNatal, kLarge, kLarge, false, 12},
+        {"with minutes never", kNorthStyle, Operation::kWithMinutes, kLarge, kLarge, false, 12},
+        {"not on the printed page", kSouthStyle, Operation::kPositions, kLarge, kLarge, true, 12},
     };
     for (const Case& c : cases) {
         ChartDisplay display;
-        display.currentView = c.currentView;
+        display.page = c.page;
         ChartDrawers drawers{display};
         drawers.SetViewMode(c.viewMode);
         RecordingSurface surface(c.printed);
@@ -469,9 +471,9 @@ TEST(ChartDrawerTest, LargeChartEnlargesThePaneChartsOnly) {
 TEST(ChartDrawerTest, EnlargedFramesUseTheEnlargedHeightExceptTheWestWheel) {
     const ChartRecord chart = CrowdedCancerChart();
     ChartDisplay display;
-    display.currentView = kLargeChartView;
+    display.page = DrawerPage::kLargeChart;
     ChartDrawers drawers{display};
-    drawers.SetViewMode(kLargeChartView);
+    drawers.SetViewMode(DrawerPage::kLargeChart);
     struct Case {
         const char* name;
         int style;
@@ -596,9 +598,9 @@ TEST(ChartDrawerTest, PrintedFramesOfSouthAndWest) {
 TEST(ChartDrawerTest, EveryOperationRestoresFontAndBackground) {
     ChartRecord chart = CrowdedCancerChart();
     ChartDisplay display;
-    display.currentView = kLargeChartView;
+    display.page = DrawerPage::kLargeChart;
     ChartDrawers drawers{display};
-    drawers.SetViewMode(kLargeChartView);
+    drawers.SetViewMode(DrawerPage::kLargeChart);
     const FontSpec font{"Arial", 13, 600};
     for (int style = kNorthStyle; style <= kWestStyle; ++style) {
         for (Operation op : {Operation::kNatal, Operation::kPositions, Operation::kWithMinutes, Operation::kSignList,

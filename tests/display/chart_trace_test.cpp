@@ -61,7 +61,7 @@ std::string StyleTrace(int style) {
     }
     {
         ChartDrawers drawers{ChartDisplay{}};
-        drawers.SetViewMode(kLargeChartView);
+        drawers.SetViewMode(DrawerPage::kLargeChart);
         RecordingSurface surface;
         const SignArray bindus = {28, 31, 25, 30, 22, 27, 33, 26, 29, 24, 35, 27};
         drawers.ForStyle(style).DrawSignValues(surface, paneBox, bindus, 3);

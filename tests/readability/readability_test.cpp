@@ -390,10 +390,10 @@ DrawKind ChartPictureKind(cli::ChartPicture picture, int divisionRow, bool large
                 const cli::ChartPictureLayout layout = cli::ChartPictureLayoutFor(request, large, printed);
                 ChartDisplay display;
                 display.colorCharts = s.sheet.colors;
-                display.currentView = large ? kLargeChartView : kChartView;
+                display.page = large ? DrawerPage::kLargeChart : DrawerPage::kRegular;
                 check.Check(s, std::string(styleName) + (printed ? " printed" : ""), layout.page,
                             [&](DrawingSurface& surface) {
-                                cli::DrawChartPicture(surface, request, layout, s.chart, display, display.currentView);
+                                cli::DrawChartPicture(surface, request, layout, s.chart, display, display.page);
                             });
             }
         }

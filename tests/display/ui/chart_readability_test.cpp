@@ -23,6 +23,7 @@
 #include "display/surface/text_faults.h"
 #include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
+#include "reports/blocks/report_document.h"
 #include "tests/support/charts.h"
 #include "tests/support/gui_environment.h"
 
@@ -111,9 +112,9 @@ std::vector<Picture> Pictures() {
 
 int Faults(int style, const Picture& picture, const ChartRecord& chart, std::string* first) {
     ChartDisplay display;
-    display.currentView = picture.viewMode;
+    display.page = DrawerPageOf(picture.viewMode);
     ChartDrawers drawers(display);
-    drawers.SetViewMode(picture.viewMode);
+    drawers.SetViewMode(DrawerPageOf(picture.viewMode));
     RecordingSurface surface(picture.printed);
     surface.SetMeasurer(QtTextMeasurer(picture.printed ? 600.0 / 1440.0 : 1.0));
     surface.SetFont(FontSpec{"Tahoma", picture.fontHeight, kNormalWeight});

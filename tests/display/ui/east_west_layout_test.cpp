@@ -25,6 +25,7 @@
 #include "display/surface/text_faults.h"
 #include "display/surface/text_layout.h"
 #include "display/ui/qpainter_surface.h"
+#include "reports/blocks/report_document.h"
 #include "tests/display/chart_fixtures.h"
 #include "tests/support/charts.h"
 #include "tests/support/gui_environment.h"
@@ -207,9 +208,9 @@ void Check(const Place& place, const ChartBox& box, RecordingSurface& surface, c
 
 void DrawAll(int style, const Place& place, const ChartRecord& chart, const std::string& chartName, Tally& tally) {
     ChartDisplay display;
-    display.currentView = place.currentView;
+    display.page = DrawerPageOf(place.currentView);
     ChartDrawers drawers(display);
-    drawers.SetViewMode(place.currentView);
+    drawers.SetViewMode(DrawerPageOf(place.currentView));
     ChartDrawer& drawer = drawers.ForStyle(style);
     ChartBox box = place.eastBox;
     if (style == kWestStyle) box.width = box.height = place.westSide;

@@ -118,7 +118,7 @@ std::vector<Picture> Pictures() {
         pictures.push_back(
             {"page " + std::to_string(page), false, screenPage, [page](DrawingSurface& s, const ReportDocument& d) {
                  ReportDocument doc = d;
-                 doc.display.currentView = page;
+                 SetMainViewPage(doc, page);
                  DrawMainViewPage(s, doc);
              }});
     }
@@ -127,7 +127,7 @@ std::vector<Picture> Pictures() {
             pictures.push_back({"pane " + std::to_string(kind) + " view " + std::to_string(view), false, pane,
                                 [kind, view](DrawingSurface& s, const ReportDocument& d) {
                                     ReportDocument doc = d;
-                                    doc.display.currentView = view;
+                                    SetMainViewPage(doc, view);
                                     DrawSmallPane(s, doc, kind);
                                 }});
         }
@@ -241,7 +241,7 @@ TEST(PageTextFaultsTest, InfluenceRowsKeepTheirTextsOnTheRow) {
     for (int n = 0; n < 12; ++n) {
         const ChartRecord chart = RandomChart(random);
         ReportDocument doc = testing::Document(chart);
-        doc.display.currentView = kTripleTransitView;
+        SetMainViewPage(doc, kTripleTransitView);
         RecordingSurface asked;
         asked.SetMeasurer(screen);
         DrawMainViewPage(asked, doc);
@@ -272,7 +272,7 @@ TEST(PageTextFaultsTest, SaLinesFitThePage) {
         const ChartRecord chart = RandomChart(random);
         for (const int view : {kSaNatalView, kSaTransitView}) {
             ReportDocument doc = testing::Document(chart);
-            doc.display.currentView = view;
+            SetMainViewPage(doc, view);
             RecordingSurface surface;
             surface.SetMeasurer(CellMeasurer(kScreenScale));
             DrawMainViewPage(surface, doc);

@@ -42,7 +42,7 @@ class PageTraceTest : public ::testing::TestWithParam<PageCase> {};
 TEST_P(PageTraceTest, MatchesGolden) {
     const ChartRecord chart = testing::Cast(testing::kDelhi1985);
     ReportDocument doc = ColouredDocument(chart);
-    doc.display.currentView = GetParam().view;
+    SetMainViewPage(doc, GetParam().view);
     RecordingSurface surface;
     DrawMainViewPage(surface, doc);
     ExpectGolden(GetParam().golden, surface.Trace());

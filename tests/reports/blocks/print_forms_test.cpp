@@ -228,7 +228,7 @@ TEST(MainViewPageTest, EveryPagePutsBackTheSurfaceState) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     for (const int view : kMainViewPages) {
         ReportDocument doc = Document(chart);
-        doc.display.currentView = view;
+        SetMainViewPage(doc, view);
         doc.display.colorCharts = true;
         RecordingSurface surface;
         DrawMainViewPage(surface, doc);
@@ -245,9 +245,9 @@ TEST(MainViewPageTest, EveryPagePutsBackTheSurfaceState) {
 TEST(MainViewPageTest, AViewWithoutAPageOfItsOwnDrawsTheChartPage) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     ReportDocument chartPage = Document(chart);
-    chartPage.display.currentView = kChartView;
+    SetMainViewPage(chartPage, kChartView);
     ReportDocument unknown = Document(chart);
-    unknown.display.currentView = 170;
+    SetMainViewPage(unknown, 170);
     RecordingSurface a;
     RecordingSurface b;
     DrawMainViewPage(a, chartPage);
@@ -263,7 +263,7 @@ TEST(MainViewPageTest, AViewWithoutAPageOfItsOwnDrawsTheChartPage) {
 TEST(MainViewPageTest, IyerPageNumbersTheHousesFromTheAscendantsCell) {
     const ChartRecord chart = Cast(testing::kDelhi1985);
     ReportDocument doc = Document(chart);
-    doc.display.currentView = kIyerView;
+    SetMainViewPage(doc, kIyerView);
     RecordingSurface surface;
     DrawMainViewPage(surface, doc);
     const int b = 12 + 5 * 12;
@@ -295,7 +295,7 @@ TEST_P(SmallPaneTest, Titles) {
     const PaneCase& c = GetParam();
     const ChartRecord chart = Cast(testing::kDelhi1985);
     ReportDocument doc = Document(chart);
-    doc.display.currentView = c.view;
+    SetMainViewPage(doc, c.view);
     RecordingSurface surface;
     DrawSmallPane(surface, doc, c.kind);
     const Primitive* left = surface.FindText(c.left);

@@ -36,7 +36,7 @@ TEST(StrengthPageTest, BarsFollowTheTotalsAndTheMinimum) {
         SCOPED_TRACE(birth.name);
         const ChartRecord chart = Cast(birth);
         ReportDocument doc = Document(chart);
-        doc.display.currentView = kStrengthView;
+        SetMainViewPage(doc, kStrengthView);
         RecordingSurface surface;
         DrawMainViewPage(surface, doc);
         const StrengthTable table = ComputeStrengths(chart);

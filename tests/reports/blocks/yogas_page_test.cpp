@@ -93,7 +93,7 @@ void CheckList(const RecordingSurface& surface, const ReportDocument& doc, bool 
 TEST(YogasPageTest, PresentFirstThenTheAbsentInGreyOnThePage) {
     const ChartRecord chart = Example();
     ReportDocument doc = Document(chart);
-    doc.display.currentView = kYogasView;
+    SetMainViewPage(doc, kYogasView);
     RecordingSurface surface;
     DrawMainViewPage(surface, doc);
     EXPECT_NE(surface.FindText("Yogas  Worked Example  (7 of 29 present)"), nullptr);
