@@ -40,11 +40,8 @@ std::optional<int> PlaceOfZone(const WorldAtlas& atlas, std::string_view zoneId)
     const std::string folded = FoldPlaceText(city);
     std::optional<int> named;
     std::optional<int> largest;
-    const std::vector<WorldPlace>& places = atlas.places();
-    for (size_t i = 0; i < places.size(); ++i) {
-        const WorldPlace& p = places[i];
-        if (p.zoneId != zoneId) continue;
-        const int index = static_cast<int>(i);
+    for (const int index : atlas.PlacesOfZone(zoneId)) {
+        const WorldPlace p = atlas.place(index);
         if (!largest || p.population > atlas.place(*largest).population) largest = index;
         if (NamesCity(p, folded) && (!named || p.population > atlas.place(*named).population)) named = index;
     }
