@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <span>
-#include <sys/stat.h>
 
 #include "base/file_access.h"
 #include "base/mapped_file.h"
@@ -77,8 +77,7 @@ MappedPlaceIndex MapPlaceIndex(const std::string& indexPath, const place_index::
     }
     place_index::Header header;
     std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.sourceBytes != source.bytes || header.sourceCrc != source.crc ||
-        header.sourceLength != source.length) {
+    if (header.sourceBytes != source.bytes || header.sourceCrc != source.crc || header.sourceLength != source.length) {
         mapped.state = PlaceIndexState::kStale;
         return mapped;
     }

@@ -130,13 +130,36 @@ TEST_F(ShippedIndexTest, SearchesEqualAPassOverEveryPlace) {
     const std::optional<WorldAtlas> text = WorldAtlas::Load(VANTARO_PLACE_LIST, &problem);
     ASSERT_TRUE(text) << problem;
     const char* typed[] = {
-        "Z\xC3\xBCrich",  "zurich", "Zuerich",     "S\xC3\xA3o Paulo", "sao",       "\xC5\x81\xC3\xB3"
-                                                                                     "d\xC5\xBA",
-        "Springfield",    "Springfield, Illinois", "Springfield, MO",  "Paris",     "Paris, TX",
-        "Paris, US",      "a",                     "Sa",               "M",         "Mu",
-        "New Y",          "Bombay",                "Lemberg",          "Colombo, Ceylon",
-        "Las Vegas, Santa Barbara",                "Brunn",            "San Jose",  "Xqzzy, Atlantis",
-        "2657896",        " ",                     ",",                "\xC3\xA9",  "St. ",
+        "Z\xC3\xBCrich",
+        "zurich",
+        "Zuerich",
+        "S\xC3\xA3o Paulo",
+        "sao",
+        "\xC5\x81\xC3\xB3"
+        "d\xC5\xBA",
+        "Springfield",
+        "Springfield, Illinois",
+        "Springfield, MO",
+        "Paris",
+        "Paris, TX",
+        "Paris, US",
+        "a",
+        "Sa",
+        "M",
+        "Mu",
+        "New Y",
+        "Bombay",
+        "Lemberg",
+        "Colombo, Ceylon",
+        "Las Vegas, Santa Barbara",
+        "Brunn",
+        "San Jose",
+        "Xqzzy, Atlantis",
+        "2657896",
+        " ",
+        ",",
+        "\xC3\xA9",
+        "St. ",
     };
     for (const char* t : typed) {
         for (const size_t limit : {size_t{1}, size_t{20}, size_t{200}}) {
@@ -224,9 +247,9 @@ TEST(PlaceIndexTest, DamagedIndexIsRefusedAndBuiltAgain) {
         const OpenedWorldAtlas opened = OpenWorldAtlas(s.list, s.cache);
         ASSERT_TRUE(opened.atlas) << opened.problem;
         EXPECT_EQ(opened.atlas->size(), 4u);
-        EXPECT_EQ(opened.note,
-                  "the place index " + s.cached + " was damaged (" + mapped.problem + ") and is built again from "
-                  "the place list");
+        EXPECT_EQ(opened.note, "the place index " + s.cached + " was damaged (" + mapped.problem +
+                                   ") and is built again from "
+                                   "the place list");
         EXPECT_EQ(s.CachedState(), PlaceIndexState::kGood);
         ++broken;
     }
@@ -240,7 +263,8 @@ TEST(PlaceIndexTest, ForgedReferencesStayWithinTheIndex) {
     for (const auto& entry : fs::directory_iterator(kCorpus / "forged")) {
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
-        auto image = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        auto image = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>());
         const std::optional<WorldAtlas> atlas = WorldAtlas::FromIndex(*image, image);
         ASSERT_TRUE(atlas);
         for (const char* text : {"M", "Paris, TX", "z", "Las Vegas, S", "1275339", "Bombay"}) {
