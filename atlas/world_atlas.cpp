@@ -462,6 +462,19 @@ std::vector<int> WorldAtlas::PlacesOfZone(std::string_view zoneId) const {
     return found;
 }
 
+std::vector<int> WorldAtlas::PlacesNamed(std::string_view folded) const {
+    const KeyPlace* end = byKey_ + keyCount_;
+    const KeyPlace* k = std::lower_bound(
+        byKey_, end, folded, [this](const KeyPlace& key, std::string_view t) { return Text(key.text) < t; });
+    std::vector<int> found;
+    for (; k != end && Text(k->text) == folded; ++k) {
+        if (k->place < placeCount_) found.push_back(static_cast<int>(k->place));
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 std::string AlternateName(const WorldPlace& place, int n) {
     std::string_view rest = place.alternates;
     for (int i = 0; !rest.empty(); ++i) {

@@ -108,6 +108,10 @@ public:
     // The places whose time zone is `zoneId`, in the list's order.
     std::vector<int> PlacesOfZone(std::string_view zoneId) const;
 
+    // The places with a name (own, ASCII, German spelling or alternate)
+    // whose folded form is `folded`, in the list's order.
+    std::vector<int> PlacesNamed(std::string_view folded) const;
+
     size_t size() const { return placeCount_; }
     bool empty() const { return placeCount_ == 0; }
     // The place with number `index` (0 .. size() - 1); an empty place for
