@@ -71,7 +71,9 @@ MappedPlaceIndex MapPlaceIndex(const std::string& indexPath, const place_index::
     }
     const std::string_view bytes = file->bytes();
     std::optional<WorldAtlas> atlas = WorldAtlas::FromIndex(bytes, file, &mapped.problem);
-    if (!atlas) {
+    if (!atlas || atlas->empty()) {
+        // An index is only ever written for a list that holds places.
+        if (atlas) mapped.problem = "it holds no place";
         mapped.state = PlaceIndexState::kDamaged;
         return mapped;
     }
