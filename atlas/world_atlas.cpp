@@ -3,12 +3,17 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <unordered_map>
 
 #include "atlas/birth_entry_rules.h"
+#include "atlas/place_index_format.h"
 #include "atlas/text_fold.h"
 #include "atlas/zone_list.h"
 
@@ -56,6 +61,9 @@ std::string CutCharacters(std::string_view s, int limit) {
     while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
     return out;
 }
+
+std::optional<std::string> BuildIndexImage(std::string_view all, std::string* problem);
+void Seal(std::string& image);
 
 }  // namespace
 
@@ -117,33 +125,155 @@ std::optional<WorldAtlas> WorldAtlas::FromGzip(std::string_view bytes, std::stri
         return damaged(text.size() >= kMaxPlaceListBytes ? "it is too large" : "cannot decompress");
     if (trailing != 0) return damaged("bytes after the end of the list");
     std::string rowProblem;
-    std::optional<WorldAtlas> atlas = FromText(std::move(text), &rowProblem);
+    std::optional<std::string> image = BuildIndexImage(text, &rowProblem);
+    if (!image) return damaged(rowProblem);
+    text.clear();
+    text.shrink_to_fit();
+    // The index belongs to this file: its size and its text's CRC-32 and
+    // length as the gzip trailer gives them.
+    const place_index::Source source = place_index::SourceOfGzip(bytes);
+    std::memcpy(image->data() + offsetof(place_index::Header, sourceBytes), &source, sizeof source);
+    Seal(*image);
+    std::optional<WorldAtlas> atlas = FromImage(std::make_shared<std::string>(std::move(*image)), &rowProblem);
     if (!atlas) return damaged(rowProblem);
-    if (atlas->places_.empty()) {
+    if (atlas->empty()) {
         if (problem) *problem = "holds no place";
         return std::nullopt;
     }
     return atlas;
 }
 
-std::optional<WorldAtlas> WorldAtlas::FromText(std::string tsv, std::string* problem) {
-    auto refuse = [problem](std::string why) -> std::optional<WorldAtlas> {
+namespace {
+
+using place_index::Header;
+using place_index::Key;
+using place_index::KeyPlace;
+using place_index::Record;
+
+// The index of a list as it is built: each text once in `texts`.
+class IndexBuilder {
+public:
+    IndexBuilder() { texts_.append(4, '\0'); }  // reference 0: the empty text
+
+    uint32_t Add(std::string_view text) {
+        if (text.empty()) return 0;
+        const auto [it, added] = known_.try_emplace(std::string(text), static_cast<uint32_t>(texts_.size()));
+        if (added) {
+            const auto length = static_cast<uint32_t>(text.size());
+            texts_.append(reinterpret_cast<const char*>(&length), sizeof length);
+            texts_.append(text);
+        }
+        return it->second;
+    }
+    std::string_view TextAt(uint32_t reference) const {
+        uint32_t length = 0;
+        std::memcpy(&length, texts_.data() + reference, sizeof length);
+        return std::string_view(texts_).substr(reference + sizeof length, length);
+    }
+    bool Full() const { return texts_.size() > (size_t{1} << 31); }
+
+    // The folded names of a place, each once: its name, the ASCII name, the
+    // German spelling of its umlauts, then each alternate name.
+    void AddPlace(const WorldPlace& p) {
+        Record r{};
+        r.id = p.id;
+        r.population = p.population;
+        r.latitude = p.latitude;
+        r.longitude = p.longitude;
+        const std::string_view texts[] = {p.name,    p.asciiName, p.admin1,     p.countryCode,
+                                          p.country, p.zoneId,    p.alternates, p.admin1Code};
+        for (int t = 0; t < place_index::kFoldedRegion; ++t) r.text[t] = Add(texts[t]);
+        r.text[place_index::kFoldedRegion] = Add(FoldPlaceText(p.admin1.substr(0, 1000)));
+        r.text[place_index::kFoldedCountry] = Add(FoldPlaceText(p.country.substr(0, 1000)));
+        const size_t first = keys_.size();
+        auto add = [this, first](const std::string& folded, int alternate) {
+            if (folded.empty()) return;
+            const uint32_t text = Add(folded);
+            for (size_t k = first; k < keys_.size(); ++k) {
+                if (keys_[k].text == text) return;
+            }
+            keys_.push_back(Key{text, alternate});
+        };
+        add(FoldPlaceText(p.name.substr(0, 1000)), -1);
+        if (p.asciiName != p.name) add(FoldPlaceText(p.asciiName.substr(0, 1000)), -1);
+        add(FoldGermanUmlauts(p.name).substr(0, 1000), -1);
+        int n = 0;
+        std::string_view rest = p.alternates;
+        while (!rest.empty() && n < 1000) {
+            const size_t semi = rest.find(';');
+            add(FoldPlaceText(Trim(rest.substr(0, semi)).substr(0, 1000)), n++);
+            rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
+        }
+        firstKey_.push_back(static_cast<uint32_t>(first));
+        records_.push_back(r);
+    }
+
+    std::string Image() {
+        const size_t placeCount = records_.size();
+        firstKey_.push_back(static_cast<uint32_t>(keys_.size()));
+        std::vector<KeyPlace> byKey;
+        byKey.reserve(keys_.size());
+        for (size_t i = 0; i < placeCount; ++i) {
+            for (uint32_t k = firstKey_[i]; k < firstKey_[i + 1]; ++k) {
+                byKey.push_back(KeyPlace{keys_[k].text, static_cast<uint32_t>(i)});
+            }
+        }
+        std::stable_sort(byKey.begin(), byKey.end(), [this](const KeyPlace& a, const KeyPlace& b) {
+            return a.text != b.text && TextAt(a.text) < TextAt(b.text);
+        });
+        std::vector<uint32_t> byId(placeCount);
+        for (size_t i = 0; i < placeCount; ++i) byId[i] = static_cast<uint32_t>(i);
+        std::stable_sort(byId.begin(), byId.end(),
+                         [this](uint32_t a, uint32_t b) { return records_[a].id < records_[b].id; });
+
+        Header h{};
+        std::memcpy(h.magic, place_index::kMagic, sizeof h.magic);
+        h.version = place_index::kVersion;
+        h.byteOrder = place_index::kByteOrderMark;
+        h.placeCount = static_cast<uint32_t>(placeCount);
+        h.keyCount = static_cast<uint32_t>(keys_.size());
+        const std::string_view sections[place_index::kSectionCount] = {Bytes(records_), texts_,       Bytes(firstKey_),
+                                                                       Bytes(keys_),    Bytes(byKey), Bytes(byId)};
+        std::string image(sizeof h, '\0');
+        for (int s = 0; s < place_index::kSectionCount; ++s) {
+            image.append((8 - image.size() % 8) % 8, '\0');
+            h.offset[s] = image.size();
+            h.bytes[s] = sections[s].size();
+            image.append(sections[s]);
+        }
+        h.fileBytes = image.size();
+        std::memcpy(image.data(), &h, sizeof h);
+        return image;
+    }
+
+private:
+    template <typename T>
+    static std::string_view Bytes(const std::vector<T>& v) {
+        return std::string_view(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+    }
+
+    std::string texts_;
+    std::unordered_map<std::string, uint32_t> known_;
+    std::vector<Record> records_;
+    std::vector<uint32_t> firstKey_;
+    std::vector<Key> keys_;
+};
+
+// The checksum field written into an image.
+void Seal(std::string& image) {
+    const uint64_t checksum = place_index::IndexChecksum(image);
+    std::memcpy(image.data() + offsetof(Header, checksum), &checksum, sizeof checksum);
+}
+
+// Parses the list's text into an index image.
+std::optional<std::string> BuildIndexImage(std::string_view all, std::string* problem) {
+    auto refuse = [problem](std::string why) -> std::optional<std::string> {
         if (problem) *problem = std::move(why);
         return std::nullopt;
     };
-    WorldAtlas atlas;
-    atlas.text_ = std::make_shared<const std::string>(std::move(tsv));
-    const std::string_view all = *atlas.text_;
     if (!all.starts_with("geonameid\t")) return refuse("no header line");
     if (!all.ends_with('\n')) return refuse("the last row is cut short");
-    const size_t rowsGuess = all.size() / 80 + 16;
-    atlas.places_.reserve(rowsGuess);
-    atlas.keys_.reserve(rowsGuess * 4);
-    atlas.firstKey_.reserve(rowsGuess + 1);
-    atlas.region_.reserve(rowsGuess);
-    atlas.country_.reserve(rowsGuess);
-    atlas.folded_.reserve(all.size() / 2);
-    atlas.firstKey_.push_back(0);
+    IndexBuilder builder;
     size_t start = all.find('\n') + 1;
     for (size_t line = 2; start < all.size(); ++line) {
         const size_t end = all.find('\n', start);
@@ -174,54 +304,175 @@ std::optional<WorldAtlas> WorldAtlas::FromText(std::string tsv, std::string* pro
             return refuse("row " + std::to_string(line) + " is short or malformed");
         }
         p.longitude = -longitudeEast;
-        atlas.AddPlace(p);
+        builder.AddPlace(p);
+        if (builder.Full()) return refuse("it is too large");
     }
+    std::string image = builder.Image();
+    Seal(image);
+    return image;
+}
+
+}  // namespace
+
+uint64_t place_index::IndexChecksum(std::string_view image) {
+    constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+    constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+    auto word = [&image](size_t at) {
+        uint64_t w = 0;
+        std::memcpy(&w, image.data() + at, sizeof w);
+        // The checksum field itself counts as zero.
+        return at == offsetof(Header, checksum) ? uint64_t{0} : w;
+    };
+    auto mix = [](uint64_t lane, uint64_t w) { return std::rotl(lane + w * kPrime2, 31) * kPrime1; };
+    uint64_t lane[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+    size_t at = 0;
+    // The header's words one by one (its checksum field among them), then
+    // the body in blocks of four words.
+    for (; at + 8 <= image.size() && at < sizeof(Header); at += 8)
+        lane[(at / 8) % 4] = mix(lane[(at / 8) % 4], word(at));
+    for (; at + 32 <= image.size(); at += 32) {
+        uint64_t w[4];
+        std::memcpy(w, image.data() + at, sizeof w);
+        for (int i = 0; i < 4; ++i) lane[i] = mix(lane[i], w[i]);
+    }
+    for (; at + 8 <= image.size(); at += 8) lane[0] = mix(lane[0], word(at));
+    uint64_t tail = 0;
+    std::memcpy(&tail, image.data() + at, image.size() - at);
+    uint64_t h = std::rotl(lane[0], 1) + std::rotl(lane[1], 7) + std::rotl(lane[2], 12) + std::rotl(lane[3], 18);
+    h ^= mix(0, tail);
+    h ^= image.size() * kPrime1;
+    h ^= h >> 33;
+    h *= kPrime2;
+    h ^= h >> 29;
+    return h;
+}
+
+std::optional<WorldAtlas> WorldAtlas::FromText(std::string tsv, std::string* problem) {
+    std::optional<std::string> image = BuildIndexImage(tsv, problem);
+    if (!image) return std::nullopt;
+    tsv.clear();
+    tsv.shrink_to_fit();
+    return FromImage(std::make_shared<std::string>(std::move(*image)), problem);
+}
+
+std::optional<WorldAtlas> WorldAtlas::FromImage(std::shared_ptr<std::string> image, std::string* problem) {
+    const std::string_view bytes = *image;
+    return FromIndex(bytes, std::move(image), problem);
+}
+
+std::optional<WorldAtlas> WorldAtlas::FromIndex(std::string_view image, std::shared_ptr<const void> owner,
+                                                std::string* problem) {
+    auto refuse = [problem](const char* why) -> std::optional<WorldAtlas> {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    if (image.size() < sizeof(Header)) return refuse("it is cut short");
+    Header h;
+    std::memcpy(&h, image.data(), sizeof h);
+    if (std::memcmp(h.magic, place_index::kMagic, sizeof h.magic) != 0) return refuse("it is not a place index");
+    if (h.byteOrder != place_index::kByteOrderMark) return refuse("it was made on a machine of another byte order");
+    if (h.version != place_index::kVersion) return refuse("it was made by another version of the program");
+    if (h.fileBytes != image.size()) return refuse(h.fileBytes > image.size() ? "it is cut short" : "it is too long");
+    if (place_index::IndexChecksum(image) != h.checksum) return refuse("its checksum is wrong");
+    if (reinterpret_cast<uintptr_t>(image.data()) % alignof(Record) != 0) return refuse("it is not aligned");
+    const uint64_t places = h.placeCount;
+    const uint64_t keys = h.keyCount;
+    const uint64_t expected[place_index::kSectionCount] = {
+        places * sizeof(Record), h.bytes[place_index::kTexts], (places + 1) * sizeof(uint32_t),
+        keys * sizeof(Key),      keys * sizeof(KeyPlace),      places * sizeof(uint32_t)};
+    for (int s = 0; s < place_index::kSectionCount; ++s) {
+        if (h.offset[s] % 8 != 0 || h.offset[s] < sizeof(Header) || h.offset[s] > image.size() ||
+            h.bytes[s] > image.size() - h.offset[s] || h.bytes[s] != expected[s]) {
+            return refuse("a section lies outside the file");
+        }
+    }
+    if (h.bytes[place_index::kTexts] < 4 || h.bytes[place_index::kTexts] > UINT32_MAX) {
+        return refuse("a section lies outside the file");
+    }
+    WorldAtlas atlas;
+    atlas.owner_ = std::move(owner);
+    atlas.image_ = image;
+    atlas.placeCount_ = h.placeCount;
+    atlas.keyCount_ = h.keyCount;
+    auto at = [&image, &h](int s) { return image.data() + h.offset[s]; };
+    atlas.records_ = reinterpret_cast<const Record*>(at(place_index::kRecords));
+    atlas.texts_ = image.substr(h.offset[place_index::kTexts], h.bytes[place_index::kTexts]);
+    atlas.firstKey_ = reinterpret_cast<const uint32_t*>(at(place_index::kFirstKey));
+    atlas.keys_ = reinterpret_cast<const Key*>(at(place_index::kKeys));
+    atlas.byKey_ = reinterpret_cast<const KeyPlace*>(at(place_index::kByKey));
+    atlas.byId_ = reinterpret_cast<const uint32_t*>(at(place_index::kById));
     return atlas;
 }
 
-WorldAtlas::Key WorldAtlas::AddFolded(std::string_view text, int alternate) {
-    Key key;
-    key.offset = static_cast<uint32_t>(folded_.size());
-    key.alternate = static_cast<int16_t>(alternate);
-    AppendFolded(folded_, text.substr(0, 1000));
-    key.length = static_cast<uint16_t>(folded_.size() - key.offset);
-    return key;
+std::string_view WorldAtlas::Text(uint32_t reference) const {
+    uint32_t length = 0;
+    if (texts_.size() < sizeof length || reference > texts_.size() - sizeof length) return {};
+    std::memcpy(&length, texts_.data() + reference, sizeof length);
+    const size_t start = reference + sizeof length;
+    if (length > texts_.size() - start) return {};
+    return texts_.substr(start, length);
 }
 
-void WorldAtlas::AddPlace(const WorldPlace& p) {
-    const size_t first = firstKey_.back();
-    auto add = [this, first](Key key) {
-        if (key.length == 0) return;
-        const std::string_view folded = Folded(key);
-        for (size_t k = first; k < keys_.size(); ++k) {
-            if (Folded(keys_[k]) == folded) {
-                folded_.resize(key.offset);  // a duplicate: give its room back
-                return;
+std::string_view WorldAtlas::PlaceText(size_t index, int text) const { return Text(records_[index].text[text]); }
+
+WorldAtlas::Range WorldAtlas::KeysOf(size_t index) const {
+    const uint32_t first = firstKey_[index];
+    const uint32_t last = firstKey_[index + 1];
+    if (first > last || last > keyCount_) return {};
+    return {first, last};
+}
+
+WorldPlace WorldAtlas::place(int index) const {
+    WorldPlace p;
+    if (index < 0 || static_cast<size_t>(index) >= placeCount_) return p;
+    const auto i = static_cast<size_t>(index);
+    const Record& r = records_[i];
+    p.id = r.id;
+    p.population = r.population;
+    p.latitude = r.latitude;
+    p.longitude = r.longitude;
+    p.name = PlaceText(i, place_index::kName);
+    p.asciiName = PlaceText(i, place_index::kAsciiName);
+    p.admin1 = PlaceText(i, place_index::kAdmin1);
+    p.countryCode = PlaceText(i, place_index::kCountryCode);
+    p.country = PlaceText(i, place_index::kCountry);
+    p.zoneId = PlaceText(i, place_index::kZoneId);
+    p.alternates = PlaceText(i, place_index::kAlternates);
+    p.admin1Code = PlaceText(i, place_index::kAdmin1Code);
+    return p;
+}
+
+std::vector<int> WorldAtlas::PlacesOfZone(std::string_view zoneId) const {
+    std::vector<int> found;
+    // Each text is kept once, so the places of one zone share one reference.
+    uint32_t same = UINT32_MAX;
+    uint32_t other = UINT32_MAX;
+    for (size_t i = 0; i < placeCount_; ++i) {
+        const uint32_t zone = records_[i].text[place_index::kZoneId];
+        if (zone == other) continue;
+        if (zone != same) {
+            if (Text(zone) != zoneId) {
+                other = zone;
+                continue;
             }
+            same = zone;
         }
-        keys_.push_back(key);
-    };
-    add(AddFolded(p.name, -1));
-    if (p.asciiName != p.name) add(AddFolded(p.asciiName, -1));
-    const std::string german = FoldGermanUmlauts(p.name);
-    if (!german.empty()) {
-        Key key;
-        key.offset = static_cast<uint32_t>(folded_.size());
-        folded_ += german.substr(0, 1000);
-        key.length = static_cast<uint16_t>(folded_.size() - key.offset);
-        add(key);
+        found.push_back(static_cast<int>(i));
     }
-    int n = 0;
-    std::string_view rest = p.alternates;
-    while (!rest.empty() && n < 1000) {
-        const size_t semi = rest.find(';');
-        add(AddFolded(Trim(rest.substr(0, semi)), n++));
-        rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
+    return found;
+}
+
+std::vector<int> WorldAtlas::PlacesNamed(std::string_view folded) const {
+    const KeyPlace* end = byKey_ + keyCount_;
+    const KeyPlace* k = std::lower_bound(
+        byKey_, end, folded, [this](const KeyPlace& key, std::string_view t) { return Text(key.text) < t; });
+    std::vector<int> found;
+    for (; k != end && Text(k->text) == folded; ++k) {
+        if (k->place < placeCount_) found.push_back(static_cast<int>(k->place));
     }
-    firstKey_.push_back(static_cast<uint32_t>(keys_.size()));
-    region_.push_back(AddFolded(p.admin1, -1));
-    country_.push_back(AddFolded(p.country, -1));
-    places_.push_back(p);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 std::string AlternateName(const WorldPlace& place, int n) {
@@ -259,13 +510,33 @@ bool IsDigits(std::string_view s) {
 }  // namespace
 
 std::optional<int> WorldAtlas::FindId(int64_t id) const {
-    for (size_t i = 0; i < places_.size(); ++i) {
-        if (places_[i].id == id) return static_cast<int>(i);
+    size_t low = 0;
+    size_t high = placeCount_;
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        const uint32_t index = byId_[mid];
+        if (index >= placeCount_) return std::nullopt;
+        if (records_[index].id < id) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    if (low < placeCount_ && byId_[low] < placeCount_ && records_[byId_[low]].id == id) {
+        return static_cast<int>(byId_[low]);
     }
     return std::nullopt;
 }
 
 std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) const {
+    return SearchPlaces(text, limit, false);
+}
+
+std::vector<WorldMatch> WorldAtlas::SearchEveryPlace(std::string_view text, size_t limit) const {
+    return SearchPlaces(text, limit, true);
+}
+
+std::vector<WorldMatch> WorldAtlas::SearchPlaces(std::string_view text, size_t limit, bool everyPlace) const {
     std::vector<WorldMatch> matches;
     if (limit == 0) return matches;
     if (const std::string_view digits = Trim(text); IsDigits(digits) && digits.size() <= 12) {
@@ -299,29 +570,81 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
     }
     auto narrowedBy = [&](size_t i, size_t p) {
         const std::string& piece = pieces[p];
-        const WorldPlace& place = places_[i];
-        if (piece.size() == 2 && (FoldPlaceText(place.countryCode) == piece ||
-                                  (!place.admin1Code.empty() && FoldPlaceText(place.admin1Code) == piece))) {
+        const std::string_view countryCode = PlaceText(i, place_index::kCountryCode);
+        const std::string_view admin1Code = PlaceText(i, place_index::kAdmin1Code);
+        if (piece.size() == 2 &&
+            (FoldPlaceText(countryCode) == piece || (!admin1Code.empty() && FoldPlaceText(admin1Code) == piece))) {
             return true;
         }
         // Two letters after a US or Canadian place are its state's code
         // ("Springfield, MO" is Missouri, not Montana).
-        if (piece.size() == 2 && !place.admin1Code.empty()) return false;
-        if (Folded(region_[i]).starts_with(piece) || Folded(country_[i]).starts_with(piece)) return true;
-        return std::find(otherCodes[p].begin(), otherCodes[p].end(), place.countryCode) != otherCodes[p].end();
+        if (piece.size() == 2 && !admin1Code.empty()) return false;
+        if (PlaceText(i, place_index::kFoldedRegion).starts_with(piece) ||
+            PlaceText(i, place_index::kFoldedCountry).starts_with(piece)) {
+            return true;
+        }
+        return std::find(otherCodes[p].begin(), otherCodes[p].end(), countryCode) != otherCodes[p].end();
     };
+    // The places with a name that begins with the first piece (every place
+    // whose whole name holds the text is among them), in the list's order,
+    // from the sorted names; and those with a name that is the first piece
+    // or the whole text, the only ones that can still be listed once the
+    // places whose names only begin with it fill the rows.
+    std::vector<uint32_t> candidates;
+    std::vector<uint32_t> exactOnes;
+    if (!everyPlace) {
+        const KeyPlace* end = byKey_ + keyCount_;
+        auto range = [this, end](std::string_view typed, bool beginning) {
+            const KeyPlace* low = std::lower_bound(
+                byKey_, end, typed, [this](const KeyPlace& k, std::string_view t) { return Text(k.text) < t; });
+            const KeyPlace* high = std::partition_point(low, end, [this, typed, beginning](const KeyPlace& k) {
+                const std::string_view key = Text(k.text);
+                return beginning ? key.starts_with(typed) : key == typed;
+            });
+            return std::make_pair(low, high);
+        };
+        const auto [low, high] = range(first, true);
+        if (static_cast<size_t>(high - low) <= placeCount_ / 16 + 64) {
+            for (const KeyPlace* k = low; k != high; ++k) {
+                if (k->place < placeCount_) candidates.push_back(k->place);
+            }
+            std::sort(candidates.begin(), candidates.end());
+            candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        } else {
+            // One or two letters: a mark per place instead of a sort.
+            std::vector<uint8_t> marked(placeCount_);
+            for (const KeyPlace* k = low; k != high; ++k) {
+                if (k->place < placeCount_) marked[k->place] = 1;
+            }
+            for (size_t i = 0; i < placeCount_; ++i) {
+                if (marked[i] != 0) candidates.push_back(static_cast<uint32_t>(i));
+            }
+        }
+        for (const std::string_view named : {std::string_view(first), std::string_view(whole)}) {
+            if (named.empty()) continue;
+            const auto [same, after] = range(named, false);
+            for (const KeyPlace* k = same; k != after; ++k) exactOnes.push_back(k->place);
+        }
+        std::sort(exactOnes.begin(), exactOnes.end());
+    }
     // Exact names and names that only begin with the text, each group in
     // the list's order (population, largest first).
     std::vector<WorldMatch> exact;
     std::vector<WorldMatch> prefix;
-    const size_t placeCount = places_.size();
-    for (size_t i = 0; i < placeCount; ++i) {
+    const size_t count = everyPlace ? placeCount_ : candidates.size();
+    for (size_t c = 0; c < count; ++c) {
+        const size_t i = everyPlace ? c : candidates[c];
+        if (!everyPlace && prefix.size() >= limit &&
+            !std::binary_search(exactOnes.begin(), exactOnes.end(), static_cast<uint32_t>(i))) {
+            continue;
+        }
+        const Range keys = KeysOf(i);
         // The own names come first; of the alternates (shortest first in
         // the list) an exact one, else the first that begins with the text,
         // is shown.
-        auto find = [this, i](std::string_view typed, int& matched, bool& isExact) {
-            for (uint32_t k = firstKey_[i]; k < firstKey_[i + 1]; ++k) {
-                const std::string_view key = Folded(keys_[k]);
+        auto find = [this, keys](std::string_view typed, int& matched, bool& isExact) {
+            for (uint32_t k = keys.first; k < keys.last; ++k) {
+                const std::string_view key = Text(keys_[k].text);
                 if (!key.starts_with(typed)) continue;
                 if (key.size() == typed.size()) {
                     matched = keys_[k].alternate;
@@ -347,7 +670,7 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
         WorldMatch match;
         match.index = static_cast<int>(i);
         match.exact = isExact;
-        if (matched >= 0) match.matchedName = AlternateName(places_[i], matched);
+        if (matched >= 0) match.matchedName = AlternateName(place(match.index), matched);
         group.push_back(std::move(match));
     }
     // A place found by another name of it comes before a place of that
@@ -356,7 +679,7 @@ std::vector<WorldMatch> WorldAtlas::Search(std::string_view text, size_t limit) 
     // village in the Palatinate), an odd old name of a small town does not
     // ("Jackson, Georgia" stays Jackson, not Byron once called so).
     auto weight = [this](const WorldMatch& m) {
-        const int64_t population = places_[static_cast<size_t>(m.index)].population;
+        const int64_t population = records_[static_cast<size_t>(m.index)].population;
         return m.matchedName.empty() ? population : population / 10;
     };
     std::stable_sort(exact.begin(), exact.end(),

@@ -20,8 +20,8 @@
 
 namespace vantaro {
 
-// A place of the list.  The texts point into the list's text, which the
-// atlas holds for as long as it lives (copies share it).
+// A place of the list.  The texts point into the atlas's index (in memory
+// or mapped from its file), which lives as long as any copy of the atlas.
 struct WorldPlace {
     int64_t id = 0;                // GeoNames id, unique in the list
     std::string_view name;         // UTF-8, local name in Latin script ("São Paulo")
@@ -46,6 +46,17 @@ struct WorldMatch {
     bool exact = false;
 };
 
+namespace place_index {
+struct Record;
+struct Key;
+struct KeyPlace;
+}  // namespace place_index
+
+// The list is held as its index: the places, each text once, and the folded
+// names of every place both in the list's order and sorted, so that a
+// search looks up the names that begin with the typed text instead of
+// passing over every place.  An atlas read from the text builds the index in
+// memory; one opened from an index file (atlas/place_index.h) maps it.
 class WorldAtlas {
 public:
     // Reads the gzip-compressed place list; nothing when it cannot be read,
@@ -57,7 +68,8 @@ public:
 
     // The list from the bytes of its gzip file; `problem` then reads after
     // the file's name ("is damaged (incorrect data check); install it
-    // again").
+    // again").  The index records the file's size and its text's CRC-32 and
+    // length, by which an index file is known to belong to the list.
     static std::optional<WorldAtlas> FromGzip(std::string_view bytes, std::string* problem = nullptr);
 
     // The list from its uncompressed text: the header line, then one
@@ -65,6 +77,16 @@ public:
     // the header is not the list's or a row is malformed (`problem` names
     // the row).
     static std::optional<WorldAtlas> FromText(std::string tsv, std::string* problem = nullptr);
+
+    // The atlas over the bytes of an index (`owner` keeps them alive).
+    // Nothing when they are not an index of this program and version, are
+    // cut short, fail their checksum or have a section outside the file;
+    // `problem` says which ("its checksum is wrong").
+    static std::optional<WorldAtlas> FromIndex(std::string_view image, std::shared_ptr<const void> owner,
+                                               std::string* problem = nullptr);
+
+    // The bytes of the index, as an index file holds them.
+    std::string_view IndexImage() const { return image_; }
 
     // The places whose name, ASCII name, German umlaut spelling or an
     // alternate name begins with the first comma-separated piece of `text`,
@@ -76,30 +98,47 @@ public:
     // GeoNames id and finds that place.
     std::vector<WorldMatch> Search(std::string_view text, size_t limit) const;
 
+    // The same search by a pass over every place and every name, as the
+    // list's text was searched before it had an index.
+    std::vector<WorldMatch> SearchEveryPlace(std::string_view text, size_t limit) const;
+
     // The index of the place with a GeoNames id; nothing when absent.
     std::optional<int> FindId(int64_t id) const;
 
-    const std::vector<WorldPlace>& places() const { return places_; }
-    const WorldPlace& place(int index) const { return places_[static_cast<size_t>(index)]; }
+    // The places whose time zone is `zoneId`, in the list's order.
+    std::vector<int> PlacesOfZone(std::string_view zoneId) const;
+
+    // The places with a name (own, ASCII, German spelling or alternate)
+    // whose folded form is `folded`, in the list's order.
+    std::vector<int> PlacesNamed(std::string_view folded) const;
+
+    size_t size() const { return placeCount_; }
+    bool empty() const { return placeCount_ == 0; }
+    // The place with number `index` (0 .. size() - 1); an empty place for
+    // any other number.
+    WorldPlace place(int index) const;
 
 private:
-    // A folded text in `folded_`.
-    struct Key {
-        uint32_t offset = 0;
-        uint16_t length = 0;
-        int16_t alternate = -1;  // -1: the place's own name; else the alternate's number
+    struct Range {
+        uint32_t first = 0;
+        uint32_t last = 0;
     };
-    void AddPlace(const WorldPlace& place);
-    Key AddFolded(std::string_view text, int alternate);
-    std::string_view Folded(const Key& key) const { return std::string_view(folded_).substr(key.offset, key.length); }
+    static std::optional<WorldAtlas> FromImage(std::shared_ptr<std::string> image, std::string* problem);
+    std::string_view Text(uint32_t reference) const;
+    std::string_view PlaceText(size_t index, int text) const;
+    Range KeysOf(size_t index) const;
+    std::vector<WorldMatch> SearchPlaces(std::string_view text, size_t limit, bool everyPlace) const;
 
-    std::shared_ptr<const std::string> text_;  // the list's text, which the places point into
-    std::vector<WorldPlace> places_;
-    std::string folded_;  // every folded key, one after the other
-    std::vector<Key> keys_;
-    std::vector<uint32_t> firstKey_;  // keys of place i: firstKey_[i] .. firstKey_[i + 1]
-    std::vector<Key> region_;         // folded admin1 of place i
-    std::vector<Key> country_;        // folded country name of place i
+    std::shared_ptr<const void> owner_;  // keeps the bytes of `image_`
+    std::string_view image_;
+    size_t placeCount_ = 0;
+    size_t keyCount_ = 0;
+    const place_index::Record* records_ = nullptr;
+    std::string_view texts_;
+    const uint32_t* firstKey_ = nullptr;
+    const place_index::Key* keys_ = nullptr;
+    const place_index::KeyPlace* byKey_ = nullptr;
+    const uint32_t* byId_ = nullptr;
 };
 
 // The alternate name number `n` of a place.

@@ -38,17 +38,21 @@ std::optional<int> PlaceOfZone(const WorldAtlas& atlas, std::string_view zoneId)
     const std::string city = ZoneCityName(zoneId);
     if (city.empty()) return std::nullopt;
     const std::string folded = FoldPlaceText(city);
+    // The city itself, looked up by its name among the list's sorted names;
+    // else the largest place of the zone.
     std::optional<int> named;
-    std::optional<int> largest;
-    const std::vector<WorldPlace>& places = atlas.places();
-    for (size_t i = 0; i < places.size(); ++i) {
-        const WorldPlace& p = places[i];
-        if (p.zoneId != zoneId) continue;
-        const int index = static_cast<int>(i);
-        if (!largest || p.population > atlas.place(*largest).population) largest = index;
-        if (NamesCity(p, folded) && (!named || p.population > atlas.place(*named).population)) named = index;
+    for (const int index : atlas.PlacesNamed(folded)) {
+        const WorldPlace p = atlas.place(index);
+        if (p.zoneId == zoneId && NamesCity(p, folded) && (!named || p.population > atlas.place(*named).population)) {
+            named = index;
+        }
     }
-    return named ? named : largest;
+    if (named) return named;
+    std::optional<int> largest;
+    for (const int index : atlas.PlacesOfZone(zoneId)) {
+        if (!largest || atlas.place(index).population > atlas.place(*largest).population) largest = index;
+    }
+    return largest;
 }
 
 }  // namespace vantaro

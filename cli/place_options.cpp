@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "atlas/birth_entry_rules.h"
+#include "atlas/place_index.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_place.h"
@@ -31,7 +32,11 @@ std::optional<WorldAtlas> LoadPlaceList(std::string& problem) {
                   "VANTARO_DATA_DIR names another folder)";
         return std::nullopt;
     }
-    return WorldAtlas::Load(path, &problem);
+    OpenedWorldAtlas opened = OpenWorldAtlas(path);
+    if (!opened.atlas) problem = std::move(opened.problem);
+    // A damaged or unwritable index is said once; the list serves as it is.
+    if (!opened.note.empty()) std::cerr << "vantaro-cli: " << TerminalText(opened.note) << "\n";
+    return std::move(opened.atlas);
 }
 
 std::string Angle(int arcMinutes, char plus, char minus) {

@@ -13,14 +13,14 @@ namespace {
 
 void Check(const vantaro::WorldAtlas& atlas) {
     using namespace vantaro;
-    if (atlas.places().empty()) return;
+    if (atlas.empty()) return;
     const WorldPlace& first = atlas.place(0);
     const std::string name(first.name.substr(0, 4));
     for (const std::string& text : {name, name + ", " + std::string(first.countryCode), std::to_string(first.id)}) {
         const std::vector<WorldMatch> matches = atlas.Search(text, 8);
         bool exact = true;
         for (const WorldMatch& m : matches) {
-            if (m.index < 0 || static_cast<size_t>(m.index) >= atlas.places().size()) __builtin_trap();
+            if (m.index < 0 || static_cast<size_t>(m.index) >= atlas.size()) __builtin_trap();
             if (m.exact && !exact) __builtin_trap();
             exact = m.exact;
             (void)MatchText(atlas.place(m.index), m);

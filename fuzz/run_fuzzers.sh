@@ -15,11 +15,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
   -DVANTARO_FUZZ=ON -DVANTARO_GUI=OFF -DVANTARO_TESTS=OFF > /dev/null
 cmake --build "$build" --target fuzz_targets -j"${JOBS:-2}"
 
-for kind in vto tlv qck pdb tlv_small vta places temp_name; do
+for kind in vto tlv qck pdb tlv_small vta places place_index temp_name; do
   target="$build/fuzz/${kind}_reader_fuzz"
   if [ "$kind" = temp_name ]; then
     target="$build/fuzz/temp_name_fuzz"
     seeds=("tests/data/document/temp_names")
+  elif [ "$kind" = place_index ]; then
+    target="$build/fuzz/place_index_fuzz"
+    seeds=("tests/data/atlas/place_index/valid" "tests/data/atlas/place_index/broken"
+           "tests/data/atlas/place_index/forged")
   elif [ "$kind" = tlv_small ]; then
     seeds=("tests/data/tilvara/good" "tests/data/tilvara/broken")
   elif [ "$kind" = vta ]; then

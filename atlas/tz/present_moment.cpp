@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "atlas/birth_entry_rules.h"
+#include "atlas/place_index.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/zone_links.h"
 #include "atlas/zone_place.h"
@@ -67,7 +68,8 @@ SystemZonePlace FindSystemZonePlaceInList(const std::string& zoneId, int64_t utc
     if (ZoneCityName(zoneId).empty() && ZoneCityName(ZoneLinkTarget(zoneId)).empty()) return found;
     const std::string path = placeListPath.empty() ? FindProgramData(kPlaceListName) : placeListPath;
     if (path.empty()) return found;
-    const std::optional<WorldAtlas> atlas = WorldAtlas::Load(path);
+    const OpenedWorldAtlas opened = OpenWorldAtlas(path);
+    const std::optional<WorldAtlas>& atlas = opened.atlas;
     if (!atlas) {
         found.unreadableList = path;
         return found;

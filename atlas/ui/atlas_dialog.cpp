@@ -2,18 +2,43 @@
 
 #include <algorithm>
 
+#include <QAbstractListModel>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "base/ui/prompt_text.h"
 
 namespace vantaro {
+
+// The rows of a search, each row's text made when the view asks for it.
+class AtlasEntryModel : public QAbstractListModel {
+public:
+    AtlasEntryModel(const AtlasSearch& search, QObject* parent) : QAbstractListModel(parent), search_(search) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(search_.entries.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount() ||
+            (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+            return {};
+        }
+        return QString::fromStdString(search_.entries[static_cast<size_t>(index.row())].name);
+    }
+    // The search is about to be replaced, and has been.
+    void Replacing() { beginResetModel(); }
+    void Replaced() { endResetModel(); }
+
+private:
+    const AtlasSearch& search_;
+};
 
 AtlasDialog::AtlasDialog(std::string folder, std::string atlasFile, QString prefix, Prompter& prompter, QWidget* parent,
                          std::string personalFolder)
@@ -29,7 +54,12 @@ AtlasDialog::AtlasDialog(std::string folder, std::string atlasFile, QString pref
     atlasName_->setObjectName("atlasName");
     atlasName_->setAccessibleName("Atlas file");
     atlasName_->setReadOnly(true);
-    places_ = new QListWidget(this);
+    places_ = new QListView(this);
+    model_ = new AtlasEntryModel(search_, places_);
+    places_->setModel(model_);
+    // Every row one line high: the view never measures all the rows.
+    places_->setUniformItemSizes(true);
+    places_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     places_->setObjectName("placeList");
     places_->setAccessibleName("Places");
     places_->setMinimumSize(260, 260);
@@ -52,7 +82,7 @@ AtlasDialog::AtlasDialog(std::string folder, std::string atlasFile, QString pref
     grid->setColumnStretch(1, 1);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(places_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
+    connect(places_, &QListView::doubleClicked, this, [this] { Choose(); });
     connect(atlases_, &QListWidget::itemDoubleClicked, this, &AtlasDialog::SwitchAtlas);
 }
 
@@ -77,11 +107,11 @@ bool AtlasDialog::Open() {
 
 void AtlasDialog::Search() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    model_->Replacing();
     search_ = SearchAtlas(FolderOf(atlasFile_), atlasFile_, prefix_.toStdString());
-    places_->clear();
+    model_->Replaced();
     atlasName_->setText(QString::fromStdString(search_.atlasName));
-    for (const AtlasEntry& entry : search_.entries) places_->addItem(QString::fromStdString(entry.name));
-    if (places_->count() > 0) places_->setCurrentRow(0);
+    if (!search_.entries.empty()) places_->setCurrentIndex(model_->index(0));
     QGuiApplication::restoreOverrideCursor();
     if (search_.message != AtlasMessage::kNone) {
         Inform(prompter_, QString::fromStdString(AtlasMessageText(search_.message, atlasFile_)));
@@ -103,7 +133,7 @@ void AtlasDialog::SwitchAtlas(QListWidgetItem* item) {
 }
 
 void AtlasDialog::Choose() {
-    const int row = places_->currentRow();
+    const int row = places_->currentIndex().isValid() ? places_->currentIndex().row() : -1;
     if (row < 0 || row >= static_cast<int>(search_.entries.size())) {
         reject();
         return;

@@ -12,12 +12,14 @@
 #include "atlas/atlas_file.h"
 
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
 
 namespace vantaro {
 
 class Prompter;
+class AtlasEntryModel;
 
 class AtlasDialog : public QDialog {
     Q_OBJECT
@@ -34,7 +36,9 @@ public:
     const std::optional<PlaceRecord>& place() const { return place_; }
     const std::string& atlasFile() const { return atlasFile_; }
 
-    QListWidget* placeList() const { return places_; }
+    // The places found; its model makes each row's text only when the row
+    // is shown, so that an atlas of every place in the world opens at once.
+    QListView* placeList() const { return places_; }
     QListWidget* atlasList() const { return atlases_; }
 
 protected:
@@ -55,7 +59,8 @@ private:
     AtlasSearch search_;
     std::optional<PlaceRecord> place_;
     QLineEdit* atlasName_ = nullptr;
-    QListWidget* places_ = nullptr;
+    QListView* places_ = nullptr;
+    AtlasEntryModel* model_ = nullptr;
     QListWidget* atlases_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "atlas/birth_entry_rules.h"
+#include "atlas/place_index.h"
 #include "atlas/tz/present_moment.h"
 #include "atlas/tz/zone_resolver.h"
 #include "atlas/ui/atlas_dialog.h"
@@ -20,9 +21,14 @@ std::shared_ptr<const WorldAtlas> SharedWorldAtlas(const std::string& path, std:
     std::lock_guard lock(mutex);
     auto it = loaded.find(path);
     if (it != loaded.end()) return it->second;
-    std::optional<WorldAtlas> atlas = WorldAtlas::Load(path, problem);
-    if (!atlas) return nullptr;
-    auto shared = std::make_shared<const WorldAtlas>(std::move(*atlas));
+    OpenedWorldAtlas opened = OpenWorldAtlas(path);
+    if (!opened.atlas) {
+        if (problem) *problem = opened.problem;
+        return nullptr;
+    }
+    // A damaged or unwritable index: the list serves all the same.
+    if (!opened.note.empty()) qWarning("%s", opened.note.c_str());
+    auto shared = std::make_shared<const WorldAtlas>(std::move(*opened.atlas));
     loaded[path] = shared;
     return shared;
 }

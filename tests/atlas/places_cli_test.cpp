@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -206,6 +208,53 @@ TEST(PlacesCliTest, PlacesSearchRows) {
     const CliRun text = RunCli("places search Bombay --limit 1");
     ASSERT_EQ(text.status, 0);
     EXPECT_EQ(text.out, "Mumbai (Bombay), Maharashtra, India\t19N04 72E53\tAsia/Kolkata\t12691836\t1275339\n");
+}
+
+// A damaged place index is said once, on standard error, and the places
+// are the list's all the same: an index beside the list (the package's) is
+// passed by for the one built in the cache, a damaged one in the cache is
+// built again and not mentioned at the next run.
+TEST(PlacesCliTest, DamagedIndexIsSaidOnce) {
+    namespace fs = std::filesystem;
+    const char* data = std::getenv("VANTARO_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const fs::path corpus = fs::path(data) / "atlas";
+    const fs::path folder = fs::temp_directory_path() / ("places_cli_index-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    fs::copy_file(corpus / "places" / "valid" / "four_places.tsv.gz", folder / "data" / "places.tsv.gz");
+    const std::string env = "VANTARO_DATA_DIR=" + (folder / "data").string() +
+                            " XDG_CACHE_HOME=" + (folder / "cache").string() + " ";
+    const std::string search = "places search 'Paris, TX' --json";
+    const std::string command = "env " + env + VANTARO_CLI_PATH + " " + search;
+    auto run = [&command](bool standardError) {
+        CliRun r;
+        FILE* pipe = popen((command + (standardError ? " 2>&1 1>/dev/null" : " 2>/dev/null")).c_str(), "r");
+        std::array<char, 4096> buffer{};
+        size_t n = 0;
+        while (pipe != nullptr && (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            r.out.append(buffer.data(), n);
+        if (pipe != nullptr) r.status = WEXITSTATUS(pclose(pipe));
+        return r;
+    };
+    const CliRun good = run(false);  // no index yet: built into the cache, nothing said
+    ASSERT_EQ(good.status, 0);
+    EXPECT_NE(good.out.find("\"Paris\""), std::string::npos);
+    EXPECT_EQ(run(true).out, "");
+    const fs::path broken = corpus / "place_index" / "broken" / "checksum_wrong.idx";
+
+    fs::copy_file(broken, folder / "data" / "places.idx");
+    EXPECT_EQ(run(false).out, good.out);
+    EXPECT_EQ(run(true).out, "vantaro-cli: the place index " + (folder / "data" / "places.idx").string() +
+                                 " is damaged (its checksum is wrong); the program's data should be installed again\n");
+    fs::remove(folder / "data" / "places.idx");
+
+    fs::copy_file(broken, folder / "cache" / "Vantaro" / "places.idx", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(run(true).out, "vantaro-cli: the place index " + (folder / "cache" / "Vantaro" / "places.idx").string() +
+                                 " was damaged (its checksum is wrong) and is built again from the place list\n");
+    EXPECT_EQ(run(true).out, "");
+    EXPECT_EQ(run(false).out, good.out);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(TextFoldTest, CaseDiacriticsAndGermanSpelling) {
     EXPECT_EQ(FoldPlaceText("\xE0\xA4\xA6"), "\xE0\xA4\xA6");  // other scripts stay
 }
 
-TEST(WorldAtlasTest, LoadsEveryPlace) { EXPECT_EQ(Atlas().places().size(), 141103u); }
+TEST(WorldAtlasTest, LoadsEveryPlace) { EXPECT_EQ(Atlas().size(), 141103u); }
 
 // A place list cut short or changed on disk is refused whole with a message
 // that it is damaged; the good lists of the corpus load every place.
@@ -58,7 +58,7 @@ TEST(WorldAtlasTest, DamagedPlaceListIsRefused) {
         std::string problem;
         const auto atlas = WorldAtlas::Load(entry.path().string(), &problem);
         ASSERT_TRUE(atlas) << problem;
-        EXPECT_EQ(atlas->places().size(), 4u);
+        EXPECT_EQ(atlas->size(), 4u);
         const auto paris = atlas->Search("Paris, TX", 5);
         ASSERT_EQ(paris.size(), entry.path().filename() == "four_places.tsv.gz" ? 1u : 0u);
     }

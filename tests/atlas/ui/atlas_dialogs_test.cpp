@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -771,9 +772,9 @@ private slots:
         ScriptedPrompter prompter;
         AtlasDialog dialog(temp_.filePath("atlas").toStdString(), "Test.vta", "spr", prompter);
         QVERIFY(dialog.Open());
-        QCOMPARE(dialog.placeList()->count(), 2);
+        QCOMPARE(dialog.placeList()->model()->rowCount(), 2);
         QCOMPARE(dialog.atlasList()->count(), 2);
-        dialog.placeList()->setCurrentRow(1);
+        dialog.placeList()->setCurrentIndex(dialog.placeList()->model()->index(1, 0));
         QTest::keyClick(dialog.placeList(), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.place());
@@ -785,10 +786,10 @@ private slots:
         // Switching atlas: a double click on a file searches it with the same text.
         AtlasDialog switching(temp_.filePath("atlas").toStdString(), "Test.vta", "san", prompter);
         QVERIFY(switching.Open());
-        QCOMPARE(switching.placeList()->count(), 2);
+        QCOMPARE(switching.placeList()->model()->rowCount(), 2);
         emit switching.atlasList()->itemDoubleClicked(switching.atlasList()->item(0));  // Other.vta
-        QCOMPARE(switching.placeList()->count(), 1);
-        QCOMPARE(switching.placeList()->item(0)->text(), QString("Sandy"));
+        QCOMPARE(switching.placeList()->model()->rowCount(), 1);
+        QCOMPARE(switching.placeList()->model()->index(0, 0).data().toString(), QString("Sandy"));
         // The personal atlas of the user's folder is listed and searched there.
         QDir(temp_.path()).mkpath("user");
         QFile personal(temp_.filePath("user/Personal.vta"));
@@ -799,8 +800,8 @@ private slots:
                          temp_.filePath("user").toStdString());
         QVERIFY(mine.Open());
         QCOMPARE(mine.atlasList()->count(), 3);
-        QCOMPARE(mine.placeList()->count(), 1);
-        QCOMPARE(mine.placeList()->item(0)->text(), QString("Sankt Gallen"));
+        QCOMPARE(mine.placeList()->model()->rowCount(), 1);
+        QCOMPARE(mine.placeList()->model()->index(0, 0).data().toString(), QString("Sankt Gallen"));
     }
 
     void worldAtlasFindsOldNamesAndResolvesTheZone() {
