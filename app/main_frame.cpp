@@ -53,8 +53,9 @@ namespace {
 namespace c = command;
 
 constexpr int kViewCommands[] = {
-    c::kChartView,         c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-    c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart,       c::kStrengthPage,      c::kKpPage,  c::kYogasPage};
+    c::kChartView, c::kNatalToNatal,      c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal,
+    c::kSaTransit, c::kTripleTransitPage, c::kIyerAnalysis,     c::kLargeChart,        c::kStrengthPage,
+    c::kKpPage,    c::kYogasPage,         c::kAnnualChartPage,  c::kSadeSatiPage};
 
 bool IsChartFile(const QUrl& url) {
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".vto"), Qt::CaseInsensitive);
@@ -173,7 +174,8 @@ void MainFrame::BuildActions() {
         for (int id : ids) g->addAction(actions_[id]);
     };
     group({c::kChartView, c::kNatalToNatal, c::kTransitToTransit, c::kTransitInfluences, c::kSaNatal, c::kSaTransit,
-           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage});
+           c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage,
+           c::kAnnualChartPage, c::kSadeSatiPage});
     group({c::kDashaLevel1, c::kDashaLevel2, c::kDashaLevel3, c::kBhuktiSequence});
     group({c::kNorth, c::kSouth, c::kEast, c::kWest});
     auto* systems = new QActionGroup(this);
@@ -248,8 +250,8 @@ void MainFrame::BuildMenus() {
     add(chart->addMenu(QStringLiteral("&Aspects")), {c::kNatalToNatal, c::kTransitToTransit});
     add(chart, {c::kTransitInfluences});
     add(chart->addMenu(QStringLiteral("&SA Analysis")), {c::kSaNatal, c::kSaTransit});
-    add(chart,
-        {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage, 0});
+    add(chart, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage,
+                c::kAnnualChart, c::kAnnualChartPage, c::kSadeSatiPage, 0});
     QMenu* divisional = chart->addMenu(QStringLiteral("Divisi&onal Charts"));
     for (int kind = 0; kind < 23; ++kind) {
         if (kind == 20) divisional->addSeparator();
@@ -274,7 +276,7 @@ void MainFrame::BuildMenus() {
     add(viewMenu155_, {c::kTransitInfluences});
     add(viewMenu155_->addMenu(QStringLiteral("SA Analysis")), {c::kSaNatal, c::kSaTransit});
     add(viewMenu155_, {c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage, c::kKpPage,
-                       c::kYogasPage, 0, c::kViewCopy, c::kViewSaveBitmap});
+                       c::kYogasPage, c::kAnnualChartPage, c::kSadeSatiPage, 0, c::kViewCopy, c::kViewSaveBitmap});
     paneMenu182_ = new QMenu(this);
     for (int kind = 0; kind < 23; ++kind) paneMenu182_->addAction(actions_[c::kDivisionalFirst + kind]);
     add(paneMenu182_, {0, c::kPaneCopy, c::kPaneSaveBitmap});
@@ -490,6 +492,8 @@ QString MainFrame::HelpTopic(const QWidget* focus) const {
         if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html#page");
         if (d.currentView == c::kKpPage) return QStringLiteral("kp.html#page");
         if (d.currentView == c::kYogasPage) return QStringLiteral("yogas.html#page");
+        if (d.currentView == c::kAnnualChartPage) return QStringLiteral("annual-chart.html#page");
+        if (d.currentView == c::kSadeSatiPage) return QStringLiteral("annual-chart.html#sade-sati");
         return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
     }
     if (topic == QStringLiteral("chart-pane.html")) {

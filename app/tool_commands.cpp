@@ -7,7 +7,9 @@
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
 #include "entry/ui/locale_date_text.h"
+#include "reports/forms/varsha_page.h"
 #include "tools/graphical_ephemeris.h"
+#include "tools/ui/annual_chart_dialog.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
 #include "tools/ui/kp_horary_dialog.h"
@@ -101,6 +103,16 @@ void InstallToolCommands(MainFrame& frame, ChartDocument& doc, Prompter& prompte
         BirthData birth = dialog.horaryBirth();
         birth.notes = kNewChartNotes;
         if (doc.OpenHoraryChart(birth, dialog.horaryNumber())) doc.SelectView(c::kKpPage);
+    });
+
+    // The annual chart of a year at a residence, on its page.
+    frame.SetHandler(c::kAnnualChart, [window, &doc, &prompter] {
+        const ReportDocument report = doc.MakeReportDocument();
+        const int year = doc.AnnualChartYear() != 0 ? doc.AnnualChartYear() : DocumentVarshaYear(report);
+        AnnualChartDialog dialog(doc.Chart(), year, true, prompter, ChangeLocation(prompter, doc), window);
+        if (dialog.exec() != QDialog::Accepted) return;
+        const Residence at = dialog.residence();
+        doc.ShowAnnualChart(dialog.year(), at.longitude, at.latitude, at.zoneOffset);
     });
 
     // The current chart is the groom's; the second chart comes from a file
