@@ -79,7 +79,7 @@ std::vector<CommandInfo> BuildTable() {
         {c::kKpPage, "&KP", "Show the KP cusps, sub-lords, significators and ruling planets", {}, {}, true},
         {c::kYogasPage, "Yo&gas", "Show the yogas and doshas of the chart, each with its rule", {}, {}, true},
         {c::kAnnualChartPage, "Annual C&hart Page", "Show the annual chart of the year chosen last", {}, {}, true},
-        {c::kSadeSatiPage, "Sade Sa&ti", "Show the spans of Saturn around the natal Moon", {}, {}, true},
+        {c::kSadeSatiPage, "Sad&e Sati", "Show the spans of Saturn around the natal Moon", {}, {}, true},
         {c::kAnnualChart, "Annual &Chart...", "Choose a year and a residence and show its annual chart", {}},
         {c::kDashaLevel1, "&1 Level", "List the mahadashas", {}, {}, true},
         {c::kDashaLevel2, "&2 Level", "List the mahadashas and bhuktis", {}, {}, true},
