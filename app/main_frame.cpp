@@ -418,6 +418,8 @@ QString MainFrame::HelpTopic(const QWidget* focus) const {
         if (d.currentView == c::kStrengthPage) return QStringLiteral("strength.html#page");
         if (d.currentView == c::kKpPage) return QStringLiteral("kp.html#page");
         if (d.currentView == c::kYogasPage) return QStringLiteral("yogas.html#page");
+        if (d.currentView == c::kAnnualChartPage) return QStringLiteral("annual-chart.html#page");
+        if (d.currentView == c::kSadeSatiPage) return QStringLiteral("annual-chart.html#sade-sati");
         return topic + QLatin1Char('#') + kPageAnchors.value(d.currentView, QStringLiteral("chart"));
     }
     if (topic == QStringLiteral("chart-pane.html")) {

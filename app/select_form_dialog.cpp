@@ -33,6 +33,8 @@ SelectFormDialog::SelectFormDialog(const PrintFormChoice& last, QWidget* parent)
     left->addWidget(AddButton("Stren&gth", kStrengthForm));
     left->addWidget(AddButton("&KP", kKpForm));
     left->addWidget(AddButton("&Yogas", kYogasForm));
+    left->addWidget(AddButton("Annual C&hart", kAnnualChartForm));
+    left->addWidget(AddButton("Sad&e Sati", kSadeSatiForm));
     left->addStretch(1);
     layout->addLayout(left);
 

@@ -7,7 +7,9 @@
 #include "document/ui/chart_document.h"
 #include "document/ui/settings_store.h"
 #include "entry/ui/locale_date_text.h"
+#include "reports/forms/varsha_page.h"
 #include "tools/graphical_ephemeris.h"
+#include "tools/ui/annual_chart_dialog.h"
 #include "tools/ui/ephemeris_dialog.h"
 #include "tools/ui/graphical_ephemeris_dialog.h"
 #include "tools/ui/kp_horary_dialog.h"
@@ -98,6 +100,16 @@ void ToolCommands::KpHorary() {
     BirthData birth = dialog.horaryBirth();
     birth.notes = kNewChartNotes;
     if (doc_.OpenHoraryChart(birth, dialog.horaryNumber())) doc_.SelectView(command::kKpPage);
+}
+
+// The annual chart of a year at a residence, on its page.
+void ToolCommands::AnnualChart() {
+    const ReportDocument report = doc_.MakeReportDocument();
+    const int year = doc_.AnnualChartYear() != 0 ? doc_.AnnualChartYear() : DocumentVarshaYear(report);
+    AnnualChartDialog dialog(doc_.Chart(), year, true, prompter_, ChangeLocation(prompter_, doc_), window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const Residence at = dialog.residence();
+    doc_.ShowAnnualChart(dialog.year(), at.longitude, at.latitude, at.zoneOffset);
 }
 
 // The current chart is the groom's; the second chart comes from a file or

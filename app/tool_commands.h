@@ -2,7 +2,7 @@
 
 // The tools and settings dialogs of the main window's menus: Preferences,
 // Change Transits, the triple transit report, the ephemeris, the graphical
-// ephemeris, the muhurta tool, KP horary, compatibility, Default Location
+// ephemeris, the muhurta tool, KP horary, the annual chart, compatibility, Default Location
 // and Select Atlas.  Each dialog gets copies of the
 // document's values and hands the confirmed ones back to the document.
 
@@ -28,6 +28,8 @@ public:
     void GraphicalEphemeris();
     void Muhurta();
     void KpHorary();
+    // A year and a residence, then the annual chart's page.
+    void AnnualChart();
     void Compatibility();
     // Chart data and the atlas: Default Location and Select Atlas.
     void DefaultLocation();

@@ -45,7 +45,7 @@ struct RenderCommand {
     // Pages, panes, forms and the triple transit calendar.
     std::optional<int> page;  // main view page (currentView)
     std::optional<int> pane;  // lower-right pane kind 0..22
-    std::optional<int> form;  // print form 100..121
+    std::optional<int> form;  // print form 100..123
     bool allForms = false;    // every form, one PDF page each
     bool calendar = false;    // the triple transit calendar of a scan
     bool includeNotes = false;
@@ -147,7 +147,8 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
         bool known = false;
         for (int page : kMainViewPages) known = known || page == *c.page;
         if (!known) {
-            return "--page: expected 156, 273, 255, 256, 259, 260, 261, 262, 160, 161, 280, 290 or 295, got " +
+            return "--page: expected 156, 273, 255, 256, 259, 260, 261, 262, 160, 161, 280, 290, 295, 296 or 297, "
+                   "got " +
                    std::to_string(*c.page);
         }
     }
@@ -159,7 +160,7 @@ std::optional<std::string> CheckSheet(const RenderCommand& c, Sheet sheet) {
     }
     const bool systemForm = c.form && *c.form >= kFirstDashaSystemForm && *c.form <= kLastDashaSystemForm;
     if (c.form && !systemForm && (*c.form < kMainChartForm || *c.form > kLastForm)) {
-        return "--form: expected a form code 100..121 or 130..142, got " + std::to_string(*c.form);
+        return "--form: expected a form code 100..123 or 130..142, got " + std::to_string(*c.form);
     }
     if (c.dateFormat != "locale" && c.dateFormat != "iso") {
         return "--date-format: expected locale or iso, got \"" + c.dateFormat + "\"";
@@ -189,7 +190,7 @@ ReportDocument MakeDocument(const RenderCommand& c, const ChartRecord& chart, co
     return MakeSheetDocument(chart, now, options);
 }
 
-// Every form 100..121 as one page each of a PDF of real paper.
+// Every form 100..123 as one page each of a PDF of real paper.
 std::string WriteAllForms(const std::string& path, Paper paper, const ReportDocument& doc, bool includeNotes) {
     return WritePaperPdf(path, paper, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
                          kLastForm - kMainChartForm + 1, QStringLiteral("Vantaro forms"),
@@ -344,15 +345,15 @@ void RegisterRenderCommand(CLI::App& app, CommandRegistry& commands) {
                     "graphical ephemeris and ephemeris): letter | a4 (default: the locale's, Letter in the US "
                     "and Canada, A4 elsewhere)");
 
-    sub->add_option(
-        "--page", command->page,
-        "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
-        "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength, 290 KP, 295 yogas");
+    sub->add_option("--page", command->page,
+                    "A page of the main view: 156 chart, 273 large chart, 255/256 SA natal/transit, "
+                    "259/260 aspects, 261/262 influence grids, 160 triple transit, 161 Iyer, 280 strength, 290 KP, 295 "
+                    "yogas, 296 annual chart, 297 Sade Sati");
     sub->add_option("--pane", command->pane, "The lower-right pane showing chart kind 0..22 with its titles");
     sub->add_option("--form", command->form,
-                    "A printed form 100..121, or 130..142 the page of a dasha system (130 + its place in "
+                    "A printed form 100..123, or 130..142 the page of a dasha system (130 + its place in "
                     "dashas --list-systems), one page in twips");
-    sub->add_flag("--all-forms", command->allForms, "Every form 100..121, one page each, into one PDF");
+    sub->add_flag("--all-forms", command->allForms, "Every form 100..123, one page each, into one PDF");
     sub->add_flag("--calendar", command->calendar,
                   "The triple transit calendar of a scan (--printer-page: the printed report)");
     sub->add_flag("--include-notes", command->includeNotes,

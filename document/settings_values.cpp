@@ -40,7 +40,7 @@ auto Find(const Map& map, const SettingRow& row) -> std::optional<typename Map::
 }  // namespace
 
 bool IsMainViewPage(int view) {
-    static constexpr int kPages[] = {156, 157, 160, 161, 255, 256, 259, 260, 261, 262, 273, 280, 290, 295};
+    static constexpr int kPages[] = {156, 157, 160, 161, 255, 256, 259, 260, 261, 262, 273, 280, 290, 295, 296, 297};
     return std::find(std::begin(kPages), std::end(kPages), view) != std::end(kPages);
 }
 

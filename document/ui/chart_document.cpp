@@ -23,6 +23,7 @@
 #include "engine/swiss_ephemeris.h"
 #include "entry/ui/locale_date_text.h"
 #include "reports/forms/chart_kinds.h"
+#include "reports/forms/varsha_page.h"
 
 namespace vantaro {
 namespace {
@@ -194,6 +195,11 @@ ReportDocument ChartDocument::MakeReportDocument() const {
     doc.dashaSystem = display_.dashaSystem;
     doc.present = Now();
     doc.kpHorary = kpHorary_;
+    doc.varshaYear = varshaYear_;
+    doc.varshaResidenceSet = varshaResidenceSet_;
+    doc.varshaLongitude = varshaLongitude_;
+    doc.varshaLatitude = varshaLatitude_;
+    doc.varshaZoneOffset = varshaZoneOffset_;
     doc.todayDateValue = PresentDateValue(doc.present);
     doc.formatDate = LocaleDateText;
     doc.formatDateTime = LocaleDateTimeText;
@@ -206,8 +212,20 @@ QString ChartDocument::Title() const {
 
 // ---- replacing the chart -------------------------------------------------------------------------
 
+void ChartDocument::ShowAnnualChart(int year, int longitude, int latitude, int zoneOffset) {
+    varshaYear_ = year;
+    varshaResidenceSet_ = true;
+    varshaLongitude_ = longitude;
+    varshaLatitude_ = latitude;
+    varshaZoneOffset_ = zoneOffset;
+    emit chartChanged();
+    SelectView(kAnnualChartView);
+}
+
 void ChartDocument::ReplaceChart(const BirthData& birth) {
     kpHorary_ = 0;
+    varshaYear_ = 0;
+    varshaResidenceSet_ = false;
     std::optional<ChartRecord> cast = CastWithBirthData(chart_, birth, CastMoment());
     if (!cast) {
         WarnPreciseFailure();

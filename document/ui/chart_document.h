@@ -99,6 +99,11 @@ public:
     // replaces it.
     bool OpenHoraryChart(const BirthData& birth, int number);
     int KpHorary() const { return kpHorary_; }
+    // The year and the residence (arc-minutes and minutes west positive) the
+    // annual chart page and form show, then that page; another chart
+    // brings back the year running now at the birth place.
+    void ShowAnnualChart(int year, int longitude, int latitude, int zoneOffset);
+    int AnnualChartYear() const { return varshaYear_; }
     // The save prompt before anything replaces the chart: true when the
     // chart may go (saved, discarded, or not modified).
     bool SaveModified();
@@ -203,7 +208,12 @@ private:
     QStringList recentFiles_;
     QString lastFolder_;
     bool modified_ = false;
-    int kpHorary_ = 0;  // the KP horary number of the chart, 0 for none
+    int kpHorary_ = 0;    // the KP horary number of the chart, 0 for none
+    int varshaYear_ = 0;  // the annual chart's year, 0 for the one running now
+    bool varshaResidenceSet_ = false;
+    int varshaLongitude_ = 0;
+    int varshaLatitude_ = 0;
+    int varshaZoneOffset_ = 0;
     bool firstDocument_ = true;
     PresentMoment transitMoment_;
     std::string defaultZoneId_;

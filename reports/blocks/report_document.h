@@ -56,6 +56,11 @@ struct ReportDocument {
     double todayDateValue = 0.0;        // the present moment as a calendar date value, days
     PresentMoment present;              // the present moment on the default location's clock (KP ruling planets)
     int kpHorary = 0;                   // the KP horary number 1..249 the chart was cast for, 0 for none
+    int varshaYear = 0;                 // the year of the annual chart page, 0 for the one running now
+    bool varshaResidenceSet = false;    // the annual chart's residence below, else the birth place
+    int varshaLongitude = 0;            // arc-minutes, west positive
+    int varshaLatitude = 0;             // arc-minutes, north positive
+    int varshaZoneOffset = 0;           // minutes, west positive
     int viewWidth = kMainViewWidth;     // logical width of the main view (the influence average)
     ReportDateText formatDate;          // empty: "YYYY-MM-DD"
     ReportDateTimeText formatDateTime;  // empty: "YYYY-MM-DD HH:MM:SS"

@@ -9,6 +9,7 @@
 #include "reports/forms/kp_page.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
+#include "reports/forms/varsha_page.h"
 #include "reports/forms/yogas_page.h"
 
 namespace vantaro {
@@ -185,6 +186,8 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc) {
         case kStrengthView: DrawStrengthPage(surface, doc); break;
         case kKpView: DrawKpPage(surface, doc); break;
         case kYogasView: DrawYogasPage(surface, doc); break;
+        case kAnnualChartView: DrawAnnualChartPage(surface, doc); break;
+        case kSadeSatiView: DrawSadeSatiPage(surface, doc); break;
         default: ChartPage(surface, doc); break;
     }
 }

@@ -19,6 +19,6 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc);
 void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind);
 
 // The view values that have a page of their own, in menu order.
-inline constexpr int kMainViewPages[] = {156, 259, 260, 261, 262, 255, 256, 160, 161, 273, 280, 290, 295};
+inline constexpr int kMainViewPages[] = {156, 259, 260, 261, 262, 255, 256, 160, 161, 273, 280, 290, 295, 296, 297};
 
 }  // namespace vantaro

@@ -14,6 +14,7 @@
 #include "reports/forms/kp_page.h"
 #include "reports/forms/roman_houses.h"
 #include "reports/forms/strength_page.h"
+#include "reports/forms/varsha_page.h"
 #include "reports/forms/yogas_page.h"
 
 namespace vantaro {
@@ -469,6 +470,8 @@ void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form,
         case kStrengthForm: DrawStrengthForm(surface, doc); break;
         case kKpForm: DrawKpForm(surface, doc); break;
         case kYogasForm: DrawYogasForm(surface, doc); break;
+        case kAnnualChartForm: DrawAnnualChartForm(surface, doc); break;
+        case kSadeSatiForm: DrawSadeSatiForm(surface, doc); break;
         default:
             if (form >= kFirstPratyantarForm && form <= kLastPratyantarForm) PratyantarForm(surface, doc, form);
             if (form >= kFirstDashaSystemForm && form <= kLastDashaSystemForm) {

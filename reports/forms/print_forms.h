@@ -27,8 +27,10 @@ inline constexpr int kNotesOnlyForm = 118;
 inline constexpr int kStrengthForm = 119;
 inline constexpr int kKpForm = 120;
 inline constexpr int kYogasForm = 121;
+inline constexpr int kAnnualChartForm = 122;
+inline constexpr int kSadeSatiForm = 123;
 // The last form code.
-inline constexpr int kLastForm = kYogasForm;
+inline constexpr int kLastForm = kSadeSatiForm;
 
 // The print font of the main view.
 inline constexpr int kPrintFontHeight = 220;
@@ -40,7 +42,7 @@ inline constexpr int kNotesBottom = 15120;
 // notes form always shows them).
 bool FormTakesNotes(int form);
 
-// Draws one page of `form` (100..121; any other code draws nothing).
+// Draws one page of `form` (100..123; any other code draws nothing).
 void drawPrintForm(DrawingSurface& surface, const ReportDocument& doc, int form, bool includeNotes);
 
 // The chart notes box at (x, y) of width `width`: a title bar "Chart Notes"

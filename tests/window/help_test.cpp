@@ -246,9 +246,10 @@ private slots:
         QStringList problems;
         Window w;
         namespace c = vantaro::command;
-        for (int page : {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal,
-                         c::kSaTransit, c::kTransitInfluences, 262, c::kTripleTransitPage, c::kIyerAnalysis,
-                         c::kLargeChart, c::kStrengthPage, c::kKpPage, c::kYogasPage}) {
+        for (int page :
+             {c::kChartView, c::kNatalAspectsPage, c::kNatalToNatal, c::kTransitToTransit, c::kSaNatal, c::kSaTransit,
+              c::kTransitInfluences, 262, c::kTripleTransitPage, c::kIyerAnalysis, c::kLargeChart, c::kStrengthPage,
+              c::kKpPage, c::kYogasPage, c::kAnnualChartPage, c::kSadeSatiPage}) {
             w.doc.SelectView(page);
             const QString topic = w.frame.HelpTopic(w.frame.MainView());
             const QString wrong = Unresolved(HelpFolder("vantaro"), topic);

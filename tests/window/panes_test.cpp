@@ -385,6 +385,13 @@ private slots:
         w.frame.Trigger(command::kYogasPage);
         QCOMPARE(w.doc.Display().currentView, int(command::kYogasPage));
         QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
+        // The annual chart of a year chosen for a residence, and Sade Sati.
+        w.doc.ShowAnnualChart(w.doc.Chart().year + 30, w.doc.Chart().longitude, w.doc.Chart().latitude, 0);
+        QCOMPARE(w.doc.Display().currentView, int(command::kAnnualChartPage));
+        QCOMPARE(w.doc.MakeReportDocument().varshaYear, w.doc.Chart().year + 30);
+        QVERIFY(InkPixels(w.frame.MainView()->Picture()) > 500);
+        w.frame.Trigger(command::kSadeSatiPage);
+        QCOMPARE(w.doc.Display().currentView, int(command::kSadeSatiPage));
         for (int view : kMainViewPages) {
             w.doc.SelectView(view);
             QVERIFY2(InkPixels(w.frame.MainView()->Picture()) > 500, qPrintable(QString::number(view)));

@@ -399,8 +399,8 @@ private slots:
         SelectFormDialog dialog(PrintFormChoice{113, true});
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Form"));
         const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 36);  // twenty-two forms, the thirteen dasha system pages and Cancel
-        for (int form = 100; form <= 120; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
+        QCOMPARE(buttons.size(), 38);  // twenty-four forms, the thirteen dasha system pages and Cancel
+        for (int form = 100; form <= 123; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
         QCOMPARE(dialog.FormButton(121)->text(), QStringLiteral("&Yogas"));
         for (int form = 130; form <= 142; ++form) QVERIFY(dialog.FormButton(form) != nullptr);
         QCOMPARE(dialog.FormButton(131)->text(), QStringLiteral("Yogini"));

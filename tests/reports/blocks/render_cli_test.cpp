@@ -113,7 +113,7 @@ TEST(RenderCliTest, AllFormsMakeOnePdfPageEach) {
     ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
     const std::regex page(R"(/Type\s*/Page[^s])");
     const auto pages = std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator());
-    EXPECT_EQ(pages, 22);
+    EXPECT_EQ(pages, 24);
 }
 
 TEST(RenderCliTest, TheTripleTransitCalendarOfAScan) {
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PaperCase{"FormOnLetter", "--form 100 --paper letter", "", kLetter, 1},
         PaperCase{"FormOnA4", "--form 113 --paper a4", "", kA4, 1},
-        PaperCase{"AllFormsOnA4", "--all-forms --paper a4", "", kA4, 22},
+        PaperCase{"AllFormsOnA4", "--all-forms --paper a4", "", kA4, 24},
         PaperCase{"PrintedCalendar", "--calendar --printer-page --start 2024-01-31 --paper a4", "", kA4, 1},
         PaperCase{"GraphicalEphemerisHorizontal", "--graphical-ephemeris --layout horizontal --paper letter", "",
                   kLetter, 1},
@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownPage", "--page 157 -o /tmp/x.png", "--page: expected"},
         BadCase{"PaneOutOfRange", "--pane 23 -o /tmp/x.png", "--pane: expected a chart kind 0..22"},
-        BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..121"},
-        BadCase{"FormPastTheLast", "--form 122 -o /tmp/x.png", "--form: expected a form code 100..121"},
+        BadCase{"FormOutOfRange", "--form 99 -o /tmp/x.png", "--form: expected a form code 100..123"},
+        BadCase{"FormPastTheLast", "--form 124 -o /tmp/x.png", "--form: expected a form code 100..123"},
         BadCase{"AllFormsNeedAPdf", "--all-forms -o /tmp/x.png", "--all-forms: the output must be a .pdf"},
         BadCase{"TwoSheets", "--page 156 --form 100 -o /tmp/x.png", "choose one of"},
         BadCase{"NoOutput", "--form 100", "-o: the output file is required"},
