@@ -45,5 +45,6 @@ void RegisterStrengthsCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterKpCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterYogasCommand(CLI::App& app, CommandRegistry& commands);
+void RegisterLibraryCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli
