@@ -23,6 +23,7 @@ std::vector<CommandInfo> BuildTable() {
         {c::kExportCsv, "Chart as &CSV File", "Export the chart as a line of comma-separated values", {}},
         {c::kExportQuick, "Chart as &Quick Chart", "Append the chart to a QuickChart file", {}},
         {c::kBatchConvert, "&Convert Tilvara to Vantaro Files", "Convert a folder of Tilvara chart files", {}},
+        {c::kChartLibrary, "Chart &Library...", "Search the charts kept in the chart library", {}},
         {c::kPrint, "&Print...", "Print the chart on a chosen form\nPrint", {K(Qt::CTRL | Qt::Key_P)}},
         {c::kPrintPreview, "Print Pre&view", "Show the printed form on the screen\nPrint Preview", {}},
         {c::kPrintSetup, "P&rint Setup...", "Change the printer and printing options\nPrint Setup", {}},

@@ -217,7 +217,7 @@ void MainFrame::BuildMenus() {
         }
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, {c::kNew, c::kOpen, c::kSave, c::kSaveAs, 0});
+    add(file, {c::kNew, c::kOpen, c::kSave, c::kSaveAs, 0, c::kChartLibrary, 0});
     add(file->addMenu(QStringLiteral("&Import")), {c::kImportTilvara, c::kImportRoventa, c::kImportQuick});
     add(file->addMenu(QStringLiteral("&Export")), {c::kExportText, c::kExportCsv, c::kExportQuick});
     add(file->addMenu(QStringLiteral("&Batch Files")), {c::kBatchConvert});

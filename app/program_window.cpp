@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "app/file_commands.h"
+#include "app/library_commands.h"
 #include "app/tool_commands.h"
 
 namespace vantaro {
@@ -13,6 +14,7 @@ ProgramWindow::ProgramWindow(ChartDocument& doc, Prompter& prompter)
     doc.SetChartDataEditor(&chartData_);
     InstallAtlasCommands(frame_, doc, prompter);
     InstallFileCommands(frame_, doc, prompter, fileServices_);
+    InstallLibraryCommands(frame_, doc, prompter);
     // A command without a handler would stay greyed out for good: a fault
     // of the window's assembly, stopped before the window opens.
     if (const QList<int> missing = frame_.CommandsWithoutHandler(); !missing.isEmpty()) {
