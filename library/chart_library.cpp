@@ -63,8 +63,8 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE tags(chart_id INTEGER NOT NULL REFERENCES charts(id) ON DELETE CASCADE,"
     " tag TEXT NOT NULL COLLATE NOCASE, PRIMARY KEY(chart_id, tag)) WITHOUT ROWID;"
     "CREATE INDEX tags_tag ON tags(tag);",
-    // 2: the Moon's pada and the mahadashas; the charts already kept are
-    // derived again.
+    // 2: the Moon's pada, the mahadashas and the index of names and places;
+    // the charts already kept are derived again.
     "ALTER TABLE charts ADD COLUMN moon_pada INTEGER NOT NULL DEFAULT 1;"
     "ALTER TABLE charts ADD COLUMN dasha_start REAL NOT NULL DEFAULT 0;"
     "ALTER TABLE charts ADD COLUMN first_lord INTEGER NOT NULL DEFAULT 0;"
@@ -72,6 +72,9 @@ constexpr const char* kMigrations[] = {
     " lord INTEGER NOT NULL, start_day REAL NOT NULL, end_day REAL NOT NULL,"
     " PRIMARY KEY(lord, start_day, chart_id)) WITHOUT ROWID;"
     "CREATE INDEX mahadashas_chart ON mahadashas(chart_id);"
+    // The names and places alone, so that a search for text in them reads
+    // this narrow index instead of every whole row.
+    "CREATE INDEX charts_names ON charts(name_key, place_key);"
     "UPDATE charts SET derived_with = '';",
 };
 static_assert(static_cast<int>(std::size(kMigrations)) == kLibrarySchemaVersion);
