@@ -36,7 +36,9 @@ void InstallLibraryCommands(MainFrame& frame, ChartDocument& doc, Prompter& prom
             Warn(*prompts, QString::fromStdString(opened.status.Text()));
             return;
         }
-        ChartLibraryDialog dialog(opened.value, document->Chart(), *prompts, window);
+        const PresentMoment now = document->Now();
+        ChartLibraryDialog dialog(opened.value, document->Chart(), *prompts, CivilDate{now.month, now.day, now.year},
+                                  window);
         std::optional<std::pair<BirthData, int64_t>> chosen;
         QObject::connect(&dialog, &ChartLibraryDialog::openChart, &dialog,
                          [&chosen](const BirthData& birth, qint64 id) { chosen.emplace(birth, id); });

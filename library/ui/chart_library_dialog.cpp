@@ -1,5 +1,6 @@
 #include "library/ui/chart_library_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include "casting/compute_chart.h"
 #include "chart/names.h"
 #include "document/chart_files.h"
+#include "entry/ui/date_fields.h"
+#include "entry/ui/entry_field.h"
 #include "library/library_names.h"
 
 namespace vantaro {
@@ -46,6 +49,13 @@ QStringList Planets() {
     return list;
 }
 
+// The three fields of a date named after what the date is for.
+void NameDateFields(DateFields* fields, const QString& what) {
+    fields->yearField()->setAccessibleName(what + QStringLiteral(" year"));
+    fields->monthField()->setAccessibleName(what + QStringLiteral(" month"));
+    fields->dayField()->setAccessibleName(what + QStringLiteral(" day"));
+}
+
 std::optional<int> Chosen(const QComboBox* box) {
     const int value = box->currentData().toInt();
     return value >= 0 ? std::optional<int>(value) : std::nullopt;
@@ -54,7 +64,7 @@ std::optional<int> Chosen(const QComboBox* box) {
 }  // namespace
 
 ChartLibraryDialog::ChartLibraryDialog(std::shared_ptr<ChartLibrary> library, const ChartSettings& settings,
-                                       Prompter& prompts, QWidget* parent)
+                                       Prompter& prompts, CivilDate today, QWidget* parent)
     : QDialog(parent), library_(std::move(library)), settings_(settings), prompts_(prompts) {
     setProperty("helpTopic", QStringLiteral("chart-library.html"));
     setObjectName(QStringLiteral("ChartLibraryDialog"));
@@ -98,7 +108,35 @@ ChartLibraryDialog::ChartLibraryDialog(std::shared_ptr<ChartLibrary> library, co
     labelled(1, 2, "in si&gn:", sign_);
     labelled(1, 4, "&With tag:", tagFilter_);
     labelled(2, 0, "Pl&anet:", housePlanet_);
-    labelled(2, 2, "in &house:", house_);
+    labelled(2, 2, "in hous&e:", house_);
+    // The birth date range: each end counts while its box is ticked.
+    const auto dateEnd = [&](int column, const char* text, QCheckBox*& check, DateFields*& fields) {
+        check = new QCheckBox(QString::fromLatin1(text), this);
+        fields = new DateFields(this);
+        fields->setDate(today);
+        fields->setEnabled(false);
+        NameDateFields(fields, QString::fromLatin1(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        filters->addWidget(check, 3, column);
+        filters->addWidget(fields, 3, column + 1);
+        connect(check, &QCheckBox::toggled, this, [this, fields](bool on) {
+            fields->setEnabled(on);
+            RunSearch();
+        });
+        connect(fields, &DateFields::dateChanged, this, [this] { RunSearch(); });
+    };
+    dateEnd(0, "&Born from:", bornFromCheck_, bornFrom_);
+    dateEnd(2, "Born &up to:", bornToCheck_, bornTo_);
+    QStringList lords;
+    for (int lord = 0; lord < 9; ++lord) lords << Qs(DashaLordName(lord));
+    dashaLord_ = Choices(this, QStringLiteral("Mahadasha lord"), lords);
+    dashaAt_ = new DateFields(this);
+    dashaAt_->setDate(today);
+    NameDateFields(dashaAt_, QStringLiteral("Mahadasha running on"));
+    labelled(4, 0, "Ma&hadasha:", dashaLord_);
+    auto* atLabel = new QLabel(QStringLiteral("running on:"), this);
+    filters->addWidget(atLabel, 4, 2);
+    filters->addWidget(dashaAt_, 4, 3);
+    connect(dashaAt_, &DateFields::dateChanged, this, [this] { RunSearch(); });
     layout->addLayout(filters);
 
     note_ = new QLabel(this);
@@ -145,7 +183,7 @@ ChartLibraryDialog::ChartLibraryDialog(std::shared_ptr<ChartLibrary> library, co
     tag_->setPlaceholderText(QStringLiteral("Tag"));
     addTag_ = button("Add &Tag");
     removeTag_ = button("&Remove Tag");
-    export_ = button("&Export...");
+    export_ = button("E&xport...");
     import_ = button("&Import Folder...");
     cancel_ = button("Cancel Import");
     cancel_->setEnabled(false);
@@ -165,7 +203,7 @@ ChartLibraryDialog::ChartLibraryDialog(std::shared_ptr<ChartLibrary> library, co
 
     connect(search_, &QLineEdit::textChanged, this, [this] { RunSearch(); });
     connect(tagFilter_, &QLineEdit::textChanged, this, [this] { RunSearch(); });
-    for (QComboBox* box : {lagna_, moonSign_, nakshatra_, signPlanet_, sign_, housePlanet_, house_}) {
+    for (QComboBox* box : {lagna_, moonSign_, nakshatra_, signPlanet_, sign_, housePlanet_, house_, dashaLord_}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { RunSearch(); });
     }
     connect(table_, &QTableWidget::activated, this, [this] { OpenSelected(); });
@@ -200,6 +238,14 @@ LibrarySearch ChartLibraryDialog::CurrentSearch() const {
         search.bodyInHouse.emplace_back(*planet + 1, *house + 1);
     }
     search.tag = tagFilter_->text().trimmed().toStdString();
+    const auto dateKey = [](const CivilDate& d) { return d.year * 10000 + d.month * 100 + d.day; };
+    if (bornFromCheck_->isChecked()) search.bornFrom = dateKey(bornFrom_->date());
+    if (bornToCheck_->isChecked()) search.bornTo = dateKey(bornTo_->date());
+    if (const auto lord = Chosen(dashaLord_)) {
+        const CivilDate at = dashaAt_->date();
+        search.dashaLord = *lord;
+        search.dashaAt = DayNumber(at.month, at.day, at.year) + 0.5;
+    }
     search.limit = kShownRows;
     return search;
 }

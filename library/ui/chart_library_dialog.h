@@ -2,7 +2,8 @@
 
 // "Chart Library": the charts the user keeps, searched as one types.  A
 // search line (name or place), drop-downs for the lagna, the Moon's sign and
-// nakshatra, a planet in a sign and a planet in a house, and a tag; a
+// nakshatra, a planet in a sign and a planet in a house, a tag, the birth
+// date range and the mahadasha lord running on a date; a
 // sortable table of the charts found with their count.  Enter or a
 // double-click opens the chart; Delete removes it after asking; a tag is
 // added or taken away; a chart is exported as a chart file; "Import
@@ -19,8 +20,10 @@
 #include "base/prompter.h"
 #include "base/ui/background_job.h"
 #include "chart/chart_record.h"
+#include "engine/calendar.h"
 #include "library/chart_library.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,18 +33,27 @@ class QTableWidget;
 
 namespace vantaro {
 
+class DateFields;
+
 class ChartLibraryDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // `today` is the date the mahadasha filter opens with.
     ChartLibraryDialog(std::shared_ptr<ChartLibrary> library, const ChartSettings& settings, Prompter& prompts,
-                       QWidget* parent = nullptr);
+                       CivilDate today = {}, QWidget* parent = nullptr);
 
     QLineEdit* SearchEdit() const { return search_; }
     QComboBox* LagnaBox() const { return lagna_; }
     QComboBox* MoonSignBox() const { return moonSign_; }
     QComboBox* NakshatraBox() const { return nakshatra_; }
     QLineEdit* TagEdit() const { return tag_; }
+    QCheckBox* BornFromCheck() const { return bornFromCheck_; }
+    QCheckBox* BornToCheck() const { return bornToCheck_; }
+    DateFields* BornFromDate() const { return bornFrom_; }
+    DateFields* BornToDate() const { return bornTo_; }
+    QComboBox* DashaLordBox() const { return dashaLord_; }
+    DateFields* DashaDate() const { return dashaAt_; }
     QTableWidget* Results() const { return table_; }
     QLabel* CountLabel() const { return count_; }
     QLabel* NoteLabel() const { return note_; }
@@ -99,6 +111,12 @@ private:
     QComboBox* housePlanet_ = nullptr;
     QComboBox* house_ = nullptr;
     QLineEdit* tagFilter_ = nullptr;
+    QCheckBox* bornFromCheck_ = nullptr;
+    DateFields* bornFrom_ = nullptr;
+    QCheckBox* bornToCheck_ = nullptr;
+    DateFields* bornTo_ = nullptr;
+    QComboBox* dashaLord_ = nullptr;
+    DateFields* dashaAt_ = nullptr;
     QLineEdit* tag_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* count_ = nullptr;

@@ -4,6 +4,7 @@
 // removes, a folder is imported in the background with its summary, and
 // every control has a name for a screen reader.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include "document/chart_files.h"
+#include "entry/ui/date_fields.h"
 #include "library/library_names.h"
 #include "library/ui/chart_library_dialog.h"
 #include "tests/support/accessible_names.h"
@@ -134,6 +136,26 @@ private slots:
             QCOMPARE(dialog.Results()->item(row, 3)->text(), QString::fromStdString(SignFullName(lagna)));
         }
         QVERIFY(found);
+
+        // The mahadasha lord running on a date, and the birth date range.
+        dialog.LagnaBox()->setCurrentIndex(0);
+        dialog.DashaDate()->setDate(CivilDate{1, 1, 2000});
+        const int lord = asha.value[0].firstDashaLord;
+        dialog.DashaLordBox()->setFocus();
+        vantaro::testing::TypeKeys(QString::fromStdString(DashaLordName(lord)));
+        QCOMPARE(dialog.DashaLordBox()->currentData().toInt(), lord);
+        LibrarySearch dasha;
+        dasha.dashaLord = lord;
+        dasha.dashaAt = DayNumber(1, 1, 2000) + 0.5;
+        QCOMPARE(RowCount(dialog), library_->Count(dasha).value);
+        dialog.DashaLordBox()->setCurrentIndex(0);
+        dialog.BornFromDate()->setDate(CivilDate{1, 1, 1970});
+        dialog.BornFromCheck()->setFocus();
+        vantaro::testing::PressKey(Qt::Key_Space);
+        QCOMPARE(RowCount(dialog), 3);  // all but Ashok, born 1961
+        dialog.BornToDate()->setDate(CivilDate{12, 31, 1979});
+        dialog.BornToCheck()->setChecked(true);
+        QCOMPARE(RowCount(dialog), 1);  // Ravi, born 1972
     }
 
     void deleteAsksThenRemoves() {
