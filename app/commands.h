@@ -38,6 +38,7 @@ inline constexpr int kExportText = 150;
 inline constexpr int kExportCsv = 151;
 inline constexpr int kExportQuick = 32779;
 inline constexpr int kBatchConvert = 32781;
+inline constexpr int kChartLibrary = 299;
 inline constexpr int kPrint = 2001;
 inline constexpr int kCurrentPrasna = 177;
 inline constexpr int kChartData = 164;

@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include "app/library_commands.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -80,6 +82,7 @@ MainFrame::MainFrame(ChartDocument& doc, Prompter& prompter, FileCommandServices
     }
     files_ = std::make_unique<FileCommands>(doc, prompter, *fileServices);
     tools_ = std::make_unique<ToolCommands>(this, doc, prompter, *printDialogs);
+    library_ = new LibraryCommands(this, doc, prompter);
     rows_ = CommandRows();
     BuildActions();
     BuildPanes();

@@ -35,6 +35,7 @@ class ContextHelpKey;
 class FileCommands;
 class FileCommandServices;
 class ToolCommands;
+class LibraryCommands;
 class PrintDialogs;
 enum class DisplayChange;
 
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<PrintDialogs> ownPrintDialogs_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<ToolCommands> tools_;
+    LibraryCommands* library_ = nullptr;  // a child of the window
     std::vector<MainCommand> rows_;
     QMap<int, QAction*> actions_;
     std::map<MenuPlace, QMenu*> menus_;

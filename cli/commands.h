@@ -46,5 +46,6 @@ void RegisterAyanamshasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterKpCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterYogasCommand(CLI::App& app, CommandRegistry& commands);
 void RegisterVarshaCommands(CLI::App& app, CommandRegistry& commands);
+void RegisterLibraryCommand(CLI::App& app, CommandRegistry& commands);
 
 }  // namespace vantaro::cli

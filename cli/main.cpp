@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     vantaro::cli::RegisterKpCommand(app, commands);
     vantaro::cli::RegisterYogasCommand(app, commands);
     vantaro::cli::RegisterVarshaCommands(app, commands);
+    vantaro::cli::RegisterLibraryCommand(app, commands);
     vantaro::cli::RegisterPlacesCommand(app, commands);
 
     if (const auto status = vantaro::cli::ParseCommandLine(app, argc, argv, "vantaro-cli")) return *status;

@@ -87,6 +87,7 @@ VantaroSettings SettingsFromStore(const StoredSettings& s) {
     if (auto flag = Checked(s, k::kPdHora)) v.parivrittiHora = *flag != 0;
     if (auto flag = Checked(s, k::kIyerEka)) v.iyerDivisionals = *flag != 0;
     if (auto kind = Checked(s, k::kEphemeris)) v.ephemeris = *kind;
+    if (auto flag = Checked(s, k::kKeepInLibrary)) v.keepInLibrary = *flag != 0;
     if (auto name = s.String(k::kAyanamshaName)) {
         if (const AyanamshaEntry* entry = FindAyanamsha(*name); entry != nullptr && entry->PreciseOnly()) {
             v.ayanamshaName = entry->name;

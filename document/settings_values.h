@@ -51,9 +51,10 @@ struct VantaroSettings {
     // A new user searches the world atlas (every town, old names, the zone
     // of the birth moment); a stored "ACS Atlas" of 0 keeps the atlas files.
     bool useAcsAtlas = setting::kAcsAtlas.defaultValue != 0;
-    bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // "PD Hora"
-    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // "Iyer Eka"
-    int ephemeris = setting::kEphemeris.defaultValue;            // 0 classic, 1 precise
+    bool parivrittiHora = setting::kPdHora.defaultValue != 0;        // "PD Hora"
+    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;      // "Iyer Eka"
+    int ephemeris = setting::kEphemeris.defaultValue;                // 0 classic, 1 precise
+    bool keepInLibrary = setting::kKeepInLibrary.defaultValue != 0;  // saved charts kept in the chart library
     // "Ayanamsha Name": a catalogue name of the precise ephemeris alone
     // ("true-chitra", "user"); empty: the kind.
     std::string ayanamshaName;

@@ -15,7 +15,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
   -DVANTARO_FUZZ=ON -DVANTARO_GUI=OFF -DVANTARO_TESTS=OFF > /dev/null
 cmake --build "$build" --target fuzz_targets -j"${JOBS:-2}"
 
-for kind in vto tlv qck pdb tlv_small vta places place_index temp_name; do
+for kind in vto tlv qck pdb csv tlv_small vta places place_index temp_name; do
   target="$build/fuzz/${kind}_reader_fuzz"
   if [ "$kind" = temp_name ]; then
     target="$build/fuzz/temp_name_fuzz"

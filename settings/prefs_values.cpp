@@ -12,7 +12,8 @@ bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
            a.iyerDivisionals == b.iyerDivisionals && a.node7thAspect == b.node7thAspect &&
            a.strongColor == b.strongColor && a.weakColor == b.weakColor && a.maleficColor == b.maleficColor &&
            a.combustColor == b.combustColor && a.ephemeris == b.ephemeris && a.ayanamshaName == b.ayanamshaName &&
-           a.userAyanamshaEpoch == b.userAyanamshaEpoch && a.userAyanamshaDegrees == b.userAyanamshaDegrees;
+           a.userAyanamshaEpoch == b.userAyanamshaEpoch && a.userAyanamshaDegrees == b.userAyanamshaDegrees &&
+           a.keepInLibrary == b.keepInLibrary;
 }
 
 int AyanamshaChoice(int storedKind) {
@@ -124,6 +125,7 @@ std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& val
         {k::kAyanamshaName, values.ayanamshaName},
         {k::kUserAyanEpoch, DecimalSettingText(values.userAyanamshaEpoch)},
         {k::kUserAyanValue, DecimalSettingText(values.userAyanamshaDegrees)},
+        {k::kKeepInLibrary, int32_t{values.keepInLibrary ? 1 : 0}},
     };
 }
 

@@ -37,10 +37,11 @@ struct PreferencesValues {
     bool meanNode = setting::kNode.defaultValue == 1;         // true: mean node; false: true node
     int dashaYear = kDashaYear36525;                          // a dasha year code, kDashaYear360 .. kDashaYearGregorian
     int language = kLanguageEnglish;                          // 1 English, 2 Sanskrit names
-    bool parivrittiHora = setting::kPdHora.defaultValue != 0;    // the Parivritti variant of the Hora chart
-    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;  // the Iyer variant of the divisional charts
-    bool node7thAspect = setting::kNode7th.defaultValue != 0;    // the nodes cast a 7th-house aspect
-    int ephemeris = setting::kEphemeris.defaultValue;            // 0 classic, 1 precise
+    bool parivrittiHora = setting::kPdHora.defaultValue != 0;        // the Parivritti variant of the Hora chart
+    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;      // the Iyer variant of the divisional charts
+    bool node7thAspect = setting::kNode7th.defaultValue != 0;        // the nodes cast a 7th-house aspect
+    int ephemeris = setting::kEphemeris.defaultValue;                // 0 classic, 1 precise
+    bool keepInLibrary = setting::kKeepInLibrary.defaultValue != 0;  // saved charts kept in the chart library
     // The precise ephemeris' ayanamsha beyond the kind, by its catalogue
     // name ("true-chitra", "user"); empty: the kind.
     std::string ayanamshaName;

@@ -73,11 +73,12 @@ inline constexpr SettingRow kEphemeris{"Ephemeris", SettingKind::kInteger, 0, 0,
 inline constexpr SettingRow kAyanamshaName{"Ayanamsha Name", SettingKind::kString, 0, 0, 0, 0, "the precise ephemeris' ayanamsha by name; empty: the kind (ChartSettings::preciseAyanamsha)"};
 inline constexpr SettingRow kUserAyanEpoch{"User Ayan Epoch", SettingKind::kString, 0, 0, 0, 0, "user-defined ayanamsha: epoch, Julian day (TT)"};
 inline constexpr SettingRow kUserAyanValue{"User Ayan Value", SettingKind::kString, 0, 0, 0, 0, "user-defined ayanamsha: degrees at the epoch"};
+inline constexpr SettingRow kKeepInLibrary{"Keep In Library", SettingKind::kInteger, 1, kAny, kAll, 0, "charts saved with Save and Save As kept in the chart library too (non-zero)"};
 // clang-format on
 }  // namespace setting
 
 // Every row, in the order of the settings' description.
-inline constexpr std::array<SettingRow, 32> kSettingsTable = {
+inline constexpr std::array<SettingRow, 33> kSettingsTable = {
     setting::kAppPath,         setting::kColorCharts,    setting::kChartStyle,
     setting::kContDasha,       setting::kDayYear,        setting::kAyanamsha,
     setting::kAyanOffset,      setting::kNode,           setting::kLang,
@@ -88,7 +89,7 @@ inline constexpr std::array<SettingRow, 32> kSettingsTable = {
     setting::kStrong,          setting::kWeak,           setting::kMalefic,
     setting::kCombust,         setting::kCurState,       setting::kGeColors,
     setting::kEphemeris,       setting::kAyanamshaName,  setting::kUserAyanEpoch,
-    setting::kUserAyanValue,   setting::kDashaSystem,
+    setting::kUserAyanValue,   setting::kDashaSystem,    setting::kKeepInLibrary,
 };
 
 // The row of a key; nullptr for a key the table does not hold.
@@ -128,6 +129,7 @@ inline constexpr const char* kEphemeris = setting::kEphemeris.key;
 inline constexpr const char* kAyanamshaName = setting::kAyanamshaName.key;
 inline constexpr const char* kUserAyanEpoch = setting::kUserAyanEpoch.key;
 inline constexpr const char* kUserAyanValue = setting::kUserAyanValue.key;
+inline constexpr const char* kKeepInLibrary = setting::kKeepInLibrary.key;
 }  // namespace settings_key
 
 inline constexpr const char* kDefaultAtlasFile = "Atlas.vta";

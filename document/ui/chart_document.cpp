@@ -469,6 +469,7 @@ bool ChartDocument::WriteFile(const QString& path) {
     SetFilePath(absolute);
     AddRecentFile(absolute);
     SetModified(false);
+    emit chartSaved(absolute);
     return true;
 }
 
@@ -513,6 +514,7 @@ PreferencesValues ChartDocument::Preferences() const {
     v.ayanamshaName = settings_.ayanamshaName;
     v.userAyanamshaEpoch = settings_.userAyanamshaEpoch;
     v.userAyanamshaDegrees = settings_.userAyanamshaDegrees;
+    v.keepInLibrary = settings_.keepInLibrary;
     v.weakColor = settings_.colors[1];
     v.strongColor = settings_.colors[2];
     v.maleficColor = settings_.colors[3];
@@ -533,6 +535,7 @@ void ChartDocument::ApplyPreferences(const PreferencesValues& v) {
     settings_.ayanamshaName = v.ayanamshaName;
     settings_.userAyanamshaEpoch = v.userAyanamshaEpoch;
     settings_.userAyanamshaDegrees = v.userAyanamshaDegrees;
+    settings_.keepInLibrary = v.keepInLibrary;
     settings_.colors[1] = v.weakColor;
     settings_.colors[2] = v.strongColor;
     settings_.colors[3] = v.maleficColor;

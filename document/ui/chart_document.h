@@ -170,8 +170,9 @@ public:
     void SaySettingsNotice();
 
 signals:
-    void chartLoaded();   // a new chart replaced the record: the notes pane reloads
-    void chartChanged();  // the record was recomputed: every pane repaints
+    void chartLoaded();                    // a new chart replaced the record: the notes pane reloads
+    void chartChanged();                   // the record was recomputed: every pane repaints
+    void chartSaved(const QString& path);  // the chart was written to its file
     void displayChanged(vantaro::DisplayChange change);
     void modifiedChanged(bool modified);
     void titleChanged(const QString& title);

@@ -97,10 +97,12 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
     v.ayanamshaName = "user";
     v.userAyanamshaEpoch = 2415020.0;
     v.userAyanamshaDegrees = 22.46;
+    v.keepInLibrary = false;
     const std::vector<SettingWrite> writes = PreferencesSettingsWrites(v);
-    const char* keys[] = {"Ayanamsha",      "Ayan Offset",     "Node",           "PD Hora", "Iyer Eka", "Lang",
-                          "Day Year",       "Strong",          "Weak",           "Malefic", "Combust",  "Ephemeris",
-                          "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value"};
+    const char* keys[] = {
+        "Ayanamsha",       "Ayan Offset",    "Node",    "PD Hora", "Iyer Eka",  "Lang",           "Day Year",
+        "Strong",          "Weak",           "Malefic", "Combust", "Ephemeris", "Ayanamsha Name", "User Ayan Epoch",
+        "User Ayan Value", "Keep In Library"};
     const char* texts[] = {"user", "2415020.000000000", "22.460000000"};
     const int32_t integers[] = {7, 85860, 1, 1, 0, 2, 1};
     ASSERT_EQ(writes.size(), std::size(keys));
@@ -110,6 +112,8 @@ TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), integers[i]) << keys[i];
         } else if (i == 11) {
             EXPECT_EQ(std::get<int32_t>(writes[i].value), 1) << keys[i];
+        } else if (i == 15) {
+            EXPECT_EQ(std::get<int32_t>(writes[i].value), 0) << keys[i];
         } else if (i >= 12) {
             EXPECT_EQ(std::get<std::string>(writes[i].value), texts[i - 12]) << keys[i];
         } else {

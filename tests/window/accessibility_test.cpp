@@ -66,7 +66,7 @@ private slots:
         namespace c = vantaro::command;
         for (int command : {c::kChartData, c::kDefaultLocation, c::kSelectAtlas, c::kPreferences, c::kEphemeris,
                             c::kGraphicalEphemeris, c::kMuhurta, c::kCompatibility, c::kChangeTransits,
-                            c::kTripleTransitReport, c::kExportText, c::kBatchConvert, c::kPrint}) {
+                            c::kTripleTransitReport, c::kExportText, c::kBatchConvert, c::kPrint, c::kChartLibrary}) {
             QTest::addRow("vantaro %d", command) << QStringLiteral("vantaro") << command;
         }
         for (int command : {tilvara::kCmdChartData, tilvara::kCmdViewTransits, tilvara::kCmdPrasnaLocation,

@@ -172,6 +172,7 @@ private slots:
             {c::kTripleTransitReport, "triple-transit.html"},
             {c::kExportText, "files.html#text-report"},
             {c::kBatchConvert, "files.html#tlv"},
+            {c::kChartLibrary, "chart-library.html"},
             {c::kPrint, "printing.html#forms"},
             {c::kPrintPreview, "printing.html#forms"},
         };

@@ -208,6 +208,7 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Prompter& 
     parivrittiHora_ = Check(tr("Parivritti D Hora"), "parivrittiHora", this);
     iyerDivisionals_ = Check(tr("Iyer Divisionals"), "iyerDivisionals", this);
     node7thAspect_ = Check(tr("Node 7th Aspect"), "node7thAspect", this);
+    keepInLibrary_ = Check(tr("Keep saved charts in the Chart Library"), "keepInLibrary", this);
 
     // The ephemeris: the program's own series, or the Swiss Ephemeris with
     // its data files; the entries' order is the setting's codes 0 and 1.
@@ -232,6 +233,7 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Prompter& 
     middle->addWidget(parivrittiHora_);
     middle->addWidget(iyerDivisionals_);
     middle->addWidget(node7thAspect_);
+    middle->addWidget(keepInLibrary_);
     middle->addStretch();
 
     auto* colorBox = new QGroupBox(tr("SA Colors"), this);
@@ -324,6 +326,7 @@ void PreferencesDialog::ShowValues() {
     parivrittiHora_->setChecked(values_.parivrittiHora);
     iyerDivisionals_->setChecked(values_.iyerDivisionals);
     node7thAspect_->setChecked(values_.node7thAspect);
+    keepInLibrary_->setChecked(values_.keepInLibrary);
     ephemeris_->setCurrentIndex(values_.ephemeris == kPreciseEphemeris ? 1 : 0);
     FollowChoice();
     ShowSwatches();
@@ -419,6 +422,7 @@ void PreferencesDialog::accept() {
     values_.parivrittiHora = parivrittiHora_->isChecked();
     values_.iyerDivisionals = iyerDivisionals_->isChecked();
     values_.node7thAspect = node7thAspect_->isChecked();
+    values_.keepInLibrary = keepInLibrary_->isChecked();
     QDialog::accept();
 }
 

@@ -66,6 +66,7 @@ private:
     QCheckBox* parivrittiHora_;
     QCheckBox* iyerDivisionals_;
     QCheckBox* node7thAspect_;
+    QCheckBox* keepInLibrary_;
     QComboBox* ephemeris_;
     QComboBox* ayanamshaList_;  // the whole catalogue, the seven kinds first
     QLabel* ayanamshaNote_;     // says why a precise-only entry cannot be chosen

@@ -81,6 +81,12 @@ def qck(name="John Smith", month="JAN", day=5, year=1990, time="03:15:00", ampm=
     return line.encode("cp1252") + b"\r\n"
 
 
+def csv(date=b"03/14/1985", time=b"06:45", zone=b"-5:30", lon=b"-77.22", lat=b"28.67",
+        name=b"Asha") -> bytes:
+    """A chart line of the CSV export, birth fields only."""
+    return name + b",," + date + b"," + time + b"," + zone + b",0," + lon + b"," + lat + b",Delhi,India,\r\n"
+
+
 def main():
     files = {}
     good_vto = vto()
@@ -140,6 +146,16 @@ def main():
     files["pdb/latitude_127.pdb"] = pdb([pdb_record(lat=127)])
     files["pdb/minute_127.pdb"] = pdb([pdb_record(b25=0x7F)])
     files["pdb/day_31_february.pdb"] = pdb([pdb_record(month=2, day=31, year=1947)])
+
+    files["csv/empty.csv"] = b""
+    files["csv/month_13.csv"] = csv(date=b"13/14/1985")
+    files["csv/day_30_february.csv"] = csv(date=b"02/30/1985")
+    files["csv/zone_15_hours.csv"] = csv(zone=b"-15:30")
+    files["csv/longitude_nan.csv"] = csv(lon=b"nan")
+    files["csv/latitude_95.csv"] = csv(lat=b"95.00")
+    files["csv/cut_after_time.csv"] = b"Asha,,03/14/1985,06:45\r\n"
+    files["csv/quote_not_closed.csv"] = b'"' + csv()
+    files["csv/time_not_a_clock.csv"] = csv(time=b"6h45")
 
     for rel, data in files.items():
         path = os.path.join(OUT, rel)

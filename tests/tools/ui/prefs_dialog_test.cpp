@@ -148,6 +148,8 @@ private slots:
         Child<QRadioButton>(dialog, "sanskrit")->click();
         Child<QCheckBox>(dialog, "parivrittiHora")->click();
         Child<QCheckBox>(dialog, "node7thAspect")->click();
+        QVERIFY(Child<QCheckBox>(dialog, "keepInLibrary")->isChecked());  // on by default
+        Child<QCheckBox>(dialog, "keepInLibrary")->click();
         Child<QPushButton>(dialog, "malefic")->click();
         dialog.accept();
         const PreferencesValues v = dialog.values();
@@ -158,6 +160,7 @@ private slots:
         QVERIFY(v.parivrittiHora);
         QVERIFY(!v.iyerDivisionals);
         QVERIFY(!v.node7thAspect);
+        QVERIFY(!v.keepInLibrary);
         QVERIFY((v.maleficColor == Rgb{1, 2, 3}));
         QVERIFY((v.strongColor == PreferencesValues{}.strongColor));
 
@@ -165,7 +168,7 @@ private slots:
         for (const SettingWrite& write : PreferencesSettingsWrites(v)) keys << QString::fromStdString(write.key);
         QCOMPARE(keys, (QStringList{"Ayanamsha", "Ayan Offset", "Node", "PD Hora", "Iyer Eka", "Lang", "Day Year",
                                     "Strong", "Weak", "Malefic", "Combust", "Ephemeris", "Ayanamsha Name",
-                                    "User Ayan Epoch", "User Ayan Value"}));
+                                    "User Ayan Epoch", "User Ayan Value", "Keep In Library"}));
     }
 
     // The ephemeris choice, chosen from the keyboard on the field that has

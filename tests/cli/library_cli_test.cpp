@@ -1,0 +1,221 @@
+// vantaro-cli library, run as a user runs it: the import summary as JSON,
+// the search answer, export, tags, removal, counts, the usage errors that
+// name the value, and the files that are refused and left as they are.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "document/chart_files.h"
+#include "document/quick_chart.h"
+#include "library/chart_library.h"
+#include "library/library_names.h"
+#include "tests/support/scratch_folder.h"
+
+namespace vantaro {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs vantaro-cli with `args` (shell words) and keeps both outputs.
+CliRun Cli(const std::string& args, const std::string& environment = "") {
+    const std::string errFile =
+        (fs::temp_directory_path() / ("vantaro_library_cli_err_" + std::to_string(getpid()))).string();
+    const std::string command = environment + " " + VANTARO_CLI_PATH + " " + args + " 2>" + errFile;
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile, std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errFile);
+    return run;
+}
+
+std::string Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path DataFolder() {
+    const char* root = std::getenv("VANTARO_TEST_DATA");
+    return fs::path(root != nullptr ? root : "tests/data") / "document";
+}
+
+class LibraryCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(tree_ / "clients");
+        ASSERT_EQ(Cli("save --name Asha --date 1985-03-14 --time 06:45:30 --utc-offset +05:30 --lon 77E13 "
+                      "--lat 28N40 --place Delhi -o '" +
+                      (tree_ / "asha.vto").string() + "'")
+                      .status,
+                  0);
+        fs::copy_file(DataFolder() / "valid" / "qck" / "charts.qck", tree_ / "clients" / "charts.qck");
+        fs::copy_file(DataFolder() / "broken" / "vto" / "month_13.vto", tree_ / "clients" / "month_13.vto");
+        quickRecords_ = static_cast<int>(ListQuickRecords((tree_ / "clients" / "charts.qck").string()).value.size());
+    }
+
+    std::string Library() const { return "--library '" + library_ + "'"; }
+
+    vantaro::testing::ScratchFolder scratch_{"vantaro_library_cli"};
+    fs::path tree_ = scratch_.path() / "charts";
+    std::string library_ = scratch_.File("library.sqlite");
+    int quickRecords_ = 0;
+};
+
+TEST_F(LibraryCliTest, ImportSummaryAndDuplicatesAsJson) {
+    const CliRun first = Cli("library import '" + tree_.string() + "' " + Library() + " --json");
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string broken = (tree_ / "clients" / "month_13.vto").string();
+    const ordered_json expected = {
+        {"imported", 1 + quickRecords_},
+        {"duplicates", 0},
+        {"refused", ordered_json::array({{{"file", broken}, {"reason", ReadBirthDataFile(broken).status.Text()}}})}};
+    EXPECT_EQ(ordered_json::parse(first.out), expected);
+    EXPECT_EQ(first.out, expected.dump(2) + "\n");
+
+    const CliRun again = Cli("library import '" + (tree_ / "asha.vto").string() + "' " + Library() + " --json");
+    ASSERT_EQ(again.status, 0);
+    EXPECT_EQ(ordered_json::parse(again.out),
+              (ordered_json{{"imported", 0}, {"duplicates", 1}, {"refused", ordered_json::array()}}));
+
+    const CliRun text = Cli("library import '" + tree_.string() + "' " + Library());
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+              "Imported 0 charts, " + std::to_string(1 + quickRecords_) + " duplicates, 1 refused.");
+}
+
+TEST_F(LibraryCliTest, SearchAnswersWithTheChartsFields) {
+    ASSERT_EQ(Cli("library import '" + tree_.string() + "' " + Library()).status, 0);
+    const CliRun found = Cli("library search " + Library() + " --name ASHA --json");
+    ASSERT_EQ(found.status, 0) << found.err;
+    const ordered_json list = ordered_json::parse(found.out);
+    ASSERT_EQ(list.size(), 1U);
+    const ordered_json& chart = list[0];
+    std::vector<std::string> keys;
+    for (const auto& item : chart.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "place", "date", "time", "utcOffset", "lagna", "moonSign",
+                                              "moonNakshatra", "tags"}));
+    EXPECT_EQ(chart["name"], "Asha");
+    EXPECT_EQ(chart["place"], "Delhi");
+    EXPECT_EQ(chart["date"], "1985-03-14");
+    EXPECT_EQ(chart["time"], "06:45:30");
+    EXPECT_EQ(chart["utcOffset"], "+05:30");
+    EXPECT_EQ(chart["tags"], ordered_json::array());
+
+    // The derived names are those of the chart computation; searching by
+    // them, in any of their accepted forms, finds the chart again.
+    LibraryChart derived;
+    ASSERT_TRUE(DeriveLibraryChart(ReadBirthDataFile((tree_ / "asha.vto").string()).value, ChartSettings{}, derived));
+    EXPECT_EQ(chart["lagna"], SignFullName(derived.lagna));
+    EXPECT_EQ(chart["moonSign"], SignFullName(derived.signs[2]));
+    EXPECT_EQ(chart["moonNakshatra"], NakshatraText(derived.moonNakshatra));
+    const std::string filters = " --lagna " + SignFullName(derived.lagna).substr(0, 3) + " --moon-sign " +
+                                std::string(SignFullName(derived.signs[2])) + " --moon-nakshatra '" +
+                                NakshatraText(derived.moonNakshatra) +
+                                "' --planet-in saturn:" + SignFullName(derived.signs[7]) +
+                                " --planet-house SUN:" + std::to_string(derived.houses[1]) +
+                                " --born-from 1985-03-14 --born-to 1985-03-14 --place delhi";
+    const CliRun filtered = Cli("library search " + Library() + filters + " --json");
+    ASSERT_EQ(filtered.status, 0) << filtered.err;
+    EXPECT_EQ(ordered_json::parse(filtered.out).size(), 1U) << filters;
+
+    const CliRun table = Cli("library search " + Library() + " --limit 2");
+    ASSERT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find(std::to_string(1 + quickRecords_) + " charts found, 2 shown."), std::string::npos)
+        << table.out;
+}
+
+TEST_F(LibraryCliTest, ExportTagRemoveAndStats) {
+    ASSERT_EQ(Cli("library import '" + (tree_ / "asha.vto").string() + "' " + Library()).status, 0);
+    const std::string exported = scratch_.File("back.vto");
+    ASSERT_EQ(Cli("library export " + Library() + " --id 1 -o '" + exported + "'").status, 0);
+    const BirthData before = ReadBirthDataFile((tree_ / "asha.vto").string()).value;
+    const BirthData after = ReadBirthDataFile(exported).value;
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.place, before.place);
+    EXPECT_EQ(std::tie(after.year, after.month, after.day, after.hour, after.minute, after.second),
+              std::tie(before.year, before.month, before.day, before.hour, before.minute, before.second));
+    EXPECT_EQ(std::tie(after.zoneOffset, after.longitude, after.latitude),
+              std::tie(before.zoneOffset, before.longitude, before.latitude));
+    const CliRun all = Cli("library export " + Library() + " --all -o '" + scratch_.File("all") + "'");
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_TRUE(fs::exists(scratch_.path() / "all" / "1 Asha.vto"));
+
+    ASSERT_EQ(Cli("library tag " + Library() + " --id 1 --add client").status, 0);
+    const CliRun tagged = Cli("library search " + Library() + " --tag Client --json");
+    EXPECT_EQ(ordered_json::parse(tagged.out)[0]["tags"], ordered_json::array({"client"}));
+    EXPECT_EQ(Cli("library tag " + Library() + " --id 7 --add client").status, 1);
+
+    const CliRun stats = Cli("library stats " + Library() + " --json");
+    ASSERT_EQ(stats.status, 0);
+    const ordered_json counts = ordered_json::parse(stats.out);
+    EXPECT_EQ(counts["charts"], 1);
+    EXPECT_EQ(counts["moonNakshatra"].size(), 27U);
+
+    EXPECT_EQ(Cli("library remove " + Library() + " --id 1").status, 0);
+    EXPECT_EQ(Cli("library remove " + Library() + " --id 1").status, 1);
+    EXPECT_EQ(ordered_json::parse(Cli("library search " + Library() + " --json").out).size(), 0U);
+}
+
+TEST_F(LibraryCliTest, UnknownValuesAreUsageErrorsNamingThem) {
+    const struct {
+        const char* options;
+        const char* named;
+    } cases[] = {
+        {"--lagna Ariez", "'Ariez'"},
+        {"--moon-sign 13", "'13'"},
+        {"--moon-nakshatra Rohinee", "'Rohinee'"},
+        {"--planet-in Pluto:Aries", "'Pluto'"},
+        {"--planet-in Sun:Ophiuchus", "'Ophiuchus'"},
+        {"--planet-house Moon:13", "'13'"},
+        {"--planet-house Moon:x", "'x'"},
+        {"--dasha Sun", "--at"},
+        {"--dasha Pluto --at 2000-01-01", "'Pluto'"},
+        {"--born-from 1990-02-30", "'1990-02-30'"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli("library search " + Library() + " " + c.options);
+        EXPECT_EQ(run.status, 2) << c.options;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.options << ": " << run.err;
+    }
+    EXPECT_FALSE(fs::exists(library_));  // nothing was created for a mistyped search
+}
+
+TEST_F(LibraryCliTest, AFileThatIsNotALibraryIsRefusedAndKept) {
+    std::ofstream(library_, std::ios::binary) << "these are my notes, not a database\n";
+    const std::string before = Text(library_);
+    const CliRun run = Cli("library import '" + tree_.string() + "' " + Library());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is not a chart library"), std::string::npos) << run.err;
+    EXPECT_EQ(Text(library_), before);
+}
+
+TEST_F(LibraryCliTest, WithoutLibraryTheUsersOwnIsCreated) {
+    const std::string home = scratch_.File("data");
+    const CliRun run = Cli("library import '" + (tree_ / "asha.vto").string() + "' --json",
+                           "XDG_DATA_HOME='" + home + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(fs::path(home) / "vantaro" / "library.sqlite"));
+}
+
+}  // namespace
+}  // namespace vantaro
