@@ -221,7 +221,7 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.ephemeris = o.ephemeris == "precise" ? kPreciseEphemeris : kClassicEphemeris;
     // An ayanamsha of the precise ephemeris alone is refused with the classic
     // one, never replaced by another.
-    if (ayanamsha->PreciseOnly() && chart.ephemeris != kPreciseEphemeris) {
+    if (!ChoiceOf(*ayanamsha).CastableWith(chart.ephemeris)) {
         return OptionError{"--ayanamsha: '" + o.ayanamsha + "' (" + ayanamsha->label +
                            ") needs the precise ephemeris; add --ephemeris precise"};
     }
