@@ -8,11 +8,6 @@
 
 namespace vantaro {
 
-// The settings key of the default location's IANA zone id, beside "Prasna
-// Zone": with it the zone of prasna and transit charts is taken at each
-// present moment (summer time in summer).
-inline constexpr const char* kPrasnaZoneIdKey = "Prasna Zone Id";
-
 // Where the place lookup of the dialogs goes.
 struct AtlasContext {
     std::string atlasFolder;     // folder of the program's atlas files (ShippedAtlasFolder())

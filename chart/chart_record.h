@@ -42,8 +42,10 @@ inline constexpr int kDashaYear36525 = 2;
 inline constexpr int kDashaYearSidereal = 3;
 inline constexpr int kDashaYearGregorian = 4;
 
-// Settings the chart computation reads (mirrored from the user settings).
-// Every computation takes them from here as plain values.
+// The chart settings: one value, carried whole from the settings file (or
+// the command line's options) through the preferences into the record, and
+// from the record into the engine (chart/engine_for.h).  Every computation
+// takes them from here as plain values.
 struct ChartSettings {
     int32_t ayanamsha = 1;                // kind 1..7
     int32_t ayanamshaOffset = 0;          // custom ayanamsha, arc-seconds at J2000.0
@@ -55,8 +57,11 @@ struct ChartSettings {
     int32_t dashaYear = kDashaYear36525;  // a dasha year code, kDashaYear360 .. kDashaYearGregorian
     int32_t ephemeris = 0;                // 0 classic, 1 precise (kClassicEphemeris, kPreciseEphemeris)
     // The precise ephemeris' ayanamsha when it is none of the kinds (a mode
-    // of the library, the user-defined one); the kind decides otherwise.
+    // of the library, the user-defined one); the kind decides otherwise, and
+    // always with the classic ephemeris (CatalogueAyanamsha::CastWith).
     CatalogueAyanamsha preciseAyanamsha;
+
+    friend bool operator==(const ChartSettings&, const ChartSettings&) = default;
 };
 
 // The default location: where prasna charts and transit charts are cast.
@@ -142,6 +147,9 @@ struct ChartRecord : BirthData, ChartSettings, DefaultLocation, TransitChart {
     const SignArray& sarvashtakavarga() const { return chartRows[kAshtakavargaRow]; }
     SignArray& bhavaOfBody() { return chartRows[kShripatiRow]; }
     const SignArray& bhavaOfBody() const { return chartRows[kShripatiRow]; }
+
+    // Two records are never compared through their settings alone.
+    friend bool operator==(const ChartRecord&, const ChartRecord&) = delete;
 };
 
 }  // namespace vantaro

@@ -153,7 +153,8 @@ void AddChartOptions(CLI::App& app, ChartOptions& o) {
     }
 }
 
-std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart, bool birthChart) {
+std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord& chart, bool birthChart,
+                                             RunDefaultLocation& run) {
     chart.name = o.name.empty() ? kUntitledChartName : o.name;
     chart.place = o.place;
     chart.zoneName = o.zoneName;
@@ -221,7 +222,7 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
     chart.ephemeris = o.ephemeris == "precise" ? kPreciseEphemeris : kClassicEphemeris;
     // An ayanamsha of the precise ephemeris alone is refused with the classic
     // one, never replaced by another.
-    if (ayanamsha->PreciseOnly() && chart.ephemeris != kPreciseEphemeris) {
+    if (!ChoiceOf(*ayanamsha).CastableWith(chart.ephemeris)) {
         return OptionError{"--ayanamsha: '" + o.ayanamsha + "' (" + ayanamsha->label +
                            ") needs the precise ephemeris; add --ephemeris precise"};
     }
@@ -273,12 +274,11 @@ std::optional<OptionError> ApplyChartOptions(const ChartOptions& o, ChartRecord&
         return OptionError{"--default-utc-offset: '" + o.defaultUtcOffset +
                            "' is not an offset; expected +HH:MM or -HH:MM (east positive)"};
     }
-    RunDefaultLocation& run = RunDefault();
     const bool given = o.defaultGiven || o.defaultLon != "0" || o.defaultLat != "0" || o.defaultUtcOffset != "+00:00" ||
                        !o.defaultPlace.empty() || !o.defaultZoneName.empty();
     run = RunDefaultLocation{given ? DefaultPlaceSource::kOption : DefaultPlaceSource::kNone, std::string(),
                              chart.defaultZoneOffset};
-    if (!given && o.places.defaultPlaceSearch.empty()) ApplySystemZoneDefault(chart, o.now);
+    if (!given && o.places.defaultPlaceSearch.empty()) ApplySystemZoneDefault(chart, o.now, run);
     return std::nullopt;
 }
 
@@ -305,9 +305,10 @@ std::optional<OptionError> ParseMomentOption(const std::string& option, const st
     return std::nullopt;
 }
 
-std::optional<OptionError> ResolvePresentMoment(const ChartOptions& o, PresentMoment& now) {
+std::optional<OptionError> ResolvePresentMoment(const ChartOptions& o, const RunDefaultLocation& run,
+                                                PresentMoment& now) {
     if (o.now.empty()) {
-        now = ClockMoment();
+        now = ClockMoment(run);
     } else if (auto error = ParseMomentOption("--now", o.now, now)) {
         return error;
     }
@@ -341,9 +342,15 @@ void MakePrasna(const ChartOptions& o, ChartRecord& chart, const PresentMoment& 
 }  // namespace
 
 std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now) {
-    if (auto error = ApplyChartOptions(options, chart, true)) return error;
-    if (auto error = ResolvePresentMoment(options, now)) return error;
-    if (auto error = ApplyPlaceOptions(options, chart, now)) return error;
+    RunDefaultLocation run;
+    return PrepareChart(options, chart, now, run);
+}
+
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now,
+                                        RunDefaultLocation& run) {
+    if (auto error = ApplyChartOptions(options, chart, true, run)) return error;
+    if (auto error = ResolvePresentMoment(options, run, now)) return error;
+    if (auto error = ApplyPlaceOptions(options, chart, now, run)) return error;
     if (!options.file.empty()) {
         FileResult<BirthData> birth = ReadBirthDataFile(options.file, options.index);
         if (!birth.ok()) return OptionError{TerminalText(birth.status.Text()), kExitFileProblem};

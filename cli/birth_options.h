@@ -76,10 +76,11 @@ struct OptionError {
 // Builds the chart record's input half and settings from the typed options.
 // Without any --default-* option the
 // default location is the place the computer's time zone names (nothing
-// when it names none: 0/0 and UT); RunDefault() records which.  A chart without --name is named
+// when it names none: 0/0 and UT); `run` records which.  A chart without --name is named
 // "Untitled".  The birth date must exist and lie in 1600..2400 when
 // `birthChart` is true.
-std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart, bool birthChart);
+std::optional<OptionError> ApplyChartOptions(const ChartOptions& options, ChartRecord& chart, bool birthChart,
+                                             RunDefaultLocation& run);
 
 // For the commands that take the settings of a chart but not its birth data
 // (the ephemeris, the muhurta): a `--file` given must still be a chart file
@@ -99,7 +100,8 @@ std::optional<OptionError> ParseMomentOption(const std::string& option, const st
 // The present moment for the run: `--now` (a clock time of the default
 // location, 1600..2400), or the computer's clock read in UT and shown in the
 // default location's zone.
-std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, PresentMoment& now);
+std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, const RunDefaultLocation& run,
+                                                PresentMoment& now);
 
 // The chart of a command: the options applied, the present moment resolved,
 // then the birth data: read from --file (settings, present moment and
@@ -108,8 +110,11 @@ std::optional<OptionError> ResolvePresentMoment(const ChartOptions& options, Pre
 // moment at the default location (a typed --lon or --lat still overrides the
 // place).  Last the notes: --notes or --notes-file replace the chart's, a
 // file's notes stay otherwise.  The chart is not yet computed.  A file that
-// cannot be read gives exit status 1.
+// cannot be read gives exit status 1.  `run`, when given, receives where the
+// default location came from.
 std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now);
+std::optional<OptionError> PrepareChart(const ChartOptions& options, ChartRecord& chart, PresentMoment& now,
+                                        RunDefaultLocation& run);
 
 // Parsers, exposed for tests.  Each returns false on a malformed value.  The
 // date and clock forms are those of entry/iso_date_time.h.

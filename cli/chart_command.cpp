@@ -20,7 +20,8 @@ struct ChartCommand {
 int RunChart(const ChartCommand& command) {
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = PrepareChart(command.options, chart, now)) {
+    RunDefaultLocation run;
+    if (auto error = PrepareChart(command.options, chart, now, run)) {
         std::cerr << "vantaro-cli chart: " << error->message << "\n";
         return error->exitStatus;
     }
@@ -29,7 +30,7 @@ int RunChart(const ChartCommand& command) {
         return error->exitStatus;
     }
     if (command.json) {
-        std::cout << TerminalJson(ChartToJson(chart)) << "\n";
+        std::cout << TerminalJson(ChartToJson(chart, run.source)) << "\n";
     } else {
         std::ostringstream table;
         PrintChartTable(table, ChartForTerminal(chart));

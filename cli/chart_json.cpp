@@ -40,7 +40,7 @@ void AddTransitFields(nlohmann::ordered_json& j, const ChartRecord& c) {
 
 }  // namespace
 
-nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
+nlohmann::ordered_json ChartToJson(const ChartRecord& c, DefaultPlaceSource defaultPlace) {
     nlohmann::ordered_json j;
     // Birth data.
     j["name"] = c.name;
@@ -81,7 +81,7 @@ nlohmann::ordered_json ChartToJson(const ChartRecord& c) {
     j["defaultLongitude"] = c.defaultLongitude;
     j["defaultLatitude"] = c.defaultLatitude;
     j["defaultZoneOffset"] = c.defaultZoneOffset;
-    j["defaultPlaceSource"] = DefaultPlaceSourceName(RunDefault().source);
+    j["defaultPlaceSource"] = DefaultPlaceSourceName(defaultPlace);
     // Computed, in the order the computation fills them.
     j["utSeconds"] = c.utSeconds;
     j["internetBeats"] = c.internetBeats;

@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/chart_record.h"
+#include "cli/present_moment.h"
 
 namespace vantaro::cli {
 
-nlohmann::ordered_json ChartToJson(const ChartRecord& chart);
+// `defaultPlace`: where the run's default location came from.
+nlohmann::ordered_json ChartToJson(const ChartRecord& chart, DefaultPlaceSource defaultPlace);
 
 }  // namespace vantaro::cli

@@ -47,7 +47,8 @@ int RunEphemeris(const EphemerisCommand& command) {
     const char* const prefix = "vantaro-cli ephemeris: ";
     ChartRecord chart;
     PresentMoment now;
-    if (auto error = ApplyChartOptions(command.options, chart, false)) {
+    RunDefaultLocation run;
+    if (auto error = ApplyChartOptions(command.options, chart, false, run)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
@@ -55,11 +56,11 @@ int RunEphemeris(const EphemerisCommand& command) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
-    if (auto error = ResolvePresentMoment(command.options, now)) {
+    if (auto error = ResolvePresentMoment(command.options, run, now)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
-    if (auto error = ApplyPlaceOptions(command.options, chart, now)) {
+    if (auto error = ApplyPlaceOptions(command.options, chart, now, run)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }

@@ -32,7 +32,8 @@ struct MuhurtaCommand {
 int RunMuhurta(const MuhurtaCommand& command) {
     const char* const prefix = "vantaro-cli muhurta: ";
     ChartRecord options;
-    if (auto error = ApplyChartOptions(command.options, options, false)) {
+    RunDefaultLocation run;
+    if (auto error = ApplyChartOptions(command.options, options, false, run)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
@@ -43,11 +44,11 @@ int RunMuhurta(const MuhurtaCommand& command) {
     // The default location from the world atlas takes the zone in force now,
     // as it does for every other command.
     PresentMoment now;
-    if (auto error = ResolvePresentMoment(command.options, now)) {
+    if (auto error = ResolvePresentMoment(command.options, run, now)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
-    if (auto error = ApplyPlaceOptions(command.options, options, now)) {
+    if (auto error = ApplyPlaceOptions(command.options, options, now, run)) {
         std::cerr << prefix << error->message << "\n";
         return error->exitStatus;
     }
@@ -74,7 +75,7 @@ int RunMuhurta(const MuhurtaCommand& command) {
         }
     }
     if (command.json) {
-        nlohmann::ordered_json j = ChartToJson(muhurta.chart);
+        nlohmann::ordered_json j = ChartToJson(muhurta.chart, run.source);
         j["heading"] = heading;
         j["mahaLord"] = muhurta.mahaLord;
         j["bhuktiLord"] = muhurta.bhuktiLord;

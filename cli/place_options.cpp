@@ -183,7 +183,7 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& o) {
     }
 }
 
-void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
+void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText, RunDefaultLocation& run) {
     PresentMoment fixed;
     const bool hasFixed = !nowText.empty() && ParseDateTime(nowText, fixed);
     const SystemZonePlace found = FindSystemZonePlaceInList(SystemZoneId(), RunUtcClock(), hasFixed ? &fixed : nullptr);
@@ -199,10 +199,11 @@ void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText) {
     chart.defaultLatitude = found.latitude;
     chart.defaultZoneOffset = found.zoneOffset;
     chart.defaultZoneName = found.zoneName;
-    RunDefault() = RunDefaultLocation{DefaultPlaceSource::kSystemZone, found.zoneId, found.zoneOffset};
+    run = RunDefaultLocation{DefaultPlaceSource::kSystemZone, found.zoneId, found.zoneOffset};
 }
 
-std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now) {
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now,
+                                             RunDefaultLocation& run) {
     const PlaceOptions& o = options.places;
     if (!o.defaultPlaceSearch.empty()) {
         ResolvedPlace r;
@@ -216,9 +217,9 @@ std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartR
         chart.defaultLatitude = r.chartPlace.latitude;
         chart.defaultZoneOffset = r.chartPlace.zone;
         chart.defaultZoneName = r.chartPlace.zoneName;
-        RunDefault() = RunDefaultLocation{DefaultPlaceSource::kOption, std::string(r.place.zoneId), r.chartPlace.zone};
+        run = RunDefaultLocation{DefaultPlaceSource::kOption, std::string(r.place.zoneId), r.chartPlace.zone};
         if (options.now.empty()) {
-            now = ClockMoment();
+            now = ClockMoment(run);
             now.text = LocaleMomentText(now);
         }
         std::cerr << "vantaro-cli: " << TerminalText(ResolutionLine("default location", r)) << "\n";

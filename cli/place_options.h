@@ -18,6 +18,7 @@
 #include "atlas/world_atlas.h"
 #include "atlas/zone_resolution.h"
 #include "chart/chart_record.h"
+#include "cli/present_moment.h"
 
 namespace vantaro::cli {
 
@@ -42,13 +43,15 @@ void AddPlaceOptions(CLI::App& app, PlaceOptions& options);
 // The default location found by --default-place-search takes the zone in
 // force at `now`: at the place's own clock time now when --now is absent
 // (and `now` becomes that clock time), else at --now.
-std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now);
+// `run` records where the default location came from and its zone.
+std::optional<OptionError> ApplyPlaceOptions(const ChartOptions& options, ChartRecord& chart, PresentMoment& now,
+                                             RunDefaultLocation& run);
 
 // The default location of a run without --default-* options: the place of
 // the world place list that the computer's time zone names, with its zone
 // now (at `nowText`, a --now clock time, when not empty); left as it is
 // (0/0 and UT) when the zone names no place.
-void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText);
+void ApplySystemZoneDefault(ChartRecord& chart, const std::string& nowText, RunDefaultLocation& run);
 
 // A place found in the world atlas with its zone at a moment, as the chart
 // data dialog would take it.

@@ -16,18 +16,12 @@ const char* DefaultPlaceSourceName(DefaultPlaceSource source) {
     return "none";
 }
 
-RunDefaultLocation& RunDefault() {
-    static RunDefaultLocation location;
-    return location;
-}
-
 int64_t RunUtcClock() {
     static const int64_t utc = ReadUtcClock();
     return utc;
 }
 
-PresentMoment ClockMoment() {
-    const RunDefaultLocation& at = RunDefault();
+PresentMoment ClockMoment(const RunDefaultLocation& at) {
     return DefaultLocationMoment(RunUtcClock(), at.zoneId, at.zoneOffset);
 }
 

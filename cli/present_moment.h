@@ -17,19 +17,19 @@ namespace vantaro::cli {
 enum class DefaultPlaceSource { kSettings, kOption, kSystemZone, kNone };
 const char* DefaultPlaceSourceName(DefaultPlaceSource source);  // "settings", "option", "system zone", "none"
 
+// The run's default location beyond the chart's: where it came from and its
+// zone, handed from the options to the clock and the JSON as a value.
 struct RunDefaultLocation {
     DefaultPlaceSource source = DefaultPlaceSource::kNone;
     std::string zoneId;  // the IANA zone of the default location, when known
     int zoneOffset = 0;  // its fixed zone, minutes west positive
 };
-// The run's default location (one chart per run).
-RunDefaultLocation& RunDefault();
 
 // UT seconds since 1970 of this run, read from the clock on first use.
 int64_t RunUtcClock();
 
 // The present moment at the run's default location, from the clock.
-PresentMoment ClockMoment();
+PresentMoment ClockMoment(const RunDefaultLocation& at);
 
 // Date and time of a moment for people: vantaro::LocaleMomentText, the
 // window's text (four-digit year, seconds).

@@ -44,7 +44,8 @@ int RunTransit(const TransitCommand& command) {
     ChartRecord chart;
     PresentMoment now;
     PresentMoment at;
-    if (auto error = PrepareChart(command.options, chart, now)) {
+    RunDefaultLocation run;
+    if (auto error = PrepareChart(command.options, chart, now, run)) {
         std::cerr << "vantaro-cli transit: " << error->message << "\n";
         return error->exitStatus;
     }
@@ -62,7 +63,7 @@ int RunTransit(const TransitCommand& command) {
         return kExitFileProblem;
     }
     if (command.json) {
-        std::cout << TerminalJson(ChartToJson(chart)) << "\n";
+        std::cout << TerminalJson(ChartToJson(chart, run.source)) << "\n";
     } else {
         std::ostringstream table;
         const ChartRecord shown = ChartForTerminal(chart);

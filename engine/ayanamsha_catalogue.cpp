@@ -137,6 +137,14 @@ const AyanamshaEntry* AyanamshaOfChoice(const CatalogueAyanamsha& choice) {
     return nullptr;
 }
 
+CatalogueAyanamsha CatalogueAyanamsha::CastWith(int ephemeris) const {
+    if (ephemeris != kPreciseEphemeris || OfKind()) return CatalogueAyanamsha{};
+    if (sweMode == kUserSiderealMode) return *this;
+    CatalogueAyanamsha cast;
+    cast.sweMode = sweMode;
+    return cast;
+}
+
 CatalogueAyanamsha ChoiceOf(const AyanamshaEntry& entry, double epochJulianDay, double epochDegrees) {
     CatalogueAyanamsha choice;
     if (!entry.PreciseOnly()) return choice;

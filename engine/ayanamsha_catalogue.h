@@ -15,6 +15,14 @@
 
 namespace vantaro {
 
+// The ephemeris a chart is cast with, as stored in the settings: the classic
+// series of this program, or the precise ephemeris of the Swiss Ephemeris
+// library and its data files.
+enum EphemerisKind : int {
+    kClassicEphemeris = 0,
+    kPreciseEphemeris = 1,
+};
+
 // CatalogueAyanamsha::sweMode when the chart's ayanamsha is its kind 1..7.
 inline constexpr int32_t kAyanamshaOfKind = -2;
 
@@ -24,17 +32,26 @@ inline constexpr int32_t kAyanamshaOfKind = -2;
 // J2000.0.
 inline constexpr double kUserAyanamshaDefaultEpoch = 2451544.5;
 
-// The ayanamsha of a chart beyond its kind: a mode of the library, or the
-// user-defined one.  It counts with the precise ephemeris only; the classic
-// ephemeris always casts with the kind.
+// The ayanamsha of a chart beyond its kind, as the user chose it: a mode of
+// the library, or the user-defined one.  It counts with the precise
+// ephemeris only; the classic ephemeris always casts with the kind.  The
+// user-defined ayanamsha's epoch and value stay while another is chosen, so
+// that choosing it again finds them.
 struct CatalogueAyanamsha {
     // kAyanamshaOfKind: the kind decides; 0..46: the library's predefined
     // sidereal mode of that number; kUserSiderealMode: the user-defined one.
     int32_t sweMode = kAyanamshaOfKind;
-    double epochJulianDay = kUserAyanamshaDefaultEpoch;  // user-defined: the epoch, Julian day (TT)
-    double epochDegrees = 0.0;                           // user-defined: the ayanamsha at the epoch, degrees, positive
+    double epochJulianDay = kUserAyanamshaDefaultEpoch;  // the user-defined one's epoch, Julian day (TT)
+    double epochDegrees = 0.0;                           // the user-defined one's value at the epoch, degrees
 
     bool OfKind() const { return sweMode == kAyanamshaOfKind; }
+    // The one rule between an ayanamsha and the ephemeris: an ayanamsha of
+    // the precise ephemeris alone needs the precise ephemeris.
+    bool CastableWith(int ephemeris) const { return OfKind() || ephemeris == kPreciseEphemeris; }
+    // What a chart is cast with under an ephemeris: the kind's under the
+    // classic one; with the precise one the choice, a library mode without
+    // the user-defined one's epoch and value.
+    CatalogueAyanamsha CastWith(int ephemeris) const;
     friend bool operator==(const CatalogueAyanamsha&, const CatalogueAyanamsha&) = default;
 };
 

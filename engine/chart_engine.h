@@ -32,14 +32,6 @@ enum Body : int {
 };
 inline constexpr int kBodyCount = 10;
 
-// The ephemeris a chart is cast with, as stored in the settings: the classic
-// series of this program, or the precise ephemeris of the Swiss Ephemeris
-// library and its data files.
-enum EphemerisKind : int {
-    kClassicEphemeris = 0,
-    kPreciseEphemeris = 1,
-};
-
 // "classic" or "precise"; the classic name for any other kind.
 const char* EphemerisName(int kind);
 
@@ -55,14 +47,15 @@ struct ChartEngine {
     //   ephemerisKind     kClassicEphemeris or kPreciseEphemeris
     //   preciseAyanamsha   the precise ephemeris' ayanamsha beyond the kind
     //                     (a mode of the library or the user-defined one);
-    //                     the classic ephemeris casts with the kind
+    //                     the classic ephemeris casts with the kind (the
+    //                     engine keeps what CastWith gives)
     ChartEngine(int32_t ayanamshaKind, int32_t customArcSeconds, bool meanNodeFlag,
                 int32_t ephemerisKind = kClassicEphemeris, CatalogueAyanamsha preciseAyanamsha = {})
         : kind(ayanamshaKind),
           customAyanamsha(customArcSeconds),
           meanNode(meanNodeFlag),
           ephemeris(ephemerisKind),
-          choice(preciseAyanamsha) {}
+          choice(preciseAyanamsha.CastWith(ephemerisKind)) {}
 
     int32_t kind = kLahiri;                 // ayanamsha kind 1..7
     int32_t customAyanamsha = 0;            // kind 7's value, arc-seconds at J2000.0

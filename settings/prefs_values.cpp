@@ -6,22 +6,12 @@
 
 namespace vantaro {
 
-bool operator==(const PreferencesValues& a, const PreferencesValues& b) {
-    return a.ayanamsha == b.ayanamsha && a.ayanamshaOffset == b.ayanamshaOffset && a.meanNode == b.meanNode &&
-           a.dashaYear == b.dashaYear && a.language == b.language && a.parivrittiHora == b.parivrittiHora &&
-           a.iyerDivisionals == b.iyerDivisionals && a.node7thAspect == b.node7thAspect &&
-           a.strongColor == b.strongColor && a.weakColor == b.weakColor && a.maleficColor == b.maleficColor &&
-           a.combustColor == b.combustColor && a.ephemeris == b.ephemeris && a.ayanamshaName == b.ayanamshaName &&
-           a.userAyanamshaEpoch == b.userAyanamshaEpoch && a.userAyanamshaDegrees == b.userAyanamshaDegrees &&
-           a.keepInLibrary == b.keepInLibrary;
-}
-
 int AyanamshaChoice(int storedKind) {
-    return setting::kAyanamsha.InRange(storedKind) ? storedKind : setting::kAyanamsha.defaultValue;
+    return setting::kAyanamsha.InRange(storedKind) ? storedKind : ChartSettings{}.ayanamsha;
 }
 
 int AyanamshaOffsetChoice(int storedArcSeconds) {
-    return setting::kAyanOffset.InRange(storedArcSeconds) ? storedArcSeconds : setting::kAyanOffset.defaultValue;
+    return setting::kAyanOffset.InRange(storedArcSeconds) ? storedArcSeconds : ChartSettings{}.ayanamshaOffset;
 }
 
 std::string CustomAyanamshaText(int arcSeconds) {
@@ -75,22 +65,18 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text) {
 }
 
 PreferencesValues WithSaDefaults(PreferencesValues values) {
-    const PreferencesValues defaults;
-    values.ayanamsha = defaults.ayanamsha;
-    values.ayanamshaOffset = defaults.ayanamshaOffset;
-    values.meanNode = defaults.meanNode;
-    values.dashaYear = defaults.dashaYear;
-    values.parivrittiHora = defaults.parivrittiHora;
-    values.iyerDivisionals = defaults.iyerDivisionals;
-    values.node7thAspect = defaults.node7thAspect;
-    values.ayanamshaName.clear();
+    const ChartSettings defaults;
+    ChartSettings& chart = values.chart;
+    chart.ayanamsha = defaults.ayanamsha;
+    chart.ayanamshaOffset = defaults.ayanamshaOffset;
+    chart.meanNode = defaults.meanNode;
+    chart.dashaYear = defaults.dashaYear;
+    chart.parivrittiHora = defaults.parivrittiHora;
+    chart.iyerDivisionals = defaults.iyerDivisionals;
+    chart.node7thAspect = defaults.node7thAspect;
+    // No ayanamsha beyond the kind; the user-defined one's epoch and value stay.
+    chart.preciseAyanamsha.sweMode = kAyanamshaOfKind;
     return values;
-}
-
-CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees) {
-    const AyanamshaEntry* entry = name.empty() ? nullptr : FindAyanamsha(name);
-    if (entry == nullptr || !entry->PreciseOnly()) return CatalogueAyanamsha{};
-    return ChoiceOf(*entry, userEpoch, userDegrees);
 }
 
 std::optional<double> DecimalSetting(std::string_view text) {
@@ -101,32 +87,14 @@ std::optional<double> DecimalSetting(std::string_view text) {
     return value;
 }
 
-std::string DecimalSettingText(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.9f", value);
-    return text;
-}
-
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values) {
-    namespace k = settings_key;
-    return {
-        {k::kAyanamsha, int32_t{values.ayanamsha}},
-        {k::kAyanOffset, int32_t{values.ayanamshaOffset}},
-        {k::kNode, int32_t{values.meanNode ? 1 : 0}},
-        {k::kPdHora, int32_t{values.parivrittiHora ? 1 : 0}},
-        {k::kIyerEka, int32_t{values.iyerDivisionals ? 1 : 0}},
-        {k::kLang, int32_t{values.language}},
-        {k::kDayYear, int32_t{values.dashaYear}},
-        {k::kStrong, ColorBlock(values.strongColor)},
-        {k::kWeak, ColorBlock(values.weakColor)},
-        {k::kMalefic, ColorBlock(values.maleficColor)},
-        {k::kCombust, ColorBlock(values.combustColor)},
-        {k::kEphemeris, int32_t{values.ephemeris}},
-        {k::kAyanamshaName, values.ayanamshaName},
-        {k::kUserAyanEpoch, DecimalSettingText(values.userAyanamshaEpoch)},
-        {k::kUserAyanValue, DecimalSettingText(values.userAyanamshaDegrees)},
-        {k::kKeepInLibrary, int32_t{values.keepInLibrary ? 1 : 0}},
-    };
+    VantaroSettings settings;
+    settings.chart = values.chart;
+    settings.colors = values.colors;
+    settings.keepInLibrary = values.keepInLibrary;
+    std::vector<SettingWrite> writes;
+    for (const SettingRow* row : kPreferencesRows) writes.push_back(WriteOf(*row, settings));
+    return writes;
 }
 
 }  // namespace vantaro

@@ -2,16 +2,15 @@
 
 // The values the preferences edit, their rules, and the settings they are
 // stored under.  The preferences dialog works on a copy of these values; the
-// chart document fills the copy from its settings and, when the dialog is
-// confirmed, writes PreferencesSettingsWrites in their order and recomputes
-// the chart.
+// chart document fills the copy from its settings whole and, when the dialog
+// is confirmed, takes it back whole, writes PreferencesSettingsWrites in
+// their order and recomputes the chart.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "base/rgb.h"
@@ -28,32 +27,17 @@ inline constexpr int kMaxCustomDegrees = setting::kAyanOffset.high / 3600 - 1;
 // The custom value's field takes at most this many characters ("23:51").
 inline constexpr int kCustomAyanamshaChars = 5;
 
-// The values the preferences dialog edits, starting from the settings'
-// defaults.
+// The values the preferences dialog edits: the chart settings whole, the
+// four analysis colours and whether saved charts go to the chart library,
+// starting from the settings' defaults.
 struct PreferencesValues {
-    // kind 1..7: Lahiri, Fagan, K.P., Raman, Yukteswar, tropical, custom
-    int ayanamsha = setting::kAyanamsha.defaultValue;
-    int ayanamshaOffset = setting::kAyanOffset.defaultValue;  // custom ayanamsha, arc-seconds, 0..108000
-    bool meanNode = setting::kNode.defaultValue == 1;         // true: mean node; false: true node
-    int dashaYear = kDashaYear36525;                          // a dasha year code, kDashaYear360 .. kDashaYearGregorian
-    int language = kLanguageEnglish;                          // 1 English, 2 Sanskrit names
-    bool parivrittiHora = setting::kPdHora.defaultValue != 0;        // the Parivritti variant of the Hora chart
-    bool iyerDivisionals = setting::kIyerEka.defaultValue != 0;      // the Iyer variant of the divisional charts
-    bool node7thAspect = setting::kNode7th.defaultValue != 0;        // the nodes cast a 7th-house aspect
-    int ephemeris = setting::kEphemeris.defaultValue;                // 0 classic, 1 precise
-    bool keepInLibrary = setting::kKeepInLibrary.defaultValue != 0;  // saved charts kept in the chart library
-    // The precise ephemeris' ayanamsha beyond the kind, by its catalogue
-    // name ("true-chitra", "user"); empty: the kind.
-    std::string ayanamshaName;
-    double userAyanamshaEpoch = kUserAyanamshaDefaultEpoch;  // the user-defined one's epoch, Julian day (TT)
-    double userAyanamshaDegrees = 0.0;                       // its value at the epoch, degrees
-    Rgb strongColor = DefaultAnalysisColors()[2];
-    Rgb weakColor = DefaultAnalysisColors()[1];
-    Rgb maleficColor = DefaultAnalysisColors()[3];
-    Rgb combustColor = DefaultAnalysisColors()[4];
+    ChartSettings chart;
+    AnalysisColors colors = DefaultAnalysisColors();  // [1] weak, [2] strong, [3] malefic, [4] combust
+    bool keepInLibrary = true;                        // saved charts kept in the chart library
+
+    friend bool operator==(const PreferencesValues&, const PreferencesValues&) = default;
 };
 
-bool operator==(const PreferencesValues& a, const PreferencesValues& b);
 
 // A stored ayanamsha kind as the preferences select it: within the
 // "Ayanamsha" setting's range 1..7 as stored, anything else Lahiri (1).
@@ -76,15 +60,9 @@ std::string CustomAyanamshaText(int arcSeconds);
 // "Illegal Custom Value".
 std::optional<int> ParseCustomAyanamsha(std::string_view text);
 
-// The precise ayanamsha a catalogue name stands for: the library's mode, or
-// the user-defined one with its epoch and value; the kind's (OfKind) for an
-// empty or unknown name or one of the seven kinds.
-CatalogueAyanamsha PreciseAyanamshaOf(std::string_view name, double userEpoch, double userDegrees);
-
 // A stored decimal number ("User Ayan Epoch", "User Ayan Value") as written
 // by DecimalSettingText; nothing for any other text.
 std::optional<double> DecimalSetting(std::string_view text);
-std::string DecimalSettingText(double value);
 
 // What "SA Defaults" sets: Lahiri with offset 0, the true node, 365.25-day
 // years, no Parivritti hora, no Iyer divisionals, the nodes' 7th aspect
@@ -93,19 +71,16 @@ std::string DecimalSettingText(double value);
 // value stay.
 PreferencesValues WithSaDefaults(PreferencesValues values);
 
-// One settings value: an integer, a 4-byte colour block (red, green,
-// blue, 0), or a text.
-using SettingValue = std::variant<int32_t, std::vector<uint8_t>, std::string>;
-
-struct SettingWrite {
-    std::string key;
-    SettingValue value;
-};
-
-// The settings written when the preferences are confirmed, in the order
-// they are written: "Ayanamsha", "Ayan Offset", "Node", "PD Hora",
+// The rows the preferences write when they are confirmed, in their order,
+// and their writes: "Ayanamsha", "Ayan Offset", "Node", "PD Hora",
 // "Iyer Eka", "Lang", "Day Year", "Strong", "Weak", "Malefic", "Combust",
 // "Ephemeris", "Ayanamsha Name", "User Ayan Epoch", "User Ayan Value".
+inline constexpr std::array kPreferencesRows = {
+    &setting::kAyanamsha,     &setting::kAyanOffset,    &setting::kNode,          &setting::kPdHora,
+    &setting::kIyerEka,       &setting::kLang,          &setting::kDayYear,       &setting::kStrong,
+    &setting::kWeak,          &setting::kMalefic,       &setting::kCombust,       &setting::kEphemeris,
+    &setting::kAyanamshaName, &setting::kUserAyanEpoch, &setting::kUserAyanValue, &setting::kKeepInLibrary,
+};
 std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& values);
 
 }  // namespace vantaro

@@ -111,56 +111,38 @@ ChartDocument::ChartDocument(SettingsStore& settings, Prompter& prompter, std::o
     display_.divisionalIndex = settings_.curState.divisional;
     display_.dashaLevel = settings_.curState.dashaLevel;
     display_.bhuktiSequence = display_.dashaLevel == 4;
-    if (const auto zoneId = store_.ReadString(kPrasnaZoneIdKey)) defaultZoneId_ = *zoneId;
     // A stored precise ephemeris whose data files have gone: the user is
     // told once the window is there, and this run casts with the classic one (the stored choice stays
     // for when the files are back).
-    if (settings_.ephemeris == kPreciseEphemeris) {
+    ChartSettings& chart = settings_.chart;
+    if (chart.ephemeris == kPreciseEphemeris) {
         if (const auto problem = PreciseEphemerisProblem()) {
             ephemerisNotice_ = QString::fromStdString(*problem + "; the charts of this run use the classic ephemeris");
-            settings_.ephemeris = kClassicEphemeris;
+            chart.ephemeris = kClassicEphemeris;
         }
     }
     // A stored ayanamsha of the precise ephemeris alone while the classic
     // one is in force: said once, and the charts use the kind (the stored
-    // name stays for when the precise ephemeris is chosen again).
-    if (!settings_.ayanamshaName.empty() && settings_.ephemeris != kPreciseEphemeris) {
-        const AyanamshaEntry* entry = FindAyanamsha(settings_.ayanamshaName);
+    // choice stays for when the precise ephemeris is chosen again).
+    if (!chart.preciseAyanamsha.CastableWith(chart.ephemeris)) {
+        const AyanamshaEntry* entry = AyanamshaOfChoice(chart.preciseAyanamsha);
         const QString notice = QStringLiteral("The ayanamsha %1 needs the precise ephemeris; the charts use %2")
-                                   .arg(QString::fromUtf8(entry != nullptr ? entry->label
-                                                                           : settings_.ayanamshaName.c_str()),
-                                        QString::fromUtf8(AyanamshaName(settings_.ayanamsha)));
+                                   .arg(QString::fromUtf8(entry != nullptr ? entry->label : ""),
+                                        QString::fromUtf8(AyanamshaName(chart.ayanamsha)));
         ephemerisNotice_ = ephemerisNotice_.isEmpty() ? notice : ephemerisNotice_ + QStringLiteral(".\n") + notice;
     }
-    ApplyChartSettings();
+    SettingsIntoRecord();
     recentFiles_ = store_.RecentFiles();
 }
 
-void ChartDocument::ApplyChartSettings() {
-    chart_.ayanamsha = settings_.ayanamsha;
-    chart_.ayanamshaOffset = settings_.ayanamshaOffset;
-    chart_.meanNode = settings_.meanNode;
-    chart_.node7thAspect = settings_.node7thAspect;
-    chart_.language = settings_.language;
-    chart_.parivrittiHora = settings_.parivrittiHora;
-    chart_.iyerDivisionals = settings_.iyerDivisionals;
-    chart_.dashaYear = settings_.dashaYear;
-    chart_.ephemeris = settings_.ephemeris;
-    // The classic ephemeris casts with the kind alone.
-    chart_.preciseAyanamsha = settings_.ephemeris == kPreciseEphemeris
-                                  ? PreciseAyanamshaOf(settings_.ayanamshaName, settings_.userAyanamshaEpoch,
-                                                       settings_.userAyanamshaDegrees)
-                                  : CatalogueAyanamsha{};
-    chart_.defaultPlace = settings_.defaultPlace;
-    chart_.defaultZoneName = settings_.defaultZoneName;
-    chart_.defaultLongitude = settings_.defaultLongitude;
-    chart_.defaultLatitude = settings_.defaultLatitude;
-    chart_.defaultZoneOffset = settings_.defaultZoneOffset;
+void ChartDocument::SettingsIntoRecord() {
+    static_cast<ChartSettings&>(chart_) = settings_.chart;
+    static_cast<DefaultLocation&>(chart_) = DefaultLocationOf(settings_);
 }
 
 PresentMoment ChartDocument::Now() const {
     if (fixedNow_) return *fixedNow_;
-    PresentMoment moment = DefaultLocationMoment(ReadUtcClock(), defaultZoneId_, settings_.defaultZoneOffset);
+    PresentMoment moment = DefaultLocationMoment(ReadUtcClock(), settings_.defaultZoneId, settings_.defaultZoneOffset);
     moment.text = LocaleMomentText(moment);
     return moment;
 }
@@ -172,8 +154,8 @@ PresentMoment ChartDocument::CastMoment() {
 }
 
 void ChartDocument::ResolveDefaultZone(const PresentMoment& now) {
-    if (defaultZoneId_.empty() || !now.valid) return;
-    const ZoneResolution zone = ResolveZone(defaultZoneId_, now.year, now.month, now.day, now.hour, now.minute,
+    if (settings_.defaultZoneId.empty() || !now.valid) return;
+    const ZoneResolution zone = ResolveZone(settings_.defaultZoneId, now.year, now.month, now.day, now.hour, now.minute,
                                             now.second, settings_.defaultLongitude * 60);
     if (!zone.found) return;
     settings_.defaultZoneOffset = zone.zone;
@@ -501,57 +483,17 @@ void ChartDocument::RemoveRecentFile(const QString& path) {
 // ---- preferences and transits ------------------------------------------------------------------
 
 PreferencesValues ChartDocument::Preferences() const {
-    PreferencesValues v;
-    v.ayanamsha = settings_.ayanamsha;
-    v.ayanamshaOffset = settings_.ayanamshaOffset;
-    v.meanNode = settings_.meanNode;
-    v.dashaYear = settings_.dashaYear;
-    v.language = settings_.language == 1 ? kLanguageEnglish : kLanguageSanskrit;
-    v.parivrittiHora = settings_.parivrittiHora;
-    v.iyerDivisionals = settings_.iyerDivisionals;
-    v.node7thAspect = settings_.node7thAspect;
-    v.ephemeris = settings_.ephemeris;
-    v.ayanamshaName = settings_.ayanamshaName;
-    v.userAyanamshaEpoch = settings_.userAyanamshaEpoch;
-    v.userAyanamshaDegrees = settings_.userAyanamshaDegrees;
-    v.keepInLibrary = settings_.keepInLibrary;
-    v.weakColor = settings_.colors[1];
-    v.strongColor = settings_.colors[2];
-    v.maleficColor = settings_.colors[3];
-    v.combustColor = settings_.colors[4];
-    return v;
+    return PreferencesValues{settings_.chart, settings_.colors, settings_.keepInLibrary};
 }
 
-void ChartDocument::ApplyPreferences(const PreferencesValues& v) {
-    settings_.ayanamsha = v.ayanamsha;
-    settings_.ayanamshaOffset = v.ayanamshaOffset;
-    settings_.meanNode = v.meanNode;
-    settings_.dashaYear = v.dashaYear;
-    settings_.language = v.language;
-    settings_.parivrittiHora = v.parivrittiHora;
-    settings_.iyerDivisionals = v.iyerDivisionals;
-    settings_.node7thAspect = v.node7thAspect;
-    settings_.ephemeris = v.ephemeris;
-    settings_.ayanamshaName = v.ayanamshaName;
-    settings_.userAyanamshaEpoch = v.userAyanamshaEpoch;
-    settings_.userAyanamshaDegrees = v.userAyanamshaDegrees;
-    settings_.keepInLibrary = v.keepInLibrary;
-    settings_.colors[1] = v.weakColor;
-    settings_.colors[2] = v.strongColor;
-    settings_.colors[3] = v.maleficColor;
-    settings_.colors[4] = v.combustColor;
-    for (const SettingWrite& write : PreferencesSettingsWrites(v)) {
-        if (const auto* number = std::get_if<int32_t>(&write.value)) {
-            store_.WriteInt(write.key.c_str(), *number);
-        } else if (const auto* text = std::get_if<std::string>(&write.value)) {
-            store_.WriteString(write.key.c_str(), *text);
-        } else {
-            store_.WriteBlock(write.key.c_str(), std::get<std::vector<uint8_t>>(write.value));
-        }
-    }
+void ChartDocument::ApplyPreferences(const PreferencesValues& values) {
+    settings_.chart = values.chart;
+    settings_.colors = values.colors;
+    settings_.keepInLibrary = values.keepInLibrary;
+    for (const SettingRow* row : kPreferencesRows) store_.Write(*row, settings_);
     SyncSettings();
     const ChartRecord lastGood = chart_;
-    ApplyChartSettings();
+    SettingsIntoRecord();
     if (!ComputeChart(chart_, CastMoment())) {
         chart_ = lastGood;
         WarnPreciseFailure();
@@ -592,31 +534,20 @@ bool ChartDocument::HasStoredDefaultLocation() const {
 }
 
 void ChartDocument::AdoptDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
-    settings_.defaultPlace = location.defaultPlace;
-    settings_.defaultLongitude = location.defaultLongitude;
-    settings_.defaultLatitude = location.defaultLatitude;
-    settings_.defaultZoneOffset = location.defaultZoneOffset;
-    settings_.defaultZoneName = location.defaultZoneName;
-    defaultZoneId_ = zoneId;
-    ApplyChartSettings();
+    SetDefaultLocation(settings_, location);
+    settings_.defaultZoneId = zoneId;
+    SettingsIntoRecord();
 }
 
 void ChartDocument::ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId) {
-    namespace k = settings_key;
-    settings_.defaultPlace = location.defaultPlace;
-    settings_.defaultLongitude = location.defaultLongitude;
-    settings_.defaultLatitude = location.defaultLatitude;
-    settings_.defaultZoneOffset = location.defaultZoneOffset;
-    settings_.defaultZoneName = location.defaultZoneName;
-    defaultZoneId_ = zoneId;
-    store_.WriteString(k::kPrasnaLoc, settings_.defaultPlace);
-    store_.WriteInt(k::kPrasnaLongitude, settings_.defaultLongitude);
-    store_.WriteInt(k::kPrasnaLatitude, settings_.defaultLatitude);
-    store_.WriteInt(k::kPrasnaZone, settings_.defaultZoneOffset);
-    store_.WriteString(k::kPrasnaZabr, settings_.defaultZoneName);
-    store_.WriteString(kPrasnaZoneIdKey, defaultZoneId_);
+    SetDefaultLocation(settings_, location);
+    settings_.defaultZoneId = zoneId;
+    for (const SettingRow* row : {&setting::kPrasnaLoc, &setting::kPrasnaLongitude, &setting::kPrasnaLatitude,
+                                  &setting::kPrasnaZone, &setting::kPrasnaZabr, &setting::kPrasnaZoneId}) {
+        store_.Write(*row, settings_);
+    }
     SyncSettings();
-    ApplyChartSettings();
+    SettingsIntoRecord();
     // The transit chart is cast at the default location: again, for the
     // same moment, at the new place.
     const PresentMoment at = transitMoment_.valid ? transitMoment_ : Now();
@@ -702,7 +633,7 @@ void ChartDocument::WriteExitSettings() {
     store_.WriteInt(k::kChartStyle, display_.chartStyle);
     store_.WriteInt(k::kContDasha, display_.contemporaryDashas ? 1 : 0);
     store_.WriteInt(k::kDashaSystem, display_.dashaSystem);
-    store_.WriteInt(k::kNode7th, settings_.node7thAspect ? 1 : 0);
+    store_.Write(setting::kNode7th, settings_);
     store_.WriteString(k::kAtlasFile, settings_.atlasFile);
     store_.WriteInt(k::kHourMode, display_.hourMode24 ? 1 : 0);
     SyncSettings();

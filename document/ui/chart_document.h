@@ -108,9 +108,10 @@ public:
     // chart may go (saved, discarded, or not modified).
     bool SaveModified();
 
-    // Preferences: the values the dialog opens with, and on confirmation the
-    // settings written in their order, the engine's values handed over and
-    // the whole chart computed again.
+    // Preferences: the values the dialog opens with (the chart settings and
+    // the colours, whole), and on confirmation their rows written in their
+    // order, the chart settings taken into the record and the whole chart
+    // computed again.
     PreferencesValues Preferences() const;
     void ApplyPreferences(const PreferencesValues& values);
 
@@ -127,7 +128,7 @@ public:
     // world atlas, is kept so that the zone is taken as in force at each
     // present moment (summer time in summer).
     void ApplyDefaultLocation(const DefaultLocation& location, const std::string& zoneId);
-    std::string DefaultZoneId() const { return defaultZoneId_; }
+    std::string DefaultZoneId() const { return settings_.defaultZoneId; }
     // Whether the settings hold a default location (the user set one).
     bool HasStoredDefaultLocation() const;
     // A default location for this run only (taken from the computer's time
@@ -180,8 +181,8 @@ signals:
     void defaultLocationChanged();  // the user set the default location
 
 private:
-    // The chart settings and the default location into the record.
-    void ApplyChartSettings();
+    // The chart settings and the default location into the record, whole.
+    void SettingsIntoRecord();
     void MakePrasnaChart();
     bool RunChartData(bool newChart);
     bool ReadFile(const QString& path, bool fromRecentList);
@@ -217,7 +218,6 @@ private:
     int varshaZoneOffset_ = 0;
     bool firstDocument_ = true;
     PresentMoment transitMoment_;
-    std::string defaultZoneId_;
     void ResolveDefaultZone(const PresentMoment& now);
 };
 

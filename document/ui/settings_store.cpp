@@ -68,6 +68,17 @@ std::optional<std::string> SettingsStore::ReadString(const char* key) const {
     return value.toString().toStdString();
 }
 
+void SettingsStore::Write(const SettingRow& row, const VantaroSettings& settings) {
+    const SettingValue value = row.member.stored(settings);
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        WriteInt(row.key, *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        WriteString(row.key, *text);
+    } else {
+        WriteBlock(row.key, std::get<std::vector<uint8_t>>(value));
+    }
+}
+
 void SettingsStore::WriteInt(const char* key, int value) { settings_->setValue(KeyPath(kGroup, key), value); }
 
 void SettingsStore::WriteString(const char* key, const std::string& value) {

@@ -29,6 +29,8 @@ public:
     StoredSettings ReadStored() const;
     VantaroSettings Read() const { return SettingsFromStore(ReadStored()); }
 
+    // A row's member as stored, by its kind.
+    void Write(const SettingRow& row, const VantaroSettings& settings);
     void WriteInt(const char* key, int value);
     void WriteString(const char* key, const std::string& value);
     void WriteBlock(const char* key, const std::vector<uint8_t>& block);

@@ -65,7 +65,8 @@ TEST(BirthOptionsTest, ApplyChecksTheBirthYearRangeAndFillsTheZone) {
     ChartOptions options;
     options.date = "1599-12-31";
     ChartRecord chart;
-    auto error = ApplyChartOptions(options, chart, true);
+    RunDefaultLocation run;
+    auto error = ApplyChartOptions(options, chart, true, run);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->message.find("--date"), std::string::npos);
     EXPECT_NE(error->message.find("1600..2400"), std::string::npos);
@@ -73,17 +74,17 @@ TEST(BirthOptionsTest, ApplyChecksTheBirthYearRangeAndFillsTheZone) {
     options.date = "1990-04-01";
     options.time = "06:30:15";
     options.utcOffset = "+05:30";
-    EXPECT_FALSE(ApplyChartOptions(options, chart, true).has_value());
+    EXPECT_FALSE(ApplyChartOptions(options, chart, true, run).has_value());
     EXPECT_EQ(chart.zoneOffset, -330);
     EXPECT_EQ(chart.zoneHours, -5);
     EXPECT_EQ(chart.zoneMinutes, -30);
     EXPECT_EQ(chart.timeOfDay, 6 * 3600 + 30 * 60 + 15);
 
     options.ayanamsha = "4";
-    EXPECT_FALSE(ApplyChartOptions(options, chart, true).has_value());
+    EXPECT_FALSE(ApplyChartOptions(options, chart, true, run).has_value());
     EXPECT_EQ(chart.ayanamsha, 4);
     options.ayanamsha = "sayana";
-    EXPECT_TRUE(ApplyChartOptions(options, chart, true).has_value());
+    EXPECT_TRUE(ApplyChartOptions(options, chart, true, run).has_value());
 }
 
 TEST(BirthOptionsTest, EveryDashaYear) {
@@ -98,7 +99,8 @@ TEST(BirthOptionsTest, EveryDashaYear) {
         options.yearDays = row.text;
         ChartRecord chart;
         chart.dashaYear = -1;
-        const auto error = ApplyChartOptions(options, chart, true);
+        RunDefaultLocation run;
+        const auto error = ApplyChartOptions(options, chart, true, run);
         if (row.code == 0) {
             ASSERT_TRUE(error.has_value()) << row.text;
             EXPECT_EQ(error->message, "--year-days: expected 365.25, 360, 365.256363 or 365.2425");

@@ -241,6 +241,38 @@ TEST(AyanamshaCatalogueTest, TheClassicEphemerisCastsWithTheKindWhateverTheChoic
     EXPECT_EQ(plain.AyanamshaAt(0.26), chosen.AyanamshaAt(0.26));
 }
 
+// The one rule between a choice and the ephemeris, and what an engine keeps
+// of a choice: the user-defined one's epoch and value ride along with every
+// choice (so that choosing it again finds them) but reach the engine only
+// with the user-defined one and the precise ephemeris.
+TEST(AyanamshaCatalogueTest, AChoiceCastsWithTheEphemerisItNeeds) {
+    struct Row {
+        const char* name;
+        bool classic;  // castable with the classic ephemeris
+        int32_t castMode;
+        bool keepsUserValues;  // with the precise ephemeris
+    };
+    const Row rows[] = {
+        {"lahiri", true, kAyanamshaOfKind, false},
+        {"custom", true, kAyanamshaOfKind, false},
+        {"true-chitra", false, ChoiceOf(*FindAyanamsha("true-chitra")).sweMode, false},
+        {"user", false, kUserSiderealMode, true},
+    };
+    for (const Row& row : rows) {
+        CatalogueAyanamsha choice = ChoiceOf(*FindAyanamsha(row.name));
+        choice.epochJulianDay = 2415020.5;
+        choice.epochDegrees = 22.25;
+        EXPECT_EQ(choice.CastableWith(kClassicEphemeris), row.classic) << row.name;
+        EXPECT_TRUE(choice.CastableWith(kPreciseEphemeris)) << row.name;
+        EXPECT_TRUE(choice.CastWith(kClassicEphemeris) == CatalogueAyanamsha{}) << row.name;
+        const CatalogueAyanamsha cast = choice.CastWith(kPreciseEphemeris);
+        EXPECT_EQ(cast.sweMode, row.castMode) << row.name;
+        EXPECT_EQ(cast.epochDegrees, row.keepsUserValues ? 22.25 : 0.0) << row.name;
+        EXPECT_EQ(cast.epochJulianDay, row.keepsUserValues ? 2415020.5 : kUserAyanamshaDefaultEpoch) << row.name;
+        EXPECT_TRUE(ChartEngine(kLahiri, 0, false, kPreciseEphemeris, choice).choice == cast) << row.name;
+    }
+}
+
 }  // namespace
 // One rule for the epoch of a user-defined ayanamsha: a date is its 0h UT,
 // and the epoch given when none is typed is the date 2000-01-01 so read

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/prefs_values.h"
+#include "tests/support/ayanamsha_choice.h"
 
 namespace vantaro {
 namespace {
@@ -67,36 +68,36 @@ TEST(PrefsValuesTest, StoredValuesOutOfRange) {
 
 TEST(PrefsValuesTest, SaDefaultsKeepLanguageAndColours) {
     PreferencesValues v;
-    v.ayanamsha = 7;
-    v.ayanamshaOffset = 85860;
-    v.meanNode = true;
-    v.dashaYear = kDashaYear360;
-    v.language = kLanguageSanskrit;
-    v.parivrittiHora = true;
-    v.iyerDivisionals = true;
-    v.node7thAspect = false;
-    v.strongColor = Rgb{1, 2, 3};
+    v.chart.ayanamsha = 7;
+    v.chart.ayanamshaOffset = 85860;
+    v.chart.meanNode = true;
+    v.chart.dashaYear = kDashaYear360;
+    v.chart.language = kLanguageSanskrit;
+    v.chart.parivrittiHora = true;
+    v.chart.iyerDivisionals = true;
+    v.chart.node7thAspect = false;
+    v.colors[2] = Rgb{1, 2, 3};
     const PreferencesValues d = WithSaDefaults(v);
     PreferencesValues expected;
-    expected.language = kLanguageSanskrit;
-    expected.strongColor = Rgb{1, 2, 3};
+    expected.chart.language = kLanguageSanskrit;
+    expected.colors[2] = Rgb{1, 2, 3};
     EXPECT_TRUE(d == expected);
 }
 
 TEST(PrefsValuesTest, SettingsAreWrittenInTheirOrder) {
     PreferencesValues v;
-    v.ayanamsha = 7;
-    v.ayanamshaOffset = 85860;
-    v.meanNode = true;
-    v.dashaYear = kDashaYear360;
-    v.language = kLanguageSanskrit;
-    v.parivrittiHora = true;
-    v.iyerDivisionals = false;
-    v.weakColor = Rgb{10, 20, 30};
-    v.ephemeris = 1;
-    v.ayanamshaName = "user";
-    v.userAyanamshaEpoch = 2415020.0;
-    v.userAyanamshaDegrees = 22.46;
+    v.chart.ayanamsha = 7;
+    v.chart.ayanamshaOffset = 85860;
+    v.chart.meanNode = true;
+    v.chart.dashaYear = kDashaYear360;
+    v.chart.language = kLanguageSanskrit;
+    v.chart.parivrittiHora = true;
+    v.chart.iyerDivisionals = false;
+    v.colors[1] = Rgb{10, 20, 30};
+    v.chart.ephemeris = 1;
+    v.chart.preciseAyanamsha.sweMode = testing::SweModeNamed("user");
+    v.chart.preciseAyanamsha.epochJulianDay = 2415020.0;
+    v.chart.preciseAyanamsha.epochDegrees = 22.46;
     v.keepInLibrary = false;
     const std::vector<SettingWrite> writes = PreferencesSettingsWrites(v);
     const char* keys[] = {

@@ -252,10 +252,10 @@ private slots:
         const ChartRecord before = f.doc.Chart();
         QSignalSpy changed(&f.doc, &ChartDocument::chartChanged);
         PreferencesValues values = f.doc.Preferences();
-        QCOMPARE(values.ayanamsha, 1);
-        values.ayanamsha = 4;  // Raman
-        values.maleficColor = Rgb{1, 2, 3};
-        values.language = kLanguageSanskrit;
+        QCOMPARE(values.chart.ayanamsha, 1);
+        values.chart.ayanamsha = 4;  // Raman
+        values.colors[3] = Rgb{1, 2, 3};
+        values.chart.language = kLanguageSanskrit;
         f.doc.ApplyPreferences(values);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(f.doc.Chart().ayanamsha, 4);
@@ -263,8 +263,8 @@ private slots:
         QCOMPARE(f.doc.Preferences(), values);
         QVERIFY(!f.doc.IsModified());  // the chart file holds no settings
         const VantaroSettings stored = SettingsStore(f.folder.ConfigFile()).Read();
-        QCOMPARE(stored.ayanamsha, 4);
-        QCOMPARE(stored.language, 2);
+        QCOMPARE(stored.chart.ayanamsha, 4);
+        QCOMPARE(stored.chart.language, 2);
         QCOMPARE(int(stored.colors[3].blue), 3);
         QCOMPARE(int(f.doc.MakeReportDocument().display.colors[3].green), 2);
     }
@@ -276,11 +276,11 @@ private slots:
         QVERIFY(f.doc.OpenFile(WriteKestrel(f.folder.Path())));
         const ChartRecord lahiri = f.doc.Chart();
         PreferencesValues values = f.doc.Preferences();
-        values.ayanamsha = kCustomAyanamsha;
-        values.ayanamshaOffset = 85886;  // Lahiri's value at J2000.0
-        values.dashaYear = kDashaYear360;
-        values.parivrittiHora = true;
-        values.iyerDivisionals = true;
+        values.chart.ayanamsha = kCustomAyanamsha;
+        values.chart.ayanamshaOffset = 85886;  // Lahiri's value at J2000.0
+        values.chart.dashaYear = kDashaYear360;
+        values.chart.parivrittiHora = true;
+        values.chart.iyerDivisionals = true;
         f.doc.ApplyPreferences(values);
 
         ChartDocument later{f.store, f.prompter, testing::FixedNow()};

@@ -66,7 +66,7 @@ void StoreNewDelhi(SettingsStore& store, const std::string& zoneId) {
     store.WriteInt(k::kPrasnaLatitude, 1720);
     store.WriteInt(k::kPrasnaZone, -330);
     store.WriteString(k::kPrasnaZabr, "IST");
-    store.WriteString(kPrasnaZoneIdKey, zoneId);
+    store.WriteString(settings_key::kPrasnaZoneId, zoneId);
     store.Sync();
 }
 

@@ -9,6 +9,7 @@
 #include "document/ui/settings_store.h"
 #include "engine/chart_engine.h"
 #include "test_support.h"
+#include "tests/support/ayanamsha_choice.h"
 
 using namespace vantaro;
 
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(doc.Chart().ephemeris, int(kClassicEphemeris));
         doc.SaySettingsNotice();
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(store.Read().ephemeris, int(kPreciseEphemeris));
+        QCOMPARE(store.Read().chart.ephemeris, int(kPreciseEphemeris));
     }
 
     // An ayanamsha of the precise ephemeris alone stored with the classic
@@ -72,10 +73,10 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.first().contains(said), qPrintable(prompter.messages.first()));
         QCOMPARE(doc.Chart().ayanamsha, int(kRaman));
-        QVERIFY(doc.Chart().preciseAyanamsha.OfKind());
+        QVERIFY(doc.Chart().preciseAyanamsha.CastWith(doc.Chart().ephemeris).OfKind());
         QCOMPARE(doc.Chart().ephemeris, int(kClassicEphemeris));
-        QCOMPARE(doc.Preferences().ayanamshaName, std::string("true-chitra"));
-        QCOMPARE(store.Read().ayanamshaName, std::string("true-chitra"));
+        QCOMPARE(testing::ChoiceName(doc.Preferences().chart.preciseAyanamsha), std::string("true-chitra"));
+        QCOMPARE(testing::ChoiceName(store.Read().chart.preciseAyanamsha), std::string("true-chitra"));
     }
 
     // What the store reads for the catalogue's keys: an unknown name or one
@@ -90,9 +91,9 @@ private slots:
             store.Sync();
         }
         VantaroSettings s = SettingsStore(folder.ConfigFile()).Read();
-        QCOMPARE(s.ayanamshaName, std::string());
-        QCOMPARE(s.userAyanamshaEpoch, kUserAyanamshaDefaultEpoch);
-        QCOMPARE(s.userAyanamshaDegrees, 22.46);
+        QCOMPARE(testing::ChoiceName(s.chart.preciseAyanamsha), std::string());
+        QCOMPARE(s.chart.preciseAyanamsha.epochJulianDay, kUserAyanamshaDefaultEpoch);
+        QCOMPARE(s.chart.preciseAyanamsha.epochDegrees, 22.46);
         {
             SettingsStore store(folder.ConfigFile());
             store.WriteString(settings_key::kAyanamshaName, "user");
@@ -100,8 +101,8 @@ private slots:
             store.Sync();
         }
         s = SettingsStore(folder.ConfigFile()).Read();
-        QCOMPARE(s.ayanamshaName, std::string("user"));
-        QCOMPARE(s.userAyanamshaEpoch, 2415020.0);
+        QCOMPARE(testing::ChoiceName(s.chart.preciseAyanamsha), std::string("user"));
+        QCOMPARE(s.chart.preciseAyanamsha.epochJulianDay, 2415020.0);
     }
 };
 

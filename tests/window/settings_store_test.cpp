@@ -7,6 +7,7 @@
 #include "document/ui/settings_store.h"
 #include "engine/chart_engine.h"
 #include "test_support.h"
+#include "tests/support/ayanamsha_choice.h"
 
 using namespace vantaro;
 
@@ -17,14 +18,14 @@ int Field(const VantaroSettings& s, const QString& name) {
     if (name == "colorCharts") return s.colorCharts;
     if (name == "chartStyle") return s.chartStyle;
     if (name == "contemporaryDashas") return s.contemporaryDashas;
-    if (name == "dashaYear") return s.dashaYear;
-    if (name == "ayanamsha") return s.ayanamsha;
-    if (name == "ayanamshaOffset") return s.ayanamshaOffset;
-    if (name == "meanNode") return s.meanNode;
-    if (name == "language") return s.language;
-    if (name == "node7thAspect") return s.node7thAspect;
+    if (name == "dashaYear") return s.chart.dashaYear;
+    if (name == "ayanamsha") return s.chart.ayanamsha;
+    if (name == "ayanamshaOffset") return s.chart.ayanamshaOffset;
+    if (name == "meanNode") return s.chart.meanNode;
+    if (name == "language") return s.chart.language;
+    if (name == "node7thAspect") return s.chart.node7thAspect;
     if (name == "hourMode24") return s.hourMode24;
-    if (name == "ephemeris") return s.ephemeris;
+    if (name == "ephemeris") return s.chart.ephemeris;
     if (name == "defaultLongitude") return s.defaultLongitude;
     if (name == "defaultZoneOffset") return s.defaultZoneOffset;
     if (name == "useAcsAtlas") return s.useAcsAtlas;
@@ -55,11 +56,11 @@ private slots:
         const VantaroSettings s = SettingsStore(folder.ConfigFile()).Read();
         QCOMPARE(s.chartStyle, 1);
         QCOMPARE(s.colorCharts, false);
-        QCOMPARE(s.ayanamsha, 1);
-        QCOMPARE(s.meanNode, false);
-        QCOMPARE(s.dashaYear, 2);
-        QCOMPARE(s.language, 1);
-        QCOMPARE(s.node7thAspect, true);
+        QCOMPARE(s.chart.ayanamsha, 1);
+        QCOMPARE(s.chart.meanNode, false);
+        QCOMPARE(s.chart.dashaYear, 2);
+        QCOMPARE(s.chart.language, 1);
+        QCOMPARE(s.chart.node7thAspect, true);
         QCOMPARE(s.hourMode24, true);
         QCOMPARE(QString::fromStdString(s.atlasFile), QStringLiteral("Atlas.vta"));
         QCOMPARE(s.useAcsAtlas, true);  // the world atlas for a new user
@@ -148,9 +149,79 @@ private slots:
         QCOMPARE(s.curState.divisional, 21);
         QCOMPARE(s.curState.dashaLevel, 4);
         QCOMPARE(int(s.colors[3].blue), 3);
-        QCOMPARE(s.ephemeris, int(kPreciseEphemeris));
+        QCOMPARE(s.chart.ephemeris, int(kPreciseEphemeris));
         QCOMPARE(store.RecentFiles(), (QStringList{QStringLiteral("/a.vto"), QStringLiteral("/b.vto")}));
         QCOMPARE(store.ReadBlock(settings_key::kCurState)->size(), size_t(12));
+    }
+
+    // A settings file as the program has always written it (integers,
+    // texts and byte blocks under their keys) loads with every value, and
+    // writing every row back gives the same values under the same keys.
+    void anOlderSettingsFileLoadsAndWritesBackUnchanged() {
+        testing::SettingsFolder folder;
+        const QString older = folder.ConfigFile();
+        const QString again = QFileInfo(older).dir().filePath(QStringLiteral("again.conf"));
+        const auto block = [](std::initializer_list<uint8_t> bytes) {
+            return QByteArray(reinterpret_cast<const char*>(std::data(bytes)), qsizetype(bytes.size()));
+        };
+        const QList<QPair<QString, QVariant>> stored = {
+            {"AppPath", "/opt/vantaro"},
+            {"Color Charts", 1},
+            {"Chart Style", 3},
+            {"Cont Dasha", 1},
+            {"Dasha System", 4},
+            {"Day Year", 3},
+            {"Ayanamsha", 7},
+            {"Ayan Offset", 85860},
+            {"Node", 1},
+            {"Lang", 2},
+            {"Node7th", 0},
+            {"Hour Mode", 0},
+            {"Prasna Loc", "Ujjain"},
+            {"Prasna Longitude", -4547},
+            {"Prasna Latitude", 1391},
+            {"Prasna Zone", -330},
+            {"Prasna Zabr", "IST"},
+            {"Prasna Zone Id", "Asia/Kolkata"},
+            {"AtlasFile", "Personal.vta"},
+            {"ACS Path", "/srv/atlas"},
+            {"ACS Atlas", 0},
+            {"PD Hora", 1},
+            {"Iyer Eka", 1},
+            {"Strong", block({1, 2, 3, 0})},
+            {"Weak", block({4, 5, 6, 0})},
+            {"Malefic", block({7, 8, 9, 0})},
+            {"Combust", block({10, 11, 12, 0})},
+            {"CurState", block({5, 1, 0, 0, 21, 0, 0, 0, 4, 0, 0, 0})},
+            {"GEColors", QByteArray(40, '\x21')},
+            {"Ephemeris", 1},
+            {"Ayanamsha Name", "true-chitra"},
+            {"User Ayan Epoch", "2415020.000000000"},
+            {"User Ayan Value", "22.460000000"},
+        };
+        {
+            QSettings file(older, QSettings::IniFormat);
+            for (const auto& [key, value] : stored) file.setValue(QStringLiteral("Settings/") + key, value);
+        }
+        const VantaroSettings read = SettingsStore(older).Read();
+        QCOMPARE(read.chart.preciseAyanamsha.epochDegrees, 22.46);
+        QCOMPARE(testing::ChoiceName(read.chart.preciseAyanamsha), std::string("true-chitra"));
+        QVERIFY(read.chart.iyerDivisionals);
+        QCOMPARE(read.curState.view, 261);
+        QVERIFY(read != VantaroSettings{});
+        {
+            SettingsStore store(again);
+            for (const SettingRow& row : kSettingsTable) store.Write(row, read);
+            store.Sync();
+        }
+        QSettings first(older, QSettings::IniFormat);
+        QSettings second(again, QSettings::IniFormat);
+        QCOMPARE(second.allKeys().size(), int(stored.size()));
+        for (const auto& [key, value] : stored) {
+            const QString path = QStringLiteral("Settings/") + key;
+            QCOMPARE(second.value(path).toString(), first.value(path).toString());
+            QCOMPARE(second.value(path).toByteArray(), first.value(path).toByteArray());
+        }
     }
 
     void theUsersStoreLivesInTheConfigurationFolder() {

@@ -19,6 +19,7 @@
 #include "base/ui/prompt_text.h"
 #include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
+#include "document/ui/settings_store.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
 #include "reports/blocks/report_document.h"
@@ -33,17 +34,15 @@ const char* const kColorNames[kBodyCount] = {"Asc",     "Sun",   "Moon",   "Mars
 
 }  // namespace
 
-GeColors LoadGeColors(QSettings& settings, const GeColors& fallback) {
-    const QByteArray bytes = settings.value(QStringLiteral("Settings/GEColors")).toByteArray();
-    const std::optional<GeColors> colors = GeColorsFromBytes(std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size())));
-    return colors.value_or(fallback);
+GeColors LoadGeColors(const SettingsStore& store, const GeColors& fallback) {
+    const std::vector<uint8_t>& bytes = store.Read().graphicalEphemerisColors;
+    return GeColorsFromBytes(bytes).value_or(fallback);
 }
 
-void SaveGeColors(QSettings& settings, const GeColors& colors) {
-    const std::vector<uint8_t> bytes = GeColorsToBytes(colors);
-    settings.setValue(QStringLiteral("Settings/GEColors"),
-                      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+void SaveGeColors(SettingsStore& store, const GeColors& colors) {
+    VantaroSettings settings;
+    settings.graphicalEphemerisColors = GeColorsToBytes(colors);
+    store.Write(setting::kGeColors, settings);
 }
 
 GePlotWidget::GePlotWidget(GraphicalEphemerisDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {

@@ -6,10 +6,9 @@
 // and activation; "Print" prints the page of the chosen orientation; "Copy"
 // and "Save" take the picture of the plot.  It reads a copy of the natal
 // chart and never changes the document; the ten track colours come in and
-// go out as plain values ("GEColors" is the caller's).
+// go out as plain values ("GEColors" of the settings is the caller's).
 
 #include <QDialog>
-#include <QSettings>
 #include <QWidget>
 
 #include "base/prompter.h"
@@ -23,11 +22,12 @@ class QRadioButton;
 namespace vantaro {
 
 class DateFields;
+class SettingsStore;
 
-// "GEColors" in the settings: used only when it holds all 40 bytes, else
-// the colours stay as `fallback`.
-GeColors LoadGeColors(QSettings& settings, const GeColors& fallback);
-void SaveGeColors(QSettings& settings, const GeColors& colors);
+// "GEColors" of the settings, by its row of the settings table: used only
+// when it holds all 40 bytes, else the colours stay as `fallback`.
+GeColors LoadGeColors(const SettingsStore& store, const GeColors& fallback);
+void SaveGeColors(SettingsStore& store, const GeColors& colors);
 
 class GraphicalEphemerisDialog;
 

@@ -36,12 +36,8 @@ namespace {
 constexpr const char* kColorNames[4] = {"Strong", "Weak", "Malefic", "Combust"};
 
 Rgb& ColorField(PreferencesValues& values, int which) {
-    switch (which) {
-        case 0: return values.strongColor;
-        case 1: return values.weakColor;
-        case 2: return values.maleficColor;
-        default: return values.combustColor;
-    }
+    constexpr size_t kStatusOf[4] = {2, 1, 3, 4};  // the analysis colours' statuses
+    return values.colors[kStatusOf[which]];
 }
 
 // A filled rectangle in one colour beside its button.
@@ -269,7 +265,7 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Prompter& 
 
     ShowValues();
     ShowUserAyanamsha();
-    custom_->setText(QString::fromStdString(CustomAyanamshaText(values_.ayanamshaOffset)));
+    custom_->setText(QString::fromStdString(CustomAyanamshaText(values_.chart.ayanamshaOffset)));
 }
 
 void PreferencesDialog::ListChosen(int index) {
@@ -305,29 +301,30 @@ void PreferencesDialog::FollowChoice() {
 }
 
 void PreferencesDialog::ShowUserAyanamsha() {
-    userEpoch_->setDate(DateOfJulianDay(values_.userAyanamshaEpoch));
-    const Dms value = DmsOf(values_.userAyanamshaDegrees);
+    const CatalogueAyanamsha& choice = values_.chart.preciseAyanamsha;
+    userEpoch_->setDate(DateOfJulianDay(choice.epochJulianDay));
+    const Dms value = DmsOf(choice.epochDegrees);
     userDegrees_->setNumber(value.degrees);
     userMinutes_->setNumber(value.minutes);
     userSeconds_->setNumber(value.seconds);
 }
 
 void PreferencesDialog::ShowValues() {
-    ayanamshaGroup_->button(AyanamshaChoice(values_.ayanamsha))->setChecked(true);
+    const ChartSettings& chart = values_.chart;
+    ayanamshaGroup_->button(AyanamshaChoice(chart.ayanamsha))->setChecked(true);
     // A stored ayanamsha of the precise ephemeris alone is the list's choice.
-    const int listed = ayanamshaList_->findData(QString::fromStdString(values_.ayanamshaName));
-    if (const AyanamshaEntry* entry = FindAyanamsha(values_.ayanamshaName);
-        listed >= 0 && entry != nullptr && entry->PreciseOnly()) {
-        ayanamshaList_->setCurrentIndex(listed);
+    if (const AyanamshaEntry* entry = AyanamshaOfChoice(chart.preciseAyanamsha)) {
+        const int listed = ayanamshaList_->findData(QString::fromLatin1(entry->name));
+        if (listed >= 0) ayanamshaList_->setCurrentIndex(listed);
     }
-    (values_.meanNode ? meanNode_ : trueNode_)->setChecked(true);
-    dashaYearGroup_->button(DashaYearChoiceOf(values_.dashaYear).code)->setChecked(true);
-    (values_.language == kLanguageEnglish ? english_ : sanskrit_)->setChecked(true);
-    parivrittiHora_->setChecked(values_.parivrittiHora);
-    iyerDivisionals_->setChecked(values_.iyerDivisionals);
-    node7thAspect_->setChecked(values_.node7thAspect);
+    (chart.meanNode ? meanNode_ : trueNode_)->setChecked(true);
+    dashaYearGroup_->button(DashaYearChoiceOf(chart.dashaYear).code)->setChecked(true);
+    (chart.language == kLanguageEnglish ? english_ : sanskrit_)->setChecked(true);
+    parivrittiHora_->setChecked(chart.parivrittiHora);
+    iyerDivisionals_->setChecked(chart.iyerDivisionals);
+    node7thAspect_->setChecked(chart.node7thAspect);
     keepInLibrary_->setChecked(values_.keepInLibrary);
-    ephemeris_->setCurrentIndex(values_.ephemeris == kPreciseEphemeris ? 1 : 0);
+    ephemeris_->setCurrentIndex(chart.ephemeris == kPreciseEphemeris ? 1 : 0);
     FollowChoice();
     ShowSwatches();
 }
@@ -350,7 +347,7 @@ void PreferencesDialog::ChooseColor(int which) {
 // text of the custom field stay as they are (OK reads the custom value from
 // that text).
 void PreferencesDialog::SaDefaults() {
-    const PreferencesValues defaults = WithSaDefaults(values_);
+    const ChartSettings defaults = WithSaDefaults(values_).chart;
     ayanamshaGroup_->button(defaults.ayanamsha)->setChecked(true);
     (defaults.meanNode ? meanNode_ : trueNode_)->setChecked(true);
     dashaYearGroup_->button(DashaYearChoiceOf(defaults.dashaYear).code)->setChecked(true);
@@ -380,16 +377,18 @@ void PreferencesDialog::accept() {
     // An ayanamsha of the precise ephemeris alone is refused with the
     // classic one, never replaced by another.
     const AyanamshaEntry* listed = FindAyanamsha(ayanamshaList_->currentData().toString().toStdString());
-    const bool preciseOnly = listed != nullptr && listed->PreciseOnly();
-    if (preciseOnly && ephemeris != kPreciseEphemeris) {
+    CatalogueAyanamsha choice = listed != nullptr ? ChoiceOf(*listed) : CatalogueAyanamsha{};
+    if (!choice.CastableWith(ephemeris)) {
         Warn(prompter_, tr("The ayanamsha %1 needs the precise ephemeris.").arg(QString::fromUtf8(listed->label)),
              windowTitle());
         ayanamshaList_->setFocus();
         return;
     }
-    double userEpoch = values_.userAyanamshaEpoch;
-    double userDegrees = values_.userAyanamshaDegrees;
-    if (preciseOnly && listed->sweMode < 0) {
+    // The user-defined ayanamsha's epoch and value stay with the choice
+    // while another is chosen.
+    double userEpoch = values_.chart.preciseAyanamsha.epochJulianDay;
+    double userDegrees = values_.chart.preciseAyanamsha.epochDegrees;
+    if (choice.sweMode == kUserSiderealMode) {
         userEpoch_->commit();
         if (EntryField* refused = FirstRefused(
                 {userEpoch_->yearField(), userEpoch_->dayField(), userDegrees_, userMinutes_, userSeconds_})) {
@@ -410,18 +409,19 @@ void PreferencesDialog::accept() {
             userDegrees = typed.degrees + typed.minutes / 60.0 + typed.seconds / 3600.0;
         }
     }
-    values_.ephemeris = ephemeris;
-    values_.ayanamshaName = preciseOnly ? listed->name : "";
-    values_.userAyanamshaEpoch = userEpoch;
-    values_.userAyanamshaDegrees = userDegrees;
-    values_.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
-    values_.ayanamshaOffset = *offset;
-    values_.meanNode = meanNode_->isChecked();
-    values_.dashaYear = DashaYearChoiceOf(dashaYearGroup_->checkedId()).code;
-    values_.language = english_->isChecked() ? kLanguageEnglish : kLanguageSanskrit;
-    values_.parivrittiHora = parivrittiHora_->isChecked();
-    values_.iyerDivisionals = iyerDivisionals_->isChecked();
-    values_.node7thAspect = node7thAspect_->isChecked();
+    choice.epochJulianDay = userEpoch;
+    choice.epochDegrees = userDegrees;
+    ChartSettings& chart = values_.chart;
+    chart.ephemeris = ephemeris;
+    chart.preciseAyanamsha = choice;
+    chart.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
+    chart.ayanamshaOffset = *offset;
+    chart.meanNode = meanNode_->isChecked();
+    chart.dashaYear = DashaYearChoiceOf(dashaYearGroup_->checkedId()).code;
+    chart.language = english_->isChecked() ? kLanguageEnglish : kLanguageSanskrit;
+    chart.parivrittiHora = parivrittiHora_->isChecked();
+    chart.iyerDivisionals = iyerDivisionals_->isChecked();
+    chart.node7thAspect = node7thAspect_->isChecked();
     values_.keepInLibrary = keepInLibrary_->isChecked();
     QDialog::accept();
 }

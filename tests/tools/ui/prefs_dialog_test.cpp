@@ -12,6 +12,7 @@
 
 #include "engine/calendar.h"
 #include "entry/ui/entry_field.h"
+#include "tests/support/ayanamsha_choice.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/typing.h"
 #include "tools/ui/prefs_dialog.h"
@@ -42,13 +43,13 @@ private:
 private slots:
     void opensOnTheGivenValues() {
         PreferencesValues given;
-        given.ayanamsha = 9;  // out of range: Lahiri
-        given.ayanamshaOffset = 85860;
-        given.meanNode = true;
-        given.dashaYear = kDashaYear360;
-        given.language = kLanguageSanskrit;
-        given.iyerDivisionals = true;
-        given.node7thAspect = false;
+        given.chart.ayanamsha = 9;  // out of range: Lahiri
+        given.chart.ayanamshaOffset = 85860;
+        given.chart.meanNode = true;
+        given.chart.dashaYear = kDashaYear360;
+        given.chart.language = kLanguageSanskrit;
+        given.chart.iyerDivisionals = true;
+        given.chart.node7thAspect = false;
         ScriptedPrompter prompter;
         PreferencesDialog dialog(given, prompter);
         QVERIFY(Child<QRadioButton>(dialog, "ayanamsha1")->isChecked());
@@ -94,7 +95,7 @@ private slots:
         QFETCH(int, offset);
         ScriptedPrompter prompter;
         PreferencesValues given;
-        given.ayanamshaOffset = 3600;
+        given.chart.ayanamshaOffset = 3600;
         PreferencesDialog dialog(given, prompter);
         Child<QRadioButton>(dialog, kind.toLatin1().constData())->click();
         SetCustom(dialog, typed);
@@ -102,14 +103,14 @@ private slots:
         if (accepted) {
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(prompter.messages.isEmpty());
-            QCOMPARE(dialog.values().ayanamshaOffset, offset);
+            QCOMPARE(dialog.values().chart.ayanamshaOffset, offset);
         } else {
             QCOMPARE(prompter.messages, QStringList{QStringLiteral("Illegal Custom Value")});
             QCOMPARE(prompter.titles, QStringList{QStringLiteral("Preferences")});
             QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(dialog, "custom")));
             QVERIFY(dialog.result() != QDialog::Accepted);
             // Nothing is taken; the user's entry stays for correction.
-            QCOMPARE(dialog.values().ayanamshaOffset, 3600);
+            QCOMPARE(dialog.values().chart.ayanamshaOffset, 3600);
             QCOMPARE(CustomText(dialog), typed);
         }
     }
@@ -124,16 +125,16 @@ private slots:
         ScriptedPrompter prompter;
         for (const auto& [code, name] : years) {
             PreferencesValues given;
-            given.dashaYear = code;
+            given.chart.dashaYear = code;
             PreferencesDialog shown(given, prompter);
             QVERIFY2(Child<QRadioButton>(shown, name)->isChecked(), name);
             PreferencesDialog chosen(PreferencesValues{}, prompter);
             Child<QRadioButton>(chosen, name)->click();
             chosen.accept();
-            QCOMPARE(chosen.values().dashaYear, code);
+            QCOMPARE(chosen.values().chart.dashaYear, code);
         }
         PreferencesValues given;
-        given.dashaYear = kDashaYearSidereal;
+        given.chart.dashaYear = kDashaYearSidereal;
         PreferencesDialog dialog(given, prompter);
         QCOMPARE(Child<QRadioButton>(dialog, "year365256363")->text(), QStringLiteral("365.256363 Day Year"));
     }
@@ -153,16 +154,16 @@ private slots:
         Child<QPushButton>(dialog, "malefic")->click();
         dialog.accept();
         const PreferencesValues v = dialog.values();
-        QCOMPARE(v.ayanamsha, 3);
-        QVERIFY(v.meanNode);
-        QCOMPARE(v.dashaYear, kDashaYear360);
-        QCOMPARE(v.language, kLanguageSanskrit);
-        QVERIFY(v.parivrittiHora);
-        QVERIFY(!v.iyerDivisionals);
-        QVERIFY(!v.node7thAspect);
+        QCOMPARE(v.chart.ayanamsha, 3);
+        QVERIFY(v.chart.meanNode);
+        QCOMPARE(v.chart.dashaYear, kDashaYear360);
+        QCOMPARE(v.chart.language, kLanguageSanskrit);
+        QVERIFY(v.chart.parivrittiHora);
+        QVERIFY(!v.chart.iyerDivisionals);
+        QVERIFY(!v.chart.node7thAspect);
         QVERIFY(!v.keepInLibrary);
-        QVERIFY((v.maleficColor == Rgb{1, 2, 3}));
-        QVERIFY((v.strongColor == PreferencesValues{}.strongColor));
+        QVERIFY((v.colors[3] == Rgb{1, 2, 3}));
+        QVERIFY((v.colors[2] == PreferencesValues{}.colors[2]));
 
         QStringList keys;
         for (const SettingWrite& write : PreferencesSettingsWrites(v)) keys << QString::fromStdString(write.key);
@@ -185,10 +186,10 @@ private slots:
         QCOMPARE(ephemeris->currentText(), QStringLiteral("Precise (Swiss Ephemeris)"));
         dialog.accept();
         QVERIFY(prompter.messages.isEmpty());
-        QCOMPARE(dialog.values().ephemeris, 1);
+        QCOMPARE(dialog.values().chart.ephemeris, 1);
 
         PreferencesValues precise;
-        precise.ephemeris = 1;
+        precise.chart.ephemeris = 1;
         PreferencesDialog again(precise, prompter);
         QVERIFY(testing::ShowForTyping(again));
         auto* shown = Child<QComboBox>(again, "ephemeris");
@@ -196,7 +197,7 @@ private slots:
         shown->setFocus(Qt::TabFocusReason);
         testing::PressKey(Qt::Key_Up);
         again.accept();
-        QCOMPARE(again.values().ephemeris, 0);
+        QCOMPARE(again.values().chart.ephemeris, 0);
     }
 
     // The list of every ayanamsha: the seven first, following the buttons;
@@ -226,9 +227,9 @@ private slots:
         dialog.accept();
         QVERIFY(prompter.messages.isEmpty());
         const PreferencesValues v = dialog.values();
-        QCOMPARE(v.ayanamshaName, std::string("true-chitra"));
-        QCOMPARE(v.ayanamsha, 1);  // the kind of the classic ephemeris
-        QCOMPARE(v.ephemeris, 1);
+        QCOMPARE(testing::ChoiceName(v.chart.preciseAyanamsha), std::string("true-chitra"));
+        QCOMPARE(v.chart.ayanamsha, 1);  // the kind of the classic ephemeris
+        QCOMPARE(v.chart.ephemeris, 1);
 
         // Shown again for the stored name; back to the classic ephemeris it is
         // refused, never replaced.
@@ -244,8 +245,8 @@ private slots:
         Child<QRadioButton>(again, "ayanamsha2")->click();
         QCOMPARE(Child<QComboBox>(again, "ayanamshaList")->currentText(), QStringLiteral("Fagan-Bradley"));
         again.accept();
-        QCOMPARE(again.values().ayanamshaName, std::string());
-        QCOMPARE(again.values().ayanamsha, 2);
+        QCOMPARE(testing::ChoiceName(again.values().chart.preciseAyanamsha), std::string());
+        QCOMPARE(again.values().chart.ayanamsha, 2);
     }
 
     // The user-defined ayanamsha: its value typed key by key into the fields
@@ -253,10 +254,10 @@ private slots:
     // exact stored Julian day.
     void userDefinedAyanamshaTypedKeyByKey() {
         PreferencesValues given;
-        given.ephemeris = 1;
-        given.ayanamshaName = "user";
-        given.userAyanamshaEpoch = 2415020.0;  // 1899 Dec 31, 12h
-        given.userAyanamshaDegrees = 22.46;
+        given.chart.ephemeris = 1;
+        given.chart.preciseAyanamsha.sweMode = testing::SweModeNamed("user");
+        given.chart.preciseAyanamsha.epochJulianDay = 2415020.0;  // 1899 Dec 31, 12h
+        given.chart.preciseAyanamsha.epochDegrees = 22.46;
         ScriptedPrompter prompter;
         PreferencesDialog dialog(given, prompter);
         QVERIFY(testing::ShowForTyping(dialog));
@@ -277,9 +278,9 @@ private slots:
         QCOMPARE(Child<EntryField>(dialog, "userSeconds")->number(), std::optional<int>(5));
         dialog.accept();
         QVERIFY(prompter.messages.isEmpty());
-        QCOMPARE(dialog.values().ayanamshaName, std::string("user"));
-        QCOMPARE(dialog.values().userAyanamshaEpoch, 2415020.0);
-        QCOMPARE(dialog.values().userAyanamshaDegrees, 23.0 + 10.0 / 60.0 + 5.0 / 3600.0);
+        QCOMPARE(testing::ChoiceName(dialog.values().chart.preciseAyanamsha), std::string("user"));
+        QCOMPARE(dialog.values().chart.preciseAyanamsha.epochJulianDay, 2415020.0);
+        QCOMPARE(dialog.values().chart.preciseAyanamsha.epochDegrees, 23.0 + 10.0 / 60.0 + 5.0 / 3600.0);
 
         // A new epoch date is its 0h; an emptied field is refused by its name.
         PreferencesDialog again(given, prompter);
@@ -294,8 +295,8 @@ private slots:
         testing::TypeKeys(QStringLiteral("36"));
         again.accept();
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(again.values().userAyanamshaEpoch, DayNumber(12, 31, 1950));  // its 0h
-        QCOMPARE(again.values().userAyanamshaDegrees, 22.46);
+        QCOMPARE(again.values().chart.preciseAyanamsha.epochJulianDay, DayNumber(12, 31, 1950));  // its 0h
+        QCOMPARE(again.values().chart.preciseAyanamsha.epochDegrees, 22.46);
     }
 
     void cancelledColourChooserAndCancelledDialogChangeNothing() {
@@ -311,15 +312,15 @@ private slots:
     void saDefaultsKeepLanguageColoursAndCustomText() {
         ScriptedPrompter prompter;
         PreferencesValues given;
-        given.ayanamsha = 7;
-        given.ayanamshaOffset = 85860;
-        given.meanNode = true;
-        given.dashaYear = kDashaYear360;
-        given.language = kLanguageSanskrit;
-        given.parivrittiHora = true;
-        given.iyerDivisionals = true;
-        given.node7thAspect = false;
-        given.combustColor = Rgb{7, 7, 7};
+        given.chart.ayanamsha = 7;
+        given.chart.ayanamshaOffset = 85860;
+        given.chart.meanNode = true;
+        given.chart.dashaYear = kDashaYear360;
+        given.chart.language = kLanguageSanskrit;
+        given.chart.parivrittiHora = true;
+        given.chart.iyerDivisionals = true;
+        given.chart.node7thAspect = false;
+        given.colors[4] = Rgb{7, 7, 7};
         prompter.colors = {RgbColor{8, 8, 8}};
         PreferencesDialog dialog(given, prompter);
         // Changes made in the dialog before "SA Defaults" stay too.
@@ -333,14 +334,14 @@ private slots:
         QCOMPARE(CustomText(dialog), QStringLiteral("23:51"));
         dialog.accept();
         const PreferencesValues v = dialog.values();
-        QCOMPARE(v.ayanamsha, 1);
-        QCOMPARE(v.ayanamshaOffset, 85860);  // from the unchanged custom text
-        QCOMPARE(v.language, kLanguageEnglish);
-        QVERIFY((v.weakColor == Rgb{8, 8, 8}));
-        QVERIFY(!v.meanNode);
-        QVERIFY(!v.parivrittiHora);
-        QVERIFY(!v.iyerDivisionals);
-        QVERIFY((v.combustColor == Rgb{7, 7, 7}));
+        QCOMPARE(v.chart.ayanamsha, 1);
+        QCOMPARE(v.chart.ayanamshaOffset, 85860);  // from the unchanged custom text
+        QCOMPARE(v.chart.language, kLanguageEnglish);
+        QVERIFY((v.colors[1] == Rgb{8, 8, 8}));
+        QVERIFY(!v.chart.meanNode);
+        QVERIFY(!v.chart.parivrittiHora);
+        QVERIFY(!v.chart.iyerDivisionals);
+        QVERIFY((v.colors[4] == Rgb{7, 7, 7}));
     }
 
     // With VANTARO_TOOLS_PICTURES set, the dialog as a user sees it.
@@ -353,10 +354,10 @@ private slots:
         QVERIFY(dialog.grab().save(QString::fromLocal8Bit(dir) + "/prefs_dialog.png"));
         // The precise ephemeris with the user-defined ayanamsha's fields in use.
         PreferencesValues user;
-        user.ephemeris = 1;
-        user.ayanamshaName = "user";
-        user.userAyanamshaEpoch = 2415020.0;
-        user.userAyanamshaDegrees = 22.46;
+        user.chart.ephemeris = 1;
+        user.chart.preciseAyanamsha.sweMode = testing::SweModeNamed("user");
+        user.chart.preciseAyanamsha.epochJulianDay = 2415020.0;
+        user.chart.preciseAyanamsha.epochDegrees = 22.46;
         PreferencesDialog precise(user, prompter);
         precise.show();
         QVERIFY(precise.width() <= 1024 && precise.height() <= 768);

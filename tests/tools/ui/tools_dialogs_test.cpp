@@ -12,11 +12,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "casting/compute_chart.h"
+#include "document/ui/settings_store.h"
 #include "document/vto_file.h"
 #include "entry/ui/date_fields.h"
 #include "entry/ui/entry_field.h"
@@ -230,13 +232,23 @@ void ToolsDialogsTest::graphicalEphemerisColoursAndSave() {
 
     // The settings value is used only with its full length.
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const QString ini = dir.filePath(QStringLiteral("settings.ini"));
     GeColors changed = DefaultGeColors();
     changed[kMoon] = Rgb{9, 9, 9};
-    SaveGeColors(settings, changed);
-    QCOMPARE(LoadGeColors(settings, DefaultGeColors()), changed);
-    settings.setValue(QStringLiteral("Settings/GEColors"), QByteArray(12, '\x7f'));
-    QCOMPARE(LoadGeColors(settings, DefaultGeColors()), DefaultGeColors());
+    {
+        SettingsStore store(ini);
+        SaveGeColors(store, changed);
+        QCOMPARE(LoadGeColors(store, DefaultGeColors()), changed);
+        store.Sync();
+    }
+    {
+        // Stored under the key the settings files have always had.
+        QSettings settings(ini, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Settings/GEColors")).toByteArray(),
+                 QByteArray(reinterpret_cast<const char*>(GeColorsToBytes(changed).data()), 40));
+        settings.setValue(QStringLiteral("Settings/GEColors"), QByteArray(12, '\x7f'));
+    }
+    QCOMPARE(LoadGeColors(SettingsStore(ini), DefaultGeColors()), DefaultGeColors());
 
     prompts.files = {{dir.filePath(QStringLiteral("plot.png"))}};
     dialog.save();
