@@ -144,6 +144,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
         const auto bodies = drawing::BodiesInSign(set, sign);
         std::vector<std::string> texts;
         std::vector<ChartPoint> original;
+        std::vector<std::string> shortTexts;
         for (int j = 0; j < static_cast<int>(bodies.size()); ++j) {
             int x = left;
             int y = firstTop + p.sy * j * step;
@@ -154,11 +155,15 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             original.push_back(ChartPoint{x, p.sy * y});
         }
-        const drawing::PlacedLabels placed = drawing::PlaceLabels(
-            surface, surface.GetFont(), texts, EastCell(box, sign), drawing::LabelPlan::Nearest(original), gap);
-        drawing::DrawPlacedLabels(surface, p.sy, placed, texts, [&](size_t j) { colors.Before(bodies[j]); });
+        drawing::LabelPlan plan = drawing::LabelPlan::Nearest(original);
+        plan.shortTexts = std::move(shortTexts);
+        plan.regularHeight = fonts.Saved().height;
+        const drawing::PlacedLabels placed = drawing::PlaceLabels(surface, surface.GetFont(), texts,
+                                                                  EastCell(box, sign), plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -180,8 +185,7 @@ void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
         drawing::DrawPlacedLabels(
             surface, p.sy,
             drawing::PlaceLabels(surface, surface.GetFont(), texts, EastCell(box, static_cast<int>(i)),
-                                 drawing::LabelPlan::Nearest({ChartPoint{at.x, p.sy * at.y}}), gap),
-            texts);
+                                 drawing::LabelPlan::Nearest({ChartPoint{at.x, p.sy * at.y}}), gap));
     }
 }
 
@@ -228,8 +232,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
         if (texts.empty()) continue;
         drawing::DrawPlacedLabels(surface, p.sy,
                                   drawing::PlaceLabels(surface, surface.GetFont(), texts, EastCell(box, sign),
-                                                       drawing::LabelPlan::Nearest(original), gap),
-                                  texts);
+                                                       drawing::LabelPlan::Nearest(original), gap));
     }
 }
 

@@ -83,7 +83,7 @@ std::vector<PageRect> DrawSignNumbers(DrawingSurface& surface, const PageBox& p,
         plan.centreY = p.sy * y + e.height / 2;
         const std::vector<std::string> texts{number};
         const auto placed = drawing::PlaceLabels(surface, surface.GetFont(), texts, cells[k], plan, gap);
-        drawing::DrawPlacedLabels(surface, p.sy, placed, texts);
+        drawing::DrawPlacedLabels(surface, p.sy, placed);
         boxes.insert(boxes.end(), placed.boxes.begin(), placed.boxes.end());
     }
     return boxes;
@@ -158,11 +158,12 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            plan.shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             plan.preferred.push_back(ChartPoint{plan.left, p.sy * (firstTop + p.sy * j * step)});
         }
         plan.obstacles = numbers;
         const auto placed = drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap);
-        drawing::DrawPlacedLabels(surface, p.sy, placed, texts, [&](size_t j) { colors.Before(bodies[j]); });
+        drawing::DrawPlacedLabels(surface, p.sy, placed, [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -192,8 +193,7 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[k].y - p.sy * (f / 2))}};
         const std::vector<std::string> texts{text};
         plan.obstacles = numbers;
-        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap));
     }
 }
 
@@ -252,8 +252,7 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstCentre + p.sy * row * h - f / 2)});
         }
         plan.obstacles = numbers;
-        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap));
     }
 }
 

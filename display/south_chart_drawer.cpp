@@ -101,11 +101,13 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
             const size_t b = static_cast<size_t>(bodies[j]);
             texts.push_back(
                 drawing::DegreeLabel(bodies[j], set.positions[b], set.speeds[b], set.language, format, withMinutes));
+            plan.shortTexts.push_back(drawing::BodyLabel(bodies[j], set.speeds[b], set.language));
             plan.preferred.push_back(ChartPoint{anchor.x, p.sy * (firstTop + p.sy * static_cast<int>(j) * step)});
         }
+        plan.obstacles = signMarks[static_cast<size_t>(sign)];
         drawing::DrawPlacedLabels(surface, p.sy,
                                   drawing::PlaceLabels(surface, labelFont, texts, SignCell(box, sign), plan, gap),
-                                  texts, [&](size_t j) { colors.Before(bodies[j]); });
+                                  [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -128,8 +130,7 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[i].y - p.sy * (f / 2))}};
         drawing::DrawPlacedLabels(
             surface, p.sy,
-            drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, static_cast<int>(i)), plan, gap),
-            texts);
+            drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, static_cast<int>(i)), plan, gap));
     }
 }
 
@@ -167,8 +168,7 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstTop + p.sy * (j / 2) * h)});
         }
         drawing::DrawPlacedLabels(
-            surface, p.sy, drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, sign), plan, gap),
-            texts);
+            surface, p.sy, drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, sign), plan, gap));
     }
 }
 

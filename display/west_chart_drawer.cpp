@@ -220,15 +220,18 @@ drawing::LabelCell Wedge(const Wheel& wheel, int house) {
 // positions (surface coordinates), in the surface's current font.
 template <typename BeforeLabel>
 void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, const std::vector<std::string>& texts,
-                     const std::vector<ChartPoint>& original, BeforeLabel before) {
+                     const std::vector<ChartPoint>& original, BeforeLabel before,
+                     std::vector<std::string> shortTexts = {}, int regularHeight = 0) {
     if (texts.empty()) return;
     const PageBox flip(surface, ChartBox{});
     std::vector<ChartPoint> page;
     for (const ChartPoint& o : original) page.push_back(ChartPoint{o.x, flip.sy * o.y});
+    drawing::LabelPlan plan = drawing::LabelPlan::Nearest(std::move(page));
+    plan.shortTexts = std::move(shortTexts);
+    plan.regularHeight = regularHeight;
     const drawing::PlacedLabels placed = drawing::PlaceLabels(surface, surface.GetFont(), texts, Wedge(wheel, house),
-                                                              drawing::LabelPlan::Nearest(std::move(page)),
-                                                              drawing::LabelGap(surface));
-    drawing::DrawPlacedLabels(surface, flip.sy, placed, texts, before);
+                                                              plan, drawing::LabelGap(surface));
+    drawing::DrawPlacedLabels(surface, flip.sy, placed, before);
 }
 
 // The frame and the sign numbers, in bold at two thirds of the current font
@@ -273,13 +276,17 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
         const ChartPoint anchor = HouseAnchor(p, house);
         std::vector<std::string> texts;
         std::vector<ChartPoint> original;
+        std::vector<std::string> shortTexts;
         for (int j = 0; j < n; ++j) {
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             original.push_back(ChartPoint{anchor.x, anchor.y + p.sy * j * step});
         }
-        DrawHouseLabels(surface, wheel, house, texts, original, [&](size_t j) { colors.Before(bodies[j]); });
+        DrawHouseLabels(
+            surface, wheel, house, texts, original, [&](size_t j) { colors.Before(bodies[j]); }, std::move(shortTexts),
+            f0);
     }
     colors.Finish();
 }

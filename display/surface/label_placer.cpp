@@ -526,6 +526,7 @@ PlacedLabels PlaceLabels(DrawingSurface& surface, const FontSpec& font, const st
     const FontSpec saved = surface.GetFont();
     const auto restored = [&](PlacedLabels placed) {
         surface.SetFont(saved);
+        placed.texts = texts;
         return placed;
     };
     const Rules rules(cell, plan.obstacles, gap, font.height);
@@ -545,6 +546,9 @@ PlacedLabels PlaceLabels(DrawingSurface& surface, const FontSpec& font, const st
 
     // Smaller by steps of a twelfth to the crowded height, then on to the
     // smallest (of the regular height where the style enlarged its text).
+    // Below the crowded height, where the style's arrangement finds no room,
+    // the other one is tried: rows that follow a triangle's slanted sides
+    // hold more than rows of one count.
     const int regular = std::min(font.height, plan.regularHeight > 0 ? plan.regularHeight : font.height);
     const int crowded = CrowdedLabelHeight(regular);
     const int smallest = SmallestLabelHeight(regular);
@@ -555,9 +559,26 @@ PlacedLabels PlaceLabels(DrawingSurface& surface, const FontSpec& font, const st
     for (int height = font.height;; height = std::max(height > crowded ? crowded : smallest, height - fontStep)) {
         smaller.height = height;
         m = Measure(surface, smaller, texts);
-        const auto at = plan.fill == LabelFill::kRows ? FitRows(rules, m, plan) : FitNearest(rules, m, first);
+        auto at = plan.fill == LabelFill::kRows ? FitRows(rules, m, plan) : FitNearest(rules, m, first);
+        if (!at && height < crowded && plan.fill == LabelFill::kRows) at = FitNearest(rules, m, first);
         if (at) return restored(Placed(smaller, m, *at));
         if (height <= smallest) break;
+    }
+
+    // No room for the labels even at the smallest size (nine or ten bodies in
+    // one wedge of a small wheel): the style's short labels, where it has
+    // them, the body's abbreviation alone, rather than texts on each other or
+    // across the cell's lines.
+    if (!plan.shortTexts.empty() && plan.shortTexts.size() == texts.size()) {
+        LabelPlan shortPlan = plan;
+        shortPlan.shortTexts.clear();
+        shortPlan.preferred.clear();
+        if (plan.fill == LabelFill::kNearest) shortPlan.preferred = {first};
+        PlacedLabels placed = PlaceLabels(surface, font, plan.shortTexts, cell, shortPlan, gap);
+        if (placed.fits) {
+            surface.SetFont(saved);
+            return placed;
+        }
     }
     return restored(Placed(
         smaller, m, plan.fill == LabelFill::kRows ? LastRows(cell, m, plan) : LastStack(rules, m, first), false));

@@ -120,6 +120,10 @@ struct LabelPlan {
     int regularHeight = 0;
     // Texts the style writes into the cell besides the labels.
     std::vector<PageRect> obstacles;
+    // The labels shortened (the body's abbreviation without its degrees),
+    // drawn instead where the labels find no room even at the smallest
+    // size.  Empty: none.
+    std::vector<std::string> shortTexts;
 
     // The East and West styles' plan: their own positions, else the nearest stack.
     static LabelPlan Nearest(std::vector<ChartPoint> preferred) {
@@ -131,6 +135,7 @@ struct LabelPlan {
 };
 
 struct PlacedLabels {
+    std::vector<std::string> texts;   // the texts to draw: the labels or their short forms
     FontSpec font;                    // the font to draw them with
     std::vector<ChartPoint> topLeft;  // one per text
     std::vector<PageRect> boxes;      // the box each text covers
@@ -142,24 +147,22 @@ struct PlacedLabels {
 PlacedLabels PlaceLabels(DrawingSurface& surface, const FontSpec& font, const std::vector<std::string>& texts,
                          const LabelCell& cell, const LabelPlan& plan, int gap);
 
-// Draws `texts` where PlaceLabels put them, in its font, the page y turned
-// back to the surface's by `sy` (-1 on the printed page); `before(i)` runs
-// before text i (its colour).  The surface's font is kept.
+// Draws the texts where PlaceLabels put them, in its font, the page y
+// turned back to the surface's by `sy` (-1 on the printed page); `before(i)`
+// runs before text i (its colour).  The surface's font is kept.
 template <typename BeforeLabel>
-void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed,
-                      const std::vector<std::string>& texts, BeforeLabel before) {
+void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed, BeforeLabel before) {
     const FontSpec saved = surface.GetFont();
     surface.SetFont(placed.font);
-    for (size_t i = 0; i < texts.size() && i < placed.topLeft.size(); ++i) {
+    for (size_t i = 0; i < placed.texts.size() && i < placed.topLeft.size(); ++i) {
         before(i);
-        surface.Text(placed.topLeft[i].x, sy * placed.topLeft[i].y, texts[i]);
+        surface.Text(placed.topLeft[i].x, sy * placed.topLeft[i].y, placed.texts[i]);
     }
     surface.SetFont(saved);
 }
 
-inline void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed,
-                             const std::vector<std::string>& texts) {
-    DrawPlacedLabels(surface, sy, placed, texts, [](size_t) {});
+inline void DrawPlacedLabels(DrawingSurface& surface, int sy, const PlacedLabels& placed) {
+    DrawPlacedLabels(surface, sy, placed, [](size_t) {});
 }
 
 // Labels of the given widths and height in rows `lineHeight` apart, in

@@ -200,6 +200,31 @@ TEST(PlaceLabelsNearestTest, PlacesLabelsInsideTheCellAsNearTheStylesPlacesAsThe
     }
 }
 
+TEST(PlaceLabelsTest, WhereEvenTheSmallestSizeHasNoRoomTheShortLabelsAreDrawn) {
+    // One long label in a cell 30 wide: at two fifths of its font it is
+    // still 36 wide; the body's abbreviation fits at the full size.
+    const LabelCell cell = LabelCell::Box(0, 0, 30, 16);
+    RecordingSurface surface;
+    const FontSpec font{"Tahoma", 12, kNormalWeight};
+    for (LabelFill fill : {LabelFill::kRows, LabelFill::kNearest}) {
+        LabelPlan plan;
+        plan.fill = fill;
+        plan.preferred = {ChartPoint{2, 2}};
+        plan.left = 2;
+        plan.centreY = 8;
+        const PlacedLabels without = PlaceLabels(surface, font, {"Abcdefghijklmno 12"}, cell, plan, 2);
+        EXPECT_FALSE(without.fits);
+        EXPECT_EQ(without.texts, (std::vector<std::string>{"Abcdefghijklmno 12"}));
+        plan.shortTexts = {"Ab"};
+        const PlacedLabels placed = PlaceLabels(surface, font, {"Abcdefghijklmno 12"}, cell, plan, 2);
+        EXPECT_TRUE(placed.fits);
+        EXPECT_EQ(placed.texts, (std::vector<std::string>{"Ab"}));
+        EXPECT_EQ(placed.font, font);
+        ASSERT_EQ(placed.boxes.size(), 1u);
+        EXPECT_TRUE(cell.Holds(placed.boxes[0], 2));
+    }
+}
+
 TEST(PackRowsTest, TheSmallerProgramsRowsPassASignNumberOnItsWiderSide) {
     // A square cell 100 wide with a sign number in its top-left corner: the
     // first row passes the number on its right; nothing crosses it.
