@@ -15,7 +15,12 @@
 // otherwise the labels are arranged in the cell in the style's manner (see
 // LabelFill) at the full font and then by steps of a twelfth smaller, to
 // three fifths of the regular height and, only where even that leaves no
-// room, on to two fifths of it.
+// room, on to two fifths of it, trying there the other manner too.  A cell
+// that cannot hold its labels even then (nine bodies in a wedge of a small
+// wheel) takes the style's short labels, the bodies' abbreviations alone.
+// The smaller program keeps its own line spacing: it takes the cell, the
+// fit check and the rows of PackRows from here, and shrinks its fonts by its
+// own steps down to the same smallest size.
 //
 // Everything here is in page terms: x to the right, y down the page (on the
 // printed page, whose y axis points up, the caller negates its y values
