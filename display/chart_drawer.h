@@ -20,6 +20,7 @@
 
 #include "chart/chart_record.h"
 #include "display/surface/drawing_surface.h"
+#include "display/surface/label_placer.h"  // ChartPoint
 #include "settings/setting_codes.h"
 
 namespace vantaro {
@@ -44,13 +45,6 @@ struct ChartBox {
     int width = 0;
     int height = 0;
 };
-
-struct ChartPoint {
-    int x = 0;
-    int y = 0;
-};
-
-inline constexpr bool operator==(ChartPoint a, ChartPoint b) { return a.x == b.x && a.y == b.y; }
 
 // The input of DrawPositions and DrawPositionsWithMinutes.  Entry 0 of
 // `positions` gives the sign of the first house.

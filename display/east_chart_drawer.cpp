@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/drawer_support.h"
-#include "display/wheel_labels.h"
+#include "display/surface/label_placer.h"
 
 namespace vantaro {
 namespace {
@@ -58,28 +58,26 @@ drawing::LabelCell EastCell(const ChartBox& box, int sign) {
     const double P2 = 2 * (box.width / 5);
     const double Q2 = 2 * (box.height / 5);
     using Pt = drawing::PagePoint;
-    drawing::LabelCell cell;
+    std::vector<Pt> polygon;
     switch (sign) {
-        case 0: cell.polygon = {Pt{l + P2, t}, Pt{l + W - P2, t}, Pt{l + W - P2, t + Q2}, Pt{l + P2, t + Q2}}; break;
-        case 1: cell.polygon = {Pt{l, t}, Pt{l + P2, t}, Pt{l + P2, t + Q2}}; break;
-        case 2: cell.polygon = {Pt{l, t}, Pt{l + P2, t + Q2}, Pt{l, t + Q2}}; break;
-        case 3: cell.polygon = {Pt{l, t + Q2}, Pt{l + P2, t + Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H - Q2}}; break;
-        case 4: cell.polygon = {Pt{l, t + H - Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H}}; break;
-        case 5: cell.polygon = {Pt{l + P2, t + H - Q2}, Pt{l + P2, t + H}, Pt{l, t + H}}; break;
+        case 0: polygon = {Pt{l + P2, t}, Pt{l + W - P2, t}, Pt{l + W - P2, t + Q2}, Pt{l + P2, t + Q2}}; break;
+        case 1: polygon = {Pt{l, t}, Pt{l + P2, t}, Pt{l + P2, t + Q2}}; break;
+        case 2: polygon = {Pt{l, t}, Pt{l + P2, t + Q2}, Pt{l, t + Q2}}; break;
+        case 3: polygon = {Pt{l, t + Q2}, Pt{l + P2, t + Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H - Q2}}; break;
+        case 4: polygon = {Pt{l, t + H - Q2}, Pt{l + P2, t + H - Q2}, Pt{l, t + H}}; break;
+        case 5: polygon = {Pt{l + P2, t + H - Q2}, Pt{l + P2, t + H}, Pt{l, t + H}}; break;
         case 6:
-            cell.polygon = {Pt{l + P2, t + H - Q2}, Pt{l + W - P2, t + H - Q2}, Pt{l + W - P2, t + H},
-                            Pt{l + P2, t + H}};
+            polygon = {Pt{l + P2, t + H - Q2}, Pt{l + W - P2, t + H - Q2}, Pt{l + W - P2, t + H}, Pt{l + P2, t + H}};
             break;
-        case 7: cell.polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H}, Pt{l + W - P2, t + H}}; break;
-        case 8: cell.polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H - Q2}, Pt{l + W, t + H}}; break;
+        case 7: polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H}, Pt{l + W - P2, t + H}}; break;
+        case 8: polygon = {Pt{l + W - P2, t + H - Q2}, Pt{l + W, t + H - Q2}, Pt{l + W, t + H}}; break;
         case 9:
-            cell.polygon = {Pt{l + W - P2, t + Q2}, Pt{l + W, t + Q2}, Pt{l + W, t + H - Q2},
-                            Pt{l + W - P2, t + H - Q2}};
+            polygon = {Pt{l + W - P2, t + Q2}, Pt{l + W, t + Q2}, Pt{l + W, t + H - Q2}, Pt{l + W - P2, t + H - Q2}};
             break;
-        case 10: cell.polygon = {Pt{l + W, t}, Pt{l + W, t + Q2}, Pt{l + W - P2, t + Q2}}; break;
-        default: cell.polygon = {Pt{l + W - P2, t}, Pt{l + W, t}, Pt{l + W - P2, t + Q2}}; break;
+        case 10: polygon = {Pt{l + W, t}, Pt{l + W, t + Q2}, Pt{l + W - P2, t + Q2}}; break;
+        default: polygon = {Pt{l + W - P2, t}, Pt{l + W, t}, Pt{l + W - P2, t + Q2}}; break;
     }
-    return cell;
+    return drawing::LabelCell(std::move(polygon));
 }
 
 }  // namespace
@@ -134,7 +132,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
     const int limit = std::abs(cellLimit);
-    const int clearance = drawing::LabelClearance(f);
+    const int gap = drawing::LabelGap(surface);
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (int sign = 0; sign < 12; ++sign) {
         const int n = drawing::SignCellCount(set, sign);
@@ -146,6 +144,7 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
         const auto bodies = drawing::BodiesInSign(set, sign);
         std::vector<std::string> texts;
         std::vector<ChartPoint> original;
+        std::vector<std::string> shortTexts;
         for (int j = 0; j < static_cast<int>(bodies.size()); ++j) {
             int x = left;
             int y = firstTop + p.sy * j * step;
@@ -156,16 +155,15 @@ void EastChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             original.push_back(ChartPoint{x, p.sy * y});
         }
-        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original,
-                                                                    clearance);
-        const drawing::FontScope cellFont(surface);
-        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
-        for (size_t j = 0; j < texts.size(); ++j) {
-            colors.Before(bodies[j]);
-            surface.Text(placed.at[j].x, p.sy * placed.at[j].y, texts[j]);
-        }
+        drawing::LabelPlan plan = drawing::LabelPlan::Nearest(original);
+        plan.shortTexts = std::move(shortTexts);
+        plan.regularHeight = fonts.Saved().height;
+        const drawing::PlacedLabels placed = drawing::PlaceLabels(surface, surface.GetFont(), texts,
+                                                                  EastCell(box, sign), plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -178,16 +176,16 @@ void EastChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
     DrawFrame(surface, box, kEastValueLayout);
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
-    const int clearance = drawing::LabelClearance(f);
+    const int gap = drawing::LabelGap(surface);
     for (size_t i = 0; i < 12; ++i) {
         // The half-font term keeps its sign on the printed page.
         const std::string text = std::to_string(values[i]);
         const ChartPoint at{anchors[i].x, anchors[i].y + f / 2 - p.sy * Trunc(8 * u)};
-        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, static_cast<int>(i)), {text},
-                                                                    {ChartPoint{at.x, p.sy * at.y}}, clearance);
-        const drawing::FontScope cellFont(surface);
-        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
-        surface.Text(placed.at[0].x, p.sy * placed.at[0].y, text);
+        const std::vector<std::string> texts{text};
+        drawing::DrawPlacedLabels(
+            surface, p.sy,
+            drawing::PlaceLabels(surface, surface.GetFont(), texts, EastCell(box, static_cast<int>(i)),
+                                 drawing::LabelPlan::Nearest({ChartPoint{at.x, p.sy * at.y}}), gap));
     }
 }
 
@@ -200,7 +198,7 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
     const PageBox p(surface, box);
     const double u = p.W / 224.0;
     const int limit = std::abs(cellLimit);
-    const int clearance = drawing::LabelClearance(f);
+    const int gap = drawing::LabelGap(surface);
     const int asc = drawing::ListAscendant(signs, chart);
     SignArray counts{};
     for (int b = 0; b < 10; ++b) {
@@ -232,11 +230,9 @@ void EastChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
             original.push_back(ChartPoint{x, p.sy * y});
         }
         if (texts.empty()) continue;
-        const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, EastCell(box, sign), texts, original,
-                                                                    clearance);
-        const drawing::FontScope cellFont(surface);
-        surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
-        for (size_t j = 0; j < texts.size(); ++j) surface.Text(placed.at[j].x, p.sy * placed.at[j].y, texts[j]);
+        drawing::DrawPlacedLabels(surface, p.sy,
+                                  drawing::PlaceLabels(surface, surface.GetFont(), texts, EastCell(box, sign),
+                                                       drawing::LabelPlan::Nearest(original), gap));
     }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "display/cell_labels.h"
 #include "display/drawer_support.h"
+#include "display/surface/label_placer.h"
 
 namespace vantaro {
 namespace {
@@ -33,8 +33,8 @@ enum class NumberGrid { kA, kB };
 // The twelve houses in page terms (y down), house 1 the top diamond, then
 // counter-clockwise: the triangles and diamonds between the frame, the
 // diagonals and the diamond.
-std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
-    using C = drawing::CellCorner;
+std::vector<drawing::LabelCell> HouseCells(const ChartBox& box) {
+    using C = drawing::PagePoint;
     const double l = box.left;
     const double t = box.top;
     const double w = box.width;
@@ -48,12 +48,12 @@ std::vector<drawing::CellShape> HouseCells(const ChartBox& box) {
     const C centre{l + hw, t + hh};
     const C ul{l + w / 4, t + h / 4}, ur{l + 3 * w / 4, t + h / 4};
     const C ll{l + w / 4, t + 3 * h / 4}, lr{l + 3 * w / 4, t + 3 * h / 4};
-    return {drawing::CellShape({top, ur, centre, ul}),    drawing::CellShape({tl, top, ul}),
-            drawing::CellShape({tl, ul, left}),           drawing::CellShape({left, ul, centre, ll}),
-            drawing::CellShape({left, ll, bl}),           drawing::CellShape({bl, ll, bottom}),
-            drawing::CellShape({bottom, ll, centre, lr}), drawing::CellShape({bottom, lr, br}),
-            drawing::CellShape({br, lr, right}),          drawing::CellShape({right, lr, centre, ur}),
-            drawing::CellShape({right, ur, tr}),          drawing::CellShape({tr, ur, top})};
+    return {drawing::LabelCell({top, ur, centre, ul}),    drawing::LabelCell({tl, top, ul}),
+            drawing::LabelCell({tl, ul, left}),           drawing::LabelCell({left, ul, centre, ll}),
+            drawing::LabelCell({left, ll, bl}),           drawing::LabelCell({bl, ll, bottom}),
+            drawing::LabelCell({bottom, ll, centre, lr}), drawing::LabelCell({bottom, lr, br}),
+            drawing::LabelCell({br, lr, right}),          drawing::LabelCell({right, lr, centre, ur}),
+            drawing::LabelCell({right, ur, tr}),          drawing::LabelCell({tr, ur, top})};
 }
 
 // The sign numbers of the twelve houses, house 1 showing the Ascendant's sign,
@@ -63,7 +63,7 @@ std::vector<PageRect> DrawSignNumbers(DrawingSurface& surface, const PageBox& p,
                                       NumberGrid grid) {
     surface.SetFont(drawing::BoldFont(surface.GetFont()));
     const auto cells = HouseCells(box);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     std::vector<PageRect> boxes;
     for (size_t k = 0; k < 12; ++k) {
         const std::string number = std::to_string(drawing::Mod12(ascSign + static_cast<int>(k)) + 1);
@@ -82,8 +82,8 @@ std::vector<PageRect> DrawSignNumbers(DrawingSurface& surface, const PageBox& p,
         plan.left = x;
         plan.centreY = p.sy * y + e.height / 2;
         const std::vector<std::string> texts{number};
-        const auto placed = drawing::FitCellLabels(surface, surface.GetFont(), texts, cells[k], {}, plan, gap);
-        drawing::DrawPlacedLabels(surface, p.sy, placed, texts);
+        const auto placed = drawing::PlaceLabels(surface, surface.GetFont(), texts, cells[k], plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed);
         boxes.insert(boxes.end(), placed.boxes.begin(), placed.boxes.end());
     }
     return boxes;
@@ -132,7 +132,7 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
 
     const double u = p.W / 224.0;
     const auto cells = HouseCells(box);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     const auto houses = drawing::BodiesByHouse(set);
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (size_t k = 0; k < 12; ++k) {
@@ -158,10 +158,12 @@ void NorthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            plan.shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             plan.preferred.push_back(ChartPoint{plan.left, p.sy * (firstTop + p.sy * j * step)});
         }
-        const auto placed = drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap);
-        drawing::DrawPlacedLabels(surface, p.sy, placed, texts, &colors, bodies);
+        plan.obstacles = numbers;
+        const auto placed = drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap);
+        drawing::DrawPlacedLabels(surface, p.sy, placed, [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -179,7 +181,7 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     const FontSpec labelFont = LabelFont(fonts.Saved(), enlarge, 3);
     surface.SetFont(labelFont);
     const auto cells = HouseCells(box);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     for (size_t k = 0; k < 12; ++k) {
         const std::string text = std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + static_cast<int>(k)))]);
         const int width = surface.MeasureText(text).width;
@@ -190,8 +192,8 @@ void NorthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.regularHeight = fonts.Saved().height;
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[k].y - p.sy * (f / 2))}};
         const std::vector<std::string> texts{text};
-        drawing::DrawPlacedLabels(
-            surface, p.sy, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts);
+        plan.obstacles = numbers;
+        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap));
     }
 }
 
@@ -216,7 +218,7 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
     const int limit = std::abs(cellLimit);
     const int pairLeft = w - Trunc(2 * U);  // distance of a pair's first label left of the anchor
     const auto cells = HouseCells(box);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     for (size_t k = 0; k < 12; ++k) {
         const auto bodies = drawing::ListedInSign(signs, drawing::Mod12(asc + static_cast<int>(k)));
         const int n = static_cast<int>(bodies.size());
@@ -249,8 +251,8 @@ void NorthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstCentre + p.sy * row * h - f / 2)});
         }
-        drawing::DrawPlacedLabels(
-            surface, p.sy, drawing::FitCellLabels(surface, labelFont, texts, cells[k], numbers, plan, gap), texts);
+        plan.obstacles = numbers;
+        drawing::DrawPlacedLabels(surface, p.sy, drawing::PlaceLabels(surface, labelFont, texts, cells[k], plan, gap));
     }
 }
 

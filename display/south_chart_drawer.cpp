@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "display/cell_labels.h"
 #include "display/drawer_support.h"
+#include "display/surface/label_placer.h"
 
 namespace vantaro {
 
@@ -21,14 +21,14 @@ constexpr int kRow[12] = {0, 0, 0, 1, 2, 3, 3, 3, 3, 2, 1, 0};
 
 // The square of a sign in page terms (y down), between the lines the frame
 // draws: at a quarter, half and three quarters of the width and height.
-drawing::CellShape SignCell(const ChartBox& box, int sign) {
+drawing::LabelCell SignCell(const ChartBox& box, int sign) {
     const size_t s = static_cast<size_t>(sign);
     const auto edges = [](int size) { return std::array<int, 5>{0, size / 4, size / 2, 3 * (size / 4), size}; };
     const auto xs = edges(box.width);
     const auto ys = edges(box.height);
     const size_t column = static_cast<size_t>(kColumn[s]);
     const size_t row = static_cast<size_t>(kRow[s]);
-    return drawing::CellShape::Box(box.left + xs[column], box.top + ys[row], box.left + xs[column + 1],
+    return drawing::LabelCell::Box(box.left + xs[column], box.top + ys[row], box.left + xs[column + 1],
                                    box.top + ys[row + 1]);
 }
 
@@ -81,7 +81,7 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
     const int limit = std::abs(cellLimit);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     const FontSpec labelFont = surface.GetFont();
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
     for (int sign = 0; sign < 12; ++sign) {
@@ -101,11 +101,13 @@ void SouthChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, 
             const size_t b = static_cast<size_t>(bodies[j]);
             texts.push_back(
                 drawing::DegreeLabel(bodies[j], set.positions[b], set.speeds[b], set.language, format, withMinutes));
+            plan.shortTexts.push_back(drawing::BodyLabel(bodies[j], set.speeds[b], set.language));
             plan.preferred.push_back(ChartPoint{anchor.x, p.sy * (firstTop + p.sy * static_cast<int>(j) * step)});
         }
+        plan.obstacles = signMarks[static_cast<size_t>(sign)];
         drawing::DrawPlacedLabels(surface, p.sy,
-                                  drawing::FitCellLabels(surface, labelFont, texts, SignCell(box, sign), {}, plan, gap),
-                                  texts, &colors, bodies);
+                                  drawing::PlaceLabels(surface, labelFont, texts, SignCell(box, sign), plan, gap),
+                                  [&](size_t j) { colors.Before(bodies[j]); });
     }
     colors.Finish();
 }
@@ -118,7 +120,7 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
     int f = drawing::RaiseFont(surface, fonts, drawing::Enlarges(surface, viewMode));
     DrawFrame(surface, box, f);
     const PageBox p(surface, box);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     for (size_t i = 0; i < 12; ++i) {
         const std::vector<std::string> texts{std::to_string(values[i])};
         drawing::LabelPlan plan;
@@ -126,10 +128,9 @@ void SouthChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& b
         plan.centreY = p.sy * anchors[i].y;
         plan.regularHeight = fonts.Saved().height;
         plan.preferred = {ChartPoint{plan.left, p.sy * (anchors[i].y - p.sy * (f / 2))}};
-        drawing::DrawPlacedLabels(surface, p.sy,
-                                  drawing::FitCellLabels(surface, surface.GetFont(), texts,
-                                                         SignCell(box, static_cast<int>(i)), {}, plan, gap),
-                                  texts);
+        drawing::DrawPlacedLabels(
+            surface, p.sy,
+            drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, static_cast<int>(i)), plan, gap));
     }
 }
 
@@ -142,7 +143,7 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
     const PageBox p(surface, box);
     const int w = surface.MeasureText("MoR").width;
     const int limit = std::abs(cellLimit);
-    const int gap = drawing::TextGap(surface);
+    const int gap = drawing::LabelGap(surface);
     for (int sign = 0; sign < 12; ++sign) {
         const auto bodies = drawing::ListedInSign(signs, sign);
         const int n = static_cast<int>(bodies.size());
@@ -167,8 +168,7 @@ void SouthChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box
             plan.preferred.push_back(ChartPoint{x, p.sy * (firstTop + p.sy * (j / 2) * h)});
         }
         drawing::DrawPlacedLabels(
-            surface, p.sy,
-            drawing::FitCellLabels(surface, surface.GetFont(), texts, SignCell(box, sign), {}, plan, gap), texts);
+            surface, p.sy, drawing::PlaceLabels(surface, surface.GetFont(), texts, SignCell(box, sign), plan, gap));
     }
 }
 

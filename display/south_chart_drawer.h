@@ -4,6 +4,8 @@
 // fixed, Pisces in the top-left corner and the signs running clockwise; the
 // inner 2 x 2 block stays open.
 
+#include <vector>
+
 #include "display/chart_drawer.h"
 
 namespace vantaro {
@@ -17,6 +19,12 @@ public:
                         int ascendantSign) override;
     void DrawSignList(DrawingSurface& surface, const ChartBox& box, const ChartRecord& chart,
                       const SignList& signs) override;
+
+    // Texts a caller writes into the sign cells besides the labels (the
+    // Iyer charts' Roman house numerals), indexed by sign, in page terms
+    // (y down the page, also on the printed page): the labels keep clear of
+    // them.  Empty: none.
+    std::array<std::vector<PageRect>, 12> signMarks{};
 
 private:
     LabelFormats Formats() const override { return {" %02d:%02d", " %2d", " %2d:%02d"}; }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "display/drawer_support.h"
-#include "display/wheel_labels.h"
+#include "display/surface/label_placer.h"
 
 namespace vantaro {
 namespace {
@@ -66,6 +67,11 @@ struct Wheel {
 // checked against a polygon of 72 chords inside it, and the corners of the
 // box are whole units.
 double CircleMargin(double radius) { return 1.0 + radius * (1.0 - std::cos(3.1415926535 / 72)); }
+
+// The room the sign numbers keep from the ring's circles, for a chart drawn
+// in a font of height f: a seventh of the font, at least 2 units.  It sets
+// the ring's width, the same for every chart.
+int RingClearance(int f) { return std::max(2, std::abs(f) / 7); }
 
 // The radial room a box of width w and height h needs when it stands at
 // angle theta: how far its farthest corner and its nearest point lie from
@@ -204,32 +210,28 @@ drawing::LabelCell Wedge(const Wheel& wheel, int house) {
     const PagePoint a = wheel.spokeEnds[static_cast<size_t>(first)];
     const PagePoint b = wheel.spokeEnds[static_cast<size_t>((first + 1) % 12)];
     const PagePoint c = wheel.centre;
-    drawing::LabelCell cell;
     // The spokes carried on past the ring: the ring itself bounds the wedge.
-    cell.polygon = {c, PagePoint{c.x + 2 * (a.x - c.x), c.y + 2 * (a.y - c.y)},
-                    PagePoint{c.x + 2 * (b.x - c.x), c.y + 2 * (b.y - c.y)}};
-    cell.centre = c;
-    cell.outerRadius = wheel.ringInner - CircleMargin(wheel.ringInner);
-    cell.hubRadius = wheel.hub + 1.0;
-    return cell;
+    return drawing::LabelCell::Wedge({c, PagePoint{c.x + 2 * (a.x - c.x), c.y + 2 * (a.y - c.y)},
+                                      PagePoint{c.x + 2 * (b.x - c.x), c.y + 2 * (b.y - c.y)}},
+                                     c, wheel.ringInner - CircleMargin(wheel.ringInner), wheel.hub + 1.0);
 }
 
 // Draws the labels of one house, placed in its wedge from the style's own
 // positions (surface coordinates), in the surface's current font.
 template <typename BeforeLabel>
 void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, const std::vector<std::string>& texts,
-                     const std::vector<ChartPoint>& original, int clearance, BeforeLabel before) {
+                     const std::vector<ChartPoint>& original, BeforeLabel before,
+                     std::vector<std::string> shortTexts = {}, int regularHeight = 0) {
     if (texts.empty()) return;
     const PageBox flip(surface, ChartBox{});
     std::vector<ChartPoint> page;
     for (const ChartPoint& o : original) page.push_back(ChartPoint{o.x, flip.sy * o.y});
-    const drawing::CellLabels placed = drawing::PlaceCellLabels(surface, Wedge(wheel, house), texts, page, clearance);
-    const drawing::FontScope cellFont(surface);
-    surface.SetFont(drawing::HigherFont(cellFont.Saved(), placed.fontHeight - cellFont.Saved().height));
-    for (size_t j = 0; j < texts.size(); ++j) {
-        before(j);
-        surface.Text(placed.at[j].x, flip.sy * placed.at[j].y, texts[j]);
-    }
+    drawing::LabelPlan plan = drawing::LabelPlan::Nearest(std::move(page));
+    plan.shortTexts = std::move(shortTexts);
+    plan.regularHeight = regularHeight;
+    const drawing::PlacedLabels placed = drawing::PlaceLabels(surface, surface.GetFont(), texts, Wedge(wheel, house),
+                                                              plan, drawing::LabelGap(surface));
+    drawing::DrawPlacedLabels(surface, flip.sy, placed, before);
 }
 
 // The frame and the sign numbers, in bold at two thirds of the current font
@@ -239,8 +241,7 @@ void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, con
 Wheel DrawWheelAndNumbers(DrawingSurface& surface, const ChartBox& box, int ascSign, int hubTerm) {
     const drawing::FontScope fonts(surface);
     surface.SetFont(drawing::BoldFont(drawing::HigherFont(fonts.Saved(), -(fonts.Saved().height / 3))));
-    const int clearance = drawing::LabelClearance(fonts.Saved().height);
-    const int ring = RingWidth(surface, box, hubTerm, clearance);
+    const int ring = RingWidth(surface, box, hubTerm, RingClearance(fonts.Saved().height));
     const Wheel wheel = DrawWheel(surface, box, ring, hubTerm, true);
     DrawSignNumbers(surface, wheel, ascSign);
     return wheel;
@@ -264,7 +265,6 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
     cellLimit = PageBox(surface, box).sy * (box.height / 4 - f0);
     const PageBox p(surface, box);
     surface.SetFont(LabelFont(fonts.Saved(), enlarge));
-    const int clearance = drawing::LabelClearance(f);
 
     const auto houses = drawing::BodiesByHouse(set);
     drawing::LabelColors colors(surface, set.color, Display().colors, set.status);
@@ -276,13 +276,17 @@ void WestChartDrawer::DrawBodies(DrawingSurface& surface, const ChartBox& box, c
         const ChartPoint anchor = HouseAnchor(p, house);
         std::vector<std::string> texts;
         std::vector<ChartPoint> original;
+        std::vector<std::string> shortTexts;
         for (int j = 0; j < n; ++j) {
             const size_t b = static_cast<size_t>(bodies[static_cast<size_t>(j)]);
             texts.push_back(drawing::DegreeLabel(bodies[static_cast<size_t>(j)], set.positions[b], set.speeds[b],
                                                  set.language, format, withMinutes));
+            shortTexts.push_back(drawing::BodyLabel(bodies[static_cast<size_t>(j)], set.speeds[b], set.language));
             original.push_back(ChartPoint{anchor.x, anchor.y + p.sy * j * step});
         }
-        DrawHouseLabels(surface, wheel, house, texts, original, clearance, [&](size_t j) { colors.Before(bodies[j]); });
+        DrawHouseLabels(
+            surface, wheel, house, texts, original, [&](size_t j) { colors.Before(bodies[j]); }, std::move(shortTexts),
+            f0);
     }
     colors.Finish();
 }
@@ -293,18 +297,17 @@ void WestChartDrawer::DrawSignValues(DrawingSurface& surface, const ChartBox& bo
     drawing::TransparentScope transparent(surface);
     const bool enlarge = drawing::Enlarges(surface, viewMode);
     const int f0 = fonts.Saved().height;
-    const int f = EnlargeFont(surface, fonts, enlarge);
+    EnlargeFont(surface, fonts, enlarge);
     const int asc = drawing::Mod12(ascendantSign);
     const Wheel wheel = DrawWheelAndNumbers(surface, box, asc, f0);
     cellLimit = PageBox(surface, box).sy * (box.height / 4 - f0);
     const PageBox p(surface, box);
     surface.SetFont(LabelFont(fonts.Saved(), enlarge));
-    const int clearance = drawing::LabelClearance(f);
     for (int house = 0; house < 12; ++house) {
         const GridPoint g = kHouseAnchors[house];
         const ChartPoint at{p.left + p.W / 16 + Trunc(g.x * (p.W / 155.0)), p.Y(p.H / 16 + Trunc(g.y * (p.H / 155.0)))};
         DrawHouseLabels(surface, wheel, house,
-                        {std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + house))])}, {at}, clearance,
+                        {std::to_string(values[static_cast<size_t>(drawing::Mod12(asc + house))])}, {at},
                         [](size_t) {});
     }
 }
@@ -320,7 +323,6 @@ void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
     cellLimit = PageBox(surface, box).sy * (box.height / 4 - f);
     const PageBox p(surface, box);
     surface.SetFont(LabelFont(fonts.Saved(), enlarge));
-    const int clearance = drawing::LabelClearance(f);
     for (int house = 0; house < 12; ++house) {
         const auto bodies = drawing::ListedInSign(signs, drawing::Mod12(asc + house));
         const int n = static_cast<int>(bodies.size());
@@ -334,7 +336,7 @@ void WestChartDrawer::DrawSignList(DrawingSurface& surface, const ChartBox& box,
             texts.push_back(drawing::BodyLabel(b, chart.speeds[static_cast<size_t>(b)], chart.language));
             original.push_back(ChartPoint{anchor.x, anchor.y + p.sy * j * step});
         }
-        DrawHouseLabels(surface, wheel, house, texts, original, clearance, [](size_t) {});
+        DrawHouseLabels(surface, wheel, house, texts, original, [](size_t) {});
     }
 }
 

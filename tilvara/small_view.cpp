@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/surface/label_placer.h"
 #include "reports/text_format.h"
 #include "tilvara/small_divisional.h"
 #include "tilvara/small_export.h"
@@ -75,6 +76,11 @@ public:
     // The room kept between a text and its neighbours, page units: two
     // pixels on the screen, a point on paper.
     int Gap() const { return paper_ ? std::max(1, 20 / k_) : 2; }
+    // The room a chart label keeps from its cell's lines and the other
+    // labels, page units: the gap of every chart style's labels, rounded up.
+    int LabelGap() const { return (vantaro::drawing::LabelGap(s_) + k_ - 1) / k_; }
+    // The height of the current font, the surface's units.
+    int FontHeight() const { return s_.GetFont().height; }
     // The line height of the current font, page units: the text and the
     // room below it.
     int LineHeight() const { return (TextHeight() + Gap()) * halves_ / 2; }
@@ -222,10 +228,7 @@ void DrawFrame(Page& page, int x, int y, int w, int h, int style) {
 }
 
 // Where a label stands: its top-left corner, page units.
-struct Spot {
-    int x = 0;
-    int y = 0;
-};
+using Spot = vantaro::ChartPoint;
 
 // The labels of one house or sign, stacked one line apart from `top`: up
 // to `room` in the column at columns[0], more evenly in two columns when a
@@ -247,139 +250,17 @@ std::vector<Spot> StackSpots(const std::vector<int>& widths, const std::vector<i
 
 // ---- Fitting a house's labels ------------------------------------------
 
-struct Point {
-    double x;
-    double y;
-};
-
-// A box in page units: left, top, right, bottom.
-struct Box {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-};
-
-// The x-range a convex polygon covers at height y; false when y misses it.
-bool SpanAt(const std::vector<Point>& polygon, double y, double& left, double& right) {
-    left = 1e18;
-    right = -1e18;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i];
-        const Point b = polygon[(i + 1) % polygon.size()];
-        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
-        if (a.y == b.y) {
-            left = std::min({left, a.x, b.x});
-            right = std::max({right, a.x, b.x});
-        } else {
-            const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return left <= right;
-}
-
-// The room a row of labels from `top` to `top + height` has inside the
-// polygon, `gap` clear of its sides and of `obstacle` (the sign number):
-// the wider side of the obstacle where the row passes it.
-bool RowRoom(const std::vector<Point>& polygon, const Box* obstacle, double top, double height, double gap,
-             double& left, double& right) {
-    double l1 = 0, r1 = 0, l2 = 0, r2 = 0;
-    if (!SpanAt(polygon, top - gap, l1, r1) || !SpanAt(polygon, top + height + gap, l2, r2)) return false;
-    // The sides of a convex polygon are nearest a row at its top or bottom.
-    left = std::max(l1, l2) + gap;
-    right = std::min(r1, r2) - gap;
-    if (obstacle != nullptr && top - gap < obstacle->bottom && top + height + gap > obstacle->top) {
-        const double beforeRight = std::min(right, obstacle->left - gap);
-        const double afterLeft = std::max(left, obstacle->right + gap);
-        if (beforeRight - left >= right - afterLeft) right = beforeRight;
-        else left = afterLeft;
-    }
-    return left < right;
-}
-
-// Whether labels at `spots` all lie inside the polygon, clear of its sides,
-// of the obstacle and of each other.
-bool SpotsFit(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<Spot>& spots,
-              const std::vector<int>& widths, int height, int gap) {
-    for (size_t i = 0; i < spots.size(); ++i) {
-        double left = 0, right = 0;
-        if (!RowRoom(polygon, obstacle, spots[i].y, height, gap, left, right)) return false;
-        if (spots[i].x < left || spots[i].x + widths[i] > right) return false;
-        for (size_t j = i + 1; j < spots.size(); ++j) {
-            const bool apartX = spots[i].x + widths[i] + gap <= spots[j].x ||
-                                spots[j].x + widths[j] + gap <= spots[i].x;
-            const bool apartY = spots[i].y + height + gap <= spots[j].y || spots[j].y + height + gap <= spots[i].y;
-            if (!apartX && !apartY) return false;
-        }
-    }
-    return true;
-}
-
-// Labels of the given widths in rows a line apart, in order, each row
-// holding as many as its room inside the polygon takes (a `separation`
-// between two), centred on `centreX`; of the arrangements with the fewest
-// rows, the one nearest `centreY`.  False when they do not fit.
-bool PackRows(const std::vector<Point>& polygon, const Box* obstacle, const std::vector<int>& widths, int height,
-              int lineHeight, int gap, int separation, double centreX, double centreY, std::vector<Spot>& out) {
-    double top = 1e18, bottom = -1e18;
-    for (const Point& q : polygon) {
-        top = std::min(top, q.y);
-        bottom = std::max(bottom, q.y);
-    }
-    const int step = std::max(1, lineHeight / 8);
-    int bestRows = 0;
-    double bestDistance = 0;
-    for (int first = static_cast<int>(std::ceil(top)); first + height <= bottom; first += step) {
-        std::vector<Spot> spots;
-        size_t next = 0;
-        int rows = 0;
-        bool fits = true;
-        while (next < widths.size() && fits) {
-            const int rowTop = first + rows * lineHeight;
-            double left = 0, right = 0;
-            if (rowTop + height > bottom || !RowRoom(polygon, obstacle, rowTop, height, gap, left, right)) {
-                fits = false;
-                break;
-            }
-            size_t end = next;
-            int total = 0;
-            while (end < widths.size()) {
-                const int more = total + (end > next ? separation : 0) + widths[end];
-                if (more > right - left) break;
-                total = more;
-                ++end;
-            }
-            if (end == next) {
-                fits = false;
-                break;
-            }
-            int x = static_cast<int>(std::lround(std::clamp(centreX - total / 2.0, left, right - total)));
-            for (size_t i = next; i < end; ++i) {
-                spots.push_back(Spot{x, rowTop});
-                x += widths[i] + separation;
-            }
-            next = end;
-            ++rows;
-        }
-        if (!fits) continue;
-        const double distance = std::abs(first + (rows * lineHeight - (lineHeight - height)) / 2.0 - centreY);
-        if (bestRows == 0 || rows < bestRows || (rows == bestRows && distance < bestDistance)) {
-            bestRows = rows;
-            bestDistance = distance;
-            out = spots;
-        }
-    }
-    return bestRows > 0;
-}
+using vantaro::PageRect;
+using vantaro::drawing::LabelCell;
+using Point = vantaro::drawing::PagePoint;
 
 // Draws the labels of `bodies` at their stack's spots when those fit the
 // house or cell (`polygon`, clear of the sign number or name `obstacle`);
-// else in rows that fit it, in a font up to kMaxSmaller steps smaller
-// where the label's own does not give room.
+// else in rows that fit it, in a font smaller by steps (a pixel on the
+// screen, a point on paper) where the label's own does not give room, down
+// to the smallest size of any chart label.
 void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& bodies, FontRole role,
-                     const std::vector<Point>& polygon, const Box* obstacle,
+                     const std::vector<Point>& polygon, const PageRect* obstacle,
                      const std::function<std::vector<Spot>(const std::vector<int>&, int)>& stack) {
     if (bodies.empty()) return;
     const auto widthsNow = [&] {
@@ -387,30 +268,35 @@ void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& 
         for (int body : bodies) widths.push_back(page.Width(p.label[static_cast<size_t>(body)]));
         return widths;
     };
+    const LabelCell cell(polygon);
+    std::vector<PageRect> obstacles;
+    if (obstacle != nullptr) obstacles.push_back(*obstacle);
     page.Font(role);
+    const int regularHeight = page.FontHeight();
     std::vector<int> widths = widthsNow();
     std::vector<Spot> spots = stack(widths, page.LineHeight());
-    const int gap = page.Gap();
-    if (!SpotsFit(polygon, obstacle, spots, widths, page.TextHeight(), gap)) {
-        double centreX = 0, centreY = 0;
+    const int gap = page.LabelGap();
+    if (!vantaro::drawing::LabelsFit(cell, obstacles, spots, widths, page.TextHeight(), gap)) {
+        Point centre;
         for (const Point& q : polygon) {
-            centreX += q.x / static_cast<double>(polygon.size());
-            centreY += q.y / static_cast<double>(polygon.size());
+            centre.x += q.x / static_cast<double>(polygon.size());
+            centre.y += q.y / static_cast<double>(polygon.size());
         }
-        for (int smaller = 0; smaller <= kMaxSmaller; ++smaller) {
+        const int smallest = vantaro::drawing::SmallestLabelHeight(regularHeight);
+        for (int smaller = 0;; ++smaller) {
             page.Font(role, false, smaller);
-            widths = widthsNow();
-            std::vector<Spot> packed;
-            const int height = page.TextHeight();
-            if (PackRows(polygon, obstacle, widths, height, page.LineHeight(), gap, std::max(2 * gap, height / 2),
-                         centreX, centreY, packed)) {
-                spots = packed;
-                break;
-            }
-            if (smaller == kMaxSmaller) {
+            if (page.FontHeight() < smallest) {
                 // Nothing fits: the stack as it was, in the label's font.
                 page.Font(role);
                 widths = widthsNow();
+                break;
+            }
+            widths = widthsNow();
+            const int height = page.TextHeight();
+            if (auto packed = vantaro::drawing::PackRows(cell, obstacles, widths, height, page.LineHeight(), gap,
+                                                         std::max(2 * gap, height / 2), centre)) {
+                spots = *packed;
+                break;
             }
         }
     }
@@ -482,9 +368,7 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             page.Color(kSignGray);
             page.Text(nx, ny, number);
             page.Color(vantaro::kBlack);
-            const Box numberBox{static_cast<double>(nx), static_cast<double>(ny),
-                                static_cast<double>(nx + page.Width(number)),
-                                static_cast<double>(ny + page.TextHeight())};
+            const PageRect numberBox{nx, ny, nx + page.Width(number), ny + page.TextHeight()};
             std::vector<Point> house;
             for (const Fraction& f : NorthHouse(k)) house.push_back(Point{x + f.x * w, y + f.y * h});
             std::vector<int> bodies;
@@ -525,7 +409,7 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
             const int n = static_cast<int>(bodies.size());
             // The sign's name in the cell's lower right corner, unless the
             // bodies need that line.
-            Box nameBox;
+            PageRect nameBox;
             const bool named = n <= room || (n + 1) / 2 <= room;
             if (named) {
                 const std::string name = kSignAbbreviations[sign];
@@ -533,9 +417,7 @@ void DrawChart(Page& page, const ChartPicture& p, int x, int y, int w, int h, in
                 page.Color(kSignGray);
                 page.Text(nameX, cy + ch - lh, name);
                 page.Color(vantaro::kBlack);
-                nameBox = Box{static_cast<double>(nameX), static_cast<double>(cy + ch - lh),
-                              static_cast<double>(cx + cw - inset),
-                              static_cast<double>(cy + ch - lh + page.TextHeight())};
+                nameBox = PageRect{nameX, cy + ch - lh, cx + cw - inset, cy + ch - lh + page.TextHeight()};
             }
             const std::vector<Point> cell{{static_cast<double>(cx), static_cast<double>(cy)},
                                           {static_cast<double>(cx + cw), static_cast<double>(cy)},

@@ -10,7 +10,10 @@
 // failure); VANTARO_READABILITY_SUMMARY=1 prints a table of pictures and
 // faults per kind at the end (cut, overlapping, crossed, and how many of the
 // overlaps only touch and of the crossings only graze);
-// VANTARO_READABILITY_LAYOUT=0 draws the pictures without the layout step.
+// VANTARO_READABILITY_LAYOUT=0 draws the pictures without the layout step;
+// VANTARO_READABILITY_PICTURES=DIR writes every picture checked to DIR as a
+// PNG image, named by kind, variant and seed (with a filter and one seed,
+// to look at what the faults are).
 
 #include <gtest/gtest.h>
 
@@ -29,15 +32,21 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/chart_analysis.h"
 #include "casting/compute_chart.h"
 #include "casting/triple_transit.h"
+#include "chart/ashtakavarga.h"
+#include "chart/bhava.h"
+#include "chart/dasha.h"
 #include "chart/divisional.h"
+#include "chart/panchanga.h"
 #include "cli/birth_options.h"
 #include "cli/render_pictures.h"
 #include "cli/tool_support.h"
 #include "display/surface/recording_surface.h"
 #include "display/surface/text_faults.h"
 #include "display/surface/text_layout.h"
+#include "display/ui/picture_writer.h"
 #include "display/ui/qpainter_surface.h"
 #include "engine/ayanamsha_catalogue.h"
 #include "engine/chart_engine.h"
@@ -47,7 +56,9 @@
 #include "reports/forms/print_forms.h"
 #include "reports/forms/strength_page.h"
 #include "tilvara/cli/render_view.h"
+#include "tilvara/small_analysis.h"
 #include "tilvara/small_chart.h"
+#include "tilvara/small_dashas.h"
 #include "tilvara/small_export.h"
 #include "tools/ephemeris_print.h"
 #include "tools/muhurta_drawing.h"
@@ -59,6 +70,11 @@ namespace {
 constexpr int kClearance = 2;
 constexpr int kDefaultCharts = 6;
 constexpr unsigned kFirstSeed = 26001;
+// Crowded charts follow the random ones: the nine bodies of a random birth
+// moved into one sign (ten with the Ascendant's), at birth and in transit,
+// so that every cell and wedge is tried with as many labels as it can get.
+constexpr int kCrowdedCharts = 4;
+constexpr unsigned kFirstCrowdedSeed = 36001;
 
 // --- Random charts ----------------------------------------------------------
 
@@ -115,6 +131,55 @@ constexpr std::array<const char*, 3> kNotes = {
     "Time from the birth certificate; rectified by two minutes against events of 1998 and "
     "2004.  Mother remembers sunrise."};
 
+// Moves the Sun to Ketu of a computed sample into one sign (the
+// Ascendant's on every other seed: ten bodies in one sign), each at its own
+// random degree, minute and second, and recomputes what follows from the
+// positions; the transits and the smaller program's chart alike.
+void Crowd(Sample& s, std::mt19937& random) {
+    const bool withAscendant = s.seed % 2 == 1;
+    const int ascSign = s.chart.positions[0] / 1800;
+    const int sign = withAscendant ? ascSign : (ascSign + Between(random, 1, 11)) % 12;
+    constexpr int kSignSeconds = 30 * 3600;
+    for (int body = 1; body < kBodyCount; ++body) {
+        const auto b = static_cast<std::size_t>(body);
+        s.chart.positionSeconds[b] = sign * kSignSeconds + Between(random, 0, kSignSeconds - 1);
+        s.chart.positions[b] = s.chart.positionSeconds[b] / 60;
+    }
+    s.chart.sortedBodies = SortBodies(s.chart.positions);
+    s.chart.houseOccupancy = HouseOccupancy(s.chart.positions);
+    ComputeNatalAspects(s.chart);
+    ComputeDivisionalCharts(s.chart);
+    Sarvashtakavarga(s.chart.positions, s.chart.sarvashtakavarga());
+    ShripatiBhavas(s.chart.positionSeconds, s.chart.siderealMC, s.chart.bhavaOfBody().data(), s.chart.bhavaPoints);
+    ComputeDashas(s.chart, s.now);
+    AnalyseNatalChart(s.chart);
+    ComputePanchanga(s.chart);
+
+    const int transitSign = Between(random, 0, 11);
+    for (int body = 1; body < kBodyCount; ++body) {
+        s.chart.transitPositions[static_cast<std::size_t>(body)] = transitSign * 1800 + Between(random, 0, 1799);
+    }
+    s.chart.transitSortedBodies = SortBodies(s.chart.transitPositions);
+    s.chart.transitHouseOccupancy = HouseOccupancy(s.chart.transitPositions);
+    AnalyseTransitChart(s.chart);
+
+    const int smallAscSign = tilvara::SignOf(s.small.bodies[0].longitude);
+    const int smallSign = withAscendant ? smallAscSign : (smallAscSign + Between(random, 1, 11)) % 12;
+    for (int body = 1; body < tilvara::kBodyCount; ++body) {
+        tilvara::SmallBody& b = s.small.bodies[static_cast<std::size_t>(body)];
+        const int seconds = Between(random, 0, kSignSeconds - 1);
+        b.longitude = smallSign * 30.0 + seconds / 3600.0;
+        b.degree = static_cast<int16_t>(seconds / 3600);
+        b.minute = static_cast<int16_t>(seconds / 60 % 60);
+    }
+    s.small.sortedBodies = tilvara::SmallSortBodies(s.small.bodies);
+    s.small.houseCounts = tilvara::SmallHouseCounts(s.small.bodies);
+    tilvara::SmallDashas(s.small);
+    tilvara::SmallAnalyse(s.small);
+}
+
+bool Crowded(unsigned seed) { return seed >= kFirstCrowdedSeed; }
+
 Sample MakeSample(unsigned seed) {
     std::mt19937 random(seed);
     Sample s;
@@ -151,6 +216,7 @@ Sample MakeSample(unsigned seed) {
     s.sheet.dateFormat = Between(random, 0, 1) == 1 ? "iso" : "locale";
     s.includeNotes = Between(random, 0, 1) == 1;
     s.first = CivilDate{s.now.month, s.now.day, s.now.year};
+    s.spanDays = std::array<int, 3>{kSpanYear, kSpanMonth, kSpanWeek}[static_cast<std::size_t>(Between(random, 0, 2))];
     const auto quoted = [](const std::string& text) { return "'" + text + "'"; };
     s.options = "--name " + quoted(o.name) + " --place " + quoted(o.place) + " --zone-name " + quoted(o.zoneName) +
                 " --date " + o.date + " --time " + o.time + " --utc-offset " + o.utcOffset + " --lon " + o.lon +
@@ -164,7 +230,6 @@ Sample MakeSample(unsigned seed) {
                 (s.spanDays == kSpanYear    ? "year"
                  : s.spanDays == kSpanMonth ? "month"
                                             : "week");
-    s.spanDays = std::array<int, 3>{kSpanYear, kSpanMonth, kSpanWeek}[static_cast<std::size_t>(Between(random, 0, 2))];
 
     // The smaller program's chart of the same birth.
     tilvara::SmallBirthData b;
@@ -195,6 +260,7 @@ Sample MakeSample(unsigned seed) {
     s.prasna.zoneMinutes = s.chart.defaultZoneOffset % 60;
     s.lord = Between(random, 0, 8);
     s.interval = static_cast<tilvara::EphemerisInterval>(Between(random, 0, 3));
+    if (Crowded(seed)) Crowd(s, random);
     return s;
 }
 
@@ -211,6 +277,7 @@ std::vector<unsigned> Seeds() {
     }
     std::vector<unsigned> seeds;
     for (int i = 0; i < ChartCount(); ++i) seeds.push_back(kFirstSeed + static_cast<unsigned>(i));
+    for (int i = 0; i < kCrowdedCharts; ++i) seeds.push_back(kFirstCrowdedSeed + static_cast<unsigned>(i));
     return seeds;
 }
 
@@ -312,6 +379,7 @@ public:
             seen_.clear();
         }
         if (!seen_.insert(surface.Trace()).second) return;
+        WriteImage(sample, variant, page, draw);
         const std::vector<Primitive>& primitives = surface.Primitives();
         // A picture without text would pass unchecked: its set-up went wrong.
         EXPECT_FALSE(surface.Texts().empty())
@@ -350,13 +418,32 @@ public:
                               std::to_string(overlap) + " overlap, " + std::to_string(crossed) + " crossed)";
         if (detailed_ < kDetailedPictures) {
             ++detailed_;
-            if (kind_.rfind("Tilvara", 0) != 0) message += "\n  the chart: vantaro-cli render " + sample.options;
+            if (Crowded(sample.seed)) {
+                message += "\n  a crowded chart (its bodies moved into one sign)";
+            } else if (kind_.rfind("Tilvara", 0) != 0) {
+                message += "\n  the chart: vantaro-cli render " + sample.options;
+            }
             for (const TextFault& f : faults) message += "\n  " + DescribeFault(primitives, f);
         }
         ADD_FAILURE() << message;
     }
 
 private:
+    // With VANTARO_READABILITY_PICTURES: the picture as a PNG image, the
+    // screen's pages three pixels per unit (to see the details), the printed
+    // page at 96 dots per inch.
+    void WriteImage(const Sample& sample, const std::string& variant, const LogicalPage& page,
+                    const std::function<void(DrawingSurface&)>& draw) const {
+        const char* directory = std::getenv("VANTARO_READABILITY_PICTURES");
+        if (directory == nullptr || *directory == '\0') return;
+        std::string name = kind_ + "-" + variant + "-" + std::to_string(sample.seed) + ".png";
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const auto size = [&](int units) { return page.yAxisUp ? units / 15 : units * 3; };
+        const std::string error = WritePicture(std::string(directory) + "/" + name, size(page.width), size(page.height),
+                                               page, draw);
+        EXPECT_TRUE(error.empty()) << error;
+    }
+
     std::string kind_;
     int detailed_ = 0;
     unsigned seenSeed_ = 0;
@@ -531,6 +618,9 @@ std::vector<PictureKind> AllKinds() {
     kinds.push_back({"ChartSigns", ChartPictureKind(ChartPicture::kSigns, 0, false)});
     kinds.push_back({"ChartPositions", ChartPictureKind(ChartPicture::kPositions, 0, false)});
     kinds.push_back({"ChartTransits", ChartPictureKind(ChartPicture::kTransits, 0, false)});
+    // The pane's positions and transits while the main view shows the "Large Chart" page.
+    kinds.push_back({"ChartPositionsLarge", ChartPictureKind(ChartPicture::kPositions, 0, true)});
+    kinds.push_back({"ChartTransitsLarge", ChartPictureKind(ChartPicture::kTransits, 0, true)});
     kinds.push_back({"ChartAshtakavarga", ChartPictureKind(ChartPicture::kAshtakavarga, 0, false)});
     kinds.push_back({"ChartShripati", ChartPictureKind(ChartPicture::kShripati, 0, false)});
     for (std::size_t row = 0; row < kDivisions.size(); ++row) {
