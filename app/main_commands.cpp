@@ -13,6 +13,7 @@
 #include "app/chart_panes.h"
 #include "app/commands.h"
 #include "app/file_commands.h"
+#include "app/library_commands.h"
 #include "app/main_frame.h"
 #include "app/tool_commands.h"
 #include "app/window_image.h"

@@ -366,7 +366,7 @@ void DrawAnnualChartPage(DrawingSurface& surface, const ReportDocument& doc) {
 
 void DrawAnnualChartForm(DrawingSurface& surface, const ReportDocument& doc) {
     const AnnualPicture pic = ComputeAnnualPicture(doc);
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, 720, b + 360, AnnualTitle(doc, pic));
     DrawAnnualFitted(surface, doc, pic, 720, b + 360 + page.h() + 360, kPrintPageWidth - 2 * 720, 4320,
@@ -392,7 +392,7 @@ void DrawSadeSatiPage(DrawingSurface& surface, const ReportDocument& doc) {
 }
 
 void DrawSadeSatiForm(DrawingSurface& surface, const ReportDocument& doc) {
-    const int b = drawHeading(surface, doc, 720, 720);
+    const int b = DrawHeading(surface, doc, 720, 720);
     const BlockPage page(surface);
     blocks::PlainText(page, doc, 720, b + 360, SadeSatiTitle(doc));
     DrawSadeSatiBlock(surface, doc, 720, b + 360 + page.h() + 360);
