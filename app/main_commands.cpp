@@ -287,7 +287,7 @@ std::vector<MainCommand> MainFrame::CommandRows() {
              .statusTip = "Choose a year and a residence and show its annual chart",
              .menus = {In(M::kChart)},
              .handler = [this] { tools_->AnnualChart(); }},
-            page(c::kAnnualChartPage, "Annual C&hart Page", "Show the annual chart of the year chosen last",
+            page(c::kAnnualChartPage, "An&nual Chart Page", "Show the annual chart of the year chosen last",
                  {In(M::kChart), In(M::kMainViewMenu)}),
             page(c::kSadeSatiPage, "Sad&e Sati", "Show the spans of Saturn around the natal Moon",
                  {In(M::kChart), In(M::kMainViewMenu)}),

@@ -120,6 +120,51 @@ int PlainText(const BlockPage& page, const ReportDocument& doc, int x, int down,
     return x + page.Width(text);
 }
 
+std::vector<int> RuledTableColumns(const BlockPage& page, const TableRows& rows) {
+    const int pad = page.U(6);
+    std::vector<int> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], page.Width(row[c]) + 2 * pad);
+    }
+    return widths;
+}
+
+int RuledTableWidth(const BlockPage& page, const TableRows& rows) {
+    int total = 0;
+    for (int w : RuledTableColumns(page, rows)) total += w;
+    return total;
+}
+
+int RuledTableHeight(const BlockPage& page, const TableRows& rows) {
+    const int pitch = page.h() + page.U(3);
+    return page.U(2) + static_cast<int>(rows.size()) * pitch + page.U(4);
+}
+
+int DrawRuledTable(const BlockPage& page, const ReportDocument& doc, int x, int down, const TableRows& rows) {
+    const int pitch = page.h() + page.U(3);
+    const int pad = page.U(6);
+    const std::vector<int> widths = RuledTableColumns(page, rows);
+    int right = x;
+    for (int w : widths) right += w;
+    int y = down + page.U(2);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        int cx = x;
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            PlainText(page, doc, cx + pad, y, rows[r][c]);
+            cx += widths[c];
+        }
+        y += pitch;
+        // The rule under the header keeps clear of its descenders.
+        if (r == 0) {
+            y += page.U(2);
+            page.Line(x, y, right, y);
+            y += page.U(2);
+        }
+    }
+    page.Rect(x, down, right, y);
+    return y;
+}
+
 // The lords of a row at offset 0: one text, or with the colour flag each
 // lord in the colour of its body's status, at offsets 0, 16 and 40 (u).
 void DrawDashaLords(const BlockPage& page, const ReportDocument& doc, int x, int rowY, const DashaPeriod& period) {

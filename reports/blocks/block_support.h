@@ -98,6 +98,16 @@ int StatusText(const BlockPage& page, const ReportDocument& doc, bool colorFlag,
 // Draws a text in the plain colour.  Returns the x where the text ends.
 int PlainText(const BlockPage& page, const ReportDocument& doc, int x, int down, std::string_view text);
 
+// A ruled table: a header row, a rule under it and rows of texts, each
+// column as wide as its widest text with a pad on either side, in a frame.
+using TableRows = std::vector<std::vector<std::string>>;
+std::vector<int> RuledTableColumns(const BlockPage& page, const TableRows& rows);
+int RuledTableWidth(const BlockPage& page, const TableRows& rows);
+int RuledTableHeight(const BlockPage& page, const TableRows& rows);
+// Draws the table with its top left at (x, down); returns the distance below
+// the top of the page of its bottom.
+int DrawRuledTable(const BlockPage& page, const ReportDocument& doc, int x, int down, const TableRows& rows);
+
 // The lords of a dasha row at (x, down): one plain text "Ve/Su/Mo  ", or with
 // the colour flag each lord in the colour of its body's status, at offsets
 // 0, 16 and 40 (u), the later ones written "/ Su".

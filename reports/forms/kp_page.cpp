@@ -49,47 +49,6 @@ std::string PositionText(const KpPoint& p, int language) {
     return SignAbbrev3(p.lords.sign, language) + " " + KpPositionText(p);
 }
 
-// A ruled table: a header row and rows of texts, each column as wide as its
-// widest text; returns the distance below the top of the page of its bottom.
-int DrawTable(const BlockPage& page, const ReportDocument& doc, int x, int down,
-              const std::vector<std::vector<std::string>>& rows) {
-    const int pitch = page.h() + page.U(3);
-    const int pad = page.U(6);
-    std::vector<int> widths(rows.front().size(), 0);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], page.Width(row[c]) + 2 * pad);
-    }
-    int right = x;
-    for (int w : widths) right += w;
-    int y = down + page.U(2);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        int cx = x;
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            blocks::PlainText(page, doc, cx + pad, y, rows[r][c]);
-            cx += widths[c];
-        }
-        y += pitch;
-        // The rule under the header keeps clear of its descenders.
-        if (r == 0) {
-            y += page.U(2);
-            page.Line(x, y, right, y);
-            y += page.U(2);
-        }
-    }
-    page.Rect(x, down, right, y);
-    return y;
-}
-
-int TableWidth(const BlockPage& page, const std::vector<std::vector<std::string>>& rows) {
-    const int pad = page.U(6);
-    std::vector<int> widths(rows.front().size(), 0);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], page.Width(row[c]) + 2 * pad);
-    }
-    int total = 0;
-    for (int w : widths) total += w;
-    return total;
-}
 
 std::vector<std::string> LordCells(const KpLords& lords, int language) {
     return {BodyAbbrev2(lords.signLord, language), BodyAbbrev2(lords.starLord, language),
@@ -163,7 +122,8 @@ int DrawKpBlock(DrawingSurface& surface, const ReportDocument& doc, const KpPict
     // The chart (as tall as the cusp table unless a side is given), the
     // cusp table beside it.
     const int tableHeight = 13 * pitch + page.U(2);
-    const int side = std::min(chartSide > 0 ? chartSide : tableHeight, width - TableWidth(page, cusps) - gap);
+    const int side = std::min(chartSide > 0 ? chartSide : tableHeight,
+                              width - blocks::RuledTableWidth(page, cusps) - gap);
     // Degrees alone on the screen's small chart, as the chart pane shows
     // them; degrees and minutes on paper.
     ChartDrawers drawers(doc.display);
@@ -173,29 +133,29 @@ int DrawKpBlock(DrawingSurface& surface, const ReportDocument& doc, const KpPict
     } else {
         drawer.DrawPositions(surface, ChartBox{x, down, side, side}, PlacidusPositionSet(doc, kp.chart));
     }
-    const int cuspBottom = DrawTable(page, doc, x + side + gap, down, cusps);
+    const int cuspBottom = blocks::DrawRuledTable(page, doc, x + side + gap, down, cusps);
 
     // The planets and the ruling planets below the chart, the significators
     // beside them.
     const int lower = std::max(down + side, cuspBottom) + page.U(8);
-    const int planetBottom = DrawTable(page, doc, x, lower, planets);
+    const int planetBottom = blocks::DrawRuledTable(page, doc, x, lower, planets);
     // Long lists of significators take a smaller font (down to 60%) rather
     // than run off the page.
-    const int room = width - TableWidth(page, planets) - gap;
-    const int natural = TableWidth(page, significators);
+    const int room = width - blocks::RuledTableWidth(page, planets) - gap;
+    const int natural = blocks::RuledTableWidth(page, significators);
     const FontSpec font = surface.GetFont();
     if (natural > room) {
         const int height = std::max(font.height * 6 / 10, font.height * room / natural);
         surface.SetFont(FontSpec{font.face, height, font.weight});
     }
     const BlockPage sigPage(surface);
-    const int sigX = x + width - TableWidth(sigPage, significators);
+    const int sigX = x + width - blocks::RuledTableWidth(sigPage, significators);
     // The title stands in the room the chart leaves below the cusp table,
     // else above the table.
     int sigTop = lower;
     if (lower - pitch < cuspBottom + page.U(4)) sigTop += pitch;
     blocks::PlainText(page, doc, sigX, sigTop - pitch, "Significators");
-    const int sigBottom = DrawTable(sigPage, doc, sigX, sigTop, significators);
+    const int sigBottom = blocks::DrawRuledTable(sigPage, doc, sigX, sigTop, significators);
     surface.SetFont(font);
     int y = planetBottom + page.U(6);
     if (kp.rulingKnown) {

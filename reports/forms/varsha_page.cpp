@@ -20,55 +20,11 @@ using blocks::BlockPage;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = blocks::TableRows;
+using blocks::DrawRuledTable;
+using blocks::RuledTableHeight;
+using blocks::RuledTableWidth;
 
-// The width of each column of a ruled table: its widest text and a pad on
-// either side.
-std::vector<int> ColumnWidths(const BlockPage& page, const Rows& rows) {
-    const int pad = page.U(6);
-    std::vector<int> widths(rows.front().size(), 0);
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], page.Width(row[c]) + 2 * pad);
-    }
-    return widths;
-}
-
-int TableWidth(const BlockPage& page, const Rows& rows) {
-    int total = 0;
-    for (int w : ColumnWidths(page, rows)) total += w;
-    return total;
-}
-
-int TableHeight(const BlockPage& page, const Rows& rows) {
-    const int pitch = page.h() + page.U(3);
-    return page.U(2) + static_cast<int>(rows.size()) * pitch + page.U(4);
-}
-
-// A ruled table with its header row; returns the distance below the top of
-// the page of its bottom.
-int DrawTable(const BlockPage& page, const ReportDocument& doc, int x, int down, const Rows& rows) {
-    const int pitch = page.h() + page.U(3);
-    const int pad = page.U(6);
-    const std::vector<int> widths = ColumnWidths(page, rows);
-    int right = x;
-    for (int w : widths) right += w;
-    int y = down + page.U(2);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        int cx = x;
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            blocks::PlainText(page, doc, cx + pad, y, rows[r][c]);
-            cx += widths[c];
-        }
-        y += pitch;
-        if (r == 0) {
-            y += page.U(2);
-            page.Line(x, y, right, y);
-            y += page.U(2);
-        }
-    }
-    page.Rect(x, down, right, y);
-    return y;
-}
 
 std::string Fixed(double value) {
     char text[16];
@@ -240,22 +196,22 @@ int DrawAnnualBlock(DrawingSurface& surface, const ReportDocument& doc, const An
                           }
                           blocks::PlainText(page, doc, cx, cy + chartSide + page.U(4), muntha);
                       }});
-    const int officeWidth = TableWidth(page, offices);
+    const int officeWidth = RuledTableWidth(page, offices);
     const std::vector<std::string> ruleLines = WrapWords(page, rule, officeWidth);
-    pieces.push_back(
-        {officeWidth, TableHeight(page, offices) + static_cast<int>(ruleLines.size()) * pitch, [&](int cx, int cy) {
-             int y = DrawTable(page, doc, cx, cy, offices) + page.U(2);
-             for (const std::string& line : ruleLines) {
-                 blocks::PlainText(page, doc, cx, y, line);
-                 y += pitch;
-             }
-         }});
-    pieces.push_back({TableWidth(page, mudda), TableHeight(page, mudda),
-                      [&](int cx, int cy) { DrawTable(page, doc, cx, cy, mudda); }});
-    pieces.push_back(
-        {TableWidth(page, bala), TableHeight(page, bala), [&](int cx, int cy) { DrawTable(page, doc, cx, cy, bala); }});
-    pieces.push_back({TableWidth(page, aspects), TableHeight(page, aspects),
-                      [&](int cx, int cy) { DrawTable(page, doc, cx, cy, aspects); }});
+    pieces.push_back({officeWidth, RuledTableHeight(page, offices) + static_cast<int>(ruleLines.size()) * pitch,
+                      [&](int cx, int cy) {
+                          int y = DrawRuledTable(page, doc, cx, cy, offices) + page.U(2);
+                          for (const std::string& line : ruleLines) {
+                              blocks::PlainText(page, doc, cx, y, line);
+                              y += pitch;
+                          }
+                      }});
+    pieces.push_back({RuledTableWidth(page, mudda), RuledTableHeight(page, mudda),
+                      [&](int cx, int cy) { DrawRuledTable(page, doc, cx, cy, mudda); }});
+    pieces.push_back({RuledTableWidth(page, bala), RuledTableHeight(page, bala),
+                      [&](int cx, int cy) { DrawRuledTable(page, doc, cx, cy, bala); }});
+    pieces.push_back({RuledTableWidth(page, aspects), RuledTableHeight(page, aspects),
+                      [&](int cx, int cy) { DrawRuledTable(page, doc, cx, cy, aspects); }});
     return Flow(pieces, x, down, width, gap, measure);
 }
 
@@ -312,7 +268,7 @@ int DrawSadeSatiBlock(DrawingSurface& surface, const ReportDocument& doc, int x,
                         ZoneText(doc, s.end, doc.chart.zoneOffset, true)});
     }
     if (rows.size() == 1) rows.push_back({"", "none", "", ""});
-    return DrawTable(page, doc, x, down, rows);
+    return DrawRuledTable(page, doc, x, down, rows);
 }
 
 std::string SadeSatiTitle(const ReportDocument& doc) {

@@ -89,6 +89,7 @@ TEST(SettingsTableTest, EveryMemberTakesBackWhatItStores) {
     changed.atlasFile = "Personal.vta";
     changed.acsPath = "/srv/atlas";
     changed.useAcsAtlas = false;
+    changed.keepInLibrary = false;
     changed.colors[1] = Rgb{1, 2, 3};
     changed.colors[2] = Rgb{4, 5, 6};
     changed.colors[3] = Rgb{7, 8, 9};

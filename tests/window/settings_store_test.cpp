@@ -216,7 +216,10 @@ private slots:
         }
         QSettings first(older, QSettings::IniFormat);
         QSettings second(again, QSettings::IniFormat);
-        QCOMPARE(second.allKeys().size(), int(stored.size()));
+        // Every stored key comes back as it was; keys newer than the file
+        // ("Keep In Library") are added at their defaults.
+        QCOMPARE(second.allKeys().size(), int(kSettingsTable.size()));
+        QCOMPARE(second.value(QStringLiteral("Settings/Keep In Library")).toInt(), 1);
         for (const auto& [key, value] : stored) {
             const QString path = QStringLiteral("Settings/") + key;
             QCOMPARE(second.value(path).toString(), first.value(path).toString());
