@@ -46,11 +46,12 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests sanitizer
 echo "== ThreadSanitizer build of the threaded tests and their run"
 # Only the targets of the tests that run work on other threads: the engines
 # shared by threads, the triple transit scan (casting), the background job,
-# the batch conversion (file dialogs) and the tool dialogs; the rest of the
+# the batch conversion (file dialogs), the tool dialogs and the chart
+# library's import (charts cast on every core, one writer); the rest of the
 # tree is not built here.
 tsan_targets=(engine_tests casting_tests background_job_tests file_dialogs_test tools_ttt_dialog_tests
-  tools_transit_dialog_tests tools_prefs_dialog_tests)
-tsan_tests='^(ChartEngineTest|TransitChartTest|TripleTransitTest)[.]|^(background_job_tests|file_dialogs_test|tools_ttt_dialog_tests|tools_transit_dialog_tests|tools_prefs_dialog_tests)$'
+  tools_transit_dialog_tests tools_prefs_dialog_tests library_tests)
+tsan_tests='^(ChartEngineTest|TransitChartTest|TripleTransitTest|LibraryTest)[.]|^(background_job_tests|file_dialogs_test|tools_ttt_dialog_tests|tools_transit_dialog_tests|tools_prefs_dialog_tests)$'
 cmake -S . -B build-tsan "${options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTARO_SANITIZE=thread > /dev/null
 cmake --build build-tsan -j"$jobs" --target "${tsan_targets[@]}"
 # die_after_fork=0: the window tests start the command-line program (a fork)
