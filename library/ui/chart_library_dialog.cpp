@@ -291,15 +291,21 @@ std::optional<int64_t> ChartLibraryDialog::SelectedId() const {
     return table_->item(row, 0)->data(Qt::UserRole).value<qint64>();
 }
 
-void ChartLibraryDialog::OpenSelected() {
+std::optional<LibraryChart> ChartLibraryDialog::SelectedChart() {
     const auto id = SelectedId();
-    if (!id) return;
-    const auto chart = library_->Chart(*id);
+    if (!id) return std::nullopt;
+    auto chart = library_->Chart(*id);
     if (!chart.ok()) {
         prompts_.Message(Tone::kWarning, "", chart.status.Text());
-        return;
+        return std::nullopt;
     }
-    emit openChart(chart.value.birth, *id);
+    return std::move(chart.value);
+}
+
+void ChartLibraryDialog::OpenSelected() {
+    const std::optional<LibraryChart> chart = SelectedChart();
+    if (!chart) return;
+    emit openChart(chart->birth, chart->id);
     accept();
 }
 
@@ -327,26 +333,21 @@ void ChartLibraryDialog::ChangeTag(bool add) {
 }
 
 void ChartLibraryDialog::ExportSelected() {
-    const auto id = SelectedId();
-    if (!id) return;
-    const auto chart = library_->Chart(*id);
-    if (!chart.ok()) {
-        prompts_.Message(Tone::kWarning, "", chart.status.Text());
-        return;
-    }
+    const std::optional<LibraryChart> chart = SelectedChart();
+    if (!chart) return;
     FileChoice choice;
     choice.title = "Export Chart";
     choice.filters = "VTO Files (*.vto)";
     choice.defaultSuffix = "vto";
-    choice.preset = chart.value.birth.name + ".vto";
+    choice.preset = chart->birth.name + ".vto";
     const SaveTarget target = prompts_.ChooseFileToSave(choice);
     if (target.path.empty()) return;
     ChartRecord record;
     static_cast<ChartSettings&>(record) = settings_;
     PresentMoment moment;
     moment.valid = true;
-    moment.year = chart.value.birth.year;
-    const std::optional<ChartRecord> cast = CastWithBirthData(record, chart.value.birth, moment);
+    moment.year = chart->birth.year;
+    const std::optional<ChartRecord> cast = CastWithBirthData(record, chart->birth, moment);
     const FileStatus saved = cast ? SaveVtoChart(target.path, *cast)
                                   : FileStatus::Failure("The chart could not be computed.");
     if (!saved.ok()) prompts_.Message(Tone::kWarning, "", saved.Text());

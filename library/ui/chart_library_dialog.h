@@ -90,6 +90,8 @@ private:
     };
 
     std::optional<int64_t> SelectedId() const;
+    // The selected chart as the library holds it; a failed read is said.
+    std::optional<LibraryChart> SelectedChart();
     void OpenSelected();
     void DeleteSelected();
     void ChangeTag(bool add);
