@@ -30,6 +30,14 @@ std::string Int02(int value) {
     return buffer;
 }
 
+// The zone's hours as printf's "%02d" writes them, the sign carried by the
+// hours; a zone of minus a fraction of an hour, whose hours are 0, keeps its
+// sign as "-0".
+std::string ZoneHoursText(int hours, int minutes) {
+    if (hours == 0 && minutes < 0) return "-0";
+    return Int02(hours);
+}
+
 // The first two non-empty comma-separated pieces of a text.
 void PlacePieces(const std::string& place, std::string& first, std::string& second) {
     std::vector<std::string> pieces;
@@ -59,8 +67,8 @@ std::string FormatCsvLine(const ChartRecord& chart) {
     std::string line;
     line += CsvField(OneLine(chart.name)) + ",," + Int02(utDate.month) + "/" + Int02(utDate.day) + "/" +
             std::to_string(utDate.year) + ",";
-    line += Int02(chart.hour) + ":" + Int02(chart.minute) + "," + Int02(chart.zoneHours) + ":" +
-            Int02(std::abs(chart.zoneMinutes)) + ",0,";
+    line += Int02(chart.hour) + ":" + Int02(chart.minute) + "," + ZoneHoursText(chart.zoneHours, chart.zoneMinutes) +
+            ":" + Int02(std::abs(chart.zoneMinutes)) + ",0,";
     std::string first;
     std::string second;
     PlacePieces(OneLine(chart.place), first, second);

@@ -55,6 +55,42 @@ TEST(CsvImport, AWrittenLineGivesBackItsBirth) {
     }
 }
 
+TEST(CsvImport, TheZoneKeepsItsSignThroughALine) {
+    // Each part of the zone carries its sign; the zones of minus a fraction
+    // of an hour have no hours to carry it.
+    const struct {
+        int zoneHours;
+        int zoneMinutes;
+        const char* written;
+    } cases[] = {{5, 30, ",05:30,"},  {0, -30, ",-0:30,"}, {-3, -30, ",-3:30,"},  {0, 0, ",00:00,"},
+                 {12, 45, ",12:45,"}, {0, 30, ",00:30,"},  {-12, -45, ",-12:45,"}};
+    for (const auto& c : cases) {
+        ChartRecord chart;
+        chart.name = "Zone";
+        chart.year = 1990;
+        chart.month = 6;
+        chart.day = 15;
+        chart.hour = 12;
+        chart.timeOfDay = 12 * 3600;
+        chart.zoneHours = c.zoneHours;
+        chart.zoneMinutes = c.zoneMinutes;
+        chart.zoneOffset = c.zoneHours * 60 + c.zoneMinutes;
+        PresentMoment now;
+        now.valid = true;
+        ASSERT_TRUE(ComputeChart(chart, now));
+        const std::string line = FormatCsvLine(chart);
+        EXPECT_NE(line.find(c.written), std::string::npos) << line;
+        const FileResult<BirthData> back = ParseCsvChartLine(line);
+        ASSERT_TRUE(back.ok()) << back.status.Text();
+        EXPECT_EQ(std::tie(back.value.zoneHours, back.value.zoneMinutes, back.value.zoneOffset),
+                  std::tie(chart.zoneHours, chart.zoneMinutes, chart.zoneOffset))
+            << line;
+        EXPECT_EQ(std::tie(back.value.year, back.value.month, back.value.day, back.value.hour),
+                  std::tie(chart.year, chart.month, chart.day, chart.hour))
+            << line;
+    }
+}
+
 TEST(CsvImport, EveryBrokenFileIsRefusedNamingIt) {
     const std::filesystem::path folder = test_files::DocumentDataFolder() / "broken" / "csv";
     int files = 0;
