@@ -116,13 +116,22 @@ void BM_Search100k(benchmark::State& state) {
     ChartLibrary& library = Library100k();
     const LibrarySearch search = SearchOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto found = library.Search(search);
-        auto count = library.Count(search);
+        auto found = library.Find(search);
         benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(count);
     }
 }
 BENCHMARK(BM_Search100k)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The count alone, as a program asking only how many charts there are.
+void BM_Count100k(benchmark::State& state) {
+    ChartLibrary& library = Library100k();
+    const LibrarySearch search = SearchOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto count = library.Count(search);
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_Count100k)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantaro

@@ -37,10 +37,15 @@ int LibraryError(const std::string& sub, const FileStatus& status) {
     return 1;
 }
 
-// The settings the library's derived fields are computed with: the command
-// line's defaults (Lahiri, the true node, the classic ephemeris, 365.25-day
-// years).
-ChartSettings LibrarySettings() { return ChartSettings{}; }
+// The settings the library's derived fields are computed with: those the
+// library's charts were derived with (the window's, when it last derived
+// them), so that the command line never derives them again with its own;
+// the command line's defaults (Lahiri, the true node, the classic
+// ephemeris, 365.25-day years) for a library that has never held a chart.
+ChartSettings LibrarySettings(ChartLibrary& library) {
+    const auto stored = library.DerivedSettings();
+    return stored.ok() && stored.value ? *stored.value : ChartSettings{};
+}
 
 std::shared_ptr<ChartLibrary> OpenFor(const std::string& sub, const std::string& path, int& status) {
     auto opened = ChartLibrary::Open(path.empty() ? DefaultLibraryPath() : path);
@@ -53,7 +58,7 @@ std::shared_ptr<ChartLibrary> OpenFor(const std::string& sub, const std::string&
 
 // Derives again the charts computed with other settings, saying so.
 bool Refreshed(const std::string& sub, ChartLibrary& library, int& status) {
-    const auto refreshed = library.Refresh(LibrarySettings());
+    const auto refreshed = library.Refresh(LibrarySettings(library));
     if (!refreshed.ok()) {
         status = LibraryError(sub, refreshed.status);
         return false;
@@ -61,7 +66,7 @@ bool Refreshed(const std::string& sub, ChartLibrary& library, int& status) {
     if (refreshed.value > 0) {
         std::cerr << kCommand << " " << sub << ": the derived fields of " << refreshed.value
                   << (refreshed.value == 1 ? " chart were" : " charts were")
-                  << " computed again for the present settings\n";
+                  << " computed again with the settings of the library\n";
     }
     return true;
 }
@@ -98,7 +103,7 @@ int RunImport(const ImportCommand& c) {
     if (!library) return status;
     std::vector<ImportRefusal> refused;
     const std::vector<SourcedBirth> births = CollectBirths(c.paths, refused);
-    const auto imported = library->Import(births, LibrarySettings());
+    const auto imported = library->Import(births, LibrarySettings(*library));
     if (!imported.ok()) return LibraryError("import", imported.status);
     ImportSummary summary = imported.value;
     refused.insert(refused.end(), summary.refused.begin(), summary.refused.end());
@@ -229,11 +234,11 @@ int RunSearch(const SearchCommand& c) {
     auto library = OpenFor("search", c.library, status);
     if (!library) return status;
     if (!Refreshed("search", *library, status)) return status;
-    const auto found = library->Search(search);
+    const auto found = library->Find(search);
     if (!found.ok()) return LibraryError("search", found.status);
     if (c.json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const LibraryChart& chart : found.value) {
+        for (const LibraryChart& chart : found.value.charts) {
             nlohmann::ordered_json j;
             j["id"] = chart.id;
             j["name"] = chart.birth.name;
@@ -253,7 +258,7 @@ int RunSearch(const SearchCommand& c) {
     std::printf("%6s  %-24s %-10s %-8s %-6s %-24s %-11s %-11s %-10s %s\n", "Id", "Name", "Date", "Time", "Zone",
                 "Place", "Lagna", "Moon", "Nakshatra", "Tags");
     std::fflush(stdout);
-    for (const LibraryChart& chart : found.value) {
+    for (const LibraryChart& chart : found.value.charts) {
         std::string tags;
         for (const std::string& tag : chart.tags) tags += (tags.empty() ? "" : ", ") + tag;
         std::ostringstream line;
@@ -272,12 +277,10 @@ int RunSearch(const SearchCommand& c) {
         while (!text.empty() && text.back() == ' ') text.pop_back();
         std::cout << text << "\n";
     }
-    const auto total = library->Count(search);
-    if (total.ok()) {
-        std::cout << total.value << (total.value == 1 ? " chart found" : " charts found");
-        if (total.value > static_cast<int>(found.value.size())) std::cout << ", " << found.value.size() << " shown";
-        std::cout << ".\n";
-    }
+    const int total = found.value.total;
+    std::cout << total << (total == 1 ? " chart found" : " charts found");
+    if (total > static_cast<int>(found.value.charts.size())) std::cout << ", " << found.value.charts.size() << " shown";
+    std::cout << ".\n";
     return 0;
 }
 
@@ -304,9 +307,9 @@ std::string FileNameOf(int64_t id, const std::string& name) {
     return std::to_string(id) + " " + (safe.empty() ? std::string("Untitled") : safe) + ".vto";
 }
 
-FileStatus ExportChart(const LibraryChart& chart, const std::string& path) {
+FileStatus ExportChart(const LibraryChart& chart, const ChartSettings& settings, const std::string& path) {
     ChartRecord record;
-    static_cast<ChartSettings&>(record) = LibrarySettings();
+    static_cast<ChartSettings&>(record) = settings;
     PresentMoment moment;
     moment.valid = true;
     moment.year = chart.birth.year;
@@ -328,7 +331,7 @@ int RunExport(const ExportCommand& c) {
     if (!c.all) {
         const auto chart = library->Chart(c.id);
         if (!chart.ok()) return LibraryError("export", chart.status);
-        const FileStatus saved = ExportChart(chart.value, c.output);
+        const FileStatus saved = ExportChart(chart.value, LibrarySettings(*library), c.output);
         return saved.ok() ? 0 : LibraryError("export", saved);
     }
     std::error_code error;
@@ -336,6 +339,7 @@ int RunExport(const ExportCommand& c) {
     if (!std::filesystem::is_directory(c.output, error)) {
         return LibraryError("export", FileStatus::Failure("The folder \"" + c.output + "\" cannot be created."));
     }
+    const ChartSettings settings = LibrarySettings(*library);
     const auto ids = library->AllIds();
     if (!ids.ok()) return LibraryError("export", ids.status);
     int written = 0;
@@ -343,7 +347,7 @@ int RunExport(const ExportCommand& c) {
         const auto chart = library->Chart(id);
         if (!chart.ok()) return LibraryError("export", chart.status);
         const std::string path = (std::filesystem::path(c.output) / FileNameOf(id, chart.value.birth.name)).string();
-        const FileStatus saved = ExportChart(chart.value, path);
+        const FileStatus saved = ExportChart(chart.value, settings, path);
         if (!saved.ok()) return LibraryError("export", saved);
         ++written;
     }

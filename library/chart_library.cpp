@@ -8,15 +8,16 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "base/file_access.h"
-#include "base/program_data.h"
 #include "casting/compute_chart.h"
 #include "chart/dasha.h"
 #include "document/birth_data_check.h"
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 constexpr size_t kChunk = 256;  // births derived by a worker at a time
+// The largest page of a search found by one reading of the search index;
+// a larger one is read in order from the charts.
+constexpr size_t kLargestPage = 5000;
 
 // The steps of the schema, one per version: step i brings a library of
 // version i to version i + 1.  A step is never changed once released; a
@@ -76,12 +80,35 @@ constexpr const char* kMigrations[] = {
     // this narrow index instead of every whole row.
     "CREATE INDEX charts_names ON charts(name_key, place_key);"
     "UPDATE charts SET derived_with = '';",
+    // 3: every field a search filters on, and the name it sorts by, in one
+    // narrow index that a search reads alone (the row of a chart is read
+    // only when it is shown), led by the birth date for a date range; it
+    // replaces the indexes of one field each.  The settings the library's
+    // charts are derived with, so that every program reading it derives
+    // with the same ones.
+    "DROP INDEX charts_born; DROP INDEX charts_lagna; DROP INDEX charts_moon_sign;"
+    "DROP INDEX charts_moon_nakshatra; DROP INDEX charts_names;"
+    "CREATE INDEX charts_search ON charts(born, lagna, sign_1, sign_2, sign_3, sign_4, sign_5, sign_6, sign_7,"
+    " sign_8, sign_9, moon_nakshatra, name_key, place_key);"
+    "CREATE TABLE library_state(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO library_state(name, value) SELECT 'derived_with', derived_with FROM charts"
+    " WHERE derived_with <> '' GROUP BY derived_with ORDER BY count(*) DESC, derived_with LIMIT 1;",
 };
 static_assert(static_cast<int>(std::size(kMigrations)) == kLibrarySchemaVersion);
 
 // The mahadashas kept per chart: two cycles of nine from the start of the
 // birth mahadasha, 240 years of dasha time.
 constexpr int kKeptCycles = 2;
+
+// The longest mahadasha kept, days: Venus's 20 years of the longest dasha
+// year, and a day for the rounding of its bounds to whole days.  A
+// mahadasha running at a moment began less than this before it, which keeps
+// the search for one to a narrow range of its index.
+constexpr double kLongestMahadashaDays = [] {
+    double longest = 0.0;
+    for (const DashaYearChoice& choice : kDashaYearChoices) longest = std::max(longest, choice.days);
+    return 20.0 * longest + 1.0;
+}();
 
 class Statement {
 public:
@@ -222,16 +249,6 @@ LibraryChart ReadChart(const Statement& s) {
     return c;
 }
 
-// A LIKE pattern finding `text` anywhere, its own % and _ taken literally.
-std::string ContainsPattern(const std::string& text) {
-    std::string pattern = "%";
-    for (const char ch : FoldForSearch(text)) {
-        if (ch == '%' || ch == '_' || ch == '\\') pattern += '\\';
-        pattern += ch;
-    }
-    return pattern + "%";
-}
-
 // The WHERE clause of a search and the values it binds, in order.
 struct Filter {
     std::string where;
@@ -263,18 +280,20 @@ struct Filter {
 
 Filter FilterOf(const LibrarySearch& q) {
     Filter f;
+    // The names and places are kept folded (FoldForSearch), so the text
+    // folded the same way is found by its bytes.
     if (!q.text.empty()) {
-        f.Add("(c.name_key LIKE ? ESCAPE '\\' OR c.place_key LIKE ? ESCAPE '\\')");
-        f.Text(ContainsPattern(q.text));
-        f.Text(ContainsPattern(q.text));
+        f.Add("(instr(c.name_key, ?) > 0 OR instr(c.place_key, ?) > 0)");
+        f.Text(FoldForSearch(q.text));
+        f.Text(FoldForSearch(q.text));
     }
     if (!q.name.empty()) {
-        f.Add("c.name_key LIKE ? ESCAPE '\\'");
-        f.Text(ContainsPattern(q.name));
+        f.Add("instr(c.name_key, ?) > 0");
+        f.Text(FoldForSearch(q.name));
     }
     if (!q.place.empty()) {
-        f.Add("c.place_key LIKE ? ESCAPE '\\'");
-        f.Text(ContainsPattern(q.place));
+        f.Add("instr(c.place_key, ?) > 0");
+        f.Text(FoldForSearch(q.place));
     }
     if (q.bornFrom) {
         f.Add("c.born >= ?");
@@ -301,15 +320,20 @@ Filter FilterOf(const LibrarySearch& q) {
         f.Add("c.sign_" + std::to_string(body) + " = ?");
         f.Number(sign);
     }
+    // The whole-sign house from the body's sign and the lagna, both in the
+    // search index.
     for (const auto& [body, house] : q.bodyInHouse) {
         if (body < 1 || body > 9) continue;
-        f.Add("c.house_" + std::to_string(body) + " = ?");
+        f.Add("(c.sign_" + std::to_string(body) + " - c.lagna + 12) % 12 + 1 = ?");
         f.Number(house);
     }
     if (q.dashaLord) {
-        f.Add("c.id IN (SELECT chart_id FROM mahadashas WHERE lord = ? AND start_day <= ? AND end_day > ?)");
+        f.Add(
+            "c.id IN (SELECT chart_id FROM mahadashas WHERE lord = ? AND start_day <= ? AND start_day > ? AND "
+            "end_day > ?)");
         f.Number(*q.dashaLord);
         f.Number(q.dashaAt);
+        f.Number(q.dashaAt - kLongestMahadashaDays);
         f.Number(q.dashaAt);
     }
     if (!q.tag.empty()) {
@@ -327,6 +351,23 @@ std::string DerivedSettingsKey(const ChartSettings& s) {
                   s.ayanamsha, s.ayanamshaOffset, s.meanNode ? "mean" : "true", s.ephemeris, s.preciseAyanamsha.sweMode,
                   s.preciseAyanamsha.epochJulianDay, s.preciseAyanamsha.epochDegrees, s.dashaYear);
     return key;
+}
+
+std::optional<ChartSettings> SettingsOfDerivedKey(const std::string& key) {
+    ChartSettings s;
+    char node[8] = {};
+    int consumed = 0;
+    if (std::sscanf(key.c_str(), "ayanamsha=%d;offset=%d;node=%4[a-z];ephemeris=%d;mode=%d;epoch=%lf;at=%lf;year=%d%n",
+                    &s.ayanamsha, &s.ayanamshaOffset, node, &s.ephemeris, &s.preciseAyanamsha.sweMode,
+                    &s.preciseAyanamsha.epochJulianDay, &s.preciseAyanamsha.epochDegrees, &s.dashaYear,
+                    &consumed) != 8 ||
+        static_cast<size_t>(consumed) != key.size()) {
+        return std::nullopt;
+    }
+    s.meanNode = std::strcmp(node, "mean") == 0;
+    // Only a key this program writes: read back, it must give itself again.
+    if (DerivedSettingsKey(s) != key) return std::nullopt;
+    return s;
 }
 
 bool DeriveLibraryChart(const BirthData& birth, const ChartSettings& settings, LibraryChart& chart) {
@@ -469,7 +510,24 @@ std::vector<SourcedBirth> CollectBirths(const std::vector<std::string>& paths, s
     return births;
 }
 
-std::string DefaultLibraryPath() { return UserDataFolder() + "/library.sqlite"; }
+std::string DefaultLibraryPath() {
+    namespace fs = std::filesystem;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    // A relative XDG_DATA_HOME is to be ignored, as the base directory
+    // rules say.
+    const fs::path data = xdg != nullptr && *xdg == '/'
+                              ? fs::path(xdg)
+                              : fs::path(home != nullptr && *home != '\0' ? home : "/tmp") / ".local" / "share";
+    const fs::path library = data / "Vantaro" / "library.sqlite";
+    // A library kept by earlier versions in the folder of lower-case name
+    // goes on being used where it is, as long as there is none at the
+    // present place.
+    const fs::path earlier = data / "vantaro" / "library.sqlite";
+    std::error_code error;
+    if (!fs::exists(library, error) && fs::is_regular_file(earlier, error)) return earlier.string();
+    return library.string();
+}
 
 ChartLibrary::ChartLibrary(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
 
@@ -573,6 +631,30 @@ FileStatus ChartLibrary::Migrate() {
     return Execute("COMMIT");
 }
 
+FileStatus ChartLibrary::NoteDerivedWith(const std::string& key, bool replace) {
+    Statement note(db_, replace ? "INSERT OR REPLACE INTO library_state(name, value) VALUES('derived_with', ?)"
+                                : "INSERT OR IGNORE INTO library_state(name, value) VALUES('derived_with', ?)");
+    if (!note.ok()) return Failure("be written");
+    note.Bind(1, key);
+    return note.Step() == SQLITE_DONE ? FileStatus::Success() : Failure("be written");
+}
+
+FileResult<bool> ChartLibrary::Empty() {
+    Statement any(db_, "SELECT EXISTS(SELECT 1 FROM charts)");
+    if (!any.ok() || any.Step() != SQLITE_ROW) return FileResult<bool>::Failure(Failure("be read"));
+    return FileResult<bool>::Success(any.Int(0) == 0);
+}
+
+FileResult<std::optional<ChartSettings>> ChartLibrary::DerivedSettings() {
+    using Result = FileResult<std::optional<ChartSettings>>;
+    Statement state(db_, "SELECT value FROM library_state WHERE name = 'derived_with'");
+    if (!state.ok()) return Result::Failure(Failure("be read"));
+    const int rc = state.Step();
+    if (rc == SQLITE_DONE) return Result::Success(std::nullopt);
+    if (rc != SQLITE_ROW) return Result::Failure(Failure("be read"));
+    return Result::Success(SettingsOfDerivedKey(state.Text(0)));
+}
+
 namespace {
 
 // The writer's prepared statements of an import or a refresh.
@@ -627,6 +709,23 @@ struct ChartWriter {
         }
         return true;
     }
+};
+
+// A page cache large enough for the pages a large import or refresh
+// changes, while it runs: the mahadashas go into their index at every
+// place of it, and with the usual small cache each would be written out and
+// read again many times over.  The cache shrinks back afterwards.
+class LargeWriteCache {
+public:
+    explicit LargeWriteCache(sqlite3* db) : db_(db) {
+        sqlite3_exec(db_, "PRAGMA cache_size = -262144", nullptr, nullptr, nullptr);  // 256 MiB at most
+    }
+    LargeWriteCache(const LargeWriteCache&) = delete;
+    LargeWriteCache& operator=(const LargeWriteCache&) = delete;
+    ~LargeWriteCache() { sqlite3_exec(db_, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_;
 };
 
 // Derives charts on every core while the calling thread writes them in
@@ -702,8 +801,16 @@ FileResult<ImportSummary> ChartLibrary::Import(const std::vector<SourcedBirth>& 
     ImportSummary summary;
     ChartWriter writer(db_);
     if (!writer.ok()) return Result::Failure(Failure("be written"));
+    const LargeWriteCache cache(db_);
     if (FileStatus status = Execute("BEGIN IMMEDIATE"); !status.ok()) return Result::Failure(status);
     const std::string key = DerivedSettingsKey(settings);
+    // The first charts of a library give it their settings.
+    const FileResult<bool> empty = Empty();
+    if (!empty.ok() || !NoteDerivedWith(key, empty.value).ok()) {
+        FileStatus status = empty.ok() ? Failure("be written") : empty.status;
+        Execute("ROLLBACK");
+        return Result::Failure(status);
+    }
     std::vector<LibraryChart> charts;
     std::vector<char> derived;
     FileStatus failure;
@@ -757,6 +864,11 @@ FileResult<int64_t> ChartLibrary::Keep(const BirthData& birth, const std::string
         Execute("ROLLBACK");
         return Result::Failure(std::move(status));
     };
+    if (const FileResult<bool> empty = Empty(); !empty.ok()) {
+        return fail(empty.status);
+    } else if (FileStatus noted = NoteDerivedWith(DerivedSettingsKey(settings), empty.value); !noted.ok()) {
+        return fail(noted);
+    }
     std::optional<int64_t> row;
     if (id) {
         Statement exists(db_, "SELECT id FROM charts WHERE id = ?");
@@ -835,8 +947,17 @@ FileResult<int> ChartLibrary::Refresh(const ChartSettings& settings, const Libra
             return Result::Failure(status);
         }
     }
+    // Every chart is now derived with these settings, or is about to be.
+    if (const FileResult<bool> empty = Empty(); !empty.ok() || !(empty.value || NoteDerivedWith(key, true).ok())) {
+        FileStatus status = empty.ok() ? Failure("be written") : empty.status;
+        Execute("ROLLBACK");
+        return Result::Failure(status);
+    }
     if (births.empty()) {
-        Execute("COMMIT");
+        if (FileStatus status = Execute("COMMIT"); !status.ok()) {
+            Execute("ROLLBACK");
+            return Result::Failure(status);
+        }
         return Result::Success(0);
     }
     ChartWriter writer(db_);
@@ -844,6 +965,7 @@ FileResult<int> ChartLibrary::Refresh(const ChartSettings& settings, const Libra
         Execute("ROLLBACK");
         return Result::Failure(Failure("be written"));
     }
+    const LargeWriteCache cache(db_);
     std::vector<LibraryChart> charts;
     std::vector<char> derived;
     FileStatus failure;
@@ -876,25 +998,80 @@ FileResult<int> ChartLibrary::Refresh(const ChartSettings& settings, const Libra
     return Result::Success(refreshed);
 }
 
-FileResult<std::vector<LibraryChart>> ChartLibrary::Search(const LibrarySearch& search) {
-    using Result = FileResult<std::vector<LibraryChart>>;
+FileResult<LibraryFound> ChartLibrary::Find(const LibrarySearch& search) {
+    using Result = FileResult<LibraryFound>;
     const Filter filter = FilterOf(search);
+    LibraryFound found;
+    const auto limit = static_cast<size_t>(std::max(search.limit, 0));
+    // A page of the first charts by name: their ids and names from one
+    // reading of the search index, which counts them all as it goes; the
+    // rows of the page alone are read after.
+    if (limit > 0 && limit <= kLargestPage) {
+        Statement ids(db_, "SELECT c.id, c.name_key FROM charts c INDEXED BY charts_search" + filter.where);
+        if (!ids.ok()) return Result::Failure(Failure("be searched"));
+        filter.BindAll(ids);
+        // The page so far, a heap whose top is its last chart by name.
+        std::vector<std::pair<std::string, int64_t>> page;
+        const auto later = [](const std::pair<std::string, int64_t>& a, const std::pair<std::string, int64_t>& b) {
+            return a < b;
+        };
+        int rc = 0;
+        while ((rc = ids.Step()) == SQLITE_ROW) {
+            ++found.total;
+            const int64_t id = ids.Int64(0);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(ids.get(), 1));
+            const std::string_view name(text != nullptr ? text : "",
+                                        static_cast<size_t>(sqlite3_column_bytes(ids.get(), 1)));
+            if (page.size() == limit) {
+                const auto& last = page.front();
+                const int order = name.compare(last.first);
+                if (order > 0 || (order == 0 && id > last.second)) continue;
+                std::pop_heap(page.begin(), page.end(), later);
+                page.pop_back();
+            }
+            page.emplace_back(std::string(name), id);
+            std::push_heap(page.begin(), page.end(), later);
+        }
+        if (rc != SQLITE_DONE) return Result::Failure(Failure("be searched"));
+        std::sort_heap(page.begin(), page.end(), later);
+        Statement row(db_, std::string("SELECT ") + kReadColumns + " FROM charts c WHERE c.id = ?");
+        if (!row.ok()) return Result::Failure(Failure("be searched"));
+        for (const auto& entry : page) {
+            row.Bind(1, entry.second);
+            if (row.Step() != SQLITE_ROW) return Result::Failure(Failure("be searched"));
+            found.charts.push_back(ReadChart(row));
+            row.Reset();
+        }
+        return Result::Success(std::move(found));
+    }
+    // Every chart (or a page too large to keep): read in order.
     std::string sql = std::string("SELECT ") + kReadColumns + " FROM charts c" + filter.where +
                       " ORDER BY c.name_key, c.id";
-    if (search.limit > 0) sql += " LIMIT " + std::to_string(search.limit);
+    if (limit > 0) sql += " LIMIT " + std::to_string(limit);
     Statement query(db_, sql);
     if (!query.ok()) return Result::Failure(Failure("be searched"));
     filter.BindAll(query);
-    std::vector<LibraryChart> found;
     int rc = 0;
-    while ((rc = query.Step()) == SQLITE_ROW) found.push_back(ReadChart(query));
+    while ((rc = query.Step()) == SQLITE_ROW) found.charts.push_back(ReadChart(query));
     if (rc != SQLITE_DONE) return Result::Failure(Failure("be searched"));
+    found.total = static_cast<int>(found.charts.size());
+    if (limit > 0 && found.charts.size() == limit) {
+        const auto total = Count(search);
+        if (!total.ok()) return Result::Failure(total.status);
+        found.total = total.value;
+    }
     return Result::Success(std::move(found));
+}
+
+FileResult<std::vector<LibraryChart>> ChartLibrary::Search(const LibrarySearch& search) {
+    auto found = Find(search);
+    if (!found.ok()) return FileResult<std::vector<LibraryChart>>::Failure(found.status);
+    return FileResult<std::vector<LibraryChart>>::Success(std::move(found.value.charts));
 }
 
 FileResult<int> ChartLibrary::Count(const LibrarySearch& search) {
     const Filter filter = FilterOf(search);
-    Statement query(db_, "SELECT count(*) FROM charts c" + filter.where);
+    Statement query(db_, "SELECT count(*) FROM charts c INDEXED BY charts_search" + filter.where);
     if (!query.ok()) return FileResult<int>::Failure(Failure("be searched"));
     filter.BindAll(query);
     if (query.Step() != SQLITE_ROW) return FileResult<int>::Failure(Failure("be searched"));

@@ -35,7 +35,7 @@ struct sqlite3;
 namespace vantaro {
 
 // The schema this program writes; a library of a later one is refused.
-inline constexpr int kLibrarySchemaVersion = 2;
+inline constexpr int kLibrarySchemaVersion = 3;
 
 // One chart of the library.
 struct LibraryChart {
@@ -71,6 +71,13 @@ struct LibrarySearch {
     double dashaAt = 0.0;
     std::string tag;
     int limit = 100;  // 0: no limit
+};
+
+// The charts a search finds: the first `limit` of them by name, and how
+// many there are in all.
+struct LibraryFound {
+    std::vector<LibraryChart> charts;
+    int total = 0;
 };
 
 struct LibraryCount {
@@ -120,6 +127,9 @@ bool DeriveLibraryChart(const BirthData& birth, const ChartSettings& settings, L
 
 // The settings the derived fields depend on, as a text stored with them.
 std::string DerivedSettingsKey(const ChartSettings& settings);
+// The settings of such a text (the others at their defaults); none for a
+// text this program does not write.
+std::optional<ChartSettings> SettingsOfDerivedKey(const std::string& key);
 
 // The births of files and folders (folders recursively): .vto, .tlv, every
 // record of a .qck and .pdb file, every line of a CSV file.  A file that
@@ -160,6 +170,14 @@ public:
     FileResult<int> StaleCount(const ChartSettings& settings);
     FileResult<int> Refresh(const ChartSettings& settings, const LibraryTaskControl& control = {});
 
+    // The settings the library's charts are derived with: those of its
+    // first charts, then of the last time they were all derived again.
+    // None for a library that has never held a chart.
+    FileResult<std::optional<ChartSettings>> DerivedSettings();
+
+    // The charts a search finds, the first `limit` by name, with their
+    // count, in one reading.
+    FileResult<LibraryFound> Find(const LibrarySearch& search);
     FileResult<std::vector<LibraryChart>> Search(const LibrarySearch& search);
     // The number of charts a search finds, without its limit.
     FileResult<int> Count(const LibrarySearch& search);
@@ -178,12 +196,20 @@ private:
     FileStatus Failure(const std::string& what) const;
     FileStatus Execute(const char* sql);
     FileStatus Migrate();
+    // Whether the library holds no chart.
+    FileResult<bool> Empty();
+    // Records the settings of the derived fields; `replace` false keeps
+    // those already recorded.
+    FileStatus NoteDerivedWith(const std::string& key, bool replace);
 
     std::string path_;
     sqlite3* db_ = nullptr;
 };
 
-// The library of the user's own data folder: UserDataFolder()/library.sqlite.
+// The library of the user's own data folder,
+// $XDG_DATA_HOME/Vantaro/library.sqlite (~/.local/share/Vantaro/ without
+// XDG_DATA_HOME); the one of earlier versions, in .../vantaro/, while it is
+// the only one.
 std::string DefaultLibraryPath();
 
 }  // namespace vantaro

@@ -252,17 +252,16 @@ LibrarySearch ChartLibraryDialog::CurrentSearch() const {
 
 void ChartLibraryDialog::RunSearch() {
     const LibrarySearch search = CurrentSearch();
-    const auto found = library_->Search(search);
-    const auto total = library_->Count(search);
+    const auto found = library_->Find(search);
     table_->setSortingEnabled(false);
     table_->setRowCount(0);
-    if (!found.ok() || !total.ok()) {
-        count_->setText(Qs(found.ok() ? total.status.Text() : found.status.Text()));
+    if (!found.ok()) {
+        count_->setText(Qs(found.status.Text()));
         return;
     }
-    table_->setRowCount(static_cast<int>(found.value.size()));
+    table_->setRowCount(static_cast<int>(found.value.charts.size()));
     int row = 0;
-    for (const LibraryChart& chart : found.value) {
+    for (const LibraryChart& chart : found.value.charts) {
         const BirthData& b = chart.birth;
         const QString date = QStringLiteral("%1-%2-%3")
                                  .arg(b.year, 4, 10, QLatin1Char('0'))
@@ -279,9 +278,9 @@ void ChartLibraryDialog::RunSearch() {
     }
     table_->setSortingEnabled(true);
     if (row > 0) table_->selectRow(0);
-    QString text = total.value == 1 ? QStringLiteral("1 chart found")
-                                    : QStringLiteral("%1 charts found").arg(total.value);
-    if (total.value > row) text += QStringLiteral(", the first %1 shown").arg(row);
+    const int total = found.value.total;
+    QString text = total == 1 ? QStringLiteral("1 chart found") : QStringLiteral("%1 charts found").arg(total);
+    if (total > row) text += QStringLiteral(", the first %1 shown").arg(row);
     count_->setText(text + QLatin1Char('.'));
 }
 

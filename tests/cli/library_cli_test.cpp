@@ -210,11 +210,86 @@ TEST_F(LibraryCliTest, AFileThatIsNotALibraryIsRefusedAndKept) {
 }
 
 TEST_F(LibraryCliTest, WithoutLibraryTheUsersOwnIsCreated) {
-    const std::string home = scratch_.File("data");
-    const CliRun run = Cli("library import '" + (tree_ / "asha.vto").string() + "' --json",
-                           "XDG_DATA_HOME='" + home + "'");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::exists(fs::path(home) / "vantaro" / "library.sqlite"));
+    // Where the user's own library is: XDG_DATA_HOME when it is a full path,
+    // else the home folder's; the one of earlier versions (a folder of
+    // lower-case name) goes on being used while it is the only one.
+    const struct {
+        const char* what;
+        const char* environment;  // {data} stands for the scratch data folder
+        const char* earlier;      // a library there before, relative to {data}
+        const char* expected;     // the library the command uses
+    } cases[] = {
+        {"XDG_DATA_HOME", "XDG_DATA_HOME='{data}'", nullptr, "Vantaro/library.sqlite"},
+        {"home folder", "XDG_DATA_HOME= HOME='{data}'", nullptr, ".local/share/Vantaro/library.sqlite"},
+        {"relative XDG_DATA_HOME", "XDG_DATA_HOME=share HOME='{data}'", nullptr, ".local/share/Vantaro/library.sqlite"},
+        {"earlier library alone", "XDG_DATA_HOME='{data}'", "vantaro/library.sqlite", "vantaro/library.sqlite"},
+        {"home folder's earlier library", "XDG_DATA_HOME= HOME='{data}'", ".local/share/vantaro/library.sqlite",
+         ".local/share/vantaro/library.sqlite"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        const fs::path data = scratch_.path() / ("data" + std::to_string(++round));
+        std::string environment = c.environment;
+        environment.replace(environment.find("{data}"), 6, data.string());
+        if (c.earlier != nullptr) {
+            auto earlier = ChartLibrary::Open((data / c.earlier).string());
+            ASSERT_TRUE(earlier.ok()) << earlier.status.Text();
+        }
+        const CliRun run = Cli("library import '" + (tree_ / "asha.vto").string() + "' --json", environment);
+        ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+        auto used = ChartLibrary::Open((data / c.expected).string());
+        ASSERT_TRUE(used.ok()) << c.what;
+        LibrarySearch all;
+        EXPECT_EQ(used.value->Count(all).value, 1) << c.what;
+        if (c.earlier != nullptr) {
+            const fs::path present = fs::path(c.expected).parent_path().parent_path() / "Vantaro";
+            EXPECT_FALSE(fs::exists(data / present)) << c.what;
+        }
+    }
+    // Once there is a library at the present place, it is the one used.
+    const fs::path data = scratch_.path() / "both";
+    for (const char* folder : {"vantaro", "Vantaro"}) {
+        ASSERT_TRUE(ChartLibrary::Open((data / folder / "library.sqlite").string()).ok());
+    }
+    ASSERT_EQ(
+        Cli("library import '" + (tree_ / "asha.vto").string() + "'", "XDG_DATA_HOME='" + data.string() + "'").status,
+        0);
+    EXPECT_EQ(ChartLibrary::Open((data / "Vantaro" / "library.sqlite").string()).value->Count({}).value, 1);
+    EXPECT_EQ(ChartLibrary::Open((data / "vantaro" / "library.sqlite").string()).value->Count({}).value, 0);
+}
+
+TEST_F(LibraryCliTest, TheCommandLineDerivesWithTheLibrarysOwnSettings) {
+    // A library whose charts the window derived with another ayanamsha and
+    // the mean node.
+    ChartSettings window;
+    window.ayanamsha = 3;
+    window.meanNode = true;
+    {
+        auto library = ChartLibrary::Open(library_);
+        ASSERT_TRUE(library.ok());
+        const BirthData asha = ReadBirthDataFile((tree_ / "asha.vto").string()).value;
+        ASSERT_TRUE(library.value->Import({{asha, "asha.vto"}}, window).ok());
+    }
+    // Searched, counted and added to without chart options: nothing is
+    // derived again, and what is added is derived as the rest.
+    for (const std::string& command : {"library search " + Library() + " --json", "library stats " + Library(),
+                                       "library import '" + (tree_ / "clients").string() + "' " + Library()}) {
+        const CliRun run = Cli(command);
+        ASSERT_EQ(run.status, 0) << command << ": " << run.err;
+        EXPECT_EQ(run.err.find("computed again"), std::string::npos) << command << ": " << run.err;
+    }
+    auto library = ChartLibrary::Open(library_);
+    ASSERT_TRUE(library.ok());
+    EXPECT_EQ(library.value->StaleCount(window).value, 0);
+    EXPECT_EQ(library.value->Count({}).value, 1 + quickRecords_);
+    // The answers are those of the library's settings.
+    LibraryChart derived;
+    ASSERT_TRUE(DeriveLibraryChart(ReadBirthDataFile((tree_ / "asha.vto").string()).value, window, derived));
+    const CliRun found = Cli("library search " + Library() + " --name asha --json");
+    const ordered_json list = ordered_json::parse(found.out);
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0]["lagna"], SignFullName(derived.lagna));
+    EXPECT_EQ(list[0]["moonNakshatra"], NakshatraText(derived.moonNakshatra));
 }
 
 }  // namespace

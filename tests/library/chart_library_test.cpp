@@ -24,7 +24,9 @@
 #include "document/csv_export.h"
 #include "document/handheld_db.h"
 #include "document/quick_chart.h"
+#include "engine/ayanamsha_catalogue.h"
 #include "engine/calendar.h"
+#include "engine/swiss_ephemeris.h"
 #include "library/chart_library.h"
 #include "library/search_text.h"
 #include "tests/support/scratch_folder.h"
@@ -246,6 +248,10 @@ TEST_F(LibraryTest, EachFilterFindsTheChartsWhosePositionsMatch) {
          }},
         {"name with 7", Query([&](LibrarySearch& q) { q.name = "7"; }),
          [&](const ChartRecord& c) { return c.name.find('7') != std::string::npos; }},
+        {"name or place with \"f chart 1\"", Query([&](LibrarySearch& q) { q.text = "F CHART 1"; }),
+         [&](const ChartRecord& c) { return c.place.find("of Chart 1") != std::string::npos; }},
+        {"a wildcard of a pattern is a letter", Query([&](LibrarySearch& q) { q.name = "chart_1"; }),
+         [&](const ChartRecord&) { return false; }},
     };
     for (const Case& c : cases) {
         LibrarySearch search = c.search;
@@ -268,6 +274,22 @@ TEST_F(LibraryTest, EachFilterFindsTheChartsWhosePositionsMatch) {
         }
         EXPECT_EQ(got, expected) << c.what;
         EXPECT_EQ(library->Count(search).value, static_cast<int>(found.value.size())) << c.what;
+        // A page holds the first charts by name of the whole answer, and
+        // counts all of them.
+        for (const int limit : {1, 7}) {
+            LibrarySearch paged = c.search;
+            paged.limit = limit;
+            const auto page = library->Find(paged);
+            ASSERT_TRUE(page.ok()) << page.status.Text();
+            EXPECT_EQ(page.value.total, static_cast<int>(found.value.size())) << c.what;
+            std::vector<int64_t> want;
+            std::vector<int64_t> have;
+            for (size_t i = 0; i < found.value.size() && i < static_cast<size_t>(limit); ++i) {
+                want.push_back(found.value[i].id);
+            }
+            for (const LibraryChart& chart : page.value.charts) have.push_back(chart.id);
+            EXPECT_EQ(have, want) << c.what << ", the first " << limit;
+        }
     }
     // The fields of a row are those of its chart.
     const auto one = library->Search(Query([&](LibrarySearch& q) {
@@ -462,7 +484,7 @@ TEST_F(LibraryTest, TheFirstSchemaIsMigrated) {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, "SELECT group_concat(version) FROM migrations", -1, &stmt, nullptr);
         ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "1,2");
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "1,2,3");
         sqlite3_finalize(stmt);
         sqlite3_close(db);
     }
@@ -491,6 +513,87 @@ TEST_F(LibraryTest, TheFirstSchemaIsMigrated) {
                   }))
                   .value.size(),
               0U);
+}
+
+// The second schema as the second release brought the first one to it, its
+// chart derived with the third ayanamsha and the mean node.
+constexpr const char* kSecondSchemaStep =
+    "ALTER TABLE charts ADD COLUMN moon_pada INTEGER NOT NULL DEFAULT 1;"
+    "ALTER TABLE charts ADD COLUMN dasha_start REAL NOT NULL DEFAULT 0;"
+    "ALTER TABLE charts ADD COLUMN first_lord INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TABLE mahadashas(chart_id INTEGER NOT NULL REFERENCES charts(id) ON DELETE CASCADE,"
+    " lord INTEGER NOT NULL, start_day REAL NOT NULL, end_day REAL NOT NULL,"
+    " PRIMARY KEY(lord, start_day, chart_id)) WITHOUT ROWID;"
+    "CREATE INDEX mahadashas_chart ON mahadashas(chart_id);"
+    "CREATE INDEX charts_names ON charts(name_key, place_key);"
+    "INSERT INTO migrations VALUES(2, '2026-06-01 00:00:00');"
+    "UPDATE charts SET lagna = 4, sign_7 = 1, house_7 = 10;"
+    "PRAGMA user_version = 2;";
+
+TEST_F(LibraryTest, TheSecondSchemaIsMigratedKeepingItsSettings) {
+    ChartSettings third;
+    third.ayanamsha = 3;
+    third.meanNode = true;
+    const std::string sql = std::string(kFirstSchema) + kSecondSchemaStep + "UPDATE charts SET derived_with = '" +
+                            DerivedSettingsKey(third) + "';";
+    WriteDatabase(path_, sql.c_str());
+    auto library = OpenLibrary(path_);
+    ASSERT_TRUE(library);
+    // The chart is not derived again: the library's settings are its own.
+    const auto settings = library->DerivedSettings();
+    ASSERT_TRUE(settings.ok() && settings.value);
+    EXPECT_EQ(*settings.value, third);
+    EXPECT_EQ(library->StaleCount(third).value, 0);
+    // Its fields are found through the search index: Saturn in Taurus is in
+    // the 10th from a Leo lagna.
+    const auto found = library->Find(Query([](LibrarySearch& q) {
+        q.lagna = 4;
+        q.bodyInHouse = {{7, 10}};
+        q.bornFrom = 19900101;
+    }));
+    ASSERT_TRUE(found.ok()) << found.status.Text();
+    EXPECT_EQ(found.value.total, 1);
+    ASSERT_EQ(found.value.charts.size(), 1U);
+    EXPECT_EQ(found.value.charts[0].birth.name, "Old Friend");
+    EXPECT_EQ(found.value.charts[0].tags, std::vector<std::string>{"friends"});
+    EXPECT_EQ(library->Count(Query([](LibrarySearch& q) { q.bodyInHouse = {{7, 9}}; })).value, 0);
+    EXPECT_EQ(IntegrityOf(path_), "ok");
+}
+
+TEST_F(LibraryTest, TheLibraryKeepsTheSettingsItsChartsAreDerivedWith) {
+    ChartSettings other;
+    other.ayanamsha = 3;
+    other.dashaYear = kDashaYear360;
+    auto library = OpenLibrary(path_);
+    EXPECT_FALSE(library->DerivedSettings().value);  // never held a chart
+    // The first charts give the library their settings; charts added with
+    // others do not change them, deriving them all again does.
+    ASSERT_TRUE(library->Import(RandomBirths(3, 5), ChartSettings{}).ok());
+    EXPECT_EQ(library->DerivedSettings().value, ChartSettings{});
+    ASSERT_TRUE(library->Keep(RandomBirths(1, 6)[0].birth, "", other).ok());
+    EXPECT_EQ(library->DerivedSettings().value, ChartSettings{});
+    EXPECT_EQ(library->Refresh(other).value, 3);
+    EXPECT_EQ(library->DerivedSettings().value, other);
+    // An emptied library takes the settings of its next charts.
+    for (const int64_t id : library->AllIds().value) ASSERT_TRUE(library->Remove(id).value);
+    ASSERT_TRUE(library->Import(RandomBirths(2, 7), ChartSettings{}).ok());
+    EXPECT_EQ(library->DerivedSettings().value, ChartSettings{});
+
+    // Every text of the settings reads back as the settings it was made of.
+    ChartSettings precise;
+    precise.ephemeris = kPreciseEphemeris;
+    precise.preciseAyanamsha.sweMode = kUserSiderealMode;
+    precise.preciseAyanamsha.epochJulianDay = 2415020.5;
+    precise.preciseAyanamsha.epochDegrees = 22.460148;
+    precise.ayanamshaOffset = -125;
+    for (const ChartSettings& s : {ChartSettings{}, other, precise}) {
+        EXPECT_EQ(SettingsOfDerivedKey(DerivedSettingsKey(s)), s) << DerivedSettingsKey(s);
+    }
+    for (const char* key : {"", "ayanamsha=1", "ayanamsha=x;offset=0",
+                            "ayanamsha=1;offset=0;node=true;ephemeris=0;"
+                            "mode=-1;epoch=0;at=0;year=1;more"}) {
+        EXPECT_FALSE(SettingsOfDerivedKey(key)) << key;
+    }
 }
 
 TEST_F(LibraryTest, FilesThatAreNotThisLibraryAreLeftAlone) {

@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "document/chart_files.h"
+#include "document/quick_chart.h"
 #include "entry/ui/date_fields.h"
 #include "library/library_names.h"
 #include "library/ui/chart_library_dialog.h"
@@ -199,6 +201,59 @@ private slots:
         QCOMPARE(prompter.messages[0], QStringLiteral("1 chart imported, 0 duplicates, 0 refused."));
         QCOMPARE(RowCount(dialog), 5);
         QVERIFY(!dialog.Progress()->isVisible());
+    }
+
+    void cancelLeavesTheLibraryAsItWas() {
+        // A folder large enough that the import is still under way when the
+        // first part of it has been written.
+        const std::filesystem::path folder = Folder() / "many";
+        std::filesystem::create_directories(folder);
+        {
+            std::ofstream out(folder / "clients.qck", std::ios::binary);
+            for (int i = 0; i < 20000; ++i) {
+                BirthData b = Birth("Client", "Town", 1900 + i % 120, 1 + i % 12, 1 + i % 28, i % 24);
+                b.name = "Client " + std::to_string(i);
+                b.zoneName = "IST";
+                out << FormatQuickRecord(b) << "\r\n";
+            }
+        }
+        ScriptedPrompter prompter;
+        ChartLibraryDialog dialog(library_, ChartSettings{}, prompter);
+        QVERIFY(vantaro::testing::ShowForTyping(dialog));
+        prompter.files.push_back({QString::fromStdString(folder.string())});
+        QSignalSpy ended(&dialog, &ChartLibraryDialog::jobEnded);
+        dialog.ImportButton()->setFocus();
+        vantaro::testing::PressKey(Qt::Key_Space);
+        QVERIFY(dialog.Busy());
+        QVERIFY(dialog.CancelButton()->isEnabled());
+        QVERIFY(!dialog.ImportButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.Progress()->value() > 0, 20000);
+        QVERIFY(dialog.Busy());
+
+        // The dialog answers while the import runs: a search narrows the
+        // table, which shows what the library held before.
+        dialog.SearchEdit()->setFocus();
+        vantaro::testing::TypeKeys(QStringLiteral("ravi"));
+        QCOMPARE(RowCount(dialog), 1);
+        vantaro::testing::ClearField(dialog.SearchEdit());
+        QCOMPARE(RowCount(dialog), 4);
+
+        dialog.CancelButton()->setFocus();
+        vantaro::testing::PressKey(Qt::Key_Space);
+        QVERIFY(ended.wait(20000));
+        QVERIFY(!dialog.Busy());
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(prompter.messages[0], QStringLiteral("The import was cancelled; nothing was added."));
+        QCOMPARE(RowCount(dialog), 4);
+        QCOMPARE(dialog.CountLabel()->text(), QStringLiteral("4 charts found."));
+        QVERIFY(!dialog.Progress()->isVisible());
+        QVERIFY(dialog.ImportButton()->isEnabled());
+        QVERIFY(!dialog.CancelButton()->isEnabled());
+        LibrarySearch all;
+        all.limit = 0;
+        QCOMPARE(library_->Count(all).value, 4);
+        all.text = "client";
+        QCOMPARE(library_->Count(all).value, 0);
     }
 
     void otherSettingsAreDerivedAgainAndSaid() {
