@@ -229,6 +229,10 @@ private slots:
         QVERIFY(!dialog.ImportButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.Progress()->value() > 0, 20000);
         QVERIFY(dialog.Busy());
+        const QString shots = qEnvironmentVariable("VANTARO_LIBRARY_SHOTS");
+        if (!shots.isEmpty()) {
+            QVERIFY(dialog.grab().save(QDir(shots).filePath(QStringLiteral("chart_library_importing.png"))));
+        }
 
         // The dialog answers while the import runs: a search narrows the
         // table, which shows what the library held before.
