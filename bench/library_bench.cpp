@@ -122,6 +122,19 @@ void BM_Search100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Search100k)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// The same searches as the library's window runs them: its table shows the
+// first 1,000 charts found.
+void BM_WindowSearch100k(benchmark::State& state) {
+    ChartLibrary& library = Library100k();
+    LibrarySearch search = SearchOf(static_cast<int>(state.range(0)));
+    search.limit = 1000;
+    for (auto _ : state) {
+        auto found = library.Find(search);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_WindowSearch100k)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 // The count alone, as a program asking only how many charts there are.
 void BM_Count100k(benchmark::State& state) {
     ChartLibrary& library = Library100k();

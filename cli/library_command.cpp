@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "chart/names.h"
+#include "cli/birth_options.h"
 #include "cli/commands.h"
 #include "cli/terminal_output.h"
 #include "document/chart_files.h"
@@ -56,17 +57,55 @@ std::shared_ptr<ChartLibrary> OpenFor(const std::string& sub, const std::string&
     return opened.value;
 }
 
-// Derives again the charts computed with other settings, saying so.
-bool Refreshed(const std::string& sub, ChartLibrary& library, int& status) {
-    const auto refreshed = library.Refresh(LibrarySettings(library));
+// The chart settings a command may name, as the chart commands take them.
+// Named, the library's charts are derived again with them and they become
+// the library's settings; not named, the library's own are used.
+struct SettingsOptions {
+    ChartOptions chart;  // its settings alone are read
+    std::vector<CLI::Option*> options;
+
+    bool Named() const {
+        return std::any_of(options.begin(), options.end(), [](const CLI::Option* o) { return o->count() > 0; });
+    }
+};
+
+void AddSettingsOptions(CLI::App* sub, SettingsOptions& o) {
+    o.options = {
+        sub->add_option("--ayanamsha", o.chart.ayanamsha,
+                        "Derive the library's charts with this ayanamsha, as the chart commands take it.  Naming "
+                        "any of these settings derives the library again with the settings named (the chart "
+                        "commands' defaults for the others), which become its own; naming none keeps its own"),
+        sub->add_option("--ayanamsha-offset", o.chart.ayanamshaOffset,
+                        "Derive with this custom ayanamsha, arc-seconds (as --ayanamsha)"),
+        sub->add_option("--node", o.chart.node, "Derive with this node, true|mean (as --ayanamsha)"),
+        sub->add_option("--year-days", o.chart.yearDays, "Derive with this dasha year, days (as --ayanamsha)"),
+        sub->add_option("--ephemeris", o.chart.ephemeris,
+                        "Derive with this ephemeris, classic|precise (as --ayanamsha)"),
+    };
+}
+
+// The settings the options name, when they name any; a usage message for a
+// value they do not take.
+std::optional<std::string> NamedSettings(const SettingsOptions& o, std::optional<ChartSettings>& settings) {
+    if (!o.Named()) return std::nullopt;
+    ChartRecord record;
+    RunDefaultLocation run;
+    if (const std::optional<OptionError> error = ApplyChartOptions(o.chart, record, false, run)) return error->message;
+    settings = static_cast<const ChartSettings&>(record);
+    return std::nullopt;
+}
+
+// Derives again the charts computed with other settings than `settings`,
+// saying so.
+bool Refreshed(const std::string& sub, ChartLibrary& library, const ChartSettings& settings, int& status) {
+    const auto refreshed = library.Refresh(settings);
     if (!refreshed.ok()) {
         status = LibraryError(sub, refreshed.status);
         return false;
     }
     if (refreshed.value > 0) {
         std::cerr << kCommand << " " << sub << ": the derived fields of " << refreshed.value
-                  << (refreshed.value == 1 ? " chart were" : " charts were")
-                  << " computed again with the settings of the library\n";
+                  << (refreshed.value == 1 ? " chart were" : " charts were") << " computed again\n";
     }
     return true;
 }
@@ -95,15 +134,21 @@ struct ImportCommand {
     std::vector<std::string> paths;
     std::string library;
     bool json = false;
+    SettingsOptions settings;
 };
 
 int RunImport(const ImportCommand& c) {
+    std::optional<ChartSettings> chosen;
+    if (auto problem = NamedSettings(c.settings, chosen)) return UsageError("import", *problem);
     int status = 0;
     auto library = OpenFor("import", c.library, status);
     if (!library) return status;
+    // Settings named: the charts already kept are derived with them first,
+    // so that the whole library is derived alike.
+    if (chosen && !Refreshed("import", *library, *chosen, status)) return status;
     std::vector<ImportRefusal> refused;
     const std::vector<SourcedBirth> births = CollectBirths(c.paths, refused);
-    const auto imported = library->Import(births, LibrarySettings(*library));
+    const auto imported = library->Import(births, chosen ? *chosen : LibrarySettings(*library));
     if (!imported.ok()) return LibraryError("import", imported.status);
     ImportSummary summary = imported.value;
     refused.insert(refused.end(), summary.refused.begin(), summary.refused.end());
@@ -143,6 +188,7 @@ struct SearchCommand {
     std::string tag;
     int limit = 100;
     bool json = false;
+    SettingsOptions settings;
 };
 
 // The search from the options; a usage message when a value is unknown.
@@ -230,10 +276,12 @@ std::optional<std::string> SearchOf(const SearchCommand& c, LibrarySearch& searc
 int RunSearch(const SearchCommand& c) {
     LibrarySearch search;
     if (auto problem = SearchOf(c, search)) return UsageError("search", *problem);
+    std::optional<ChartSettings> chosen;
+    if (auto problem = NamedSettings(c.settings, chosen)) return UsageError("search", *problem);
     int status = 0;
     auto library = OpenFor("search", c.library, status);
     if (!library) return status;
-    if (!Refreshed("search", *library, status)) return status;
+    if (!Refreshed("search", *library, chosen ? *chosen : LibrarySettings(*library), status)) return status;
     const auto found = library->Find(search);
     if (!found.ok()) return LibraryError("search", found.status);
     if (c.json) {
@@ -401,13 +449,16 @@ int RunRemove(const RemoveCommand& c) {
 struct StatsCommand {
     std::string library;
     bool json = false;
+    SettingsOptions settings;
 };
 
 int RunStats(const StatsCommand& c) {
+    std::optional<ChartSettings> chosen;
+    if (auto problem = NamedSettings(c.settings, chosen)) return UsageError("stats", *problem);
     int status = 0;
     auto library = OpenFor("stats", c.library, status);
     if (!library) return status;
-    if (!Refreshed("stats", *library, status)) return status;
+    if (!Refreshed("stats", *library, chosen ? *chosen : LibrarySettings(*library), status)) return status;
     const auto stats = library->Stats();
     if (!stats.ok()) return LibraryError("stats", stats.status);
     const auto named = [](const std::vector<LibraryCount>& counts, bool signs) {
@@ -462,6 +513,7 @@ void RegisterLibraryCommand(CLI::App& app, CommandRegistry& commands) {
         ->required();
     AddLibraryOption(importSub, importCommand->library);
     importSub->add_flag("--json", importCommand->json, "The summary as JSON");
+    AddSettingsOptions(importSub, importCommand->settings);
     commands.Add(importSub, [importCommand] { return RunImport(*importCommand); });
 
     auto search = std::make_shared<SearchCommand>();
@@ -482,6 +534,7 @@ void RegisterLibraryCommand(CLI::App& app, CommandRegistry& commands) {
     searchSub->add_option("--tag", search->tag, "A tag of the chart");
     searchSub->add_option("--limit", search->limit, "At most N charts (0: all)")->default_val(100);
     searchSub->add_flag("--json", search->json, "The charts as JSON");
+    AddSettingsOptions(searchSub, search->settings);
     commands.Add(searchSub, [search] { return RunSearch(*search); });
 
     auto exportCommand = std::make_shared<ExportCommand>();
@@ -513,6 +566,7 @@ void RegisterLibraryCommand(CLI::App& app, CommandRegistry& commands) {
     CLI::App* statsSub = library->add_subcommand("stats", "Charts by lagna, Moon sign and Moon nakshatra");
     AddLibraryOption(statsSub, stats->library);
     statsSub->add_flag("--json", stats->json, "The counts as JSON");
+    AddSettingsOptions(statsSub, stats->settings);
     commands.Add(statsSub, [stats] { return RunStats(*stats); });
 }
 

@@ -290,6 +290,25 @@ TEST_F(LibraryCliTest, TheCommandLineDerivesWithTheLibrarysOwnSettings) {
     ASSERT_EQ(list.size(), 1U);
     EXPECT_EQ(list[0]["lagna"], SignFullName(derived.lagna));
     EXPECT_EQ(list[0]["moonNakshatra"], NakshatraText(derived.moonNakshatra));
+
+    // Settings named on the command line derive the library again, once,
+    // and become its own; a value they do not take changes nothing.
+    const CliRun bad = Cli("library search " + Library() + " --node middle");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--node"), std::string::npos) << bad.err;
+    const CliRun named = Cli("library stats " + Library() + " --ayanamsha 2 --year-days 360");
+    ASSERT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.err.find(std::to_string(1 + quickRecords_) + " charts were computed again"), std::string::npos)
+        << named.err;
+    ChartSettings given;
+    given.ayanamsha = 2;
+    given.dashaYear = kDashaYear360;
+    auto after = ChartLibrary::Open(library_);
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after.value->DerivedSettings().value, given);
+    EXPECT_EQ(after.value->StaleCount(given).value, 0);
+    const CliRun plain = Cli("library search " + Library() + " --json");
+    EXPECT_EQ(plain.err.find("computed again"), std::string::npos) << plain.err;
 }
 
 }  // namespace
