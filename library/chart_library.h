@@ -7,7 +7,9 @@
 // lagna, each body's sign and whole-sign house from the lagna, the Moon's
 // nakshatra and pada and the Vimshottari mahadashas.  The derived fields
 // remember the settings they were computed with (ayanamsha, ephemeris, node
-// and dasha year) and are computed again when asked for with others.
+// and dasha year) and are computed again when asked for with others; the
+// library keeps the settings of its charts as its own, so that a program
+// without settings of its own derives as the library was derived.
 //
 // The database is opened in WAL mode with a busy timeout, so that a reader
 // and a writer in two programs do not stop each other; every change is one

@@ -1,6 +1,7 @@
 // vantaro-cli library, run as a user runs it: the import summary as JSON,
 // the search answer, export, tags, removal, counts, the usage errors that
-// name the value, and the files that are refused and left as they are.
+// name the value, the files that are refused and left as they are, where
+// the user's own library is, and the settings the library is derived with.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,8 +1,9 @@
 // The chart library against the chart computation itself: import of every
 // chart file kind with the damaged ones refused, duplicates, each search
 // filter against the positions of the charts, tags, removal, settings that
-// call for the derived fields again, a library killed while importing, the
-// migration of the first schema, and the files that are never taken over.
+// call for the derived fields again and the settings the library keeps as
+// its own, a library killed while importing, the migration of the first and
+// second schemas, and the files that are never taken over.
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,8 +1,9 @@
 // The chart library's dialog driven by the keyboard on the offscreen
 // platform: typing in the search line narrows the table as one types, a
 // drop-down filters it, Enter opens the chosen chart, Delete asks and
-// removes, a folder is imported in the background with its summary, and
-// every control has a name for a screen reader.
+// removes, a folder is imported in the background with its summary, Cancel
+// of an import under way leaves the library as it was while the dialog goes
+// on answering, and every control has a name for a screen reader.
 
 #include <QCheckBox>
 #include <QComboBox>
