@@ -86,8 +86,10 @@ constexpr const char* kMigrations[] = {
     // replaces the indexes of one field each.  The settings the library's
     // charts are derived with, so that every program reading it derives
     // with the same ones.
-    "DROP INDEX charts_born; DROP INDEX charts_lagna; DROP INDEX charts_moon_sign;"
-    "DROP INDEX charts_moon_nakshatra; DROP INDEX charts_names;"
+    // A library of the second schema may lack the index of names and
+    // places, which came later to that step.
+    "DROP INDEX IF EXISTS charts_born; DROP INDEX IF EXISTS charts_lagna; DROP INDEX IF EXISTS charts_moon_sign;"
+    "DROP INDEX IF EXISTS charts_moon_nakshatra; DROP INDEX IF EXISTS charts_names;"
     "CREATE INDEX charts_search ON charts(born, lagna, sign_1, sign_2, sign_3, sign_4, sign_5, sign_6, sign_7,"
     " sign_8, sign_9, moon_nakshatra, name_key, place_key);"
     "CREATE TABLE library_state(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"

@@ -526,19 +526,17 @@ constexpr const char* kSecondSchemaStep =
     " lord INTEGER NOT NULL, start_day REAL NOT NULL, end_day REAL NOT NULL,"
     " PRIMARY KEY(lord, start_day, chart_id)) WITHOUT ROWID;"
     "CREATE INDEX mahadashas_chart ON mahadashas(chart_id);"
-    "CREATE INDEX charts_names ON charts(name_key, place_key);"
     "INSERT INTO migrations VALUES(2, '2026-06-01 00:00:00');"
     "UPDATE charts SET lagna = 4, sign_7 = 1, house_7 = 10;"
     "PRAGMA user_version = 2;";
+// The index of names and places, which the second step gained after its
+// first libraries were written.
+constexpr const char* kNamesIndex = "CREATE INDEX charts_names ON charts(name_key, place_key);";
 
-TEST_F(LibraryTest, TheSecondSchemaIsMigratedKeepingItsSettings) {
-    ChartSettings third;
-    third.ayanamsha = 3;
-    third.meanNode = true;
-    const std::string sql = std::string(kFirstSchema) + kSecondSchemaStep + "UPDATE charts SET derived_with = '" +
-                            DerivedSettingsKey(third) + "';";
-    WriteDatabase(path_, sql.c_str());
-    auto library = OpenLibrary(path_);
+// The library of the second schema, opened: its chart as it was, found
+// through the search index.
+void MigratedSecondSchema(const std::string& path, const ChartSettings& third) {
+    auto library = OpenLibrary(path);
     ASSERT_TRUE(library);
     // The chart is not derived again: the library's settings are its own.
     const auto settings = library->DerivedSettings();
@@ -558,7 +556,21 @@ TEST_F(LibraryTest, TheSecondSchemaIsMigratedKeepingItsSettings) {
     EXPECT_EQ(found.value.charts[0].birth.name, "Old Friend");
     EXPECT_EQ(found.value.charts[0].tags, std::vector<std::string>{"friends"});
     EXPECT_EQ(library->Count(Query([](LibrarySearch& q) { q.bodyInHouse = {{7, 9}}; })).value, 0);
-    EXPECT_EQ(IntegrityOf(path_), "ok");
+    EXPECT_EQ(IntegrityOf(path), "ok");
+}
+
+TEST_F(LibraryTest, TheSecondSchemaIsMigratedKeepingItsSettings) {
+    ChartSettings third;
+    third.ayanamsha = 3;
+    third.meanNode = true;
+    for (const bool namesIndex : {true, false}) {
+        SCOPED_TRACE(namesIndex ? "with the index of names" : "without the index of names");
+        const std::string path = scratch_.File(namesIndex ? "named.sqlite" : "unnamed.sqlite");
+        const std::string sql = std::string(kFirstSchema) + kSecondSchemaStep + (namesIndex ? kNamesIndex : "") +
+                                "UPDATE charts SET derived_with = '" + DerivedSettingsKey(third) + "';";
+        WriteDatabase(path, sql.c_str());
+        MigratedSecondSchema(path, third);
+    }
 }
 
 TEST_F(LibraryTest, TheLibraryKeepsTheSettingsItsChartsAreDerivedWith) {
