@@ -730,6 +730,25 @@ private:
     sqlite3* db_;
 };
 
+// One read transaction for the reads of its lifetime, so that they see the
+// library as one moment of it while another program writes; declared before
+// the statements it covers, so that they are finished before it ends.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : db_(db) {
+        begun_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction() {
+        if (begun_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* db_;
+    bool begun_ = false;
+};
+
 // Derives charts on every core while the calling thread writes them in
 // order: `write(i)` is called for i = 0, 1, ... as soon as birth i is
 // derived.  False when the writer or `cancel` stopped the work.
@@ -1003,6 +1022,8 @@ FileResult<int> ChartLibrary::Refresh(const ChartSettings& settings, const Libra
 FileResult<LibraryFound> ChartLibrary::Find(const LibrarySearch& search) {
     using Result = FileResult<LibraryFound>;
     const Filter filter = FilterOf(search);
+    // The charts found and their count from the same moment of the library.
+    const ReadTransaction moment(db_);
     LibraryFound found;
     const auto limit = static_cast<size_t>(std::max(search.limit, 0));
     // A page of the first charts by name: their ids and names from one
