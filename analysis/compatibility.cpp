@@ -285,7 +285,12 @@ void AddManglikNotes(const char* who, const ManglikFinding& f, std::vector<std::
         notes.push_back(head + "Mars in house " + std::to_string(f.marsHouseFromVenus) +
                         " from Venus, a Manglik house when counted from Venus.");
     }
-    for (const std::string& c : f.cancellations) notes.push_back(head + "commonly held cancelled: " + c);
+    for (const std::string& c : f.cancellations) {
+        std::string note = head;
+        note += "commonly held cancelled: ";
+        note += c;
+        notes.push_back(std::move(note));
+    }
 }
 
 }  // namespace

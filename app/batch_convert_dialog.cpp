@@ -98,7 +98,7 @@ void BatchConvertDialog::Go() {
                 source, target, [&control](int done, int total) { control.reportProgress(done, total); },
                 [&control] { return control.stopRequested(); });
         },
-        [this](TlvBatchResult result) { OnFinished(result); });
+        [this](const TlvBatchResult& result) { OnFinished(result); });
 }
 
 void BatchConvertDialog::OnProgress(int done, int total) {

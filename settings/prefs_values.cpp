@@ -93,6 +93,7 @@ std::vector<SettingWrite> PreferencesSettingsWrites(const PreferencesValues& val
     settings.colors = values.colors;
     settings.keepInLibrary = values.keepInLibrary;
     std::vector<SettingWrite> writes;
+    writes.reserve(kPreferencesRows.size());
     for (const SettingRow* row : kPreferencesRows) writes.push_back(WriteOf(*row, settings));
     return writes;
 }

@@ -285,7 +285,7 @@ QString ProgramHelpFolder(const QString& program) {
 
 QString HelpTopicFor(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const QString own = w->property("helpTopic").toString();
+        QString own = w->property("helpTopic").toString();
         if (!own.isEmpty()) return own;
     }
     return {};

@@ -407,7 +407,7 @@ void ChartLibraryDialog::StartJob(std::vector<std::string> folders) {
             result.summary.refused.insert(result.summary.refused.begin(), refused.begin(), refused.end());
             return result;
         },
-        [this](JobResult result) { OnJobEnded(result); });
+        [this](const JobResult& result) { OnJobEnded(result); });
 }
 
 void ChartLibraryDialog::OnJobEnded(const JobResult& result) {

@@ -33,7 +33,7 @@ inline QString LabelName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (iface == nullptr) return {};
     for (const auto& relation : iface->relations(QAccessible::Label)) {
-        const QString text = relation.first->text(QAccessible::Name).trimmed();
+        QString text = relation.first->text(QAccessible::Name).trimmed();
         if (!text.isEmpty()) return text;
     }
     return {};
@@ -64,9 +64,7 @@ inline QStringList BadlyNamedControls(const QWidget& window) {
                                 qobject_cast<QTextEdit*>(w) != nullptr;
         // A list is named by its label (on Linux its own name is its value);
         // another value control by its own name, else its label's.
-        if (qobject_cast<QComboBox*>(w) != nullptr) {
-            name = LabelName(w);
-        } else if (holdsValue && w->accessibleName().trimmed().isEmpty()) {
+        if (qobject_cast<QComboBox*>(w) != nullptr || (holdsValue && w->accessibleName().trimmed().isEmpty())) {
             name = LabelName(w);
         }
         const QString what = QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());

@@ -101,7 +101,7 @@ private:
             Unscripted(what, title);
             return File{};
         }
-        const File file = files.front();
+        File file = files.front();
         files.pop_front();
         return file;
     }

@@ -56,7 +56,7 @@ inline BirthData Kestrel(const std::string& notes = "Chart Notes:\r\nborn at mid
 inline QString WriteKestrel(const QString& folder, const std::string& notes = "Chart Notes:\r\nborn at midnight\r\n") {
     ChartRecord chart;
     static_cast<BirthData&>(chart) = Kestrel(notes);
-    const QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
+    QString path = QDir(folder).filePath(QStringLiteral("kestrel.vto"));
     if (!SaveVtoChart(path.toStdString(), chart).ok()) qFatal("cannot write the fixture");
     return path;
 }

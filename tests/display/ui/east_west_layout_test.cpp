@@ -10,6 +10,7 @@
 // the first few faults in words.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QGuiApplication>
 #include <cstdlib>
@@ -173,6 +174,7 @@ const std::vector<Place>& Places() {
 // The sign lists a chart gives: its divisional rows and its Shripati row.
 std::vector<const SignList*> SignLists(const ChartRecord& chart) {
     std::vector<const SignList*> lists;
+    lists.reserve(kDivisionCount + 1);
     for (int row = 0; row < kDivisionCount; ++row) lists.push_back(&chart.divisionalSigns(row));
     lists.push_back(&chart.bhavaOfBody());
     return lists;
@@ -273,6 +275,7 @@ const std::vector<std::pair<std::string, ChartRecord>>& Charts() {
         const int count = std::getenv("VANTARO_LAYOUT_CHARTS") != nullptr
                               ? std::atoi(std::getenv("VANTARO_LAYOUT_CHARTS"))
                               : 12;
+        out.reserve(static_cast<size_t>(std::max(count, 0)) + 4);
         for (int i = 0; i < count; ++i) out.emplace_back("random " + std::to_string(i), RandomChart(random));
         for (int sign : {0, 1, 3, 8}) out.emplace_back("stellium in " + std::to_string(sign), StelliumChart(sign));
         return out;

@@ -23,7 +23,7 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new testing::GuiEnvironment);
 
 std::filesystem::path TempDir() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_display_ui_tests";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantaro_display_ui_tests";
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -30,6 +30,8 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+// A measuring program: a failure ends it, as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
