@@ -72,12 +72,12 @@ void ToolCommands::Ephemeris() {
 
 void ToolCommands::GraphicalEphemeris() {
     GeColors colors = DefaultGeColors();
-    if (const auto stored = doc_.Store().ReadBlock(settings_key::kGeColors)) {
+    if (const auto stored = doc_.Store().ReadBlock(setting::kGeColors.key)) {
         if (const auto read = GeColorsFromBytes(*stored)) colors = *read;
     }
     GraphicalEphemerisDialog dialog(doc_.Chart(), colors, Today(doc_.Now()), prompter_, printDialogs_, window_);
     dialog.exec();
-    doc_.Store().WriteBlock(settings_key::kGeColors, GeColorsToBytes(dialog.colors()));
+    doc_.Store().WriteBlock(setting::kGeColors.key, GeColorsToBytes(dialog.colors()));
     doc_.SyncSettings();
 }
 

@@ -90,9 +90,16 @@ std::optional<ZoneParts> ParseZone(const std::string& text) {
     size_t i = 0;
     long hours = 0, minutes = 0;
     if (!ScanInt(text, i, hours)) return std::nullopt;
+    size_t digits = 0;
+    while (digits < i && text[i - 1 - digits] >= '0' && text[i - 1 - digits] <= '9') ++digits;
     if (i < text.size() && text[i] == ':') {
         ++i;
         if (!ScanInt(text, i, minutes)) return std::nullopt;
+    } else if (digits == 3 || digits == 4) {
+        // Hours and minutes without the colon, as typed into the offset
+        // field: "0530", "-0530", "530".
+        minutes = hours % 100;
+        hours /= 100;
     }
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i != text.size()) return std::nullopt;

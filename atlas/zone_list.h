@@ -51,7 +51,8 @@ struct ZoneParts {
 };
 
 // Reads an offset text such as "+05:30", "-00:30" or "4:50": hours, a colon
-// and minutes; a '-' anywhere makes the minutes negative.  Nothing when the
+// and minutes; a '-' anywhere makes the minutes negative.  Three or four
+// digits without a colon are hours and minutes ("0530", "-0530").  Nothing when the
 // text does not start with a number or lies outside the zones a chart can
 // have (minutes within 59 of zero, the whole within 14 hours of Greenwich,
 // as every chart file reader requires).

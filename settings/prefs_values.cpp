@@ -49,9 +49,15 @@ std::optional<int> ParseCustomAyanamsha(std::string_view text) {
     int minutes = 0;
     if (const std::optional<int> d = ScanInt(text, pos)) {
         degrees = *d;
+        size_t digits = 0;
+        while (digits < pos && text[pos - 1 - digits] >= '0' && text[pos - 1 - digits] <= '9') ++digits;
         if (pos < text.size() && text[pos] == ':') {
             ++pos;
             if (const std::optional<int> m = ScanInt(text, pos)) minutes = *m;
+        } else if (digits == 3 || digits == 4) {
+            // Degrees and minutes typed without the colon: "2351", "735".
+            minutes = degrees % 100;
+            degrees /= 100;
         }
     }
     // Anything left over is text that is no degrees:minutes ("abc", "7:xx"):

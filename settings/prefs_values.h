@@ -52,7 +52,8 @@ int AyanamshaOffsetChoice(int storedArcSeconds);
 std::string CustomAyanamshaText(int arcSeconds);
 
 // The offset typed in the custom field, arc-seconds, read as degrees and
-// minutes ("23:51"; "23" alone and "23:" are 23:00; an empty field 0:00).
+// minutes ("23:51"; "23" alone and "23:" are 23:00; three or four digits
+// without the colon are degrees and minutes, "2351"; an empty field 0:00).
 // No value for text that is not degrees:minutes ("abc", "7:xx"), a text
 // longer than 5 characters, degrees outside 0..kMaxCustomDegrees, minutes
 // above 59, or a total below 0 (a negative minute number is taken off the

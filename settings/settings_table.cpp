@@ -1,6 +1,5 @@
 #include "settings/settings_table.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "chart/dasha.h"
@@ -37,11 +36,6 @@ std::optional<Rgb> ColorFromBlock(const std::vector<uint8_t>& block) {
 }
 
 std::vector<uint8_t> ColorBlock(Rgb color) { return {color.red, color.green, color.blue, 0}; }
-
-bool IsMainViewPage(int view) {
-    static constexpr int kPages[] = {156, 157, 160, 161, 255, 256, 259, 260, 261, 262, 273, 280, 290, 295, 296, 297};
-    return std::find(std::begin(kPages), std::end(kPages), view) != std::end(kPages);
-}
 
 std::optional<CurState> CurStateFromBlock(const std::vector<uint8_t>& block) {
     if (block.size() < static_cast<size_t>(setting::kCurState.bytes)) return std::nullopt;

@@ -21,6 +21,7 @@
 #include "base/rgb.h"
 #include "chart/chart_record.h"
 #include "settings/setting_codes.h"
+#include "settings/view_pages.h"
 
 namespace vantaro {
 
@@ -33,9 +34,9 @@ inline constexpr const char* kDefaultAtlasFile = "Atlas.vta";
 
 // The saved window state: main view page, lower-right chart kind, dasha level.
 struct CurState {
-    int view = 156;      // a main view page number (the chart view's, kChartView)
-    int divisional = 8;  // 0..22, Navamsha
-    int dashaLevel = 2;  // 1..4
+    int view = kChartView;  // a main view page (kMainViewPages)
+    int divisional = 8;     // 0..22, Navamsha
+    int dashaLevel = 2;     // 1..4
 
     friend bool operator==(const CurState&, const CurState&) = default;
 };
@@ -231,44 +232,6 @@ inline constexpr auto kSettingsTable = std::to_array<SettingRow>({
 // The row of a key; nullptr for a key the table does not hold.
 const SettingRow* FindSetting(std::string_view key);
 
-// The keys, as stored (the rows' keys under their familiar names).
-namespace settings_key {
-inline constexpr const char* kAppPath = setting::kAppPath.key;
-inline constexpr const char* kColorCharts = setting::kColorCharts.key;
-inline constexpr const char* kChartStyle = setting::kChartStyle.key;
-inline constexpr const char* kContDasha = setting::kContDasha.key;
-inline constexpr const char* kDashaSystem = setting::kDashaSystem.key;
-inline constexpr const char* kDayYear = setting::kDayYear.key;
-inline constexpr const char* kAyanamsha = setting::kAyanamsha.key;
-inline constexpr const char* kAyanOffset = setting::kAyanOffset.key;
-inline constexpr const char* kNode = setting::kNode.key;
-inline constexpr const char* kLang = setting::kLang.key;
-inline constexpr const char* kNode7th = setting::kNode7th.key;
-inline constexpr const char* kHourMode = setting::kHourMode.key;
-inline constexpr const char* kPrasnaLoc = setting::kPrasnaLoc.key;
-inline constexpr const char* kPrasnaLongitude = setting::kPrasnaLongitude.key;
-inline constexpr const char* kPrasnaLatitude = setting::kPrasnaLatitude.key;
-inline constexpr const char* kPrasnaZone = setting::kPrasnaZone.key;
-inline constexpr const char* kPrasnaZabr = setting::kPrasnaZabr.key;
-inline constexpr const char* kPrasnaZoneId = setting::kPrasnaZoneId.key;
-inline constexpr const char* kAtlasFile = setting::kAtlasFile.key;
-inline constexpr const char* kAcsPath = setting::kAcsPath.key;
-inline constexpr const char* kAcsAtlas = setting::kAcsAtlas.key;
-inline constexpr const char* kPdHora = setting::kPdHora.key;
-inline constexpr const char* kIyerEka = setting::kIyerEka.key;
-inline constexpr const char* kStrong = setting::kStrong.key;
-inline constexpr const char* kWeak = setting::kWeak.key;
-inline constexpr const char* kMalefic = setting::kMalefic.key;
-inline constexpr const char* kCombust = setting::kCombust.key;
-inline constexpr const char* kCurState = setting::kCurState.key;
-inline constexpr const char* kGeColors = setting::kGeColors.key;
-inline constexpr const char* kEphemeris = setting::kEphemeris.key;
-inline constexpr const char* kAyanamshaName = setting::kAyanamshaName.key;
-inline constexpr const char* kUserAyanEpoch = setting::kUserAyanEpoch.key;
-inline constexpr const char* kUserAyanValue = setting::kUserAyanValue.key;
-inline constexpr const char* kKeepInLibrary = setting::kKeepInLibrary.key;
-}  // namespace settings_key
-
 // A colour of a 4-byte block (red, green, blue, 0); nullopt when shorter.
 std::optional<Rgb> ColorFromBlock(const std::vector<uint8_t>& block);
 std::vector<uint8_t> ColorBlock(Rgb color);
@@ -277,10 +240,6 @@ std::vector<uint8_t> ColorBlock(Rgb color);
 // when shorter than 12 bytes.  The values are not checked here.
 std::optional<CurState> CurStateFromBlock(const std::vector<uint8_t>& block);
 std::vector<uint8_t> CurStateBlock(const CurState& state);
-
-// True for the main view values that have a page (156, 157, 160, 161, 255,
-// 256, 259, 260, 261, 262, 273, 280, 290, 295).
-bool IsMainViewPage(int view);
 
 // A decimal setting ("User Ayan Epoch", "User Ayan Value") as written:
 // nine decimals.

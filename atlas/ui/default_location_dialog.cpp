@@ -10,6 +10,7 @@
 #include "atlas/atlas_file.h"
 #include "atlas/birth_entry_rules.h"
 #include "base/ui/prompt_text.h"
+#include "entry/ui/entry_field.h"
 
 namespace vantaro {
 

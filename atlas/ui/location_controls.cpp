@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "atlas/birth_entry_rules.h"
 #include "atlas/zone_list.h"
@@ -16,6 +17,12 @@
 
 namespace vantaro {
 namespace {
+
+// The most a typed zone may lie from Greenwich, as every chart file
+// reader requires (ParseZone).
+constexpr int kZoneLimitMinutes = 14 * 60;
+const char* const kZoneRefusal =
+    "Please enter the zone as hours:minutes west of Greenwich, such as +05:00 or -05:30, within 14 hours.";
 
 // A coordinate field: any digits up to its width, no arrows; OK refuses an
 // empty one or one outside its range with a message naming it.
@@ -69,11 +76,26 @@ LocationControls::LocationControls(QWidget* dialog) : QObject(dialog) {
     NameList(zoneList, QStringLiteral("Time zone"));
     for (const ZoneListEntry& e : ZoneList()) zoneList->addItem(QString::fromLatin1(e.text));
     zoneList->setMaxVisibleItems(16);
-    zoneOffset = new QLineEdit(dialog);
+    // The zone in minutes west, typed as hours and minutes with its sign:
+    // four digits fill it ("0530", "-0530"), leaving it shows "-05:30".
+    zoneOffset = new EntryField("Zone offset", 4, -kZoneLimitMinutes, kZoneLimitMinutes, dialog);
     zoneOffset->setObjectName("zoneOffset");
-    zoneOffset->setAccessibleName("Zone offset");
-    zoneOffset->setMaxLength(6);
-    zoneOffset->setFixedWidth(zoneOffset->fontMetrics().horizontalAdvance("+00:00") + 16);
+    zoneOffset->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    zoneOffset->setTextForm(6, [](const QString& text) -> std::optional<int> {
+        const std::optional<ZoneParts> parts = ParseZone(text.toStdString());
+        if (!parts) return std::nullopt;
+        return parts->signedMinutes;
+    });
+    zoneOffset->setShownText([](int minutes) { return QString::fromStdString(FormatZoneOffset(minutes)); });
+    // The Up and Down keys move the zone to the next quarter of an hour.
+    zoneOffset->setStepper([field = zoneOffset](int steps) {
+        const int from = field->numberOr(0);
+        const int below = from - ((from % 15) + 15) % 15;
+        const int start = steps > 0 || below == from ? below : below + 15;
+        field->setNumber(std::clamp(start + 15 * steps, field->minimum(), field->maximum()));
+        field->selectAll();
+    });
+    zoneOffset->setRefusalText(kZoneRefusal);
     zoneOffset->setToolTip("Hours:minutes west of Greenwich: +05:00 is five hours west, -05:30 five and a half east");
     zoneNote = new QLabel(dialog);
     zoneNote->setObjectName("zoneNote");
@@ -182,13 +204,14 @@ std::optional<FieldMessage> LocationControls::TakeZone(LocationValues& v) const 
         v.zoneName = ownZoneName_;
         return std::nullopt;
     }
+    // The free entry's offset is read as the field settles it ("0530" is
+    // "+05:30"); every other entry's is its own, whatever the field shows.
+    if (index < 0 || index >= kFreeZoneEntry) {
+        if (FirstRefused({zoneOffset}) != nullptr) return FieldMessage{zoneOffset, zoneOffset->refusal()};
+    }
     const std::string text = ZoneOffsetTextOf(index, zoneOffset->text().toStdString());
     const std::optional<ZoneParts> parts = ParseZone(text);
-    if (!parts) {
-        return FieldMessage{zoneOffset,
-                            "Please enter the zone as hours:minutes west of Greenwich, such as +05:00 or -05:30, "
-                            "within 24 hours."};
-    }
+    if (!parts) return FieldMessage{zoneOffset, kZoneRefusal};
     v.zoneHours = parts->hours;
     v.zoneMinutes = parts->minutes;
     v.zone = parts->signedMinutes;

@@ -67,7 +67,7 @@ public:
     QRadioButton* north = nullptr;
     QRadioButton* south = nullptr;
     QComboBox* zoneList = nullptr;
-    QLineEdit* zoneOffset = nullptr;
+    EntryField* zoneOffset = nullptr;  // minutes west, shown "+05:30"
     QLabel* zoneNote = nullptr;
 
 private:

@@ -99,7 +99,7 @@ ChartDocument::ChartDocument(SettingsStore& settings, Prompter& prompter, std::o
     settings_ = store_.Read();
     if (settings_.appPath.empty()) {
         settings_.appPath = QCoreApplication::applicationDirPath().toStdString();
-        store_.WriteString(settings_key::kAppPath, settings_.appPath);
+        store_.Write(setting::kAppPath, settings_);
     }
     display_.colorCharts = settings_.colorCharts;
     display_.chartStyle = settings_.chartStyle;
@@ -526,9 +526,9 @@ void ChartDocument::ChangeTransits(const CivilDate& date, int secondsOfDay) {
 // ---- default location and atlas ------------------------------------------------------------------
 
 bool ChartDocument::HasStoredDefaultLocation() const {
-    namespace k = settings_key;
-    for (const char* key : {k::kPrasnaLoc, k::kPrasnaLongitude, k::kPrasnaLatitude, k::kPrasnaZone}) {
-        if (store_.ReadString(key)) return true;
+    for (const SettingRow* row :
+         {&setting::kPrasnaLoc, &setting::kPrasnaLongitude, &setting::kPrasnaLatitude, &setting::kPrasnaZone}) {
+        if (store_.ReadString(row->key)) return true;
     }
     return false;
 }
@@ -559,9 +559,9 @@ void ChartDocument::ApplyAtlasSelection(bool useWorldAtlas, const std::string& w
     settings_.useAcsAtlas = useWorldAtlas;
     if (useWorldAtlas) {
         settings_.acsPath = worldAtlasFolder;
-        store_.WriteString(settings_key::kAcsPath, settings_.acsPath);
+        store_.Write(setting::kAcsPath, settings_);
     }
-    store_.WriteInt(settings_key::kAcsAtlas, useWorldAtlas ? 1 : 0);
+    store_.Write(setting::kAcsAtlas, settings_);
     SyncSettings();
 }
 
@@ -623,19 +623,23 @@ void ChartDocument::SelectChartStyle(int style) {
 
 void ChartDocument::SaveWindowsState() {
     display_.saved = CurState{display_.currentView, display_.divisionalIndex, display_.dashaLevel};
-    store_.WriteBlock(settings_key::kCurState, CurStateBlock(display_.saved));
+    settings_.curState = display_.saved;
+    store_.Write(setting::kCurState, settings_);
     SyncSettings();
 }
 
+// The display state as the settings keep it, written row by row.
 void ChartDocument::WriteExitSettings() {
-    namespace k = settings_key;
-    store_.WriteInt(k::kColorCharts, display_.colorCharts ? 1 : 0);
-    store_.WriteInt(k::kChartStyle, display_.chartStyle);
-    store_.WriteInt(k::kContDasha, display_.contemporaryDashas ? 1 : 0);
-    store_.WriteInt(k::kDashaSystem, display_.dashaSystem);
-    store_.Write(setting::kNode7th, settings_);
-    store_.WriteString(k::kAtlasFile, settings_.atlasFile);
-    store_.WriteInt(k::kHourMode, display_.hourMode24 ? 1 : 0);
+    settings_.colorCharts = display_.colorCharts;
+    settings_.chartStyle = display_.chartStyle;
+    settings_.contemporaryDashas = display_.contemporaryDashas;
+    settings_.dashaSystem = display_.dashaSystem;
+    settings_.hourMode24 = display_.hourMode24;
+    for (const SettingRow* row :
+         {&setting::kColorCharts, &setting::kChartStyle, &setting::kContDasha, &setting::kDashaSystem,
+          &setting::kNode7th, &setting::kAtlasFile, &setting::kHourMode}) {
+        store_.Write(*row, settings_);
+    }
     SyncSettings();
 }
 

@@ -13,7 +13,7 @@
 namespace vantaro {
 
 EntryField::EntryField(const QString& name, int digits, int lo, int hi, QWidget* parent)
-    : QAbstractSpinBox(parent), digits_(digits), lo_(lo), hi_(hi) {
+    : QAbstractSpinBox(parent), digits_(digits), chars_(digits), lo_(lo), hi_(hi) {
     setAccessibleName(name);
     setKeyboardTracking(false);
     setAlignment(Qt::AlignRight);
@@ -26,7 +26,17 @@ EntryField::EntryField(const QString& name, int digits, int lo, int hi, QWidget*
     connect(this, &QAbstractSpinBox::editingFinished, this, &EntryField::settle);
 }
 
-std::optional<int> EntryField::number() const { return FieldNumber(text().toStdString()); }
+std::optional<int> EntryField::number() const {
+    if (read_) return read_(text());
+    return FieldNumber(text().toStdString());
+}
+
+void EntryField::setTextForm(int chars, std::function<std::optional<int>(const QString&)> read) {
+    chars_ = chars;
+    read_ = std::move(read);
+    lineEdit()->setMaxLength(chars);
+    updateGeometry();
+}
 
 QString EntryField::Shown(int value) const {
     if (shown_) return shown_(value);
@@ -63,7 +73,9 @@ void EntryField::settle() {
 }
 
 QString EntryField::refusal() const {
-    return QString::fromStdString(FieldRefusal(accessibleName().toStdString(), number(), lo_, hi_));
+    const std::string plain = FieldRefusal(accessibleName().toStdString(), number(), lo_, hi_);
+    if (plain.empty()) return {};
+    return refusalText_.isEmpty() ? QString::fromStdString(plain) : refusalText_;
 }
 
 void EntryField::focusForCorrection() {
@@ -96,10 +108,18 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
 // A field made full by typing digits moves the focus on; the focus-out
 // settles it.
 void EntryField::Edited(const QString& text) {
-    if (text.size() < digits_ || lineEdit()->cursorPosition() < digits_) return;
+    if (lineEdit()->cursorPosition() < text.size()) return;
+    int digits = 0;
     for (const QChar c : text) {
-        if (!c.isDigit()) return;
+        if (c.isDigit()) {
+            ++digits;
+        } else if (!read_) {
+            return;
+        }
     }
+    if (digits < digits_) return;
+    // A form of its own moves on only when its reader finds a number.
+    if (read_ && !read_(text)) return;
     if (QWidget* next = NextField()) EnterByItself(next);
 }
 
@@ -116,15 +136,18 @@ QWidget* EntryField::NextField() const {
     return nullptr;
 }
 
+// Room for the longest text and one character more.
+int EntryField::Width() const { return fontMetrics().horizontalAdvance(QString(chars_ + 1, QLatin1Char('0'))); }
+
 QSize EntryField::sizeHint() const {
     QSize size = QAbstractSpinBox::sizeHint();
-    size.rwidth() += fontMetrics().horizontalAdvance(QString(digits_ + 1, QLatin1Char('0')));
+    size.rwidth() += Width();
     return size;
 }
 
 QSize EntryField::minimumSizeHint() const {
     QSize size = QAbstractSpinBox::minimumSizeHint();
-    size.rwidth() += fontMetrics().horizontalAdvance(QString(digits_ + 1, QLatin1Char('0')));
+    size.rwidth() += Width();
     return size;
 }
 

@@ -21,6 +21,13 @@
 //
 // The field's accessible name is its name in messages ("Day", "Longitude
 // degrees").
+//
+// A field may hold a number written in a form of its own ("-05:30", a zone
+// in minutes; "23:51", degrees and minutes): setTextForm() gives the longest
+// text and the reader of that form.  Such a field is full when it holds
+// `digits` digits, whatever signs and colons come with them, and its reader
+// then finds a number in it ("0530" and "+05:30" both fill a four-digit
+// zone).
 
 #include <QAbstractSpinBox>
 #include <functional>
@@ -62,6 +69,13 @@ public:
     void setShownText(std::function<QString(int)> shown) { shown_ = std::move(shown); }
     // Where the focus goes when the field becomes full by typing.
     void setNext(std::function<QWidget*()> next) { next_ = std::move(next); }
+    // A number written in a form of its own: at most `chars` characters,
+    // read by `read` (nothing for a text that is no number of that form).
+    // The shown form is setShownText's.
+    void setTextForm(int chars, std::function<std::optional<int>(const QString&)> read);
+    // The message OK shows instead of the plain one when the field is
+    // refused (a form of its own is best explained in its own words).
+    void setRefusalText(const QString& text) { refusalText_ = text; }
 
     // Settles what is typed now, as leaving the field does.  Emits
     // numberSettled when the number changed.
@@ -90,7 +104,10 @@ private:
     QWidget* NextField() const;
     void Settled(int value);
 
+    int Width() const;
+
     int digits_;
+    int chars_;  // the longest text: digits_ unless a form of its own is set
     int lo_;
     int hi_;
     int pad_ = 0;
@@ -98,6 +115,8 @@ private:
     std::function<void(int)> stepper_;
     std::function<QString(int)> shown_;
     std::function<QWidget*()> next_;
+    std::function<std::optional<int>(const QString&)> read_;
+    QString refusalText_;
     std::optional<int> settled_;  // the number last settled or set
 };
 

@@ -12,6 +12,7 @@
 #include "chart/chart_record.h"
 #include "display/chart_drawer.h"
 #include "engine/calendar.h"
+#include "settings/view_pages.h"
 
 namespace vantaro {
 
@@ -19,19 +20,6 @@ namespace vantaro {
 using ReportDateText = std::function<std::string(const CivilDate& date)>;
 // A date with its clock time (hour 0..23, minute, second) as the user reads it.
 using ReportDateTimeText = std::function<std::string(const CivilDate& date, int hour, int minute, int second)>;
-
-// Main view pages (the document's currentView), as the settings store the
-// page last shown.
-inline constexpr int kChartView = 156;
-inline constexpr int kLargeChartView = 273;  // "Large Chart": the panes enlarge their chart text
-inline constexpr int kSaNatalView = 255;
-inline constexpr int kSaTransitView = 256;
-inline constexpr int kNatalAspectsView = 259;
-inline constexpr int kTransitAspectsView = 260;
-inline constexpr int kTransitInfluencesView = 261;
-inline constexpr int kNatalOverTransitView = 262;
-inline constexpr int kTripleTransitView = 160;
-inline constexpr int kIyerView = 161;
 
 // The logical pages: the main view, the lower-right pane, and the printed
 // page in twips (a US Letter sheet, portrait).

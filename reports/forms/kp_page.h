@@ -13,9 +13,6 @@
 
 namespace vantaro {
 
-// The main view's page value of the KP page.
-inline constexpr int kKpView = 290;
-
 // What the KP pictures show of a chart: the KP chart (the chart's own
 // moment, or its horary number), whether it could be computed, and the
 // ruling planets of the document's present moment when it has one.

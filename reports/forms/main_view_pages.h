@@ -18,7 +18,4 @@ void DrawMainViewPage(DrawingSurface& surface, const ReportDocument& doc);
 // titles in a bold font and the chart in the box (20, 20, 200, 200).
 void DrawSmallPane(DrawingSurface& surface, const ReportDocument& doc, int kind);
 
-// The view values that have a page of their own, in menu order.
-inline constexpr int kMainViewPages[] = {156, 259, 260, 261, 262, 255, 256, 160, 161, 273, 280, 290, 295, 296, 297};
-
 }  // namespace vantaro

@@ -12,9 +12,6 @@
 
 namespace vantaro {
 
-// The main view's page value of the strength page.
-inline constexpr int kStrengthView = 280;
-
 // The table, the bars and the house strengths with their top-left corner at
 // (x, down) (down: distance below the top of the page), in the surface's
 // current font; `width` is the room to the right of x.  Returns the distance

@@ -16,10 +16,6 @@
 
 namespace vantaro {
 
-// The main view's page values.
-inline constexpr int kAnnualChartView = 296;
-inline constexpr int kSadeSatiView = 297;
-
 // The present moment of a document as a Julian day (UT); 0 when unknown.
 double DocumentPresentDay(const ReportDocument& doc);
 

@@ -16,9 +16,6 @@
 
 namespace vantaro {
 
-// The main view's page value of the yoga page.
-inline constexpr int kYogasView = 295;
-
 // The grey of the absent yogas.
 inline constexpr Rgb kAbsentYogaColor{128, 128, 128};
 

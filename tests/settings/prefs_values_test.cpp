@@ -35,6 +35,12 @@ TEST(PrefsValuesTest, CustomAyanamshaText) {
         {"23:510", -1},  // more than 5 characters
         {"123456", -1},
         {"99999", -1},
+        {"2351", 85860},  // degrees and minutes without the colon
+        {"735", 7 * 3600 + 35 * 60},
+        {"0000", 0},
+        {"3000", -1},
+        {"2360", -1},
+        {"-2351", -1},
     };
     for (const CustomCase& c : cases) {
         const std::optional<int> offset = ParseCustomAyanamsha(c.text);

@@ -127,5 +127,26 @@ TEST(SettingsTableTest, ColourBlocks) {
     EXPECT_FALSE(ColorFromBlock({9, 8, 7}));
 }
 
+// A stored page is kept when the main view has it, else the chart view is
+// shown; the divisional and the dasha level are each checked alone.
+TEST(SettingsTableTest, StoredPageOfTheMainView) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{kChartView, kChartView},
+                 {kNatalChartAspectsView, kNatalChartAspectsView},
+                 {kSadeSatiView, kSadeSatiView},
+                 {kLargeChartView, kLargeChartView},
+                 {158, kChartView},
+                 {0, kChartView},
+                 {-156, kChartView},
+                 {2000, kChartView}};
+    for (const auto& c : cases) {
+        VantaroSettings settings;
+        setting::kCurState.member.take(settings, CurStateBlock(CurState{c.stored, 21, 9}));
+        EXPECT_EQ(settings.curState, (CurState{c.read, 21, 2})) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace vantaro

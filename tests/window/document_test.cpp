@@ -234,7 +234,7 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteBlock(settings_key::kCurState, CurStateBlock(CurState{157, 3, 4}));
+            store.WriteBlock(setting::kCurState.key, CurStateBlock(CurState{157, 3, 4}));
             store.Sync();
         }
         SettingsStore store(folder.ConfigFile());

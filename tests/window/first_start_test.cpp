@@ -60,13 +60,12 @@ private:
 // New Delhi as the user stored it in Default Location, with or without the
 // world atlas's zone id.
 void StoreNewDelhi(SettingsStore& store, const std::string& zoneId) {
-    namespace k = settings_key;
-    store.WriteString(k::kPrasnaLoc, "New Delhi");
-    store.WriteInt(k::kPrasnaLongitude, -4633);
-    store.WriteInt(k::kPrasnaLatitude, 1720);
-    store.WriteInt(k::kPrasnaZone, -330);
-    store.WriteString(k::kPrasnaZabr, "IST");
-    store.WriteString(settings_key::kPrasnaZoneId, zoneId);
+    store.WriteString(setting::kPrasnaLoc.key, "New Delhi");
+    store.WriteInt(setting::kPrasnaLongitude.key, -4633);
+    store.WriteInt(setting::kPrasnaLatitude.key, 1720);
+    store.WriteInt(setting::kPrasnaZone.key, -330);
+    store.WriteString(setting::kPrasnaZabr.key, "IST");
+    store.WriteString(setting::kPrasnaZoneId.key, zoneId);
     store.Sync();
 }
 
@@ -221,8 +220,8 @@ private slots:
         }
         // Nothing is written until the user sets a default location.
         store.Sync();
-        QVERIFY(!store.ReadString(settings_key::kPrasnaLoc));
-        QVERIFY(!store.ReadString(settings_key::kPrasnaLongitude));
+        QVERIFY(!store.ReadString(setting::kPrasnaLoc.key));
+        QVERIFY(!store.ReadString(setting::kPrasnaLongitude.key));
         QVERIFY(!doc.HasStoredDefaultLocation());
     }
 
@@ -297,9 +296,9 @@ private slots:
         QCOMPARE(QString::fromStdString(doc.Settings().defaultPlace), QStringLiteral("New Delhi"));
         QCOMPARE(doc.Chart().defaultLongitude, -4633);
         QCOMPARE(QString::fromStdString(doc.Chart().defaultZoneName), QStringLiteral("IST"));
-        QCOMPARE(QString::fromStdString(store.ReadString(settings_key::kPrasnaLoc).value_or("")),
+        QCOMPARE(QString::fromStdString(store.ReadString(setting::kPrasnaLoc.key).value_or("")),
                  QStringLiteral("New Delhi"));
-        QCOMPARE(QString::fromStdString(store.ReadString(settings_key::kPrasnaLongitude).value_or("")),
+        QCOMPARE(QString::fromStdString(store.ReadString(setting::kPrasnaLongitude.key).value_or("")),
                  QStringLiteral("-4633"));
     }
 };

@@ -33,7 +33,7 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
+            store.WriteInt(setting::kEphemeris.key, kPreciseEphemeris);
             store.Sync();
         }
         SettingsStore store(folder.ConfigFile());

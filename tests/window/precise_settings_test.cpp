@@ -23,7 +23,7 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
+            store.WriteInt(setting::kEphemeris.key, kPreciseEphemeris);
             store.Sync();
         }
         SettingsStore store(folder.ConfigFile());
@@ -61,9 +61,9 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteInt(settings_key::kAyanamsha, kRaman);
-            store.WriteString(settings_key::kAyanamshaName, "true-chitra");
-            if (storedPrecise) store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
+            store.WriteInt(setting::kAyanamsha.key, kRaman);
+            store.WriteString(setting::kAyanamshaName.key, "true-chitra");
+            if (storedPrecise) store.WriteInt(setting::kEphemeris.key, kPreciseEphemeris);
             store.Sync();
         }
         SettingsStore store(folder.ConfigFile());
@@ -85,9 +85,9 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteString(settings_key::kAyanamshaName, "lahiri");
-            store.WriteString(settings_key::kUserAyanEpoch, "J2000");
-            store.WriteString(settings_key::kUserAyanValue, "22.460000000");
+            store.WriteString(setting::kAyanamshaName.key, "lahiri");
+            store.WriteString(setting::kUserAyanEpoch.key, "J2000");
+            store.WriteString(setting::kUserAyanValue.key, "22.460000000");
             store.Sync();
         }
         VantaroSettings s = SettingsStore(folder.ConfigFile()).Read();
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(s.chart.preciseAyanamsha.epochDegrees, 22.46);
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteString(settings_key::kAyanamshaName, "user");
-            store.WriteString(settings_key::kUserAyanEpoch, "2415020.000000000");
+            store.WriteString(setting::kAyanamshaName.key, "user");
+            store.WriteString(setting::kUserAyanEpoch.key, "2415020.000000000");
             store.Sync();
         }
         s = SettingsStore(folder.ConfigFile()).Read();

@@ -67,7 +67,7 @@ private slots:
 
         // The new file holds what is saved now, readable again; the kept
         // copy stays as it was.
-        store.WriteInt(settings_key::kChartStyle, 3);
+        store.WriteInt(setting::kChartStyle.key, 3);
         store.Sync();
         QVERIFY(store.TakeNotice().isEmpty());
         QCOMPARE(SettingsStore(path).Read().chartStyle, 3);
@@ -112,7 +112,7 @@ private slots:
             const QString notice = store.TakeNotice();
             QVERIFY2(notice.contains(QStringLiteral("could not be set aside")), qPrintable(notice));
             QCOMPARE(store.Read().chartStyle, 1);
-            store.WriteInt(settings_key::kChartStyle, 3);
+            store.WriteInt(setting::kChartStyle.key, 3);
             store.Sync();
             QVERIFY(store.TakeNotice().isEmpty());
         }
@@ -134,7 +134,7 @@ private slots:
             const QString notice = store.TakeNotice();
             QVERIFY2(notice.contains(QStringLiteral("is not a regular file")), qPrintable(notice));
             QCOMPARE(store.Read().chartStyle, 1);
-            store.WriteInt(settings_key::kChartStyle, 3);
+            store.WriteInt(setting::kChartStyle.key, 3);
             store.Sync();
             QVERIFY(store.TakeNotice().isEmpty());
         }
@@ -150,12 +150,12 @@ private slots:
         const QString path = QDir(folder.Path()).filePath(QStringLiteral("file/Vantaro/Vantaro.conf"));
         SettingsStore store(path);
         QVERIFY(store.TakeNotice().isEmpty());  // nothing is wrong until a save fails
-        store.WriteInt(settings_key::kChartStyle, 2);
+        store.WriteInt(setting::kChartStyle.key, 2);
         store.Sync();
         const QString notice = store.TakeNotice();
         QVERIFY2(notice.contains(QStringLiteral("could not be saved")), qPrintable(notice));
         QVERIFY2(notice.contains(QStringLiteral("will not be kept")), qPrintable(notice));
-        store.WriteInt(settings_key::kChartStyle, 3);
+        store.WriteInt(setting::kChartStyle.key, 3);
         store.Sync();
         QVERIFY(store.TakeNotice().isEmpty());
         QVERIFY(!QFile::exists(path));
@@ -175,7 +175,7 @@ private slots:
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         {
             SettingsStore store(path);
-            store.WriteInt(settings_key::kChartStyle, 4);
+            store.WriteInt(setting::kChartStyle.key, 4);
             store.Sync();
             const QString notice = store.TakeNotice();
             QVERIFY2(notice.contains(QStringLiteral("will not be kept")), qPrintable(notice));

@@ -137,9 +137,9 @@ private slots:
         testing::SettingsFolder folder;
         {
             SettingsStore store(folder.ConfigFile());
-            store.WriteBlock(settings_key::kCurState, CurStateBlock(CurState{261, 21, 4}));
-            store.WriteBlock(settings_key::kMalefic, ColorBlock(Rgb{1, 2, 3}));
-            store.WriteInt(settings_key::kEphemeris, kPreciseEphemeris);
+            store.WriteBlock(setting::kCurState.key, CurStateBlock(CurState{261, 21, 4}));
+            store.WriteBlock(setting::kMalefic.key, ColorBlock(Rgb{1, 2, 3}));
+            store.WriteInt(setting::kEphemeris.key, kPreciseEphemeris);
             store.WriteRecentFiles({QStringLiteral("/a.vto"), QStringLiteral("/b.vto")});
             store.Sync();
         }
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(int(s.colors[3].blue), 3);
         QCOMPARE(s.chart.ephemeris, int(kPreciseEphemeris));
         QCOMPARE(store.RecentFiles(), (QStringList{QStringLiteral("/a.vto"), QStringLiteral("/b.vto")}));
-        QCOMPARE(store.ReadBlock(settings_key::kCurState)->size(), size_t(12));
+        QCOMPARE(store.ReadBlock(setting::kCurState.key)->size(), size_t(12));
     }
 
     // A settings file as the program has always written it (integers,

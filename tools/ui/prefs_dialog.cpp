@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,13 +139,21 @@ PreferencesDialog::PreferencesDialog(const PreferencesValues& values, Prompter& 
         ayanamshaGroup_->addButton(button, kind);
         ayanamshaLayout->addWidget(button, kind - 1, 0);
     }
-    custom_ = new QLineEdit(ayanamshaBox);
+    // The custom value in minutes of arc, typed as degrees and minutes:
+    // four digits fill it ("2351"), leaving it shows "23:51".
+    custom_ = new EntryField(tr("Custom ayanamsha"), 4, 0, kMaxCustomDegrees * 60 + 59, ayanamshaBox);
     custom_->setObjectName(QStringLiteral("custom"));
-    custom_->setAccessibleName(tr("Custom ayanamsha"));
-    custom_->setMaxLength(kCustomAyanamshaChars);
+    custom_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    custom_->setTextForm(kCustomAyanamshaChars, [](const QString& text) -> std::optional<int> {
+        if (text.trimmed().isEmpty()) return std::nullopt;
+        const std::optional<int> offset = ParseCustomAyanamsha(text.toStdString());
+        if (!offset) return std::nullopt;
+        return *offset / 60;
+    });
+    custom_->setShownText([](int minutes) { return QString::fromStdString(CustomAyanamshaText(minutes * 60)); });
+    custom_->setRefusalText(tr("Illegal Custom Value"));
     custom_->setToolTip(tr("Degrees and minutes, 00:00 to %1:59").arg(kMaxCustomDegrees));
-    custom_->setFixedWidth(custom_->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) + 8);
-    ayanamshaLayout->addWidget(custom_, 6, 1);
+    ayanamshaLayout->addWidget(custom_, 6, 1, Qt::AlignLeft);
 
     // Every ayanamsha in one list: the seven above first, then the Swiss
     // Ephemeris library's by label and the user-defined one, which the
@@ -357,13 +364,15 @@ void PreferencesDialog::SaDefaults() {
 }
 
 void PreferencesDialog::accept() {
-    const std::optional<int> offset = ParseCustomAyanamsha(custom_->text().toStdString());
-    if (!offset) {
-        Warn(prompter_, tr("Illegal Custom Value"), windowTitle());
-        custom_->setFocus();
-        custom_->selectAll();
+    // An empty custom field is the custom value 0:00, as it has always been
+    // (the check applies whichever ayanamsha is chosen).
+    const bool noCustom = custom_->text().trimmed().isEmpty();
+    if (!noCustom && FirstRefused({custom_}) != nullptr) {
+        Warn(prompter_, custom_->refusal(), windowTitle());
+        custom_->focusForCorrection();
         return;
     }
+    const int offset = noCustom ? 0 : custom_->numberOr(0) * 60;
     const int ephemeris = ephemeris_->currentIndex() == 1 ? kPreciseEphemeris : kClassicEphemeris;
     // The precise ephemeris is never taken without its data files: the
     // charts would have nothing to be cast with.
@@ -415,7 +424,7 @@ void PreferencesDialog::accept() {
     chart.ephemeris = ephemeris;
     chart.preciseAyanamsha = choice;
     chart.ayanamsha = ayanamshaGroup_->checkedId() > 0 ? ayanamshaGroup_->checkedId() : 1;
-    chart.ayanamshaOffset = *offset;
+    chart.ayanamshaOffset = offset;
     chart.meanNode = meanNode_->isChecked();
     chart.dashaYear = DashaYearChoiceOf(dashaYearGroup_->checkedId()).code;
     chart.language = english_->isChecked() ? kLanguageEnglish : kLanguageSanskrit;

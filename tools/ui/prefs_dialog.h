@@ -16,7 +16,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -57,7 +56,7 @@ private:
     PreferencesValues values_;
     Prompter& prompter_;
     QButtonGroup* ayanamshaGroup_;
-    QLineEdit* custom_;
+    EntryField* custom_;  // the custom ayanamsha, minutes of arc shown "23:51"
     QRadioButton* meanNode_;
     QRadioButton* trueNode_;
     QButtonGroup* dashaYearGroup_;  // one button per dasha year, its id the "Day Year" code

@@ -614,6 +614,106 @@ private slots:
         }
     }
 
+    // The free entry's offset typed key by key into whatever has the focus:
+    // four digits fill the field and move on, a sign and a colon come along
+    // as typed, leaving the field shows the zone as "-05:30", and OK refuses
+    // an empty or out-of-range zone by name with the focus put back.  A Tab
+    // ("\t") pressed after the field moved on changes nothing.
+    void freeZoneTypedKeyByKey_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("movedOn");  // the field was full and gave the focus away
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("zone");  // minutes west after OK
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("-0530") << "-0530" << true << "-05:30" << -330 << -5 << -30;
+        QTest::newRow("0530") << "0530" << true << "+05:30" << 330 << 5 << 30;
+        QTest::newRow("-0530 and a habitual Tab") << "-0530\t" << true << "-05:30" << -330 << -5 << -30;
+        QTest::newRow("+04:50") << "+04:50" << true << "+04:50" << 290 << 4 << 50;
+        QTest::newRow("-00:30") << "-00:30" << true << "-00:30" << -30 << 0 << -30;
+        QTest::newRow("5:45, then Tab") << "5:45\t" << false << "+05:45" << 345 << 5 << 45;
+        QTest::newRow("-5, then Tab") << "-5\t" << false << "-05:00" << -300 << -5 << 0;
+        QTest::newRow("empty refused") << "" << false << "" << 0 << 0 << 0;
+        QTest::newRow("1500 refused") << "1500" << false << "1500" << 0 << 0 << 0;
+        QTest::newRow("minutes 60 refused") << "0560" << false << "0560" << 0 << 0 << 0;
+    }
+    void freeZoneTypedKeyByKey() {
+        QFETCH(QString, keys);
+        QFETCH(bool, movedOn);
+        QFETCH(QString, shown);
+        QFETCH(int, zone);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        ChartDataDialog dialog(Sample(), {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        EntryField* field = dialog.location().zoneOffset;
+        QCOMPARE(field->accessibleName(), QStringLiteral("Zone offset"));
+        dialog.location().zoneList->setCurrentIndex(kFreeZoneEntry);
+        emit dialog.location().zoneList->activated(kFreeZoneEntry);
+        testing::ClearField(field);
+        const QStringList parts = keys.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) testing::PressKey(Qt::Key_Tab);
+            testing::TypeKeys(parts[i]);
+            if (i == 0) QCOMPARE(QApplication::focusWidget() != field, movedOn);
+        }
+        dialog.accept();
+        QCOMPARE(field->text(), shown);
+        if (zone == 0) {
+            QCOMPARE(prompter.messages.size(), 1);
+            QVERIFY2(prompter.messages[0].startsWith("Please enter the zone as hours:minutes"),
+                     qPrintable(prompter.messages[0]));
+            QVERIFY(dialog.result() != QDialog::Accepted);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            QCOMPARE(dialog.values().location.zone, -330);  // nothing taken
+            return;
+        }
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().location.zone, zone);
+        QCOMPARE(dialog.values().location.zoneHours, hours);
+        QCOMPARE(dialog.values().location.zoneMinutes, minutes);
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), QString("LMT"));
+    }
+
+    // Only the free entry's offset takes typing: keys and arrows in the
+    // offset of a list entry change nothing, and OK takes the entry's zone.
+    // In the free entry the Up and Down keys move to the next quarter hour.
+    void listZoneOffsetIsReadOnly() {
+        ScriptedLookup lookup;
+        ScriptedPrompter prompter;
+        ChartDataDialog dialog(Sample(), {}, lookup, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        EntryField* field = dialog.location().zoneOffset;
+        dialog.location().zoneList->setCurrentIndex(9);  // EST +05:00
+        emit dialog.location().zoneList->activated(9);
+        QVERIFY(field->isReadOnly());
+        field->setFocus(Qt::TabFocusReason);
+        testing::TypeKeys(QStringLiteral("-0130"));
+        testing::PressKey(Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("+05:00"));
+        dialog.location().zoneList->setCurrentIndex(kFreeZoneEntry);
+        emit dialog.location().zoneList->activated(kFreeZoneEntry);
+        QVERIFY(!field->isReadOnly());
+        field->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("+05:15"));
+        field->setText(QStringLiteral("-05:50"));
+        testing::PressKey(Qt::Key_Down);
+        QCOMPARE(field->text(), QStringLiteral("-06:00"));
+        testing::PressKey(Qt::Key_Up);
+        testing::PressKey(Qt::Key_Up);
+        QCOMPARE(field->text(), QStringLiteral("-05:30"));
+        dialog.location().zoneList->setCurrentIndex(9);
+        emit dialog.location().zoneList->activated(9);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().location.zone, 300);
+        QCOMPARE(QString::fromStdString(dialog.values().location.zoneName), QString("EST"));
+    }
+
     void limitsKeepTheDialogOpen() {
         ScriptedLookup lookup;
         ScriptedPrompter prompter;

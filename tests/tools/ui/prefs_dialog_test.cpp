@@ -33,9 +33,9 @@ private:
         if (child == nullptr) qFatal("no control %s", name);
         return child;
     }
-    static QString CustomText(PreferencesDialog& dialog) { return Child<QLineEdit>(dialog, "custom")->text(); }
+    static QString CustomText(PreferencesDialog& dialog) { return Child<EntryField>(dialog, "custom")->text(); }
     static void SetCustom(PreferencesDialog& dialog, const QString& text) {
-        QLineEdit* custom = Child<QLineEdit>(dialog, "custom");
+        EntryField* custom = Child<EntryField>(dialog, "custom");
         custom->clear();
         QTest::keyClicks(custom, text);
     }
@@ -54,7 +54,7 @@ private slots:
         PreferencesDialog dialog(given, prompter);
         QVERIFY(Child<QRadioButton>(dialog, "ayanamsha1")->isChecked());
         QCOMPARE(CustomText(dialog), QStringLiteral("23:51"));
-        QCOMPARE(Child<QLineEdit>(dialog, "custom")->maxLength(), 5);
+        QCOMPARE(Child<EntryField>(dialog, "custom")->findChild<QLineEdit*>()->maxLength(), 5);
         QCOMPARE(testing::UnnamedFields(dialog), QStringList{});
         QVERIFY(Child<QRadioButton>(dialog, "meanNode")->isChecked());
         QVERIFY(Child<QRadioButton>(dialog, "year360")->isChecked());
@@ -107,12 +107,70 @@ private slots:
         } else {
             QCOMPARE(prompter.messages, QStringList{QStringLiteral("Illegal Custom Value")});
             QCOMPARE(prompter.titles, QStringList{QStringLiteral("Preferences")});
-            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(dialog, "custom")));
+            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Child<EntryField>(dialog, "custom")));
             QVERIFY(dialog.result() != QDialog::Accepted);
             // Nothing is taken; the user's entry stays for correction.
             QCOMPARE(dialog.values().chart.ayanamshaOffset, 3600);
             QCOMPARE(CustomText(dialog), typed);
         }
+    }
+
+    // The custom value typed key by key into whatever has the focus: four
+    // digits fill the field and move on (a Tab, "\t", pressed then changes
+    // nothing), leaving it shows degrees and minutes, and OK refuses a value
+    // beyond 29:59 naming the custom value, with the focus put back.
+    void customTypedKeyByKey_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("movedOn");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("offset");  // arc-seconds; -1: refused
+        QTest::newRow("2351") << "2351" << true << "23:51" << 85860;
+        QTest::newRow("2351 and a habitual Tab") << "2351\t" << true << "23:51" << 85860;
+        QTest::newRow("23:51") << "23:51" << true << "23:51" << 85860;
+        QTest::newRow("7:5, then Tab") << "7:5\t" << false << "07:05" << 7 * 3600 + 300;
+        QTest::newRow("735, then Tab") << "735\t" << false << "07:35" << 7 * 3600 + 35 * 60;
+        QTest::newRow("3000 refused") << "3000" << false << "3000" << -1;
+        QTest::newRow("2360 refused") << "2360" << false << "2360" << -1;
+    }
+    void customTypedKeyByKey() {
+        QFETCH(QString, keys);
+        QFETCH(bool, movedOn);
+        QFETCH(QString, shown);
+        QFETCH(int, offset);
+        ScriptedPrompter prompter;
+        PreferencesValues given;
+        given.chart.ayanamsha = 7;
+        given.chart.ayanamshaOffset = 3600;
+        PreferencesDialog dialog(given, prompter);
+        QVERIFY(testing::ShowForTyping(dialog));
+        auto* custom = Child<EntryField>(dialog, "custom");
+        QCOMPARE(custom->accessibleName(), QStringLiteral("Custom ayanamsha"));
+        testing::ClearField(custom);
+        const QStringList parts = keys.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) testing::PressKey(Qt::Key_Tab);
+            testing::TypeKeys(parts[i]);
+            if (i == 0) QCOMPARE(QApplication::focusWidget() != custom, movedOn);
+        }
+        dialog.accept();
+        QCOMPARE(CustomText(dialog), shown);
+        if (offset < 0) {
+            QCOMPARE(prompter.messages, QStringList{QStringLiteral("Illegal Custom Value")});
+            QVERIFY(dialog.result() != QDialog::Accepted);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(custom));
+            QCOMPARE(dialog.values().chart.ayanamshaOffset, 3600);
+            return;
+        }
+        QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join("; ")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.values().chart.ayanamshaOffset, offset);
+        // The arrows move the custom value a minute at a time.
+        PreferencesDialog again(dialog.values(), prompter);
+        QVERIFY(testing::ShowForTyping(again));
+        auto* field = Child<EntryField>(again, "custom");
+        field->setFocus(Qt::TabFocusReason);
+        testing::PressKey(Qt::Key_Up);
+        QCOMPARE(field->number(), std::optional<int>(offset / 60 + 1));
     }
 
     // Every control back into its field, then the settings in their order.
