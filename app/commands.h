@@ -6,6 +6,8 @@
 // themselves are in app/main_commands.cpp; menus, toolbar, context menus and
 // keys share the one action built for each row.
 
+#include "settings/view_pages.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -45,22 +47,23 @@ inline constexpr int kChartData = 164;
 inline constexpr int kPreferences = 154;
 inline constexpr int kDefaultLocation = 165;
 inline constexpr int kSelectAtlas = 166;
-inline constexpr int kChartView = 156;
-inline constexpr int kNatalAspectsPage = 157;
-inline constexpr int kNatalToNatal = 259;
-inline constexpr int kTransitToTransit = 260;
-inline constexpr int kSaNatal = 255;
-inline constexpr int kSaTransit = 256;
-inline constexpr int kTransitInfluences = 261;
-inline constexpr int kTripleTransitPage = 160;
-inline constexpr int kIyerAnalysis = 161;
-inline constexpr int kLargeChart = 273;
-inline constexpr int kStrengthPage = 280;
-inline constexpr int kKpPage = 290;
+// The page commands are the main view's page codes.
+inline constexpr int kChartView = vantaro::kChartView;
+inline constexpr int kNatalAspectsPage = vantaro::kNatalChartAspectsView;
+inline constexpr int kNatalToNatal = vantaro::kNatalAspectsView;
+inline constexpr int kTransitToTransit = vantaro::kTransitAspectsView;
+inline constexpr int kSaNatal = vantaro::kSaNatalView;
+inline constexpr int kSaTransit = vantaro::kSaTransitView;
+inline constexpr int kTransitInfluences = vantaro::kTransitInfluencesView;
+inline constexpr int kTripleTransitPage = vantaro::kTripleTransitView;
+inline constexpr int kIyerAnalysis = vantaro::kIyerView;
+inline constexpr int kLargeChart = vantaro::kLargeChartView;
+inline constexpr int kStrengthPage = vantaro::kStrengthView;
+inline constexpr int kKpPage = vantaro::kKpView;
 inline constexpr int kKpHorary = 291;
-inline constexpr int kYogasPage = 295;
-inline constexpr int kAnnualChartPage = 296;
-inline constexpr int kSadeSatiPage = 297;
+inline constexpr int kYogasPage = vantaro::kYogasView;
+inline constexpr int kAnnualChartPage = vantaro::kAnnualChartView;
+inline constexpr int kSadeSatiPage = vantaro::kSadeSatiView;
 inline constexpr int kAnnualChart = 298;
 inline constexpr int kDashaLevel1 = 188;
 inline constexpr int kDashaLevel2 = 189;
