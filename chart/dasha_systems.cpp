@@ -284,7 +284,8 @@ struct ChildTable {
     std::array<std::array<int8_t, 9>, 9> place{};
     // [p][j]: the whole years of children 0..j / total.
     std::array<std::array<double, 9>, 9> share{};
-    // [level - 1][p][j]: child j's lord where a period of level + 1 keeps it.
+    // [child's level - 1][p][j]: child j's lord, shifted to the place of the
+    // child's own level.
     std::array<std::array<std::array<uint32_t, 9>, 9>, kMaxDashaLevel> bits{};
     ChildTable(const NakshatraSystem& s, double total) {
         for (int p = 0; p < s.count; ++p) {

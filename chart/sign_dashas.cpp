@@ -95,9 +95,10 @@ void AppendOwnPeriod(std::vector<SignDashaPeriod>& out, const SubOrders& sub, in
 }
 
 // The sub-period orders as the common list keeps a child's lord: the sign
-// shifted to the place of the level below its parent's.
+// shifted to the place of the child's own level.
 struct SubOrderBits {
-    std::array<std::array<std::array<uint32_t, 12>, 12>, kMaxLevels> bits{};  // [level - 1][parent sign][i]
+    // [child's level - 1][parent's sign][i]
+    std::array<std::array<std::array<uint32_t, 12>, 12>, kMaxLevels> bits{};
     explicit SubOrderBits(const SubOrders& sub) {
         for (size_t level = 0; level < bits.size(); ++level) {
             for (size_t parent = 0; parent < 12; ++parent) {
