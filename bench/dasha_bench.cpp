@@ -1,6 +1,6 @@
 // Speed of the dasha systems: every period of all thirteen systems down to
 // the fifth level (prana) for one chart, from the first mahadasha to 100
-// years after the birth.  Target: under 5 ms for the whole set.
+// years after the birth.  Target: under 4 ms for the whole set.
 
 #include <benchmark/benchmark.h>
 

@@ -273,30 +273,62 @@ BirthStart StartAtBirth(const NakshatraSystem& s, double moonSeconds) {
     return start;
 }
 
-// Appends a period and, down to `levels`, its children: each starts from the
-// parent's lord and follows the order, the boundaries computed once from the
-// parent's start and end, the last child ending exactly at the parent's end
-// (the start of the period that follows them all).  The lords travel down
-// packed as the list keeps them.
-void AppendPeriod(const NakshatraSystem& s, double total, int levels, int level, uint32_t lordBits, int place,
-                  double start, double end, DashaPeriodList& out) {
-    lordBits |= static_cast<uint32_t>(s.lords[static_cast<size_t>(place)]) << (4 * (level - 1));
+// What the children of a period of each lord take, tabled once for a
+// listing: child j of a period of the lord at place p has the lord at place
+// (p + j) mod count and ends at parent start + parent length x
+// share[p][j], share being the whole years of children 0..j / total (the
+// last child ends exactly at the parent's end, the start of the period that
+// follows them all).
+struct ChildTable {
+    // [p][j]: the place of child j's lord.
+    std::array<std::array<int8_t, 9>, 9> place{};
+    // [p][j]: the whole years of children 0..j / total.
+    std::array<std::array<double, 9>, 9> share{};
+    // [child's level - 1][p][j]: child j's lord, shifted to the place of the
+    // child's own level.
+    std::array<std::array<std::array<uint32_t, 9>, 9>, kMaxDashaLevel> bits{};
+    ChildTable(const NakshatraSystem& s, double total) {
+        for (int p = 0; p < s.count; ++p) {
+            const size_t pp = static_cast<size_t>(p);
+            int years = 0;
+            for (int j = 0; j < s.count; ++j) {
+                const size_t jj = static_cast<size_t>(j);
+                const int q = (p + j) % s.count;
+                years += s.years[static_cast<size_t>(q)];
+                place[pp][jj] = static_cast<int8_t>(q);
+                share[pp][jj] = years / total;
+                const auto lord = static_cast<uint32_t>(s.lords[static_cast<size_t>(q)]);
+                for (size_t level = 0; level < bits.size(); ++level) bits[level][pp][jj] = lord << (4 * level);
+            }
+        }
+    }
+};
+
+// Appends a period of the lord at `place` and, down to `levels`, its
+// children, each boundary computed once from the parent's start and end.
+// `lordBits` holds the lords of the levels above, packed as the list keeps
+// them; the last level's children are written in one go.
+void AppendPeriod(const NakshatraSystem& s, const ChildTable& children, int levels, int level, uint32_t lordBits,
+                  int place, double start, double end, DashaPeriodList& out) {
+    const size_t pp = static_cast<size_t>(place);
+    lordBits |= static_cast<uint32_t>(s.lords[pp]) << (4 * (level - 1));
     if (level >= levels) {
         out.Leaf(start, level, lordBits);
         return;
     }
     const size_t at = out.Open(start, level, lordBits);
-    {
-        const double length = end - start;
-        int years = 0;
-        double childStart = start;
-        for (int j = 0; j < s.count; ++j) {
-            const int p = (place + j) % s.count;
-            years += s.years[static_cast<size_t>(p)];
-            const double childEnd = j == s.count - 1 ? end : start + length * (years / total);
-            AppendPeriod(s, total, levels, level + 1, lordBits, p, childStart, childEnd, out);
-            childStart = childEnd;
-        }
+    const size_t count = static_cast<size_t>(s.count);
+    const double length = end - start;
+    std::array<double, 10> bounds{};
+    bounds[0] = start;
+    for (size_t j = 0; j + 1 < count; ++j) bounds[j + 1] = start + length * children.share[pp][j];
+    bounds[count] = end;
+    if (level + 1 == levels) {
+        out.Leaves(bounds.data(), count, level + 1, lordBits, children.bits[static_cast<size_t>(level)][pp].data());
+    } else {
+        for (size_t j = 0; j < count; ++j)
+            AppendPeriod(s, children, levels, level + 1, lordBits, children.place[pp][j], bounds[j], bounds[j + 1],
+                         out);
     }
     out.Close(at);
 }
@@ -325,11 +357,12 @@ DashaPeriodList NakshatraPeriods(const NakshatraSystem& s, const ChartRecord& ch
         years += s.years[static_cast<size_t>(place)];
         bounds.push_back(first + static_cast<double>(years) * yearDays);
     }
+    const ChildTable children(s, total);
     DashaPeriodList out;
     out.reserve((bounds.size() - 1) * PeriodsPerMahadasha(s.count, levels));
     for (size_t m = 0; m + 1 < bounds.size(); ++m) {
         const int place = static_cast<int>((static_cast<size_t>(birth.place) + m) % static_cast<size_t>(s.count));
-        AppendPeriod(s, total, levels, 1, 0, place, bounds[m], bounds[m + 1], out);
+        AppendPeriod(s, children, levels, 1, 0, place, bounds[m], bounds[m + 1], out);
     }
     out.Finish(bounds.back());
     return out;

@@ -16,9 +16,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_record.h"
@@ -137,6 +140,21 @@ public:
         const uint64_t next = stored_.size() + 1;
         stored_.push_back({start, lordBits | (static_cast<uint64_t>(level) << kLevelShift) | (next << kNextShift)});
     }
+    // Appends `count` periods of the lowest level listed in a row, the
+    // children of one period: child i starts at starts[i] and its lords are
+    // `parentBits` (its parent's, as LordBits gives them) with
+    // childBits[i] (its own lord, already in its place).  Each is ended by
+    // the next.
+    void Leaves(const double* starts, size_t count, int level, uint32_t parentBits, const uint32_t* childBits) {
+        const size_t first = stored_.size();
+        stored_.resize(first + count);
+        Stored* at = stored_.data() + first;
+        const uint64_t common = parentBits | (static_cast<uint64_t>(level) << kLevelShift);
+        for (size_t i = 0; i < count; ++i) {
+            const uint64_t next = first + i + 1;
+            at[i] = Stored{starts[i], common | childBits[i] | (next << kNextShift)};
+        }
+    }
     // The period at `place` ends where the next period appended after it
     // (after its children) starts.
     void Close(size_t place) { stored_[place].packed |= static_cast<uint64_t>(stored_.size()) << kNextShift; }
@@ -150,7 +168,27 @@ private:
         double start;     // Julian day (UT)
         uint64_t packed;  // lords, level and the next place
     };
-    std::vector<Stored> stored_;
+    // Allocates like std::allocator but leaves a new element as it is: the
+    // list grows by resize and writes every element at once.
+    template <class T>
+    struct Uninitialised : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Uninitialised<U>;
+        };
+        Uninitialised() = default;
+        template <class U>
+        Uninitialised(const Uninitialised<U>&) {}
+        template <class U>
+        void construct(U* p) {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    std::vector<Stored, Uninitialised<Stored>> stored_;
     double last_ = 0.0;  // Julian day (UT)
 };
 

@@ -68,59 +68,80 @@ int Prefer(int a, int b) { return a > b ? 1 : (a < b ? -1 : 0); }
 // One dasha's sub-period signs for each sign of the period above it.
 using SubOrders = std::array<std::array<int, 12>, 12>;
 
-// The two forms a listing is built in: the sign dashas' own periods, and
-// the common list of every system.  Put appends a period and returns its
-// place (a period of the lowest level listed is ended by the next one);
-// Done is told when its children are all in; Finish gets the end of the
-// last mahadasha.
-size_t Put(std::vector<SignDashaPeriod>& out, int level, const std::array<int, 5>& signs, double start, double end,
-           bool) {
-    out.push_back(SignDashaPeriod{level, signs, start, end});
-    return out.size() - 1;
+// The boundaries of a period's twelve equal parts: at[0] its start, at[12]
+// its end and at[i] = start + span * i / 12 between, each computed once and
+// shared by the part that ends there and the next.
+using TwelveParts = std::array<double, 13>;
+void SplitInTwelve(double start, double end, TwelveParts& at) {
+    const double span = end - start;
+    at[0] = start;
+    for (int i = 1; i < 12; ++i) at[static_cast<size_t>(i)] = start + span * i / 12.0;
+    at[12] = end;
 }
-void Done(std::vector<SignDashaPeriod>&, size_t) {}
-void Finish(std::vector<SignDashaPeriod>&, double) {}
-size_t Put(DashaPeriodList& out, int level, const std::array<int, 5>& signs, double start, double, bool leaf) {
-    if (!leaf) return out.Open(start, level, DashaPeriodList::LordBits(signs));
-    out.Leaf(start, level, DashaPeriodList::LordBits(signs));
-    return 0;
-}
-void Done(DashaPeriodList& out, size_t place) { out.Close(place); }
-void Finish(DashaPeriodList& out, double end) { out.Finish(end); }
 
-// Appends the period and, down to `levels`, its twelve equal children, each
-// boundary computed once and shared by the child that ends and the next.
-// Signs below the period's level are 0.
-template <class Out>
-void AppendPeriod(Out& out, const SubOrders& sub, int levels, int level, std::array<int, 5> signs, double start,
-                  double end) {
-    if (level >= levels) {
-        Put(out, level, signs, start, end, true);
-        return;
+// Appends the period and, down to `levels`, its twelve equal children, in
+// the sign dashas' own form.  Signs below the period's level are 0.
+void AppendOwnPeriod(std::vector<SignDashaPeriod>& out, const SubOrders& sub, int levels, int level,
+                     std::array<int, 5> signs, double start, double end) {
+    out.push_back(SignDashaPeriod{level, signs, start, end});
+    if (level >= levels) return;
+    const int parent = signs[static_cast<size_t>(level - 1)];
+    TwelveParts at;
+    SplitInTwelve(start, end, at);
+    for (size_t i = 0; i < 12; ++i) {
+        signs[static_cast<size_t>(level)] = sub[static_cast<size_t>(parent)][i];
+        AppendOwnPeriod(out, sub, levels, level + 1, signs, at[i], at[i + 1]);
     }
-    const size_t at = Put(out, level, signs, start, end, false);
-    {
-        const int parent = signs[static_cast<size_t>(level - 1)];
-        const double span = end - start;
-        double childStart = start;
-        for (int i = 0; i < 12; ++i) {
-            const double childEnd = i == 11 ? end : start + span * (i + 1) / 12.0;
-            signs[static_cast<size_t>(level)] = sub[static_cast<size_t>(parent)][static_cast<size_t>(i)];
-            AppendPeriod(out, sub, levels, level + 1, signs, childStart, childEnd);
-            childStart = childEnd;
+}
+
+// The sub-period orders as the common list keeps a child's lord: the sign
+// shifted to the place of the child's own level.
+struct SubOrderBits {
+    // [child's level - 1][parent's sign][i]
+    std::array<std::array<std::array<uint32_t, 12>, 12>, kMaxLevels> bits{};
+    explicit SubOrderBits(const SubOrders& sub) {
+        for (size_t level = 0; level < bits.size(); ++level) {
+            for (size_t parent = 0; parent < 12; ++parent) {
+                for (size_t i = 0; i < 12; ++i)
+                    bits[level][parent][i] = static_cast<uint32_t>(sub[parent][i]) << (4 * level);
+            }
         }
     }
-    Done(out, at);
+};
+
+// Appends the period and its twelve equal children down to `levels`, in the
+// common list's form: the lords of levels 1..level travel packed in
+// `lordBits`, the last level's twelve children are written in one go.
+void AppendListPeriod(DashaPeriodList& out, const SubOrderBits& sub, int levels, int level, int sign, uint32_t lordBits,
+                      double start, double end) {
+    const size_t at = out.Open(start, level, lordBits);
+    TwelveParts parts;
+    SplitInTwelve(start, end, parts);
+    const auto& children = sub.bits[static_cast<size_t>(level)][static_cast<size_t>(sign)];
+    if (level + 1 == levels) {
+        out.Leaves(parts.data(), 12, level + 1, lordBits, children.data());
+    } else {
+        const int shift = 4 * level;
+        for (size_t i = 0; i < 12; ++i) {
+            const int child = static_cast<int>(children[i] >> shift);
+            AppendListPeriod(out, sub, levels, level + 1, child, lordBits | children[i], parts[i], parts[i + 1]);
+        }
+    }
+    out.Close(at);
 }
 
-// The periods of a sign dasha whose mahadashas run through `order` from the
-// birth: the first cycle with each sign's years, the second with twelve minus
-// them, then the two cycles again until `untilDay`.  A sign of no years in a
-// cycle has no period there.
-template <class Out>
-Out SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order, const SubOrders& sub, int levels,
-                     double untilDay) {
-    levels = std::clamp(levels, 1, kMaxLevels);
+// A mahadasha of a sign dasha.
+struct Maha {
+    int sign;
+    double start;  // Julian day (UT)
+    double end;
+};
+
+// The mahadashas of a sign dasha that run through `order` from the birth:
+// the first cycle with each sign's years, the second with twelve minus them,
+// then the two cycles again until `untilDay`.  A sign of no years in a cycle
+// has no period there.
+std::vector<Maha> Mahadashas(const ChartRecord& chart, const std::array<int, 12>& order, double untilDay) {
     std::array<int, 12> firstYears{};
     for (size_t i = 0; i < 12; ++i) firstYears[i] = SignDashaYears(chart, order[i]);
     const double yearDays = DashaYearDays(chart.dashaYear);
@@ -129,41 +150,59 @@ Out SignDashaPeriods(const ChartRecord& chart, const std::array<int, 12>& order,
     if (!std::isfinite(untilDay)) untilDay = birth + kLifeYears * yearDays;
     untilDay = std::min(untilDay, birth + kMaxYears * yearDays);
 
-    // The mahadashas first, so that the whole list is allocated once.
-    struct Maha {
-        int sign;
-        double start;
-        double end;
-    };
     std::vector<Maha> mahas;
     long elapsedYears = 0;  // whole dasha years from the birth to the period's start
     // Each sign has 12 years over the two cycles, so a pair of cycles is 144
     // years and the listing ends long before the bound.
-    bool done = false;
-    for (int cycle = 0; cycle < kMaxCycles && !done; ++cycle) {
+    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
         for (size_t i = 0; i < 12; ++i) {
             const int years = cycle % 2 == 0 ? firstYears[i] : std::max(0, 12 - firstYears[i]);
             if (years == 0) continue;
             const double start = birth + static_cast<double>(elapsedYears) * yearDays;
-            if (!mahas.empty() && start >= untilDay) {
-                done = true;
-                break;
-            }
+            if (!mahas.empty() && start >= untilDay) return mahas;
             elapsedYears += years;
             mahas.push_back(Maha{order[i], start, birth + static_cast<double>(elapsedYears) * yearDays});
         }
     }
+    return mahas;
+}
 
-    size_t perMaha = 0;  // periods of all levels under one mahadasha, itself included
-    for (int level = 1, count = 1; level <= levels; ++level, count *= 12) perMaha += static_cast<size_t>(count);
-    Out out;
-    out.reserve(mahas.size() * perMaha);
+// Periods of all levels 1..levels under one mahadasha, itself included.
+size_t PeriodsPerMahadasha(int levels) {
+    size_t n = 0;
+    for (int level = 1, count = 1; level <= levels; ++level, count *= 12) n += static_cast<size_t>(count);
+    return n;
+}
+
+std::vector<SignDashaPeriod> OwnPeriods(const ChartRecord& chart, const std::array<int, 12>& order,
+                                        const SubOrders& sub, int levels, double untilDay) {
+    levels = std::clamp(levels, 1, kMaxLevels);
+    const std::vector<Maha> mahas = Mahadashas(chart, order, untilDay);
+    std::vector<SignDashaPeriod> out;
+    out.reserve(mahas.size() * PeriodsPerMahadasha(levels));
     for (const Maha& maha : mahas) {
         std::array<int, 5> signs{};
         signs[0] = maha.sign;
-        AppendPeriod(out, sub, levels, 1, signs, maha.start, maha.end);
+        AppendOwnPeriod(out, sub, levels, 1, signs, maha.start, maha.end);
     }
-    if (!mahas.empty()) Finish(out, mahas.back().end);
+    return out;
+}
+
+DashaPeriodList ListPeriods(const ChartRecord& chart, const std::array<int, 12>& order, const SubOrders& sub,
+                            int levels, double untilDay) {
+    levels = std::clamp(levels, 1, kMaxLevels);
+    const std::vector<Maha> mahas = Mahadashas(chart, order, untilDay);
+    DashaPeriodList out;
+    if (mahas.empty()) return out;
+    out.reserve(mahas.size() * PeriodsPerMahadasha(levels));
+    if (levels == 1) {
+        for (const Maha& maha : mahas) out.Leaf(maha.start, 1, static_cast<uint32_t>(maha.sign));
+    } else {
+        const SubOrderBits bits(sub);
+        for (const Maha& maha : mahas)
+            AppendListPeriod(out, bits, levels, 1, maha.sign, static_cast<uint32_t>(maha.sign), maha.start, maha.end);
+    }
+    out.Finish(mahas.back().end);
     return out;
 }
 
@@ -324,28 +363,28 @@ std::vector<SignDashaPeriod> CharaDashaPeriods(const ChartRecord& chart, int lev
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::CharaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<std::vector<SignDashaPeriod>>(chart, order, sub, levels, untilDay);
+    return jaimini::OwnPeriods(chart, order, sub, levels, untilDay);
 }
 
 std::vector<SignDashaPeriod> NarayanaDashaPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::NarayanaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<std::vector<SignDashaPeriod>>(chart, order, sub, levels, untilDay);
+    return jaimini::OwnPeriods(chart, order, sub, levels, untilDay);
 }
 
 DashaPeriodList CharaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::CharaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<DashaPeriodList>(chart, order, sub, levels, untilDay);
+    return jaimini::ListPeriods(chart, order, sub, levels, untilDay);
 }
 
 DashaPeriodList NarayanaSystemPeriods(const ChartRecord& chart, int levels, double untilDay) {
     std::array<int, 12> order{};
     jaimini::SubOrders sub{};
     jaimini::NarayanaOrders(chart, order, sub);
-    return jaimini::SignDashaPeriods<DashaPeriodList>(chart, order, sub, levels, untilDay);
+    return jaimini::ListPeriods(chart, order, sub, levels, untilDay);
 }
 
 }  // namespace vantaro

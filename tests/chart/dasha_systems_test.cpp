@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -334,6 +335,58 @@ TEST(DashaSystemsTest, EveryLevelTilesTime) {
             }
             for (size_t L = 2; L <= 5; ++L) EXPECT_EQ(levelEnd[L], levelEnd[1]);
             EXPECT_GE(levelEnd[1], kBirth + 100 * kJulianYear);
+        }
+    }
+}
+
+// Every boundary inside a period is reckoned from that period alone, never
+// summed from its neighbours: child k of a nakshatra period starts at parent
+// start + length x (years of children 0..k-1) / total years, its lord the
+// k-th after the parent's in the order; child k of a sign period starts at
+// start + length x k / 12.  Compared as the same double.
+TEST(DashaSystemsTest, ChildrenStartAtTheirShareOfTheParent) {
+    ChartRecord chart = BirthWithMoon(777777, kDashaYearSidereal);
+    for (int b = 0; b < 10; ++b) {
+        if (b != kMoon) chart.positionSeconds[static_cast<size_t>(b)] = (777777 + 123457 * (b + 1)) % 1296000;
+    }
+    for (const DashaSystemInfo& info : DashaSystems()) {
+        const int count = DashaSystemLordCount(info.system);
+        const double total = DashaSystemTotalYears(info.system);
+        const auto placeOf = [&](int lord) {
+            for (int p = 0; p < count; ++p) {
+                if (DashaSystemLord(info.system, p) == lord) return p;
+            }
+            return -1;
+        };
+        for (const int levels : {2, 4}) {
+            SCOPED_TRACE(std::string(info.name) + " to level " + std::to_string(levels));
+            std::array<SystemDashaPeriod, 6> last{};
+            std::array<int, 6> children{};  // children seen so far of the last period of each level
+            size_t row = 0;
+            for (const SystemDashaPeriod& q : SystemDashaPeriods(info.system, chart, levels)) {
+                const auto L = static_cast<size_t>(q.level);
+                if (L > 1) {
+                    const SystemDashaPeriod& parent = last[L - 1];
+                    const int k = children[L - 1]++;
+                    const double length = parent.end - parent.start;
+                    double expected = parent.start;
+                    if (info.kind == DashaSystemKind::kSign) {
+                        if (k > 0) expected = parent.start + length * k / 12.0;
+                    } else {
+                        const int first = placeOf(parent.lords[L - 2]);
+                        ASSERT_GE(first, 0) << "row " << row;
+                        ASSERT_EQ(q.lords[L - 1], DashaSystemLord(info.system, first + k)) << "row " << row;
+                        int years = 0;
+                        for (int j = 0; j < k; ++j) years += DashaSystemYears(info.system, first + j);
+                        if (k > 0) expected = parent.start + length * (years / total);
+                    }
+                    ASSERT_EQ(q.start, expected) << "row " << row << ", child " << k;
+                }
+                last[L] = q;
+                children[L] = 0;
+                ++row;
+            }
+            EXPECT_GT(row, 0u);
         }
     }
 }
