@@ -28,11 +28,13 @@ inline constexpr int kAnnualChartView = 296;
 inline constexpr int kSadeSatiView = 297;
 
 // The values that have a page of their own, in menu order.
+// clang-format off
 inline constexpr std::array kMainViewPages{
     kChartView,       kNatalAspectsView, kTransitAspectsView, kTransitInfluencesView, kNatalOverTransitView,
     kSaNatalView,     kSaTransitView,    kTripleTransitView,  kIyerView,              kLargeChartView,
     kStrengthView,    kKpView,           kYogasView,          kAnnualChartView,       kSadeSatiView,
 };
+// clang-format on
 
 // True for a value the main view shows: a page of its own, or the natal
 // chart aspects, which the chart page draws.
