@@ -54,8 +54,8 @@ double DashaMoonSeconds(const ChartRecord& chart) {
     if (chart.ephemeris != kPreciseEphemeris) return whole;
     const double full = chart.siderealLongitudes[kMoon] * 3600.0;
     double d = full - whole;
-    if (d > kCircleArcSeconds / 2) d -= kCircleArcSeconds;
-    if (d < -kCircleArcSeconds / 2) d += kCircleArcSeconds;
+    if (d > 0.5 * kCircleArcSeconds) d -= kCircleArcSeconds;
+    if (d < -0.5 * kCircleArcSeconds) d += kCircleArcSeconds;
     if (!(std::fabs(d) <= 1.0)) return whole;
     return full >= kCircleArcSeconds ? full - kCircleArcSeconds : full;
 }

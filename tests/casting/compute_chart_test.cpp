@@ -160,8 +160,8 @@ TEST(ComputeChartTest, StoredPositionsAreTheNearestSecondAndKetuOpposesRahu) {
                 const double ayanamsha = chart.speeds[0] / 3600.0;  // negated, to the second
                 for (int i = 0; i < kBodyCount; ++i) {
                     double d = chart.positionSeconds[i] - chart.siderealLongitudes[i] * 3600.0;
-                    if (d > kCircleArcSeconds / 2) d -= kCircleArcSeconds;
-                    if (d < -kCircleArcSeconds / 2) d += kCircleArcSeconds;
+                    if (d > 0.5 * kCircleArcSeconds) d -= kCircleArcSeconds;
+                    if (d < -0.5 * kCircleArcSeconds) d += kCircleArcSeconds;
                     EXPECT_LE(std::fabs(d), 0.5 + 1e-6) << label << " body " << i;
                     if (chart.tropicalLongitudes[i] + ayanamsha < 0.0) ++inLastPartOfPisces;
                 }

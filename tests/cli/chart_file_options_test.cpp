@@ -41,7 +41,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 fs::path ScratchDir(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("vantaro_cli_" + name + "_" + std::to_string(getpid()));
+    fs::path dir = fs::path(::testing::TempDir()) / ("vantaro_cli_" + name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

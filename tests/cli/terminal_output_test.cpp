@@ -54,7 +54,7 @@ vantaro::BirthData HostileBirth() {
 
 // The hostile chart in each file kind, in a folder of this test run.
 fs::path MakeFiles() {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("terminal_output_" + std::to_string(getpid()));
+    fs::path dir = fs::path(::testing::TempDir()) / ("terminal_output_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     vantaro::VtoChart vto;

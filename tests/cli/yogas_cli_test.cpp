@@ -71,8 +71,9 @@ TEST(YogasCliTest, JudgedOnTheChartsOwnPositions) {
     for (const std::string settings : {"", "--ayanamsha fagan-bradley", "--ayanamsha raman --node mean",
                                        "--ephemeris precise", "--ayanamsha kp --ephemeris precise --node mean"}) {
         SCOPED_TRACE(settings);
-        const RunResult chart = RunCli("chart --json " + settings + " " + boundary);
-        const RunResult yogas = RunCli("yogas --json " + settings + " " + boundary);
+        const std::string options = settings + " " + boundary;
+        const RunResult chart = RunCli("chart --json " + options);
+        const RunResult yogas = RunCli("yogas --json " + options);
         ASSERT_EQ(chart.status, 0) << chart.out;
         ASSERT_EQ(yogas.status, 0) << yogas.out;
         vantaro::BodyArray seconds{};

@@ -127,6 +127,7 @@ TEST(PlaceLabelsRowsTest, StacksByHeightAndGapClearOfANumberThenShrinksOrSetsSid
     for (const Case& c : cases) {
         RecordingSurface surface;
         std::vector<std::string> texts;
+        texts.reserve(static_cast<size_t>(c.count));
         for (int i = 0; i < c.count; ++i) texts.push_back("Ma " + std::to_string(10 + i));
         LabelPlan plan;
         plan.left = 20;

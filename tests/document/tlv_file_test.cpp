@@ -235,7 +235,7 @@ struct BatchRun {
     std::vector<std::pair<int, int>> progress;
 };
 
-BatchRun RunBatch(const std::string& source, const std::string& target, std::function<bool()> stop = {}) {
+BatchRun RunBatch(const std::string& source, const std::string& target, const std::function<bool()>& stop = {}) {
     BatchRun run;
     run.result = ConvertTlvFolder(
         source, target, [&run](int done, int total) { run.progress.emplace_back(done, total); }, stop);

@@ -73,6 +73,7 @@ std::vector<SourcedBirth> RandomBirths(int count, unsigned seed) {
     std::mt19937 random(seed);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     std::vector<SourcedBirth> births;
+    births.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         births.push_back({Birth("Chart " + std::to_string(i), pick(1900, 2030), pick(1, 12), pick(1, 28), pick(0, 23),
                                 pick(0, 59), pick(-12, 12) * 60, pick(-180 * 60, 180 * 60), pick(-60 * 60, 60 * 60)),
@@ -204,6 +205,7 @@ TEST_F(LibraryTest, EachFilterFindsTheChartsWhosePositionsMatch) {
     ASSERT_TRUE(library->Import(births, ChartSettings{}, twoThreads).ok());
 
     std::vector<ChartRecord> charts;
+    charts.reserve(births.size());
     for (const SourcedBirth& b : births) charts.push_back(Cast(b.birth));
     const double at = DayNumber(6, 1, 1995);
 

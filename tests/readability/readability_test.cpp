@@ -559,7 +559,8 @@ void MuhurtaPictures(const Sample& s, PictureChecker& check) {
     const std::string heading = MuhurtaHeading(cli::ToolDateFormatter(s.sheet.dateFormat)(s.first) + " " +
                                                    cli::ToolTimeText(s.now.hour, s.now.minute, 0, s.sheet.dateFormat),
                                                s.chart);
-    for (const auto& [style, styleName] : kStyles) {
+    for (const auto& [chartStyle, styleName] : kStyles) {
+        const int style = chartStyle;  // a lambda takes a plain local, not a binding
         ChartDisplay display;
         display.colorCharts = s.sheet.colors;
         check.Check(s, styleName, LogicalPage{kMuhurtaPageWidth, kMuhurtaPageHeight, false},
@@ -580,8 +581,9 @@ void MatchFormPictures(const Sample& s, PictureChecker& check) {
     const auto form = [&](const ChartRecord& groom, const ChartRecord& bride) {
         return MatchFormData{groom.name, bride.name, "Lahiri ayanamsha, classic ephemeris", ComputeMatch(groom, bride)};
     };
-    for (const auto& [data, name] :
+    for (const auto& [formData, name] :
          {std::pair{form(s.chart, other), "groom first"}, std::pair{form(other, s.chart), "bride first"}}) {
+        const MatchFormData& data = formData;  // a lambda takes a plain local, not a binding
         check.Check(s, name, LogicalPage{kPrintPageWidth, kPrintPageHeight, true},
                     [&](DrawingSurface& surface) { DrawMatchForm(surface, data); });
     }

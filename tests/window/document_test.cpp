@@ -334,7 +334,7 @@ private slots:
         tlv.latitudeDegrees = 48.0 + 51.0 / 60.0;
         const std::vector<uint8_t> bytes = SerializeTlvChart(tlv);
         const auto write = [&](const QString& name, std::span<const uint8_t> content) {
-            const QString path = QDir(f.folder.Path()).filePath(name);
+            QString path = QDir(f.folder.Path()).filePath(name);
             QFile file(path);
             if (file.open(QIODevice::WriteOnly)) {
                 file.write(reinterpret_cast<const char*>(content.data()), static_cast<qint64>(content.size()));

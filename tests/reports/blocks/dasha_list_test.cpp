@@ -48,6 +48,7 @@ std::vector<Row> DrawnRows(const RecordingSurface& surface, int x, int startOffs
         if (endOffset >= 0 && p.x1 == x + endOffset) row.end = p.text;
     }
     std::vector<Row> list;
+    list.reserve(rows.size());
     for (const auto& [y, row] : rows) list.push_back(row);
     return list;
 }

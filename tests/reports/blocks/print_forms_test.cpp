@@ -22,7 +22,6 @@ namespace vantaro {
 namespace {
 
 using testing::Cast;
-using testing::CountTexts;
 using testing::Document;
 using testing::HandChart;
 
