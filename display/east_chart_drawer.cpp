@@ -55,8 +55,8 @@ drawing::LabelCell EastCell(const ChartBox& box, int sign) {
     const double t = box.top;
     const double W = box.width;
     const double H = box.height;
-    const double P2 = 2 * (box.width / 5);
-    const double Q2 = 2 * (box.height / 5);
+    const double P2 = static_cast<double>(2 * (box.width / 5));
+    const double Q2 = static_cast<double>(2 * (box.height / 5));
     using Pt = drawing::PagePoint;
     std::vector<Pt> polygon;
     switch (sign) {

@@ -155,7 +155,7 @@ Wheel DrawWheel(DrawingSurface& surface, const ChartBox& box, int ring, int hubT
     const int side = std::min(W, H);
     wheel.outer = side / 2.0;
     wheel.ringInner = (side - 2 * ring) / 2.0;
-    wheel.hub = (side - 2 * (side / 3 + inset)) / 2.0;
+    wheel.hub = static_cast<double>(side - 2 * (side / 3 + inset)) / 2.0;
     return wheel;
 }
 
@@ -163,6 +163,7 @@ Wheel DrawWheel(DrawingSurface& surface, const ChartBox& box, int ring, int hubT
 // sign, each further house (30 degrees on, counter-clockwise) one more.
 std::vector<std::string> SignNumbers(int ascSign) {
     std::vector<std::string> numbers;
+    numbers.reserve(12);
     for (int house = 0; house < 12; ++house) numbers.push_back(SignNumber(ascSign, house));
     return numbers;
 }
@@ -225,6 +226,7 @@ void DrawHouseLabels(DrawingSurface& surface, const Wheel& wheel, int house, con
     if (texts.empty()) return;
     const PageBox flip(surface, ChartBox{});
     std::vector<ChartPoint> page;
+    page.reserve(original.size());
     for (const ChartPoint& o : original) page.push_back(ChartPoint{o.x, flip.sy * o.y});
     drawing::LabelPlan plan = drawing::LabelPlan::Nearest(std::move(page));
     plan.shortTexts = std::move(shortTexts);

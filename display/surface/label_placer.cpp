@@ -189,6 +189,7 @@ std::vector<ChartPoint> LastRows(const LabelCell& cell, const Measured& m, const
     }
     std::vector<ChartPoint> at;
     const int n = static_cast<int>(m.widths.size());
+    at.reserve(m.widths.size());
     for (int i = 0; i < n; ++i) at.push_back(ChartPoint{plan.left, plan.centreY - n * m.height / 2 + i * m.height});
     return at;
 }

@@ -64,7 +64,7 @@ public:
         const auto [r0, r1] = Span(box.top, box.bottom, frame_.top, rows_);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) {
-                for (int index : cells_[static_cast<std::size_t>(r * columns_ + c)]) {
+                for (int index : cells_[CellIndex(r, c)]) {
                     if (visit(index)) return true;
                 }
             }
@@ -80,12 +80,17 @@ private:
         return {clamp(std::min(from, to)), clamp(std::max(from, to))};
     }
 
+    // Rows and columns are clamped to the grid, so never negative.
+    std::size_t CellIndex(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    }
+
     template <typename Act>
     void ForCells(double left, double top, double right, double bottom, Act act) {
         const auto [c0, c1] = Span(left, right, frame_.left, columns_);
         const auto [r0, r1] = Span(top, bottom, frame_.top, rows_);
         for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) act(cells_[static_cast<std::size_t>(r * columns_ + c)]);
+            for (int c = c0; c <= c1; ++c) act(cells_[CellIndex(r, c)]);
         }
     }
 

@@ -151,7 +151,7 @@ std::string ElideToWidth(const DrawingSurface& surface, const std::string& text,
 // still names one ayanamsha of the catalogue; a user-defined one by its
 // value alone ("User 23.5000").
 std::string ShortAyanamshaLabel(const ChartRecord& c) {
-    const std::string label = AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris);
+    std::string label = AyanamshaLabel(c.ayanamsha, c.preciseAyanamsha, c.ephemeris);
     if (label.rfind("User ", 0) == 0) return label.substr(0, label.find(" at "));
     const size_t cut = label.find_first_of("(,=");
     if (cut == std::string::npos) return label;

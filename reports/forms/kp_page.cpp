@@ -16,7 +16,6 @@
 namespace vantaro {
 
 using blocks::BlockPage;
-using blocks::Format;
 
 namespace {
 

@@ -53,7 +53,9 @@ public:
             if (end == std::string::npos) end = text.size();
             std::string word = text.substr(at, end - at);
             at = end + 1;
-            const std::string tried = line.empty() ? word : line + " " + word;
+            std::string tried = line;
+            if (!tried.empty()) tried += ' ';
+            tried += word;
             if (Width(tried) <= width) {
                 line = tried;
                 continue;

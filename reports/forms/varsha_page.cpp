@@ -119,7 +119,9 @@ std::vector<std::string> WrapWords(const BlockPage& page, const std::string& tex
         size_t end = text.find(' ', from);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(from, end - from);
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
         if (!line.empty() && page.Width(longer) > width) {
             lines.push_back(line);
             line = word;

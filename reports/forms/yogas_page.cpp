@@ -62,7 +62,9 @@ std::vector<std::string> Wrap(Measure& m, const std::string& text, int first, in
         if (end == std::string::npos) end = text.size();
         std::string word = text.substr(at, end - at);
         at = end + 1;
-        const std::string tried = line.empty() ? word : line + " " + word;
+        std::string tried = line;
+        if (!tried.empty()) tried += ' ';
+        tried += word;
         if (m.Width(tried, false) <= room()) {
             line = tried;
             continue;
