@@ -468,14 +468,14 @@ std::string DashaPeriodName(DashaSystem system, int lord) {
 
 std::vector<std::string> DashaPeriodLordNames(DashaSystem system, const SystemDashaPeriod& period) {
     std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(std::max(period.level, 0)));
+    names.reserve(static_cast<size_t>(std::max<int>(period.level, 0)));
     for (int l = 0; l < period.level; ++l) names.push_back(DashaLordName(system, period.lords[static_cast<size_t>(l)]));
     return names;
 }
 
 std::vector<std::string> DashaPeriodOwnNames(DashaSystem system, const SystemDashaPeriod& period) {
     std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(std::max(period.level, 0)));
+    names.reserve(static_cast<size_t>(std::max<int>(period.level, 0)));
     for (int l = 0; l < period.level; ++l)
         names.push_back(DashaPeriodName(system, period.lords[static_cast<size_t>(l)]));
     return names;
