@@ -265,6 +265,7 @@ void DrawHouseLabels(Page& page, const ChartPicture& p, const std::vector<int>& 
     if (bodies.empty()) return;
     const auto widthsNow = [&] {
         std::vector<int> widths;
+        widths.reserve(bodies.size());
         for (int body : bodies) widths.push_back(page.Width(p.label[static_cast<size_t>(body)]));
         return widths;
     };

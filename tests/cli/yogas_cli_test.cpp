@@ -52,8 +52,8 @@ TEST(YogasCliTest, JsonListsEveryYogaInTheTablesOrder) {
     EXPECT_EQ(present, (std::vector<std::string>{"gajakesari", "sunapha", "vasi", "budha_aditya", "saraswati",
                                                  "raja_kendra_trikona", "manglik"}));
     const auto& gajakesari = yogas[5];
-    EXPECT_EQ(gajakesari["planets"], nlohmann::json::array({"Moon", "Jupiter"}));
-    EXPECT_EQ(gajakesari["houses"], nlohmann::json::array({2, 8}));
+    EXPECT_EQ(gajakesari["planets"].get<std::vector<std::string>>(), (std::vector<std::string>{"Moon", "Jupiter"}));
+    EXPECT_EQ(gajakesari["houses"].get<std::vector<int>>(), (std::vector<int>{2, 8}));
     EXPECT_EQ(gajakesari["name"], "Gajakesari Yoga");
     EXPECT_EQ(gajakesari["group"], "chandra");
     // Names stay English whatever the chart's language.
