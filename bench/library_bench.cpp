@@ -32,7 +32,7 @@ fs::path BenchFolder() {
 // A QuickChart file of kRecords random births, written once.
 std::string QuickFile() {
     static const std::string path = [] {
-        const std::string file = (BenchFolder() / "charts.qck").string();
+        std::string file = (BenchFolder() / "charts.qck").string();
         std::mt19937 random(100000);
         const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         std::ofstream out(file, std::ios::binary);

@@ -463,6 +463,7 @@ int RunStats(const StatsCommand& c) {
     if (!stats.ok()) return LibraryError("stats", stats.status);
     const auto named = [](const std::vector<LibraryCount>& counts, bool signs) {
         std::vector<std::pair<std::string, int>> rows;
+        rows.reserve(counts.size());
         for (const LibraryCount& count : counts) {
             rows.emplace_back(signs ? SignFullName(count.key) : NakshatraText(count.key), count.charts);
         }

@@ -55,8 +55,11 @@ drawing::LabelCell EastCell(const ChartBox& box, int sign) {
     const double t = box.top;
     const double W = box.width;
     const double H = box.height;
-    const double P2 = static_cast<double>(2 * (box.width / 5));
-    const double Q2 = static_cast<double>(2 * (box.height / 5));
+    // Two fifths of the box, each fifth a whole pixel.
+    const int fifthW = box.width / 5;
+    const int fifthH = box.height / 5;
+    const double P2 = 2 * fifthW;
+    const double Q2 = 2 * fifthH;
     using Pt = drawing::PagePoint;
     std::vector<Pt> polygon;
     switch (sign) {

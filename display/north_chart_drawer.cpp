@@ -41,8 +41,10 @@ std::vector<drawing::LabelCell> HouseCells(const ChartBox& box) {
     const double h = box.height;
     // The diamond's corners where the frame draws them, at the halves
     // rounded down.
-    const double hw = static_cast<double>(box.width / 2);
-    const double hh = static_cast<double>(box.height / 2);
+    const int halfW = box.width / 2;
+    const int halfH = box.height / 2;
+    const double hw = halfW;
+    const double hh = halfH;
     const C tl{l, t}, tr{l + w, t}, br{l + w, t + h}, bl{l, t + h};
     const C top{l + hw, t}, right{l + w, t + hh}, bottom{l + hw, t + h}, left{l, t + hh};
     const C centre{l + hw, t + hh};

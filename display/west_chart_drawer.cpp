@@ -155,7 +155,8 @@ Wheel DrawWheel(DrawingSurface& surface, const ChartBox& box, int ring, int hubT
     const int side = std::min(W, H);
     wheel.outer = side / 2.0;
     wheel.ringInner = (side - 2 * ring) / 2.0;
-    wheel.hub = static_cast<double>(side - 2 * (side / 3 + inset)) / 2.0;
+    const int hubSide = side - 2 * (side / 3 + inset);  // the hub ring at a whole third
+    wheel.hub = hubSide / 2.0;
     return wheel;
 }
 
