@@ -71,7 +71,9 @@ TEST(YogasCliTest, JudgedOnTheChartsOwnPositions) {
     for (const std::string settings : {"", "--ayanamsha fagan-bradley", "--ayanamsha raman --node mean",
                                        "--ephemeris precise", "--ayanamsha kp --ephemeris precise --node mean"}) {
         SCOPED_TRACE(settings);
-        const std::string options = settings + " " + boundary;
+        std::string options = settings;
+        options += ' ';
+        options += boundary;
         const RunResult chart = RunCli("chart --json " + options);
         const RunResult yogas = RunCli("yogas --json " + options);
         ASSERT_EQ(chart.status, 0) << chart.out;

@@ -276,6 +276,7 @@ std::vector<unsigned> Seeds() {
         return {static_cast<unsigned>(std::strtoul(one, nullptr, 10))};
     }
     std::vector<unsigned> seeds;
+    seeds.reserve(static_cast<size_t>(std::max(ChartCount(), 0)) + static_cast<size_t>(kCrowdedCharts));
     for (int i = 0; i < ChartCount(); ++i) seeds.push_back(kFirstSeed + static_cast<unsigned>(i));
     for (int i = 0; i < kCrowdedCharts; ++i) seeds.push_back(kFirstCrowdedSeed + static_cast<unsigned>(i));
     return seeds;
