@@ -40,6 +40,22 @@ inline void ClearField(QWidget* field) {
     PressKey(Qt::Key_Backspace);
 }
 
+// Empties `field` and types `keys` from it, a Tab between the parts that
+// `keys` separates by '\t' ("0530\t12": a full field, then the Tab a person
+// presses out of habit).  True when the focus had left `field` after the
+// first part.
+inline bool TypeIntoField(QWidget* field, const QString& keys) {
+    ClearField(field);
+    const QStringList parts = keys.split(QLatin1Char('\t'));
+    bool movedOn = false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) PressKey(Qt::Key_Tab);
+        TypeKeys(parts[i]);
+        if (i == 0) movedOn = QApplication::focusWidget() != field;
+    }
+    return movedOn;
+}
+
 }  // namespace vantaro::testing
 
 #include <QAbstractSpinBox>

@@ -652,13 +652,7 @@ private slots:
         QCOMPARE(field->accessibleName(), QStringLiteral("Zone offset"));
         dialog.location().zoneList->setCurrentIndex(kFreeZoneEntry);
         emit dialog.location().zoneList->activated(kFreeZoneEntry);
-        testing::ClearField(field);
-        const QStringList parts = keys.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) testing::PressKey(Qt::Key_Tab);
-            testing::TypeKeys(parts[i]);
-            if (i == 0) QCOMPARE(QApplication::focusWidget() != field, movedOn);
-        }
+        QCOMPARE(testing::TypeIntoField(field, keys), movedOn);
         dialog.accept();
         QCOMPARE(field->text(), shown);
         if (zone == 0) {

@@ -52,6 +52,13 @@ BirthData Birth(const char* name, const char* place, int year, int month, int da
 
 int RowCount(const ChartLibraryDialog& dialog) { return dialog.Results()->rowCount(); }
 
+// Import Folder... pressed from the keyboard, `folder` picked in its prompt.
+void ImportFolderByKeys(ChartLibraryDialog& dialog, ScriptedPrompter& prompter, const std::filesystem::path& folder) {
+    prompter.files.push_back({QString::fromStdString(folder.string())});
+    dialog.ImportButton()->setFocus();
+    vantaro::testing::PressKey(Qt::Key_Space);
+}
+
 }  // namespace
 
 class ChartLibraryDialogTest : public QObject {
@@ -193,10 +200,8 @@ private slots:
         ScriptedPrompter prompter;
         ChartLibraryDialog dialog(library_, ChartSettings{}, prompter);
         QVERIFY(vantaro::testing::ShowForTyping(dialog));
-        prompter.files.push_back({QString::fromStdString(folder.string())});
         QSignalSpy ended(&dialog, &ChartLibraryDialog::jobEnded);
-        dialog.ImportButton()->setFocus();
-        vantaro::testing::PressKey(Qt::Key_Space);
+        ImportFolderByKeys(dialog, prompter, folder);
         QVERIFY(ended.wait(20000));
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0], QStringLiteral("1 chart imported, 0 duplicates, 0 refused."));
@@ -221,10 +226,8 @@ private slots:
         ScriptedPrompter prompter;
         ChartLibraryDialog dialog(library_, ChartSettings{}, prompter);
         QVERIFY(vantaro::testing::ShowForTyping(dialog));
-        prompter.files.push_back({QString::fromStdString(folder.string())});
         QSignalSpy ended(&dialog, &ChartLibraryDialog::jobEnded);
-        dialog.ImportButton()->setFocus();
-        vantaro::testing::PressKey(Qt::Key_Space);
+        ImportFolderByKeys(dialog, prompter, folder);
         QVERIFY(dialog.Busy());
         QVERIFY(dialog.CancelButton()->isEnabled());
         QVERIFY(!dialog.ImportButton()->isEnabled());

@@ -145,13 +145,7 @@ private slots:
         QVERIFY(testing::ShowForTyping(dialog));
         auto* custom = Child<EntryField>(dialog, "custom");
         QCOMPARE(custom->accessibleName(), QStringLiteral("Custom ayanamsha"));
-        testing::ClearField(custom);
-        const QStringList parts = keys.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) testing::PressKey(Qt::Key_Tab);
-            testing::TypeKeys(parts[i]);
-            if (i == 0) QCOMPARE(QApplication::focusWidget() != custom, movedOn);
-        }
+        QCOMPARE(testing::TypeIntoField(custom, keys), movedOn);
         dialog.accept();
         QCOMPARE(CustomText(dialog), shown);
         if (offset < 0) {
